@@ -1,0 +1,329 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+Node::Node(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
+
+Node::~Node() = default;
+
+Node* Node::Create(std::string name, Node* parent) { return Runtime::Get().CreateNode(std::move(name), parent); }
+
+Node* Node::Root() {
+    Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+Scene* Node::GetScene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n->scene_;
+}
+
+bool Node::IsChildOf(const Node* ancestor) const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n == ancestor) return true;
+    return false;
+}
+
+std::vector<Node*> Node::Descendants(bool includeSelf) const {
+    std::vector<Node*> out;
+    std::vector<const Node*> stack{this};
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        if (n != this || includeSelf) out.push_back(const_cast<Node*>(n));
+        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active || IsDestroyed()) return;
+    activeSelf_ = active;
+    std::vector<Node*> changed;
+    UpdateActiveInHierarchy(changed);
+    if (changed.empty()) return;
+    if (active)
+        runtime_->ActivateNodes(changed);
+    else
+        runtime_->DeactivateNodes(changed);
+}
+
+void Node::UpdateActiveInHierarchy(std::vector<Node*>& changed) {
+    bool want = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (want != activeInHierarchy_) {
+        activeInHierarchy_ = want;
+        changed.push_back(this);
+    }
+    for (auto& c : children_) c->UpdateActiveInHierarchy(changed);
+}
+
+void Node::TouchTransform() {
+    for (Node* n : Descendants()) ++n->transformVersion_;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    list.erase(it);
+    parent_ = nullptr;
+    scene_ = nullptr;
+    return self;
+}
+
+void Node::SetParent(Node* parent, bool worldPositionStays) {
+    if (parent == parent_ && (parent || scene_)) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("SetParent: a node cannot become a child of itself or of its descendants");
+        return;
+    }
+    if (parent && parent->runtime_ != runtime_) {
+        Log::Error("SetParent: the parent belongs to another runtime");
+        return;
+    }
+    Vector3 worldPos = Position();
+    Quaternion worldRot = Rotation();
+    Vector3 worldScale = LossyScale();
+    Scene* scene = GetScene();
+    Node* oldParent = parent_;
+
+    std::unique_ptr<Node> self = Detach();
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(std::move(self));
+    } else {
+        scene_ = scene ? scene : runtime_->ActiveScene();
+        scene_->roots_.push_back(std::move(self));
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
+        auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    TouchTransform();
+
+    std::vector<Node*> changed;
+    UpdateActiveInHierarchy(changed);
+    if (!changed.empty()) {
+        if (activeInHierarchy_)
+            runtime_->ActivateNodes(changed);
+        else
+            runtime_->DeactivateNodes(changed);
+    }
+    auto notify = [](Node* n, void (Component::*fn)()) {
+        if (!n) return;
+        for (Component* c : n->Components())
+            if (c->IsActiveAndEnabled()) (c->*fn)();
+    };
+    for (Node* n : Descendants()) notify(n, &Component::OnTransformParentChanged);
+    notify(oldParent, &Component::OnTransformChildrenChanged);
+    notify(parent, &Component::OnTransformChildrenChanged);
+}
+
+int Node::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void Node::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    int current = GetSiblingIndex();
+    int last = static_cast<int>(list.size()) - 1;
+    index = std::clamp(index, 0, std::max(last, 0));
+    if (current < 0 || current == index) return;
+    std::unique_ptr<Node> self = std::move(list[current]);
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + index, std::move(self));
+    if (parent_)
+        for (Component* c : parent_->Components())
+            if (c->IsActiveAndEnabled()) c->OnTransformChildrenChanged();
+}
+
+void Node::SetAsLastSibling() {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* n = this;
+    while (!path.empty() && n) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Node* next = nullptr;
+        for (auto& c : n->children_)
+            if (!c->IsDestroyed() && c->name_ == part) {
+                next = c.get();
+                break;
+            }
+        n = next;
+    }
+    return n == this ? nullptr : const_cast<Node*>(n);
+}
+
+void Node::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    TouchTransform();
+}
+
+void Node::SetLocalRotation(Quaternion r) {
+    localRotation_ = r;
+    TouchTransform();
+}
+
+void Node::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    TouchTransform();
+}
+
+Matrix4x4 Node::LocalToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    for (const Node* p = parent_; p; p = p->parent_)
+        m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
+    return m;
+}
+
+Vector3 Node::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Node::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    TouchTransform();
+}
+
+Quaternion Node::Rotation() const {
+    Quaternion r = localRotation_;
+    for (const Node* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
+    return r;
+}
+
+void Node::SetRotation(Quaternion r) {
+    localRotation_ = parent_ ? parent_->Rotation().Inverse() * r : r;
+    TouchTransform();
+}
+
+Vector3 Node::LossyScale() const {
+    Vector3 s = localScale_;
+    for (const Node* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    return s;
+}
+
+Component* Node::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->node_ = this;
+    components_.push_back(std::move(component));
+    runtime_->Register(c);
+    if (activeInHierarchy_ && !destroying_) {
+        c->awakened_ = true;
+        try {
+            c->Awake();
+        } catch (...) {
+            Log::Exception(std::current_exception(), std::string(c->TypeName()) + ".Awake");
+        }
+        if (c->enabled_ && activeInHierarchy_ && !c->IsDestroyed()) runtime_->Activate(c);
+    }
+    return c;
+}
+
+Component* Node::GetComponent(std::string_view typeName) const {
+    for (auto& c : components_)
+        if (!c->IsDestroyed() && c->TypeName() == typeName) return c.get();
+    return nullptr;
+}
+
+std::vector<Component*> Node::Components() const {
+    std::vector<Component*> out;
+    out.reserve(components_.size());
+    for (auto& c : components_)
+        if (!c->IsDestroyed()) out.push_back(c.get());
+    return out;
+}
+
+namespace {
+template <class Pred>
+void ForActiveNodes(Pred&& pred) {
+    for (Scene* s : Runtime::Get().LoadedScenes())
+        for (Node* root : s->Roots())
+            for (Node* n : root->Descendants())
+                if (n->ActiveInHierarchy() && !n->IsDestroyed())
+                    if (!pred(n)) return;
+}
+}  // namespace
+
+Node* Node::FindByName(std::string_view name) {
+    Node* found = nullptr;
+    auto slash = name.find('/');
+    std::string_view first = name.substr(0, slash);
+    ForActiveNodes([&](Node* n) {
+        if (n->name_ != first) return true;
+        if (slash == std::string_view::npos) {
+            found = n;
+            return false;
+        }
+        Node* deeper = n->Find(name.substr(slash + 1));
+        if (deeper && deeper->ActiveInHierarchy()) {
+            found = deeper;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+Node* Node::FindWithTag(std::string_view tag) {
+    Node* found = nullptr;
+    ForActiveNodes([&](Node* n) {
+        if (n->tag_ != tag) return true;
+        found = n;
+        return false;
+    });
+    return found;
+}
+
+std::vector<Node*> Node::FindAllWithTag(std::string_view tag) {
+    std::vector<Node*> out;
+    ForActiveNodes([&](Node* n) {
+        if (n->tag_ == tag) out.push_back(n);
+        return true;
+    });
+    return out;
+}
+
+void CloneMap::Add(const Object* original, Object* copy) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), original,
+                               [](auto& p, const Object* o) { return p.first < o; });
+    pairs_.insert(it, {original, copy});
+}
+
+Object* CloneMap::Find(const Object* original) const {
+    if (!original) return nullptr;
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), original,
+                               [](auto& p, const Object* o) { return p.first < o; });
+    return it != pairs_.end() && it->first == original ? it->second : nullptr;
+}
+
+void Destroy(Object* object, float delaySeconds) {
+    if (object) Runtime::Get().Destroy(object, delaySeconds);
+}
+void DestroyImmediate(Object* object) {
+    if (object) Runtime::Get().DestroyImmediate(object);
+}
+Node* Instantiate(const Node* original, Node* parent) { return Runtime::Get().Instantiate(original, parent); }
+void DontDestroyOnLoad(Node* node) {
+    if (node) Runtime::Get().DontDestroyOnLoad(node);
+}
+
+}  // namespace engine

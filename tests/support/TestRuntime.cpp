@@ -1,0 +1,69 @@
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <random>
+#include <unistd.h>
+
+namespace tarvik_test {
+
+LogCapture::LogCapture() {
+    previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Error) errors_.emplace_back(message);
+        if (level == engine::LogLevel::Warning) warnings_.emplace_back(message);
+    });
+}
+
+LogCapture::~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
+
+bool LogCapture::HasError(std::string_view fragment) const {
+    for (auto& e : errors_)
+        if (e.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+void LogCapture::Clear() {
+    errors_.clear();
+    warnings_.clear();
+}
+
+namespace {
+std::filesystem::path MakeTempFolder() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path() /
+                ("tarvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                 std::to_string(rd() % 100000));
+    std::filesystem::create_directories(base);
+    return base;
+}
+}  // namespace
+
+TestRuntime::TestRuntime() : dataPath_(MakeTempFolder()) {
+    engine::RuntimeOptions options;
+    options.persistentDataPath = dataPath_.string();
+    runtime_ = std::make_unique<engine::Runtime>(options);
+}
+
+TestRuntime::~TestRuntime() {
+    runtime_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataPath_, ec);
+}
+
+void TestRuntime::StepFrames(int n, float dt) {
+    for (int i = 0; i < n; ++i) runtime_->Step(dt);
+}
+
+bool TestRuntime::RunUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        runtime_->Step(dt);
+    }
+    if (condition()) return true;
+    ADD_FAILURE() << "condition not met within " << maxFrames << " frames";
+    return false;
+}
+
+}  // namespace tarvik_test

@@ -1,0 +1,52 @@
+// Test harness: a Runtime on the virtual clock with its own temporary data folder.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace tarvik_test {
+
+// Collects what the engine logs, so tests can assert on reported errors.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& Errors() const { return errors_; }
+    const std::vector<std::string>& Warnings() const { return warnings_; }
+    bool HasError(std::string_view fragment) const;
+    void Clear();
+
+private:
+    engine::Log::Sink previous_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
+};
+
+class TestRuntime {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    TestRuntime();
+    ~TestRuntime();
+
+    engine::Runtime& Get() { return *runtime_; }
+    engine::Runtime* operator->() { return runtime_.get(); }
+    const std::filesystem::path& DataPath() const { return dataPath_; }
+
+    void Step(float dt = kFrame) { runtime_->Step(dt); }
+    void StepFrames(int n, float dt = kFrame);
+    // Steps until the condition holds; fails the test after maxFrames and returns false.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600, float dt = kFrame);
+    std::int64_t Frame() const { return runtime_->GetClock().frameCount; }
+
+private:
+    std::filesystem::path dataPath_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace tarvik_test
