@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/rx/MainThreadQueue.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
-#include "engine/rx/MainThreadQueue.h"
 #include "engine/task/TaskScheduler.h"
 
 namespace engine {
