@@ -77,10 +77,9 @@ public:
 private:
     void Arm() {
         const std::uint64_t generation = ++generation_;
-        std::weak_ptr<TimeoutSink> weak = this->shared_from_this();
-        timer_ = queue_->AddTimer(seconds_, clock_, [weak, generation] {
-            if (auto self = weak.lock()) self->Fire(generation);
-        });
+        // The timer owns the sink: a source that keeps nothing must still time out.
+        timer_ = queue_->AddTimer(seconds_, clock_,
+                                  [self = this->shared_from_this(), generation] { self->Fire(generation); });
     }
     void Disarm() {
         if (timer_) queue_->CancelTimer(std::exchange(timer_, 0));
