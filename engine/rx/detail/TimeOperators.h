@@ -193,7 +193,7 @@ namespace detail {
 template <class V, class F>
 Observable<V> WatchValue(Ref<Node> node, bool bound, F getter) {
     return Observable<V>::FromSubscribe(
-        [node, bound, getter](const ObserverPtr<V>& down) mutable -> Disposable {
+        [node, bound, getter](const ObserverPtr<V>& down) -> Disposable {
             auto sink = std::make_shared<ProducerSink<V>>(down);
             if (bound && !node) {
                 sink->ForwardCompleted();
@@ -201,22 +201,23 @@ Observable<V> WatchValue(Ref<Node> node, bool bound, F getter) {
             }
             auto queue = RequireQueue("ObserveEveryValueChanged");
             auto last = std::make_shared<std::optional<V>>();
+            F get = getter;  // each subscription calls its own copy
             try {
-                last->emplace(getter());
+                last->emplace(get());
             } catch (...) {
                 sink->ForwardError(std::current_exception());
                 return Disposable::Empty();
             }
             sink->ForwardNext(**last);
             if (!queue) return Disposable::Weak(sink);
-            queue->AddFrameCallback([sink, node, bound, getter, last]() mutable {
+            queue->AddFrameCallback([sink, node, bound, get, last]() mutable {
                 if (sink->Done()) return false;
                 if (bound && !node) {
                     sink->ForwardCompleted();
                     return false;
                 }
                 try {
-                    V now = getter();
+                    V now = get();
                     if (!(now == **last)) {
                         **last = now;
                         sink->ForwardNext(now);
