@@ -208,8 +208,12 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect,
                                      DrivenTransformProperties props) {
     if (!rect) return;
+    // Properties driven by the same driver accumulate; a new driver takes over.
+    if (rect->drivenBy_.Get() == driver)
+        rect->driven_ = rect->driven_ | props;
+    else
+        rect->driven_ = props;
     rect->drivenBy_ = Ref<Object>(const_cast<Object*>(driver));
-    rect->driven_ = props;
     rects_.push_back(Ref<RectTransform>(rect));
 }
 
