@@ -23,7 +23,12 @@ RectTransform::RectTransform(const RectTransform& o)
 RectTransform* RectTransform::ParentRect() const {
     Node* n = GetNode();
     Node* p = n ? n->Parent() : nullptr;
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // The parent's rectangle is looked up once per parent; a miss is looked up again.
+    if (RectTransform* cached = parentRect_.Get(); cached && cached->GetNode() == p) return cached;
+    RectTransform* found = p->GetComponent<RectTransform>();
+    parentRect_ = Ref<RectTransform>(found);
+    return found;
 }
 
 Rect RectTransform::GetRect() const {
