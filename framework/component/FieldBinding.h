@@ -34,8 +34,9 @@ struct BindingNode {
 // The descendants of the bound component's node, depth first, the node itself excluded.
 using BindingScope = std::vector<BindingNode>;
 
-// Lower camel form of a node name: split at underscores, parts capitalised, first letter lowered.
+// A node name as ExString.SnakeToLowerCamel converts it ("disable_image" gives disableImage).
 std::string BindingCamelName(std::string_view name);
+// Ordinal comparison ignoring case.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // Marks a group type whose fields are set from the descendants as a whole (an auto-set field).
