@@ -2,44 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Node.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 
 namespace Vornex {
-namespace {
-
-engine::Ref<FadeManager>& Slot() {
-    static engine::Ref<FadeManager> slot;
-    return slot;
-}
-
-FadeManager::ReleaseHook& Release() {
-    static FadeManager::ReleaseHook hook = nullptr;
-    return hook;
-}
-
-}  // namespace
-
-FadeManager& FadeManager::Instance() {
-    auto& slot = Slot();
-    if (slot) return *slot;
-    auto found = engine::FindObjectsOfType<FadeManager>();
-    if (!found.empty()) {
-        slot = found.front();
-        for (std::size_t i = 1; i < found.size(); ++i)
-            engine::DestroyImmediate(found[i]->GetNode());
-        return *slot;
-    }
-    engine::Node* node = engine::Node::Create("FadeManager");
-    engine::DontDestroyOnLoad(node);
-    slot = node->AddComponent<FadeManager>();
-    return *slot;
-}
-
 void FadeManager::Awake() {
-    auto& slot = Slot();
-    if (!slot) slot = this;
     for (auto* c : GetNode()->Components()) {
         if (auto* f = dynamic_cast<IFade*>(c)) {
             driver_ = f;
@@ -50,10 +19,6 @@ void FadeManager::Awake() {
     if (!driver_) return;
     driver_->SetCutoutRange(cutoutRange);
     engine::DontDestroyOnLoad(GetNode());
-}
-
-void FadeManager::OnDestroy() {
-    if (Slot() == this) Slot().Reset();
 }
 
 IFade& FadeManager::RequireDriver() const {
@@ -67,29 +32,25 @@ void FadeManager::Apply(float range) {
 }
 
 bool FadeManager::IsFading() {
-    return Instance().isFading_;
+    return Instance()->isFading_;
 }
 
 void FadeManager::SetCutoutRange(float range) {
-    Instance().RequireDriver().SetCutoutRange(range);
+    Instance()->RequireDriver().SetCutoutRange(range);
 }
 
 float FadeManager::GetCutoutRange() {
-    return Instance().RequireDriver().CutoutRange();
-}
-
-void FadeManager::SetReleaseHook(ReleaseHook hook) {
-    Release() = hook;
+    return Instance()->RequireDriver().CutoutRange();
 }
 
 engine::Task FadeManager::FadeOut() {
-    FadeManager& self = Instance();
+    FadeManager& self = *Instance();
     if (!self.Driver()) return {};
     return FadeOutRoutine(engine::Ref<FadeManager>(&self));
 }
 
 engine::Task FadeManager::FadeIn() {
-    FadeManager& self = Instance();
+    FadeManager& self = *Instance();
     if (!self.Driver()) return {};
     return FadeInRoutine(engine::Ref<FadeManager>(&self));
 }
@@ -132,7 +93,8 @@ engine::Task FadeManager::FadeOutRoutine(engine::Ref<FadeManager> self) {
     }
     self->cutoutRange = 1;
     self->Apply(1);
-    if (auto hook = Release()) hook();
+    // Covered: the moment to give back what the destroyed screens held.
+    engine::Resources::UnloadUnusedAssets();
     self->isFading_ = false;
 }
 

@@ -1,14 +1,14 @@
 // Covers and uncovers the whole screen over time through the fade driver on its node.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
+#include "framework/component/Singleton.h"
 #include "framework/screens/IFade.h"
 
 namespace Vornex {
 
-class FadeManager : public engine::Component {
+class FadeManager : public Singleton<FadeManager> {
     ENGINE_COMPONENT(FadeManager)
 public:
     // Duration of a full fade in seconds, and the starting range; both set by the scene.
@@ -17,11 +17,7 @@ public:
 
     FadeManager() = default;
     FadeManager(const FadeManager& other)
-        : Component(other), fadeTime(other.fadeTime), cutoutRange(other.cutoutRange) {}
-
-    // The single instance: a live one found in the loaded scenes, else a new one (which has
-    // no driver, so its fades do nothing).
-    static FadeManager& Instance();
+        : Singleton(other), fadeTime(other.fadeTime), cutoutRange(other.cutoutRange) {}
 
     static bool IsFading();
     // Run as part of the caller's task; each finishes at once without a driver.
@@ -31,15 +27,11 @@ public:
     static void SetCutoutRange(float range);
     static float GetCutoutRange();
 
-    // Called when a fade-out has covered the screen: the point to give back memory.
-    using ReleaseHook = void (*)();
-    static void SetReleaseHook(ReleaseHook hook);
-
     IFade* Driver() const { return driverOwner_ ? driver_ : nullptr; }
 
 protected:
+    // Takes the place of the base's duplicate check: finds the driver on its node.
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static engine::Task FadeInRoutine(engine::Ref<FadeManager> self);

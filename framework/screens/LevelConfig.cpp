@@ -2,6 +2,11 @@
 
 #include <map>
 
+#include <stdexcept>
+
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/LayoutAsset.h"
+#include "engine/assets/Resources.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Vornex {
@@ -42,13 +47,43 @@ engine::Node* Synthesize(const std::string& name, const Registration& registrati
     return view;
 }
 
+std::shared_ptr<LevelConfig> FromAsset(const std::string& path, const engine::JsonAsset& asset) {
+    const auto& v = asset.Value();
+    if (!v.is_object())
+        throw std::runtime_error("LevelConfig \"" + path + "\": the asset is not a JSON object");
+    std::string title;
+    if (auto it = v.find("identificationName"); it != v.end()) {
+        if (!it->is_string())
+            throw std::runtime_error("LevelConfig \"" + path +
+                                     "\": identificationName is not a text");
+        title = it->get<std::string>();
+    }
+    std::shared_ptr<engine::LayoutAsset> layout;
+    if (auto it = v.find("viewTemplate"); it != v.end()) {
+        if (it->is_string()) {
+            layout = engine::Resources::Load<engine::LayoutAsset>(it->get<std::string>());
+            if (!layout)
+                throw std::runtime_error("LevelConfig \"" + path + "\": no layout \"" +
+                                         it->get<std::string>() + "\"");
+        } else if (it->is_object()) {
+            layout = engine::LayoutAsset::FromJson(path, *it);
+        } else if (!it->is_null()) {
+            throw std::runtime_error("LevelConfig \"" + path +
+                                     "\": viewTemplate is neither a path nor a layout");
+        }
+    }
+    engine::Node* root = layout ? layout->Root() : nullptr;
+    return std::make_shared<LevelConfig>(path, root, title, layout);
+}
+
 }  // namespace
 
 LevelConfig::LevelConfig(std::string name, engine::Node* viewTemplate,
-                         std::string identificationName)
+                         std::string identificationName, std::shared_ptr<engine::Asset> layout)
     : name_(std::move(name)),
       viewTemplate_(viewTemplate),
-      identificationName_(std::move(identificationName)) {}
+      identificationName_(std::move(identificationName)),
+      layout_(std::move(layout)) {}
 
 engine::Node* LevelConfig::TemplateRoot() {
     Cache& cache = CurrentCache();
@@ -66,6 +101,11 @@ std::shared_ptr<LevelConfig> LevelConfig::LoadFromResources(const std::string& p
     if (auto it = cache.configs.find(path); it != cache.configs.end()) {
         if (it->second->ViewTemplate()) return it->second;
         cache.configs.erase(it);
+    }
+    if (auto asset = engine::Resources::Load<engine::JsonAsset>(path)) {
+        auto config = FromAsset(path, *asset);
+        cache.configs[path] = config;
+        return config;
     }
     auto reg = Registry().find(path);
     if (reg == Registry().end()) return nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
@@ -18,10 +19,13 @@ public:
 
     // A configuration over an existing template; the template should sit under
     // TemplateRoot() so its components never run.
-    LevelConfig(std::string name, engine::Node* viewTemplate, std::string identificationName);
+    LevelConfig(std::string name, engine::Node* viewTemplate, std::string identificationName,
+                std::shared_ptr<engine::Asset> layout = nullptr);
 
-    // The configuration of the screen of that name, or null when there is none. A layout
-    // asset wins; otherwise the view is synthesized from the presenters registered in code.
+    // The configuration of the screen of that name, or null when there is none. A
+    // configuration asset wins: JSON with "identificationName" and "viewTemplate", the
+    // path of a layout resource or an inline layout. Otherwise the view is synthesized
+    // from the presenters registered in code, with one child per bound field.
     static std::shared_ptr<LevelConfig> LoadFromResources(const std::string& path);
 
     // Registers a screen built in code: its header title and the presenter classes on its
@@ -48,6 +52,7 @@ private:
     std::string name_;
     engine::Ref<engine::Node> viewTemplate_;
     std::string identificationName_;
+    std::shared_ptr<engine::Asset> layout_;  // keeps a loaded template alive
 };
 
 }  // namespace Vornex

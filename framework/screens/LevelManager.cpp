@@ -6,11 +6,6 @@
 namespace Vornex {
 namespace {
 
-engine::Ref<LevelManager>& Slot() {
-    static engine::Ref<LevelManager> slot;
-    return slot;
-}
-
 const char* OperationName(LevelManager::Operation op) {
     switch (op) {
         case LevelManager::Operation::PushLevel:
@@ -41,28 +36,6 @@ const char* OperationName(LevelManager::Operation op) {
 
 }  // namespace
 
-// ---- instance ----
-
-LevelManager& LevelManager::Instance() {
-    auto& slot = Slot();
-    if (slot) return *slot;
-    auto found = engine::FindObjectsOfType<LevelManager>();
-    if (!found.empty()) {
-        slot = found.front();
-        for (std::size_t i = 1; i < found.size(); ++i)
-            engine::DestroyImmediate(found[i]->GetNode());
-        return *slot;
-    }
-    engine::Node* node = engine::Node::Create("LevelManager");
-    engine::DontDestroyOnLoad(node);
-    slot = node->AddComponent<LevelManager>();
-    return *slot;
-}
-
-void LevelManager::OnDestroy() {
-    if (Slot() == this) Slot().Reset();
-}
-
 void LevelManager::RequireStarted() const {
     if (!started_) throw std::logic_error("LevelManager: StartManagement has not run");
 }
@@ -77,7 +50,7 @@ LevelData& LevelManager::TopMain() {
 
 engine::Task LevelManager::StartManagement(LevelConfigPtr initialLevelConfig) {
     if (!initialLevelConfig) return {};
-    return Instance().StartUp(std::move(initialLevelConfig));
+    return Get().StartUp(std::move(initialLevelConfig));
 }
 
 engine::Task LevelManager::StartManagement(std::string levelConfigPath) {
@@ -110,7 +83,7 @@ engine::Task LevelManager::StartUp(LevelConfigPtr initialLevelConfig) {
 }
 
 engine::Task LevelManager::CreateCommonLevel(LevelConfigPtr commonLevel) {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     self.RequireStarted();
     return self.CreateLevelData(&self.commonLevelDataList_, std::move(commonLevel),
                                 LevelType::Common);
@@ -119,7 +92,7 @@ engine::Task LevelManager::CreateCommonLevel(LevelConfigPtr commonLevel) {
 // ---- queries ----
 
 LevelData* LevelManager::ForefrontLevel() {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     if (self.mainLevelDataList_.empty()) return nullptr;
     LevelData& top = *self.mainLevelDataList_.back();
     if (!top.SubLevelDataList().empty()) return top.SubLevelDataList().back().get();
@@ -127,60 +100,60 @@ LevelData* LevelManager::ForefrontLevel() {
 }
 
 LevelData* LevelManager::CommonLevel() {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     return self.commonLevelDataList_.empty() ? nullptr : self.commonLevelDataList_.front().get();
 }
 
 int LevelManager::LevelCount() {
-    return static_cast<int>(Instance().mainLevelDataList_.size());
+    return static_cast<int>(Get().mainLevelDataList_.size());
 }
 
 int LevelManager::SubLevelCount() {
-    return static_cast<int>(Instance().TopMain().SubLevelDataList().size());
+    return static_cast<int>(Get().TopMain().SubLevelDataList().size());
 }
 
 std::string LevelManager::CurrentStateName() {
-    return Instance().currentStateName_.value_or("");
+    return Get().currentStateName_.value_or("");
 }
 
 std::string LevelManager::BeforeStateName() {
-    return Instance().beforeStateName_.value_or("");
+    return Get().beforeStateName_.value_or("");
 }
 
 std::string LevelManager::IdentificationName() {
-    return Instance().identificationName_;
+    return Get().identificationName_;
 }
 
 LevelPrefs& LevelManager::Prefs() {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     self.RequireStarted();
     return *self.prefs_;
 }
 
 bool LevelManager::IsTransitioningLevel() {
-    return Instance().isTransitioningLevel_;
+    return Get().isTransitioningLevel_;
 }
 
 // ---- input ----
 
 void LevelManager::SetActiveEventSystem(bool enable) {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     self.eventSystemEnabled_ = enable;
     if (auto* es = self.eventSystem_.Get()) es->SetEnabled(enable);
 }
 
 bool LevelManager::GetActiveEventSystem() {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     if (auto* es = self.eventSystem_.Get()) return es->Enabled();
     return self.eventSystemEnabled_;
 }
 
 void LevelManager::SetActiveStandaloneInputModule(bool enable) {
-    if (auto* m = Instance().standaloneInputModule_.Get()) m->SetEnabled(enable);
+    if (auto* m = Get().standaloneInputModule_.Get()) m->SetEnabled(enable);
 }
 
 LevelManager& LevelManager::OnViewDidLoad(Hook hook) {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     self.onViewDidLoad_ = std::move(hook);
     return self;
 }
@@ -248,10 +221,10 @@ engine::Task LevelManager::Sequence(Operation op, LevelConfigPtr config, bool fl
 
 #define VORNEX_LEVEL_OP(Name, Op, Param, Default)                                     \
     engine::TaskHandle LevelManager::Name(LevelConfigPtr config, bool Param) {        \
-        return Instance().Start(Operation::Op, std::move(config), Param);             \
+        return Get().Start(Operation::Op, std::move(config), Param);                  \
     }                                                                                 \
     engine::Task LevelManager::Name##AsCoroutine(LevelConfigPtr config, bool Param) { \
-        return Instance().Run(Operation::Op, std::move(config), Param);               \
+        return Get().Run(Operation::Op, std::move(config), Param);                    \
     }
 VORNEX_LEVEL_OP(PushLevel, PushLevel, fadeInOutEnabled, true)
 VORNEX_LEVEL_OP(PushSubLevel, PushSubLevel, shouldInactivate, true)
@@ -260,53 +233,53 @@ VORNEX_LEVEL_OP(ResetLevel, ResetLevel, fadeInOutEnabled, true)
 #undef VORNEX_LEVEL_OP
 
 engine::TaskHandle LevelManager::ResetCommonLevel(LevelConfigPtr config, bool fadeInOutEnabled) {
-    return Instance().Start(Operation::ResetCommonLevel, std::move(config), fadeInOutEnabled);
+    return Get().Start(Operation::ResetCommonLevel, std::move(config), fadeInOutEnabled);
 }
 engine::TaskHandle LevelManager::ReplaceSubLevel(LevelConfigPtr config) {
-    return Instance().Start(Operation::ReplaceSubLevel, std::move(config));
+    return Get().Start(Operation::ReplaceSubLevel, std::move(config));
 }
 engine::Task LevelManager::ReplaceSubLevelAsCoroutine(LevelConfigPtr config) {
-    return Instance().Run(Operation::ReplaceSubLevel, std::move(config));
+    return Get().Run(Operation::ReplaceSubLevel, std::move(config));
 }
 engine::TaskHandle LevelManager::ResetSubLevel(LevelConfigPtr config) {
-    return Instance().Start(Operation::ResetSubLevel, std::move(config));
+    return Get().Start(Operation::ResetSubLevel, std::move(config));
 }
 engine::Task LevelManager::ResetSubLevelAsCoroutine(LevelConfigPtr config) {
-    return Instance().Run(Operation::ResetSubLevel, std::move(config));
+    return Get().Run(Operation::ResetSubLevel, std::move(config));
 }
 engine::TaskHandle LevelManager::PopLevel(bool fadeInOutEnabled) {
-    return Instance().Start(Operation::PopLevel, nullptr, fadeInOutEnabled);
+    return Get().Start(Operation::PopLevel, nullptr, fadeInOutEnabled);
 }
 engine::Task LevelManager::PopLevelAsCoroutine(bool fadeInOutEnabled) {
-    return Instance().Run(Operation::PopLevel, nullptr, fadeInOutEnabled);
+    return Get().Run(Operation::PopLevel, nullptr, fadeInOutEnabled);
 }
 engine::TaskHandle LevelManager::PopSubLevel() {
-    return Instance().Start(Operation::PopSubLevel);
+    return Get().Start(Operation::PopSubLevel);
 }
 engine::Task LevelManager::PopSubLevelAsCoroutine() {
-    return Instance().Run(Operation::PopSubLevel);
+    return Get().Run(Operation::PopSubLevel);
 }
 engine::TaskHandle LevelManager::PopAllSubLevel(bool fadeInOutEnabled) {
-    return Instance().Start(Operation::PopAllSubLevel, nullptr, fadeInOutEnabled);
+    return Get().Start(Operation::PopAllSubLevel, nullptr, fadeInOutEnabled);
 }
 engine::Task LevelManager::PopAllSubLevelAsCoroutine(bool fadeInOutEnabled) {
-    return Instance().Run(Operation::PopAllSubLevel, nullptr, fadeInOutEnabled);
+    return Get().Run(Operation::PopAllSubLevel, nullptr, fadeInOutEnabled);
 }
 engine::TaskHandle LevelManager::PopForefrontLevel(bool fadeInOutEnabled) {
-    return Instance().Start(Operation::PopForefrontLevel, nullptr, fadeInOutEnabled);
+    return Get().Start(Operation::PopForefrontLevel, nullptr, fadeInOutEnabled);
 }
 engine::Task LevelManager::PopForefrontLevelAsCoroutine(bool fadeInOutEnabled) {
-    return Instance().Run(Operation::PopForefrontLevel, nullptr, fadeInOutEnabled);
+    return Get().Run(Operation::PopForefrontLevel, nullptr, fadeInOutEnabled);
 }
 
 engine::TaskHandle LevelManager::PopForefrontLevel(int popCount, bool fadeInOutEnabled) {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     SetActiveEventSystem(false);
     return self.StartCoroutine(self.PopForefrontManySequence(popCount, fadeInOutEnabled));
 }
 
 engine::Task LevelManager::PopForefrontLevelAsCoroutine(int popCount, bool fadeInOutEnabled) {
-    LevelManager& self = Instance();
+    LevelManager& self = Get();
     SetActiveEventSystem(false);
     engine::TaskHandle handle =
         self.StartCoroutine(self.PopForefrontManySequence(popCount, fadeInOutEnabled));
@@ -610,7 +583,7 @@ engine::Task LevelManager::RefreshLevels(std::vector<LevelData*> levels) {
 
 engine::Task LevelManager::RefreshAllView() {
     std::vector<LevelData*> levels;
-    for (auto& main : Instance().mainLevelDataList_) {
+    for (auto& main : Get().mainLevelDataList_) {
         levels.push_back(main.get());
         for (auto& sub : main->SubLevelDataList()) levels.push_back(sub.get());
     }
@@ -618,13 +591,13 @@ engine::Task LevelManager::RefreshAllView() {
 }
 
 engine::Task LevelManager::RefreshForeFrontMainLevel() {
-    auto& mains = Instance().mainLevelDataList_;
+    auto& mains = Get().mainLevelDataList_;
     if (mains.empty()) return {};
     return RefreshLevels({mains.back().get()});
 }
 
 engine::Task LevelManager::RefreshForeFrontMainAndSubLevel() {
-    LevelData& top = Instance().TopMain();
+    LevelData& top = Get().TopMain();
     std::vector<LevelData*> levels{&top};
     for (auto& sub : top.SubLevelDataList()) levels.push_back(sub.get());
     return RefreshLevels(std::move(levels));
@@ -638,13 +611,13 @@ engine::Task LevelManager::RefreshCommonView() {
 
 engine::Task LevelManager::RefreshAllMainLevel() {
     std::vector<LevelData*> levels;
-    for (auto& main : Instance().mainLevelDataList_) levels.push_back(main.get());
+    for (auto& main : Get().mainLevelDataList_) levels.push_back(main.get());
     return RefreshLevels(std::move(levels));
 }
 
 engine::Task LevelManager::RefreshAllMainLevelButLast() {
     std::vector<LevelData*> levels;
-    auto& mains = Instance().mainLevelDataList_;
+    auto& mains = Get().mainLevelDataList_;
     for (std::size_t i = 0; i + 1 < mains.size(); ++i) levels.push_back(mains[i].get());
     return RefreshLevels(std::move(levels));
 }

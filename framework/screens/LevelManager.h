@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/task/Task.h"
+#include "framework/component/Singleton.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelPrefs.h"
@@ -23,7 +23,7 @@ namespace Vornex {
 
 using LevelConfigPtr = std::shared_ptr<LevelConfig>;
 
-class LevelManager : public engine::Component {
+class LevelManager : public Singleton<LevelManager> {
     ENGINE_COMPONENT(LevelManager)
 public:
     // Runs on the next created level before its ViewDidLoad; may return no task.
@@ -32,7 +32,7 @@ public:
     LevelManager() = default;
     LevelManager(const LevelManager&) = delete;
 
-    static LevelManager& Instance();
+    static LevelManager& Get() { return *Instance(); }
 
     // ---- start-up ----
     static engine::Task StartManagement(LevelConfigPtr initialLevelConfig);
@@ -50,11 +50,11 @@ public:
     // The recorded name read as a value of T (found through TryParse(name, T&) by ADL).
     template <class T>
     static T CurrentState() {
-        return ParseState<T>(Instance().currentStateName_, "current");
+        return ParseState<T>(Get().currentStateName_, "current");
     }
     template <class T>
     static T BeforeState() {
-        return ParseState<T>(Instance().beforeStateName_, "previous");
+        return ParseState<T>(Get().beforeStateName_, "previous");
     }
     static std::string IdentificationName();
     static LevelPrefs& Prefs();
@@ -148,9 +148,6 @@ public:
     LevelDataList& MainLevelDataList() { return mainLevelDataList_; }
     LevelDataList& CommonLevelDataList() { return commonLevelDataList_; }
     engine::Node* LevelParent() const { return levelParent_.Get(); }
-
-protected:
-    void OnDestroy() override;
 
 private:
     template <class T>

@@ -1,12 +1,12 @@
 // Base of every screen component: the ten lifecycle steps the screen stack runs.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/task/Task.h"
+#include "framework/component/ComponentBase.h"
 
 namespace Vornex {
 
-class PresenterBase : public engine::Component {
+class PresenterBase : public ComponentBase {
 public:
     // Each step finishes at once unless a screen overrides it; the stack waits for it.
     virtual engine::Task ViewDidLoad() { return {}; }

@@ -140,7 +140,7 @@ protected:
     }
     void TearDown() override { CurrentJournal() = nullptr; }
 
-    Vornex::LevelManager& Manager() { return Vornex::LevelManager::Instance(); }
+    Vornex::LevelManager& Manager() { return Vornex::LevelManager::Get(); }
 
     // Runs a task on the manager until it ends.
     void RunToEnd(engine::Task task, int maxFrames = 600) {
