@@ -12,6 +12,12 @@
 
 namespace Vornex {
 
+// A presenter that declared its bound fields with VORNEX_PRESENTER_FIELDS.
+template <class T>
+concept SynthesizesViewFields = requires(engine::Node& node) {
+    T::SynthesizeViewFields(node);
+};
+
 class LevelConfig {
 public:
     // Adds one presenter class to a synthesized view's root node.
@@ -34,9 +40,14 @@ public:
                              PresenterFactory presenter = {});
     template <class T>
     static void RegisterPresenter(const std::string& name, const std::string& identificationName) {
-        RegisterView(name, identificationName, [](engine::Node& node) -> engine::Component* {
-            return node.AddComponent<T>();
-        });
+        RegisterView(name, identificationName, &AddPresenter<T>);
+    }
+    // Adds T to a synthesized view's root, with the children of its bound fields.
+    template <class T>
+    static engine::Component* AddPresenter(engine::Node& node) {
+        T* presenter = node.AddComponent<T>();
+        if constexpr (SynthesizesViewFields<T>) T::SynthesizeViewFields(node);
+        return presenter;
     }
     static bool IsRegistered(const std::string& name);
     static void ClearRegistrations();
