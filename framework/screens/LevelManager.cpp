@@ -1,6 +1,11 @@
 #include "framework/screens/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "framework/screens/FadeManager.h"
 
 namespace Vornex {
@@ -60,6 +65,10 @@ engine::Task LevelManager::StartManagement(std::string levelConfigPath) {
 engine::Task LevelManager::StartUp(LevelConfigPtr initialLevelConfig) {
     // The dispatcher and its input module live on their own persistent node.
     engine::Node* eventNode = engine::Node::Create("EventSystem");
+    auto* eventSystem = eventNode->AddComponent<engine::EventSystem>();
+    eventSystem->SetPixelDragThreshold(15);
+    eventSystem_ = eventSystem;
+    standaloneInputModule_ = eventNode->AddComponent<engine::StandaloneInputModule>();
     engine::DontDestroyOnLoad(eventNode);
     eventSystemEnabled_ = true;
 
@@ -454,7 +463,23 @@ void LevelManager::EndTransitioningLevel() {
     onViewDidLoad_ = nullptr;
 }
 
-void LevelManager::UpdateRaycasters() {}
+void LevelManager::UpdateRaycasters() {
+    // Only the forefront level takes pointer input; the common level is left alone.
+    LevelData* front = ForefrontLevel();
+    std::vector<engine::GraphicRaycaster*> keep;
+    if (engine::Node* view = front->View())
+        keep = view->GetComponentsInChildren<engine::GraphicRaycaster>(true);
+    auto apply = [&](LevelData& level) {
+        engine::Node* view = level.View();
+        if (!view) return;
+        for (auto* r : view->GetComponentsInChildren<engine::GraphicRaycaster>(true))
+            r->SetEnabled(std::find(keep.begin(), keep.end(), r) != keep.end());
+    };
+    for (auto& main : mainLevelDataList_) {
+        apply(*main);
+        for (auto& sub : main->SubLevelDataList()) apply(*sub);
+    }
+}
 
 engine::Task LevelManager::CreateLevelData(LevelDataList* list, LevelConfigPtr config,
                                            LevelType levelType) {
