@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "engine/ui/BaseRaycaster.h"
 
 using namespace screens_test;
 using Vornex::LevelManager;
@@ -343,6 +344,42 @@ TEST_F(StackOperations, FadingWhileAlreadyCoveredSkipsTheFadeOutAndStillFadesIn)
     // No rising ramp: the first write already comes from the fade-in.
     for (float r : fade->history) EXPECT_LE(r, 1.0f);
     EXPECT_EQ(fade->range, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using screens_test::MakeConfig;
+
+class Raycasters : public screens_test::ScreenFixture {
+protected:
+    Vornex::LevelConfigPtr WithRaycaster(const std::string& name) {
+        auto config = MakeConfig(name);
+        engine::Node::Create("Canvas", config->ViewTemplate())
+            ->AddComponent<engine::GraphicRaycaster>();
+        return config;
+    }
+    bool Enabled(Vornex::LevelData& level) {
+        return level.View()->GetComponentInChildren<engine::GraphicRaycaster>(true)->Enabled();
+    }
+};
+
+TEST_F(Raycasters, OnlyTheForefrontLevelReceivesPointerInput) {
+    RunToEnd(LevelManager::StartManagement(WithRaycaster("Home")));
+    RunToEnd(LevelManager::CreateCommonLevel(WithRaycaster("Common")));
+    Vornex::LevelData& common = *LevelManager::CommonLevel();
+    common.View()->GetComponentInChildren<engine::GraphicRaycaster>(true)->SetEnabled(false);
+    Vornex::LevelData& home = *Manager().MainLevelDataList()[0];
+    RunToEnd(LevelManager::PushSubLevelAsCoroutine(WithRaycaster("Pop1")));
+    RunToEnd(LevelManager::PushSubLevelAsCoroutine(WithRaycaster("Pop2"), false));
+    auto& subs = home.SubLevelDataList();
+    EXPECT_FALSE(Enabled(home));
+    EXPECT_FALSE(Enabled(*subs[0]));
+    EXPECT_TRUE(Enabled(*subs[1]));
+    RunToEnd(LevelManager::PopAllSubLevelAsCoroutine(false));
+    EXPECT_TRUE(Enabled(home));
+    EXPECT_FALSE(Enabled(common));  // never touched
 }
 
 }  // namespace
