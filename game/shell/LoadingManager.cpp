@@ -32,24 +32,26 @@ void LoadingManager::Hide() {
     if (!node) return;
     isShow = false;
     LoadingManager& self = *Instance();
-    std::erase_if(self.countdowns, [](const engine::rx::Disposable& d) { return d.IsDisposed(); });
-    // Each Hide counts on its own; a Show in between ends it without effect.
+    std::erase_if(self.countdowns, [](const auto& d) { return d->IsDisposed(); });
+    // Each Hide counts on its own; a Show in between ends it without effect. The manager
+    // holds the subscription; the tick holds it weakly so nothing keeps itself alive.
     auto ticks = std::make_shared<int>(0);
-    auto done = std::make_shared<engine::rx::Disposable>();
-    *done = engine::rx::EveryUpdate(&self).Subscribe([ticks, done](std::int64_t) {
-        if (isShow) {
-            done->Dispose();
-            return;
-        }
+    auto handle = std::make_shared<engine::rx::Disposable>();
+    std::weak_ptr<engine::rx::Disposable> weak = handle;
+    auto end = [weak] {
+        if (auto h = weak.lock()) h->Dispose();
+    };
+    self.countdowns.push_back(handle);
+    *handle = engine::rx::EveryUpdate(&self).Subscribe([ticks, end](std::int64_t) {
+        if (isShow) return end();
         if (++*ticks <= kHideDelayFrames) return;
         if (engine::Node* n = Instance()->loadingObject.Get()) n->SetActive(false);
-        done->Dispose();
+        end();
     });
-    self.countdowns.push_back(*done);
 }
 
 void LoadingManager::OnDestroy() {
-    for (auto& d : countdowns) d.Dispose();
+    for (auto& d : countdowns) d->Dispose();
     countdowns.clear();
     Singleton::OnDestroy();
 }

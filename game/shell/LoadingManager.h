@@ -35,7 +35,7 @@ private:
     static inline bool isShow = false;
     engine::Ref<engine::Node> loadingObject;
     std::shared_ptr<void> templateAsset;  // keeps the loaded layout alive
-    std::vector<engine::rx::Disposable> countdowns;
+    std::vector<std::shared_ptr<engine::rx::Disposable>> countdowns;
 };
 
 }  // namespace Tarvik
