@@ -2,6 +2,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/ui/BaseRaycaster.h"
+#include "framework/screens/LevelManagerExtentions.h"
 
 using namespace screens_test;
 using Vornex::LevelManager;
@@ -380,6 +381,28 @@ TEST_F(Raycasters, OnlyTheForefrontLevelReceivesPointerInput) {
     RunToEnd(LevelManager::PopAllSubLevelAsCoroutine(false));
     EXPECT_TRUE(Enabled(home));
     EXPECT_FALSE(Enabled(common));  // never touched
+}
+
+}  // namespace
+
+namespace {
+
+class Shortcuts : public screens_test::ScreenFixture {};
+
+TEST_F(Shortcuts, HookChainedWithPushSubLevelRunsOnceAndTheCallerResumesAfterCreate) {
+    Start("Home");
+    int calls = 0;
+    auto& manager = LevelManager::OnViewDidLoad([&](Vornex::LevelData& level) -> engine::Task {
+        ++calls;
+        EXPECT_EQ(level.StateName(), "Pop");
+        return {};
+    });
+    RunToEnd(
+        Vornex::LevelManagerExtentions::WithPushSubLevelAsCoroutine(manager, MakeConfig("Pop")));
+    EXPECT_EQ(journal.Of("Pop").back(), "ViewDidCreate");
+    EXPECT_TRUE(LevelManager::GetActiveEventSystem());
+    RunToEnd(Vornex::LevelManagerExtentions::WithPushSubLevel(Manager(), MakeConfig("Pop2")));
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
