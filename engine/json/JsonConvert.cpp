@@ -207,12 +207,8 @@ double JsonConvert::ToDouble(const JsonValue& value) {
 
 float JsonConvert::ToFloat(const JsonValue& value) {
     if (value.IsInteger()) return static_cast<float>(value.AsInteger());
-    double d = ToDouble(value);
-    // Narrowing: beyond the float range gives an infinity, never undefined behaviour.
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (d > kMax) return std::numeric_limits<float>::infinity();
-    if (d < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(d);
+    // IEEE narrowing: beyond the float range gives an infinity.
+    return static_cast<float>(ToDouble(value));
 }
 
 bool JsonConvert::ToBool(const JsonValue& value) {

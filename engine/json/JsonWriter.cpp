@@ -144,6 +144,10 @@ JsonWriter& JsonWriter::Float(float value) {
         throw std::invalid_argument("JSON writer: the number " + std::to_string(value) +
                                     " has no JSON form");
     BeforeValue();
+    if (value == 0 && std::signbit(value)) {
+        out_ += "-0.0";  // "-0" would read back as the integer 0
+        return *this;
+    }
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
     out_.append(buf, res.ptr);

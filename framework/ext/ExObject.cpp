@@ -25,8 +25,6 @@ float ExObject::ToFloat(const engine::JsonValue& value, float defaultValue) {
     if (!text) return defaultValue;
     auto d = JsonConvert::TryParseDouble(*text);
     if (!d) return defaultValue;
-    if (*d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-    if (*d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
     return static_cast<float>(*d);
 }
 
