@@ -15,6 +15,12 @@ public:
     // Malformed text is an engine::JsonParseError naming the position; absent text gives null.
     static engine::JsonValue Deserialize(std::string_view text);
     static engine::JsonValue Deserialize(const std::optional<std::string>& text);
+    static engine::JsonValue Deserialize(const std::string& text) {
+        return Deserialize(std::string_view(text));
+    }
+    static engine::JsonValue Deserialize(const char* text) {
+        return Deserialize(std::string_view(text));
+    }
     // The parsed value when it is a list, else null.
     static engine::JsonListPtr DeserializeToList(std::string_view text);
     // The list under the key of the top dictionary (ExObject::ObjectToListByDictinary).
