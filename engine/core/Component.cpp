@@ -29,7 +29,8 @@ TaskHandle Component::StartCoroutine(Task task) {
 }
 
 void Component::StopCoroutine(const TaskHandle& handle) {
-    if (handle.State() && handle.State()->owner == this) node_->GetRuntime().Scheduler().Stop(handle.State());
+    if (handle.State() && handle.State()->owner == this)
+        node_->GetRuntime().Scheduler().Stop(handle.State());
 }
 
 void Component::StopAllCoroutines() {

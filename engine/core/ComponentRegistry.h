@@ -31,5 +31,6 @@ public:
 
 template <class T>
 void engine::ComponentRegistry::Register() {
-    Register(std::string(T::kTypeName), [](Node& node) -> Component* { return node.AddComponent<T>(); });
+    Register(std::string(T::kTypeName),
+             [](Node& node) -> Component* { return node.AddComponent<T>(); });
 }

@@ -51,8 +51,12 @@ void Log::Exception(std::exception_ptr error, std::string_view where) {
     Write(LogLevel::Error, text);
 }
 
-void Log::SetEnabled(bool on) { enabled.store(on); }
-bool Log::Enabled() { return enabled.load(); }
+void Log::SetEnabled(bool on) {
+    enabled.store(on);
+}
+bool Log::Enabled() {
+    return enabled.load();
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     std::lock_guard lock(SinkMutex());

@@ -73,7 +73,9 @@ Color Color::Lerp(Color a, Color b, float t) {
 }
 
 Color32 Color32::From(const Color& c) {
-    auto q = [](float v) { return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f)); };
+    auto q = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f));
+    };
     return {q(c.r), q(c.g), q(c.b), q(c.a)};
 }
 
@@ -82,7 +84,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, const Quaternion& r, Vector3 s) {
     Vector3 cx = r * Vector3{s.x, 0, 0};
     Vector3 cy = r * Vector3{0, s.y, 0};
     Vector3 cz = r * Vector3{0, 0, s.z};
-    float cols[4][3] = {{cx.x, cx.y, cx.z}, {cy.x, cy.y, cy.z}, {cz.x, cz.y, cz.z}, {t.x, t.y, t.z}};
+    float cols[4][3] = {
+        {cx.x, cx.y, cx.z}, {cy.x, cy.y, cy.z}, {cz.x, cz.y, cz.z}, {t.x, t.y, t.z}};
     for (int c = 0; c < 4; ++c) {
         for (int row = 0; row < 3; ++row) out.At(row, c) = cols[c][row];
         out.At(3, c) = c == 3 ? 1.0f : 0.0f;

@@ -11,7 +11,9 @@ Node::Node(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::
 
 Node::~Node() = default;
 
-Node* Node::Create(std::string name, Node* parent) { return Runtime::Get().CreateNode(std::move(name), parent); }
+Node* Node::Create(std::string name, Node* parent) {
+    return Runtime::Get().CreateNode(std::move(name), parent);
+}
 
 Node* Node::Root() {
     Node* n = this;
@@ -38,7 +40,8 @@ std::vector<Node*> Node::Descendants(bool includeSelf) const {
         const Node* n = stack.back();
         stack.pop_back();
         if (n != this || includeSelf) out.push_back(const_cast<Node*>(n));
-        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     return out;
 }
@@ -321,7 +324,9 @@ void Destroy(Object* object, float delaySeconds) {
 void DestroyImmediate(Object* object) {
     if (object) Runtime::Get().DestroyImmediate(object);
 }
-Node* Instantiate(const Node* original, Node* parent) { return Runtime::Get().Instantiate(original, parent); }
+Node* Instantiate(const Node* original, Node* parent) {
+    return Runtime::Get().Instantiate(original, parent);
+}
 void DontDestroyOnLoad(Node* node) {
     if (node) Runtime::Get().DontDestroyOnLoad(node);
 }

@@ -70,7 +70,9 @@ public:
     Vector3 LossyScale() const;
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
-    Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
+    Vector3 TransformPoint(Vector3 local) const {
+        return LocalToWorldMatrix().MultiplyPoint(local);
+    }
     Vector3 InverseTransformPoint(Vector3 world) const {
         return WorldToLocalMatrix().MultiplyPoint(world);
     }
@@ -139,8 +141,7 @@ void DestroyImmediate(Object* object);
 // A deep copy of the template's nodes and components, under parent or as a scene root.
 Node* Instantiate(const Node* original, Node* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Node* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Node* parent = nullptr) {
     Node* copy = Instantiate(original->GetNode(), parent);
     return copy ? copy->GetComponent<T>() : nullptr;
 }

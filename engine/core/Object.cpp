@@ -7,8 +7,12 @@ namespace {
 std::atomic<std::uint64_t> nextId{1};
 }
 
-Object::Object() : token_(std::make_shared<ObjectToken>()), id_(nextId++) { token_->object = this; }
+Object::Object() : token_(std::make_shared<ObjectToken>()), id_(nextId++) {
+    token_->object = this;
+}
 
-Object::~Object() { token_->object = nullptr; }
+Object::~Object() {
+    token_->object = nullptr;
+}
 
 }  // namespace engine

@@ -14,8 +14,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object), token_(object ? object->Token() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return token_ && token_->object ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }

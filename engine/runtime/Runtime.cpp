@@ -18,8 +18,10 @@ std::vector<Runtime*>& Stack() {
 
 std::string DefaultDataPath() {
     if (const char* dir = std::getenv("TARVIK_DATA_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tarvik";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tarvik";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/tarvik";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/tarvik";
     return (std::filesystem::temp_directory_path() / "tarvik").string();
 }
 
@@ -28,8 +30,9 @@ std::string DefaultDataPath() {
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     app_.persistentDataPath =
         options_.persistentDataPath.empty() ? DefaultDataPath() : options_.persistentDataPath;
-    app_.temporaryCachePath = options_.temporaryCachePath.empty() ? app_.persistentDataPath + "/cache"
-                                                                  : options_.temporaryCachePath;
+    app_.temporaryCachePath = options_.temporaryCachePath.empty()
+                                  ? app_.persistentDataPath + "/cache"
+                                  : options_.temporaryCachePath;
     clock_.targetFrameRate = options_.targetFrameRate;
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
     scenes_.push_back(std::make_unique<Scene>(*this, "Untitled"));
@@ -44,6 +47,12 @@ Runtime::~Runtime() {
         Stack().erase(current);
         Stack().push_back(this);
     }
+    // Services go first, newest first, while every node they may hold is still alive.
+    while (!services_.empty()) {
+        auto service = std::move(services_.back().second);
+        services_.pop_back();
+        service.reset();
+    }
     for (Scene* s : LoadedScenes())
         for (Node* root : s->Roots()) TearDownNode(root);
     FlushGraveyard();
@@ -52,7 +61,9 @@ Runtime::~Runtime() {
     Stack().erase(std::remove(Stack().begin(), Stack().end(), this), Stack().end());
 }
 
-Runtime* Runtime::Current() { return Stack().empty() ? nullptr : Stack().back(); }
+Runtime* Runtime::Current() {
+    return Stack().empty() ? nullptr : Stack().back();
+}
 
 Runtime& Runtime::Get() {
     Runtime* rt = Current();
@@ -110,7 +121,8 @@ std::int64_t Runtime::Run(std::int64_t maxFrames) {
         ++frames;
         if (clock_.targetFrameRate > 0) {
             auto budget = std::chrono::duration<double>(1.0 / clock_.targetFrameRate);
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(budget));
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration_cast<clock::duration>(budget));
         }
     }
     return frames;
@@ -406,7 +418,8 @@ Node* Runtime::Instantiate(const Node* original, Node* parent) {
 void Runtime::DontDestroyOnLoad(Node* node) {
     Node* root = node->Root();
     if (root->scene_ == persistent_.get()) return;
-    if (node != root) Log::Warning("DontDestroyOnLoad only works for root nodes; its root is kept instead");
+    if (node != root)
+        Log::Warning("DontDestroyOnLoad only works for root nodes; its root is kept instead");
     std::unique_ptr<Node> self = root->Detach();
     root->scene_ = persistent_.get();
     persistent_->roots_.push_back(std::move(self));
@@ -414,7 +427,9 @@ void Runtime::DontDestroyOnLoad(Node* node) {
 
 // ---- scenes ----
 
-void Runtime::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 Scene* Runtime::GetScene(const std::string& name) const {
     for (auto& s : scenes_)
@@ -441,7 +456,8 @@ Scene* Runtime::LoadScene(const std::string& name, LoadSceneMode mode) {
     return DoLoadScene(name, mode);
 }
 
-std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name,
+                                                        LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     if (!HasScene(name)) {
         Log::Error("Scene '" + name + "' is not registered");
@@ -481,7 +497,8 @@ Scene* Runtime::DoLoadScene(const std::string& name, LoadSceneMode mode) {
 }
 
 void Runtime::UnloadScene(const std::string& name) {
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->name_ == name; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->name_ == name; });
     if (it == scenes_.end()) return;
     for (Node* root : (*it)->Roots()) TearDownNode(root);
     Scene* gone = it->get();
@@ -498,14 +515,16 @@ void Runtime::SetPaused(bool paused) {
     if (app_.paused == paused) return;
     app_.paused = paused;
     for (std::size_t i = 0; i < registry_.size(); ++i)
-        if (Component* c = registry_[i]; c && c->live_) Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        if (Component* c = registry_[i]; c && c->live_)
+            Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void Runtime::Quit() {
     if (app_.quitRequested) return;
     app_.quitRequested = true;
     for (std::size_t i = 0; i < registry_.size(); ++i)
-        if (Component* c = registry_[i]; c && c->live_) Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        if (Component* c = registry_[i]; c && c->live_)
+            Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

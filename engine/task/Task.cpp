@@ -14,7 +14,8 @@ void TaskHandle::Stop() {
 }
 
 bool TaskHandle::Awaiter::await_ready() const noexcept {
-    return !target || (target->status != TaskStatus::Suspended && target->status != TaskStatus::Running);
+    return !target ||
+           (target->status != TaskStatus::Suspended && target->status != TaskStatus::Running);
 }
 
 void TaskHandle::Awaiter::await_suspend(Task::Handle h) {
@@ -70,8 +71,12 @@ void RethrowWaitError(Task::Handle h) {
     if (s && s->waitError) std::rethrow_exception(std::exchange(s->waitError, nullptr));
 }
 
-double NowScaled() { return Time::TimeSinceStart(); }
-double NowReal() { return Time::RealtimeSinceStartup(); }
+double NowScaled() {
+    return Time::TimeSinceStart();
+}
+double NowReal() {
+    return Time::RealtimeSinceStartup();
+}
 
 }  // namespace detail
 }  // namespace engine

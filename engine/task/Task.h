@@ -89,7 +89,8 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
         std::shared_ptr<KeepWaiting> object;
     };
     struct Other {};  // another task or a signal; resumed through the ready queue
-    using Wait = std::variant<NextFrame, EndOfFrame, ScaledUntil, RealUntil, Predicate, Poll, Other>;
+    using Wait =
+        std::variant<NextFrame, EndOfFrame, ScaledUntil, RealUntil, Predicate, Poll, Other>;
 
     Task::Handle handle;
     Component* owner = nullptr;
@@ -116,7 +117,8 @@ public:
     bool IsValid() const { return static_cast<bool>(state_); }
     explicit operator bool() const { return IsValid(); }
     bool IsRunning() const {
-        return state_ && (state_->status == TaskStatus::Suspended || state_->status == TaskStatus::Running);
+        return state_ &&
+               (state_->status == TaskStatus::Suspended || state_->status == TaskStatus::Running);
     }
     bool IsDone() const { return !IsRunning(); }
     bool Failed() const { return state_ && state_->error != nullptr; }
@@ -145,7 +147,9 @@ struct Task::NestedAwaiter {
     void await_resume();
 };
 
-inline Task::NestedAwaiter Task::operator co_await() && { return NestedAwaiter{std::move(*this), {}}; }
+inline Task::NestedAwaiter Task::operator co_await() && {
+    return NestedAwaiter{std::move(*this), {}};
+}
 
 namespace detail {
 // Parks the awaiting task with a wait the scheduler polls.
@@ -180,9 +184,13 @@ struct PredicateAwaiter {
 }  // namespace detail
 
 // Resumes in the next frame's task step.
-inline detail::WaitAwaiter NextFrame() { return {TaskState::NextFrame{}, {}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {TaskState::NextFrame{}, {}};
+}
 // Resumes at the end of this frame, after late per-frame calls and animation.
-inline detail::WaitAwaiter WaitForEndOfFrame() { return {TaskState::EndOfFrame{}, {}}; }
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    return {TaskState::EndOfFrame{}, {}};
+}
 // Resumes on the first later frame whose scaled time has passed the given seconds.
 inline detail::WaitAwaiter WaitForSeconds(double seconds) {
     return {TaskState::ScaledUntil{detail::NowScaled() + seconds}, {}};

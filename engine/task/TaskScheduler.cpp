@@ -90,7 +90,9 @@ void TaskScheduler::StopAll(Component* owner) {
     for (auto& t : tasks) Stop(t);
 }
 
-void TaskScheduler::Schedule(std::shared_ptr<TaskState> state) { ready_.push_back(std::move(state)); }
+void TaskScheduler::Schedule(std::shared_ptr<TaskState> state) {
+    ready_.push_back(std::move(state));
+}
 
 void TaskScheduler::Park(TaskState* state, TaskState::Wait wait) {
     state->wait = std::move(wait);

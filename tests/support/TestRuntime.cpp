@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace tarvik_test {
 
@@ -15,7 +15,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    engine::Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::HasError(std::string_view fragment) const {
     for (auto& e : errors_)
@@ -33,8 +35,8 @@ std::filesystem::path MakeTempFolder() {
     static std::atomic<int> counter{0};
     std::random_device rd;
     auto base = std::filesystem::temp_directory_path() /
-                ("tarvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                 std::to_string(rd() % 100000));
+                ("tarvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+                 "-" + std::to_string(rd() % 100000));
     std::filesystem::create_directories(base);
     return base;
 }

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Runtime.h"
+#include "tests/engine/core/Recorder.h"
+#include "tests/support/TestRuntime.h"
+
+using namespace engine;
+using tarvik_test::TestRuntime;
+
+namespace {
+
+class Base : public Component {
+    ENGINE_COMPONENT(Base)
+public:
+    int value = 0;
+};
+
+class Derived : public Base {
+    ENGINE_COMPONENT(Derived)
+};
+
+// Holds a reference into its own tree, which Instantiate must point at the copy.
+class Linker : public Component {
+    ENGINE_COMPONENT(Linker)
+public:
+    Ref<Node> target;
+    Ref<Node> outside;
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(target);
+        map.Remap(outside);
+    }
+};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+}  // namespace
+
+TEST(Hierarchy, ChildrenOrderSiblingIndexAndPaths) {
+    TestRuntime rt;
+    Node* root = Node::Create("root");
+    Node* a = Node::Create("a", root);
+    Node* b = Node::Create("b", root);
+    Node* c = Node::Create("c", root);
+    Node::Create("leaf", b);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    b->SetSiblingIndex(99);  // clamped to the last place
+    EXPECT_EQ(root->GetChild(2), b);
+    EXPECT_EQ(root->Find("b/leaf")->Name(), "leaf");
+    EXPECT_EQ(root->Find("b/none"), nullptr);
+    EXPECT_EQ(root->Find("a/leaf"), nullptr);
+}
+
+TEST(Hierarchy, ReparentKeepsOrResetsWorldPlacement) {
+    TestRuntime rt;
+    Node* p = Node::Create("p");
+    p->SetLocalPosition({10, 0, 0});
+    p->SetLocalScale({2, 2, 2});
+    Node* n = Node::Create("n");
+    n->SetLocalPosition({4, 2, 0});
+
+    n->SetParent(p, true);
+    ExpectNear(n->Position(), {4, 2, 0});
+    ExpectNear(n->LocalPosition(), {-3, 1, 0});
+    ExpectNear(n->LossyScale(), {1, 1, 1});
+
+    Node* m = Node::Create("m");
+    m->SetLocalPosition({4, 2, 0});
+    m->SetParent(p, false);
+    ExpectNear(m->LocalPosition(), {4, 2, 0});
+    ExpectNear(m->Position(), {18, 4, 0});
+}
+
+TEST(Hierarchy, ReparentUnderOwnDescendantIsRefused) {
+    TestRuntime rt;
+    tarvik_test::LogCapture log;
+    Node* a = Node::Create("a");
+    Node* b = Node::Create("b", a);
+    a->SetParent(b);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(b->Parent(), a);
+    EXPECT_FALSE(log.Errors().empty());
+}
+
+TEST(Hierarchy, WorldTransformWithRotationRoundTrips) {
+    TestRuntime rt;
+    Node* p = Node::Create("p");
+    p->SetLocalPosition({1, 2, 0});
+    p->SetLocalEulerAngles({0, 0, 90});
+    p->SetLocalScale({2, 1, 1});
+    Node* c = Node::Create("c", p);
+    c->SetLocalPosition({1, 0, 0});
+    ExpectNear(c->Position(), {1, 4, 0});  // x scaled by 2 then turned onto +y
+    ExpectNear(p->InverseTransformPoint(c->Position()), {1, 0, 0});
+    c->SetPosition({5, 5, 0});
+    ExpectNear(c->Position(), {5, 5, 0});
+}
+
+TEST(Hierarchy, ComponentLookupsHonourDerivedTypesNamesAndActivity) {
+    TestRuntime rt;
+    Node* root = Node::Create("root");
+    Node* off = Node::Create("off", root);
+    Node* on = Node::Create("on", root);
+    off->AddComponent<Derived>()->value = 1;
+    on->AddComponent<Derived>()->value = 2;
+    off->SetActive(false);
+
+    EXPECT_EQ(root->GetComponent<Base>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Base>()->value, 2);
+    EXPECT_EQ(root->GetComponentInChildren<Base>(true)->value, 1);
+    EXPECT_EQ(root->GetComponentsInChildren<Derived>(true).size(), 2u);
+    EXPECT_EQ(on->GetComponent("Derived"), on->GetComponent<Derived>());
+    EXPECT_EQ(on->GetComponent("Base"), nullptr);
+    EXPECT_EQ(on->GetOrAddComponent<Derived>(), on->GetComponent<Derived>());
+    Node* leaf = Node::Create("leaf", on);
+    EXPECT_EQ(leaf->GetComponentInParent<Base>()->value, 2);
+    EXPECT_EQ(rt->FindObjectsOfType<Base>().size(), 1u);
+    EXPECT_EQ(rt->FindObjectsOfType<Base>(true).size(), 2u);
+}
+
+TEST(Hierarchy, GlobalFindByNameAndTagSeesActiveNodesOnly) {
+    TestRuntime rt;
+    Node* a = Node::Create("Panel");
+    Node* b = Node::Create("Button", a);
+    b->SetTag("Player");
+    EXPECT_EQ(Node::FindByName("Button"), b);
+    EXPECT_EQ(Node::FindByName("Panel/Button"), b);
+    EXPECT_EQ(Node::FindWithTag("Player"), b);
+    a->SetActive(false);
+    EXPECT_EQ(Node::FindByName("Button"), nullptr);
+    EXPECT_EQ(Node::FindWithTag("Player"), nullptr);
+}
+
+TEST(Hierarchy, InstantiateCopiesTreeComponentsAndRemapsInnerReferences) {
+    TestRuntime rt;
+    Node* other = Node::Create("other");
+    Node* tmpl = Node::Create("Template");
+    Node* child = Node::Create("Child", tmpl);
+    Node::Create("Hidden", child)->SetActive(false);
+    child->AddComponent<Derived>()->value = 7;
+    auto* link = tmpl->AddComponent<Linker>();
+    link->target = child;
+    link->outside = other;
+    tmpl->SetLocalPosition({3, 0, 0});
+
+    Node* parent = Node::Create("parent");
+    Node* copy = Instantiate(tmpl, parent);
+    EXPECT_EQ(copy->Name(), "Template");
+    EXPECT_EQ(copy->Parent(), parent);
+    EXPECT_EQ(copy->LocalPosition(), (Vector3{3, 0, 0}));
+    Node* copiedChild = copy->Find("Child");
+    ASSERT_NE(copiedChild, nullptr);
+    EXPECT_NE(copiedChild, child);
+    EXPECT_EQ(copiedChild->GetComponent<Derived>()->value, 7);
+    EXPECT_FALSE(copy->Find("Child/Hidden")->ActiveSelf());
+    auto* copiedLink = copy->GetComponent<Linker>();
+    EXPECT_EQ(copiedLink->target.Get(), copiedChild);
+    EXPECT_EQ(copiedLink->outside.Get(), other);
+    EXPECT_TRUE(copiedLink->IsActiveAndEnabled());
+}
+
+TEST(Hierarchy, InstantiateOfInactiveTemplateIsInactiveAndAsleep) {
+    tarvik_test::Journal j;
+    TestRuntime rt;
+    Node* tmpl = Node::Create("T");
+    tmpl->SetActive(false);
+    auto* r = tmpl->AddComponent<tarvik_test::Recorder>();
+    r->journal = &j;
+    Node* copy = Instantiate(tmpl);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_TRUE(j.empty());
+    copy->SetActive(true);
+    EXPECT_EQ(j, (tarvik_test::Journal{"R.Awake", "R.OnEnable"}));
+}
+
+TEST(Hierarchy, RefReadsNullAfterDestroyImmediate) {
+    TestRuntime rt;
+    Node* n = Node::Create("n");
+    Node* c = Node::Create("c", n);
+    auto* comp = c->AddComponent<Base>();
+    Ref<Node> rn(n), rc(c);
+    Ref<Base> rcomp(comp);
+    Ref<Component> asBase = rcomp;
+    DestroyImmediate(n);
+    EXPECT_FALSE(rn);
+    EXPECT_FALSE(rc);
+    EXPECT_FALSE(rcomp);
+    EXPECT_FALSE(asBase);
+    EXPECT_TRUE(rcomp == nullptr);
+    EXPECT_EQ(rt->FindObjectsOfType<Base>(true).size(), 0u);
+}
