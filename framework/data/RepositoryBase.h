@@ -13,6 +13,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonConvert.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/rx/Rx.h"
 #include "framework/crypto/Aes.h"
 #include "framework/crypto/Encrypt.h"
 #include "framework/data/CacheManager.h"
@@ -189,6 +190,27 @@ public:
     static void UpdateByIdAndSaveSync(const engine::JsonListPtr& list) {
         UpdateById(list);
         SaveSync(true);
+    }
+
+    // ---- unit streams: each subscription runs the work once on the worker pool, then emits
+    // one unit and completes there, or ends with the work's error; nothing runs unsubscribed.
+
+    using UnitStream = engine::rx::Observable<engine::rx::Unit>;
+
+    static UnitStream UpdateByIdAndSaveAsync(engine::JsonListPtr list) {
+        return engine::rx::Start([list] { UpdateByIdAndSaveSync(list); });
+    }
+    static UnitStream DeleteAllByIdAndSaveAsync(engine::JsonListPtr ids) {
+        return engine::rx::Start([ids] { DeleteAllByIdAndSaveSync(ids); });
+    }
+    static UnitStream DeleteAllAsync() {
+        return engine::rx::Start([] { DeleteAll(); });
+    }
+    static UnitStream SaveAsync(bool isEncrypt) {
+        return engine::rx::Start([isEncrypt] { SaveSync(isEncrypt); });
+    }
+    static UnitStream LoadAsync(bool isEncrypt) {
+        return engine::rx::Start([isEncrypt] { LoadSync(isEncrypt); });
     }
 
     static EntityPtr FindBy(const Predicate& predicate) { return Get().QueryFindBy(predicate); }
