@@ -90,6 +90,11 @@ namespace detail {
 // The one upstream subscription of a sink; disposing before it is set disposes it on arrival.
 class UpstreamSlot {
 public:
+    UpstreamSlot() = default;
+    UpstreamSlot(const UpstreamSlot&) = delete;
+    UpstreamSlot& operator=(const UpstreamSlot&) = delete;
+    // A sink nobody can reach any more releases what its source handed it.
+    ~UpstreamSlot() { Dispose(); }
     void Set(Disposable d);
     void Dispose();
 

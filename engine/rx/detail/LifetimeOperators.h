@@ -101,11 +101,11 @@ Observable<T> Observable<T>::Repeat() const {
     return detail::MakeRepeat(*this, nullptr, false);
 }
 
-// Resubscribes after each completion while the node lives; a subscription in flight when
-// the node goes is left to finish (a handler may be what destroyed the node).
+// Resubscribes after each completion while the node lives; when the node is destroyed the
+// subscription in flight is disposed too (a task behind it stops) and the stream completes.
 template <class T>
 Observable<T> Observable<T>::RepeatUntilDestroyed(Node* node) const {
-    return detail::MakeRepeat(*this, node, true);
+    return detail::MakeRepeat(*this, node, true).TakeUntil(OnDestroyAsObservable(node));
 }
 template <class T>
 Observable<T> Observable<T>::RepeatUntilDestroyed(Component* component) const {

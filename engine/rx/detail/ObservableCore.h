@@ -354,10 +354,11 @@ template <class F>
 auto Defer(F factory) -> std::decay_t<std::invoke_result_t<F&>> {
     using O = std::decay_t<std::invoke_result_t<F&>>;
     using T = typename O::ValueType;
-    return O::FromSubscribe([factory](const ObserverPtr<T>& o) mutable -> Disposable {
+    return O::FromSubscribe([factory](const ObserverPtr<T>& o) -> Disposable {
         O inner;
         try {
-            inner = factory();
+            auto make = factory;  // each subscription calls its own copy
+            inner = make();
         } catch (...) {
             o->OnError(std::current_exception());
             return Disposable::Empty();

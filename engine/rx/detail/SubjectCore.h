@@ -130,7 +130,9 @@ private:
         });
     }
     void Remove(std::uint64_t key) {
+        std::shared_ptr<const List> old;  // observers it drops are freed outside the lock
         std::lock_guard lock(mutex_);
+        old = observers_;
         auto list = std::make_shared<List>();
         list->reserve(observers_->size());
         for (auto& entry : *observers_)

@@ -106,7 +106,7 @@ private:
 template <class F>
 requires std::is_same_v<std::invoke_result_t<F&>, Task> Observable<Unit> FromCoroutine(F factory) {
     return Observable<Unit>::FromSubscribe(
-        [factory](const ObserverPtr<Unit>& down) mutable -> Disposable {
+        [factory](const ObserverPtr<Unit>& down) -> Disposable {
             auto sink = std::make_shared<detail::ProducerSink<Unit>>(down);
             Task task;
             try {
@@ -136,7 +136,7 @@ requires std::is_same_v<std::invoke_result_t<F&>, Task> Observable<Unit> FromCor
 template <class T, class F>
 Observable<T> FromCoroutine(F factory) {
     return Observable<T>::FromSubscribe(
-        [factory](const ObserverPtr<T>& down) mutable -> Disposable {
+        [factory](const ObserverPtr<T>& down) -> Disposable {
             auto sink = std::make_shared<detail::ProducerSink<T>>(down);
             CancellationToken token;
             Task task;

@@ -77,10 +77,9 @@ public:
 private:
     void Arm() {
         const std::uint64_t generation = ++generation_;
-        std::weak_ptr<TimeoutSink> weak = this->shared_from_this();
-        timer_ = queue_->AddTimer(seconds_, clock_, [weak, generation] {
-            if (auto self = weak.lock()) self->Fire(generation);
-        });
+        // The timer owns the sink: a source that keeps nothing must still time out.
+        timer_ = queue_->AddTimer(seconds_, clock_,
+                                  [self = this->shared_from_this(), generation] { self->Fire(generation); });
     }
     void Disarm() {
         if (timer_) queue_->CancelTimer(std::exchange(timer_, 0));
@@ -194,7 +193,7 @@ namespace detail {
 template <class V, class F>
 Observable<V> WatchValue(Ref<Node> node, bool bound, F getter) {
     return Observable<V>::FromSubscribe(
-        [node, bound, getter](const ObserverPtr<V>& down) mutable -> Disposable {
+        [node, bound, getter](const ObserverPtr<V>& down) -> Disposable {
             auto sink = std::make_shared<ProducerSink<V>>(down);
             if (bound && !node) {
                 sink->ForwardCompleted();
@@ -202,22 +201,23 @@ Observable<V> WatchValue(Ref<Node> node, bool bound, F getter) {
             }
             auto queue = RequireQueue("ObserveEveryValueChanged");
             auto last = std::make_shared<std::optional<V>>();
+            F get = getter;  // each subscription calls its own copy
             try {
-                last->emplace(getter());
+                last->emplace(get());
             } catch (...) {
                 sink->ForwardError(std::current_exception());
                 return Disposable::Empty();
             }
             sink->ForwardNext(**last);
             if (!queue) return Disposable::Weak(sink);
-            queue->AddFrameCallback([sink, node, bound, getter, last]() mutable {
+            queue->AddFrameCallback([sink, node, bound, get, last]() mutable {
                 if (sink->Done()) return false;
                 if (bound && !node) {
                     sink->ForwardCompleted();
                     return false;
                 }
                 try {
-                    V now = getter();
+                    V now = get();
                     if (!(now == **last)) {
                         **last = now;
                         sink->ForwardNext(now);
