@@ -113,6 +113,24 @@ public:
     static Observable<engine::rx::Unit> OnClickLongDown(engine::Button* button,
                                                         int repeatStartFrame = 50,
                                                         int repeatSpanFrame = 50);
+
+    // 3D scene nodes hit by a tap's ray from the main camera (via the node's touch trigger).
+    static Observable<TapNode> OnTouch3DSceneNode(engine::Node* node);
+    static Observable<TapNode> OnTouch3DSceneNode(engine::Component* component);
+    static Observable<TapNode> OnTouch3DSceneNodeFirstOrDefault(engine::Node* node);
+    static engine::TaskHandle OnTouch3DSceneNodeAsCoroutine(engine::Node* node,
+                                                            NodeAction onResult = nullptr);
+    static engine::TaskHandle OnTouch3DSceneNodeAsCoroutine(engine::Component* component,
+                                                            NodeAction onResult = nullptr);
+
+    // The whole screen, on the component's frames and for its lifetime.
+    // The pointer's position in each frame in which it was released.
+    static Observable<engine::Vector3> OnTouchScreen(engine::Component* component);
+    static engine::TaskHandle OnTouchScreenAsCoroutine(
+        engine::Component* component, std::function<void(engine::Vector3)> onResult = nullptr);
+    // An event at each press, then one per frame from interval milliseconds on, until release.
+    static Observable<engine::rx::Unit> OnScreenLongTouch(engine::Component* component,
+                                                          int interval = 1000);
 };
 
 }  // namespace Vornex
