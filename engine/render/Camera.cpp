@@ -1,72 +1,88 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Node.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
 
-int Camera::PixelWidth() const {
-    return Screen::Width();
-}
-int Camera::PixelHeight() const {
-    return Screen::Height();
+// Cameras are drawn by the runtime's renderer.
+void Camera::Awake() {
+    RenderSystem::Get(GetNode()->GetRuntime());
 }
 
-Vector2 Camera::HalfExtents(float d) const {
-    float aspect = static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
-    float halfH =
-        orthographic_ ? orthographicSize_ : d * std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad);
-    return {halfH * aspect, halfH};
+Rect Camera::PixelRect() const {
+    float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+}
+
+float Camera::Aspect() const {
+    Rect p = PixelRect();
+    return p.height > 0 ? p.width / p.height : 1.0f;
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    Rect p = PixelRect();
+    return {p.width > 0 ? (s.x - p.x) / p.width : 0, p.height > 0 ? (s.y - p.y) / p.height : 0,
+            s.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    Rect p = PixelRect();
+    return {p.x + v.x * p.width, p.y + v.y * p.height, v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    Vector3 v = ScreenToViewportPoint(screen);
+    float halfH = orthographic ? orthographicSize
+                               : screen.z * std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+    float halfW = halfH * Aspect();
+    Vector3 local{(v.x * 2 - 1) * halfW, (v.y * 2 - 1) * halfH, screen.z};
+    const Node* n = GetNode();
+    // The camera looks along its forward axis; scale does not apply to its view.
+    return n ? n->Position() + n->Rotation() * local : local;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Node* n = GetNode();
+    Vector3 local = n ? n->Rotation().Inverse() * (world - n->Position()) : world;
+    float halfH = orthographic ? orthographicSize
+                               : local.z * std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+    float halfW = halfH * Aspect();
+    Vector3 v{halfW != 0 ? (local.x / halfW + 1) / 2 : 0.5f,
+              halfH != 0 ? (local.y / halfH + 1) / 2 : 0.5f, local.z};
+    return ViewportToScreenPoint(v);
 }
 
 Vector3 Camera::Forward() const {
-    return GetNode()->Rotation() * Vector3::Forward();
+    const Node* n = GetNode();
+    return n ? n->Rotation() * Vector3::Forward() : Vector3::Forward();
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
-    Vector2 half = HalfExtents(s.z);
-    float nx = (s.x / PixelWidth()) * 2 - 1;
-    float ny = (s.y / PixelHeight()) * 2 - 1;
-    return GetNode()->TransformPoint({nx * half.x, ny * half.y, s.z});
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+    if (orthographic) return {nearPoint, Forward()};
+    const Node* n = GetNode();
+    Vector3 eye = n ? n->Position() : Vector3{};
+    return {nearPoint, (nearPoint - eye).Normalized()};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
-    // Camera space without the node's scale: position and rotation only.
-    Vector3 local = GetNode()->Rotation().Inverse() * (w - GetNode()->Position());
-    Vector2 half = HalfExtents(local.z);
-    float nx = half.x != 0 ? local.x / half.x : 0;
-    float ny = half.y != 0 ? local.y / half.y : 0;
-    return {(nx + 1) * 0.5f * PixelWidth(), (ny + 1) * 0.5f * PixelHeight(), local.z};
-}
-
-Ray Camera::ScreenPointToRay(Vector2 s) const {
-    Node* n = GetNode();
-    Quaternion rot = n->Rotation();
-    if (orthographic_) {
-        Vector2 half = HalfExtents(near_);
-        float nx = (s.x / PixelWidth()) * 2 - 1;
-        float ny = (s.y / PixelHeight()) * 2 - 1;
-        Vector3 origin = n->Position() + rot * Vector3{nx * half.x, ny * half.y, near_};
-        return {origin, rot * Vector3::Forward()};
-    }
-    Vector2 half = HalfExtents(1);
-    float nx = (s.x / PixelWidth()) * 2 - 1;
-    float ny = (s.y / PixelHeight()) * 2 - 1;
-    Vector3 dir = (rot * Vector3{nx * half.x, ny * half.y, 1}).Normalized();
-    return {n->Position() + dir * near_, dir};
+std::vector<Camera*> Camera::AllCameras() {
+    auto cams = FindObjectsOfType<Camera>();
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cams;
 }
 
 Camera* Camera::Main() {
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->GetNode()->CompareTag("MainCamera")) return c;
     return nullptr;
-}
-
-std::vector<Camera*> Camera::AllCameras() {
-    return FindObjectsOfType<Camera>();
 }
 
 }  // namespace engine

@@ -1,46 +1,52 @@
-// A named set of shader properties (floats, vectors, colours, textures) that graphics draw with.
+// A material: a shader name and named float, vector, colour and texture properties.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
+class Texture;
+
 class Material {
 public:
-    explicit Material(std::string shaderName = "UI/Default", std::string name = {});
+    explicit Material(std::string shaderName = "Default", std::string name = {});
+    Material(const Material&) = default;
+    Material& operator=(const Material&) = default;
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& ShaderName() const { return shaderName_; }
     void SetShaderName(std::string shader) { shaderName_ = std::move(shader); }
 
-    // True when any kind of property of that name was set.
-    bool HasProperty(const std::string& property) const;
+    // Missing properties read as zero (white for colours, none for textures).
+    void SetFloat(std::string_view property, float value);
+    float GetFloat(std::string_view property) const;
+    void SetVector(std::string_view property, Vector4 value);
+    Vector4 GetVector(std::string_view property) const;
+    void SetColor(std::string_view property, Color value);
+    Color GetColor(std::string_view property) const;
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const;
+    bool HasProperty(std::string_view property) const;
 
-    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
-    // 0 when the property was never set.
-    float GetFloat(const std::string& property) const;
-    void SetColor(const std::string& property, Color value) { colors_[property] = value; }
-    // White when the property was never set.
-    Color GetColor(const std::string& property) const;
-    void SetVector(const std::string& property, Vector4 value) { vectors_[property] = value; }
-    Vector4 GetVector(const std::string& property) const;
-    // Textures are referenced by asset name; empty when unset.
-    void SetTexture(const std::string& property, std::string textureName) {
-        textures_[property] = std::move(textureName);
-    }
-    std::string GetTexture(const std::string& property) const;
+    // The "_Color" and "_MainTex" properties.
+    Color GetMainColor() const { return GetColor("_Color"); }
+    void SetMainColor(Color c) { SetColor("_Color", c); }
+    std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
 private:
     std::string shaderName_;
     std::string name_;
-    std::map<std::string, float> floats_;
-    std::map<std::string, Color> colors_;
-    std::map<std::string, Vector4> vectors_;
-    std::map<std::string, std::string> textures_;
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, Vector4, std::less<>> vectors_;
+    std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
 };
 
 }  // namespace engine

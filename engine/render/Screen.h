@@ -1,4 +1,4 @@
-// The device screen: its size in pixels and density, a setting for headless runs and tests.
+// The screen's size in pixels and its density; a setting headless.
 #pragma once
 
 namespace engine {

@@ -50,6 +50,12 @@ Runtime::~Runtime() {
         Stack().erase(current);
         Stack().push_back(this);
     }
+    // Services go first, newest first, while every node they may hold is still alive.
+    while (!services_.empty()) {
+        auto service = std::move(services_.back().second);
+        services_.pop_back();
+        service.reset();
+    }
     for (Scene* s : LoadedScenes())
         for (Node* root : s->Roots()) TearDownNode(root);
     FlushGraveyard();

@@ -98,6 +98,11 @@ public:
     void SetPaused(bool paused);
     void Quit();
 
+    // An engine part that lives as long as this runtime (web requests, resources, store),
+    // built from the runtime on first use and destroyed first when the runtime goes.
+    template <class T>
+    T& Service();
+
 private:
     friend class Node;
     friend class Component;
@@ -160,7 +165,25 @@ private:
     };
     std::vector<Hook> hooks_;
     HookId nextHook_ = 1;
+
+    template <class T>
+    static const void* ServiceKey() {
+        static const char key = 0;
+        return &key;
+    }
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
 };
+
+template <class T>
+T& Runtime::Service() {
+    const void* key = ServiceKey<T>();
+    for (auto& [k, service] : services_)
+        if (k == key) return *static_cast<T*>(service.get());
+    auto made = std::make_shared<T>(*this);
+    T& ref = *made;
+    services_.emplace_back(key, std::move(made));
+    return ref;
+}
 
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/input/RuntimeLocal.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -87,6 +88,7 @@ void Canvas::SetScaleFactor(float s) {
 }
 
 void Canvas::OnEnable() {
+    CanvasRegistry::Instance().Add(this);
     renderOrder_ = NextRenderOrder();
     UpdateRootTransform();
 }
@@ -118,12 +120,31 @@ void Canvas::UpdateRootTransform() {
     // One canvas unit is one screen pixel divided by the scale factor, on the camera's plane.
     Node* cn = cam->GetNode();
     float pixelWorld;
-    if (cam->Orthographic())
-        pixelWorld = 2 * cam->OrthographicSize() / h;
+    if (cam->orthographic)
+        pixelWorld = 2 * cam->orthographicSize / h;
     else
-        pixelWorld = 2 * planeDistance_ * std::tan(cam->FieldOfView() * 0.5f * math::kDeg2Rad) / h;
+        pixelWorld = 2 * planeDistance_ * std::tan(cam->fieldOfView * 0.5f * math::kDeg2Rad) / h;
     place(cn->Position() + cn->Rotation() * Vector3{0, 0, planeDistance_}, cn->Rotation(),
           pixelWorld * scaleFactor_);
+}
+
+void Canvas::OnDisable() {
+    if (auto* r = RuntimeLocal<CanvasRegistry>::FindCurrent()) r->Remove(this);
+}
+
+CanvasRegistry& CanvasRegistry::Instance() {
+    return RuntimeLocal<CanvasRegistry>::Current();
+}
+
+void CanvasRegistry::Add(Canvas* c) {
+    auto [it, added] = canvases_.emplace(c->GetNode(), c);
+    (void)added;
+    it->second = c;  // the last enabled canvas of a node
+}
+
+void CanvasRegistry::Remove(Canvas* c) {
+    auto it = canvases_.find(c->GetNode());
+    if (it != canvases_.end() && it->second == c) canvases_.erase(it);
 }
 
 std::vector<Canvas*> Canvas::AllCanvases() {

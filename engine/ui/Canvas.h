@@ -2,6 +2,8 @@
 // screen.
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -51,6 +53,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
@@ -62,6 +65,19 @@ private:
     float scaleFactor_ = 1;
     float referencePixelsPerUnit_ = 100;
     std::uint64_t renderOrder_ = 0;
+};
+
+// The enabled canvases of one runtime, by node.
+class CanvasRegistry {
+public:
+    explicit CanvasRegistry(Runtime&) {}
+    static CanvasRegistry& Instance();
+    const std::unordered_map<const Node*, Canvas*>& Canvases() const { return canvases_; }
+    void Add(Canvas* c);
+    void Remove(Canvas* c);
+
+private:
+    std::unordered_map<const Node*, Canvas*> canvases_;
 };
 
 }  // namespace engine

@@ -18,18 +18,26 @@ CanvasUpdateRegistry& CanvasUpdateRegistry::Instance() {
     return RuntimeLocal<CanvasUpdateRegistry>::Current();
 }
 
-bool CanvasUpdateRegistry::Add(std::vector<Entry>& queue, Entry entry) {
+bool CanvasUpdateRegistry::Add(Queue& queue, Entry entry) {
     if (!entry.Alive()) return false;
     const void* key = entry.element->RebuildKey();
-    for (const Entry& e : queue)
-        if (e.Alive() && e.element->RebuildKey() == key) return false;
-    queue.push_back(std::move(entry));
+    if (auto it = queue.index.find(key); it != queue.index.end()) {
+        Entry& existing = queue.items[it->second];
+        if (existing.Alive()) return false;
+        existing = std::move(entry);  // the old request's owner is gone
+        return true;
+    }
+    queue.index[key] = queue.items.size();
+    queue.items.push_back(std::move(entry));
     return true;
 }
 
-void CanvasUpdateRegistry::Remove(std::vector<Entry>& queue, ICanvasElement* element) {
-    for (Entry& e : queue)
-        if (e.element == element) e.element = nullptr;
+void CanvasUpdateRegistry::Remove(Queue& queue, ICanvasElement* element) {
+    // Components are keyed by themselves; helper elements are dropped with their owner instead.
+    auto it = queue.index.find(element);
+    if (it == queue.index.end() || queue.items[it->second].element != element) return;
+    queue.items[it->second].element = nullptr;
+    queue.index.erase(it);
 }
 
 bool CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(ICanvasElement* element,
@@ -120,25 +128,32 @@ void CanvasUpdateRegistry::RunQueue(std::vector<Entry>& queue,
 void CanvasUpdateRegistry::PerformUpdate() {
     if (performing_) return;
     performing_ = true;
-    for (CanvasScaler* s : FindObjectsOfType<CanvasScaler>()) s->Handle();
-    for (Canvas* c : Canvas::AllCanvases()) c->UpdateRootTransform();
+    // Only root canvases are fitted; the registry spares a scan of every component.
+    std::vector<Ref<Canvas>> canvases;
+    for (const auto& [node, canvas] : CanvasRegistry::Instance().Canvases())
+        canvases.emplace_back(canvas);
+    for (auto& ref : canvases)
+        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled()) {
+            if (auto* scaler = c->GetNode()->GetComponent<CanvasScaler>()) scaler->Handle();
+            c->UpdateRootTransform();
+        }
 
     performingLayout_ = true;
-    auto layout = std::move(layout_);
+    auto layout = std::move(layout_.items);
     layout_.clear();
     RunQueue(layout, {CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout},
              true);
     performingLayout_ = false;
     // Requests made during the pass wait for the next one.
-    for (auto& e : nextLayout_) Add(layout_, std::move(e));
+    for (auto& e : nextLayout_.items) Add(layout_, std::move(e));
     nextLayout_.clear();
 
     performingGraphics_ = true;
-    auto graphic = std::move(graphic_);
+    auto graphic = std::move(graphic_.items);
     graphic_.clear();
     RunQueue(graphic, {CanvasUpdate::PreRender, CanvasUpdate::LatePreRender}, false);
     performingGraphics_ = false;
-    for (auto& e : nextGraphic_) Add(graphic_, std::move(e));
+    for (auto& e : nextGraphic_.items) Add(graphic_, std::move(e));
     nextGraphic_.clear();
     performing_ = false;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -67,15 +68,25 @@ private:
         std::shared_ptr<ICanvasElement> owned;
         bool Alive() const { return element && (!hasOwner || owner.Get() != nullptr); }
     };
-    static bool Add(std::vector<Entry>& queue, Entry entry);
-    static void Remove(std::vector<Entry>& queue, ICanvasElement* element);
+    // Requests in order, with an index by key so merging stays cheap on large screens.
+    struct Queue {
+        std::vector<Entry> items;
+        std::unordered_map<const void*, std::size_t> index;
+        std::size_t size() const { return items.size(); }
+        void clear() {
+            items.clear();
+            index.clear();
+        }
+    };
+    static bool Add(Queue& queue, Entry entry);
+    static void Remove(Queue& queue, ICanvasElement* element);
     void RunQueue(std::vector<Entry>& queue, std::initializer_list<CanvasUpdate> phases,
                   bool layout);
 
-    std::vector<Entry> layout_;
-    std::vector<Entry> nextLayout_;
-    std::vector<Entry> graphic_;
-    std::vector<Entry> nextGraphic_;
+    Queue layout_;
+    Queue nextLayout_;
+    Queue graphic_;
+    Queue nextGraphic_;
     bool performingLayout_ = false;
     bool performingGraphics_ = false;
     bool performing_ = false;

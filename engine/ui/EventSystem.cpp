@@ -88,7 +88,7 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
     if (a.module != b.module) {
         Camera* ca = a.module->EventCamera();
         Camera* cb = b.module->EventCamera();
-        if (ca && cb && ca->Depth() != cb->Depth()) return ca->Depth() > cb->Depth();
+        if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
         if (a.module->SortOrderPriority() != b.module->SortOrderPriority())
             return a.module->SortOrderPriority() > b.module->SortOrderPriority();
         if (a.module->RenderOrderPriority() != b.module->RenderOrderPriority())
@@ -103,8 +103,9 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) const {
     results.clear();
+    GraphicRaycaster::RaycastAll(e.position, results);
     for (BaseRaycaster* r : std::vector<BaseRaycaster*>(RaycasterManager::Instance().Raycasters()))
-        if (r->IsActive()) r->Raycast(e, results);
+        if (r->IsActive() && !dynamic_cast<GraphicRaycaster*>(r)) r->Raycast(e, results);
     for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
     std::sort(results.begin(), results.end(), &EventSystem::RaycastComparer);
 }

@@ -23,7 +23,12 @@ RectTransform::RectTransform(const RectTransform& o)
 RectTransform* RectTransform::ParentRect() const {
     Node* n = GetNode();
     Node* p = n ? n->Parent() : nullptr;
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // The parent's rectangle is looked up once per parent; a miss is looked up again.
+    if (RectTransform* cached = parentRect_.Get(); cached && cached->GetNode() == p) return cached;
+    RectTransform* found = p->GetComponent<RectTransform>();
+    parentRect_ = Ref<RectTransform>(found);
+    return found;
 }
 
 Rect RectTransform::GetRect() const {
@@ -208,8 +213,12 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect,
                                      DrivenTransformProperties props) {
     if (!rect) return;
+    // Properties driven by the same driver accumulate; a new driver takes over.
+    if (rect->drivenBy_.Get() == driver)
+        rect->driven_ = rect->driven_ | props;
+    else
+        rect->driven_ = props;
     rect->drivenBy_ = Ref<Object>(const_cast<Object*>(driver));
-    rect->driven_ = props;
     rects_.push_back(Ref<RectTransform>(rect));
 }
 

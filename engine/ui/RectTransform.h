@@ -115,6 +115,7 @@ private:
     mutable bool synced_ = false;
     mutable bool keepAnchoredOnSync_ = false;
     mutable Rect lastRect_;
+    mutable Ref<RectTransform> parentRect_;  // as of the last sync
 
     Ref<Object> drivenBy_;
     DrivenTransformProperties driven_ = DrivenTransformProperties::None;

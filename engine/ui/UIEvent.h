@@ -21,6 +21,9 @@ public:
     // Listeners belong to the instance they were added to: a copied widget starts with none.
     UIEvent(const UIEvent&) : UIEvent() {}
     UIEvent& operator=(const UIEvent&) { return *this; }
+    // Moving (a vector growing) keeps them.
+    UIEvent(UIEvent&&) noexcept = default;
+    UIEvent& operator=(UIEvent&&) noexcept = default;
 
     ListenerId AddListener(Listener listener) {
         listeners_.push_back({next_, std::make_shared<Listener>(std::move(listener))});

@@ -1,0 +1,123 @@
+// Tracks of skeleton animations: set, queue and clear them; start, event, complete and end
+// callbacks.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/SkeletonData.h"
+
+namespace engine {
+
+class TrackEntry;
+
+// Callback lists; handlers are called in the order they were added.
+template <class... Args>
+class SkeletonSignal {
+public:
+    using Handler = std::function<void(Args...)>;
+    int Add(Handler h) {
+        handlers_.push_back({++next_, std::move(h)});
+        return next_;
+    }
+    void Remove(int id) {
+        std::erase_if(handlers_, [id](auto& p) { return p.first == id; });
+    }
+    void Clear() { handlers_.clear(); }
+    void operator()(Args... args) const {
+        auto copy = handlers_;  // a handler may add or remove handlers
+        for (auto& [id, h] : copy) h(args...);
+    }
+
+private:
+    std::vector<std::pair<int, Handler>> handlers_;
+    int next_ = 0;
+};
+
+// One animation on a track; kept alive by whoever holds it.
+class TrackEntry {
+public:
+    const SkeletonAnimationData& Animation() const { return *animation_; }
+    int TrackIndex() const { return track_; }
+    bool Loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale; }
+    // Seconds played on the track (scaled), and the time inside the animation.
+    float TrackTime() const { return static_cast<float>(trackTime_); }
+    float AnimationTime() const;
+    // For queued entries: seconds after the previous entry began at which this one starts.
+    float Delay() const { return static_cast<float>(delay_); }
+    bool IsComplete() const { return completedLoops_ > 0; }
+
+    SkeletonSignal<TrackEntry&> Start, Complete, End;
+    SkeletonSignal<TrackEntry&, const EventData&> Event;
+
+private:
+    friend class AnimationState;
+    const SkeletonAnimationData* animation_ = nullptr;
+    std::shared_ptr<const SkeletonData> data_;  // keeps the animation alive
+    int track_ = 0;
+    bool loop_ = false;
+    float timeScale_ = 1;
+    double trackTime_ = 0;
+    double delay_ = 0;
+    bool started_ = false;
+    bool ended_ = false;
+    bool applied_ = false;  // events at time 0 fire on the first update
+    int completedLoops_ = 0;
+    std::shared_ptr<TrackEntry> next_;
+};
+
+class AnimationState {
+public:
+    explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+
+    const SkeletonData& Data() const { return *data_; }
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale; }
+
+    // Replaces the track's animation (and anything queued on it). Throws for unknown names.
+    std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+    // Queues after the track's last entry: delay <= 0 starts when that entry completes
+    // (plus delay); a positive delay counts from that entry's start. An empty track plays
+    // it after the delay.
+    std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view name, bool loop,
+                                             float delay = 0);
+    void ClearTrack(int track);
+    void ClearTracks();
+    std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+    int TrackCount() const { return static_cast<int>(tracks_.size()); }
+
+    // Advances every track; callbacks fire here, in time order, each at the update whose
+    // interval contains its time. Entry changes made by other calls report here too.
+    void Update(float dt);
+
+    SkeletonSignal<TrackEntry&> Start, Complete, End;
+    SkeletonSignal<TrackEntry&, const EventData&> Event;
+
+private:
+    struct Pending {
+        enum Kind { kStart, kEvent, kComplete, kEnd } kind;
+        std::shared_ptr<TrackEntry> entry;
+        const EventData* event = nullptr;
+    };
+    std::shared_ptr<TrackEntry> Make(int track, std::string_view name, bool loop);
+    void Ensure(int track);
+    void EndEntry(const std::shared_ptr<TrackEntry>& entry);
+    void StartEntry(const std::shared_ptr<TrackEntry>& entry);
+    // Plays an entry from its current time for dt seconds; returns the seconds left over
+    // when it hands over to its queued successor, or a negative number.
+    double Play(const std::shared_ptr<TrackEntry>& entry, double dt);
+    void Drain();
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::vector<std::shared_ptr<TrackEntry>> tracks_;
+    std::vector<Pending> queue_;
+    bool draining_ = false;
+    float timeScale_ = 1;
+};
+
+}  // namespace engine

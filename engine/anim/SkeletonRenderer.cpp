@@ -1,0 +1,105 @@
+#include "engine/anim/SkeletonRenderer.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+SkeletonRenderer::SkeletonRenderer(const SkeletonRenderer& other)
+    : Component(other), data_(other.data_) {}
+
+void SkeletonRenderer::SetSkeletonDataAsset(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    if (!skeleton_ && GetNode()) Initialize(false);
+}
+
+void SkeletonRenderer::Awake() {
+    if (data_) Initialize(false);
+}
+
+void SkeletonRenderer::Initialize(bool overwrite) {
+    if (skeleton_ && !overwrite) return;
+    skeleton_.reset();
+    if (!data_) return;
+    skeleton_ = std::make_unique<Skeleton>(data_);
+    OnInitialized();
+}
+
+Vector3 SkeletonRenderer::BoneWorldPosition(const Bone& bone) const {
+    Vector3 local{bone.WorldX(), bone.WorldY(), 0};
+    return GetNode() ? GetNode()->TransformPoint(local) : local;
+}
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
+    : SkeletonRenderer(other),
+      AnimatedComponent(),
+      timeScale(other.timeScale),
+      animationName(other.animationName),
+      loop(other.loop) {}
+
+void SkeletonAnimation::Awake() {
+    AnimationSystem::Get(GetNode()->GetRuntime()).Add(this, this);
+    SkeletonRenderer::Awake();
+}
+
+void SkeletonAnimation::OnInitialized() {
+    state_ = std::make_unique<AnimationState>(data_);
+    if (!animationName.empty() && data_->FindAnimation(animationName))
+        state_->SetAnimation(0, animationName, loop);
+}
+
+void SkeletonAnimation::AnimationStep(float dt, float) {
+    if (!state_) return;
+    state_->Update(dt * timeScale);
+    if (skeleton_) skeleton_->UpdateWorldTransform();
+}
+
+void SkeletonAnimator::Awake() {
+    AnimationSystem::Get(GetNode()->GetRuntime()).Add(this, this);
+    SkeletonRenderer::Awake();
+}
+
+void SkeletonAnimator::AnimationStep(float, float) {
+    if (!skeleton_) return;
+    auto* animator = GetComponent<Animator>();
+    currentClip_.clear();
+    if (animator && animator->LayerCount() > 0) {
+        auto clips = animator->GetCurrentAnimatorClipInfo(0);
+        if (!clips.empty() && data_->FindAnimation(clips[0].clipName))
+            currentClip_ = clips[0].clipName;
+    }
+    skeleton_->UpdateWorldTransform();
+}
+
+SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& other)
+    : Component(other),
+      AnimatedComponent(),
+      timeScale(other.timeScale),
+      startingAnimation(other.startingAnimation),
+      startingLoop(other.startingLoop),
+      color(other.color),
+      data_(other.data_) {}
+
+void SkeletonGraphic::Awake() {
+    AnimationSystem::Get(GetNode()->GetRuntime()).Add(this, this);
+    if (data_) Initialize(false);
+}
+
+void SkeletonGraphic::Initialize(bool overwrite) {
+    if (skeleton_ && !overwrite) return;
+    skeleton_.reset();
+    state_.reset();
+    if (!data_) return;
+    skeleton_ = std::make_unique<Skeleton>(data_);
+    state_ = std::make_unique<AnimationState>(data_);
+    if (!startingAnimation.empty() && data_->FindAnimation(startingAnimation))
+        state_->SetAnimation(0, startingAnimation, startingLoop);
+}
+
+void SkeletonGraphic::AnimationStep(float dt, float) {
+    if (!state_) return;
+    state_->Update(dt * timeScale);
+    skeleton_->UpdateWorldTransform();
+}
+
+}  // namespace engine

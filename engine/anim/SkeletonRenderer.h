@@ -1,0 +1,113 @@
+// The skeleton component kinds: a plain renderer, one with its own animation state, one
+// driven by the node's animator, and one drawn inside the UI canvas.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Draws a skeleton's pose; no animation of its own.
+class SkeletonRenderer : public Component {
+    ENGINE_COMPONENT(SkeletonRenderer)
+public:
+    SkeletonRenderer() = default;
+    SkeletonRenderer(const SkeletonRenderer& other);
+
+    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return data_; }
+    // Assigns data; takes effect at Initialize (or at once when nothing was built yet).
+    void SetSkeletonDataAsset(std::shared_ptr<const SkeletonData> data);
+    // Builds the skeleton (and animation state) from the data; overwrite rebuilds it.
+    virtual void Initialize(bool overwrite);
+    bool IsValid() const { return skeleton_ != nullptr; }
+    Skeleton* GetSkeleton() const { return skeleton_.get(); }
+    // A bone's position in world space, through this node's transform.
+    Vector3 BoneWorldPosition(const Bone& bone) const;
+
+protected:
+    void Awake() override;
+    virtual void OnInitialized() {}
+    std::shared_ptr<const SkeletonData> data_;
+    std::unique_ptr<Skeleton> skeleton_;
+};
+
+// A skeleton with its own animation state, advanced in the frame's animation step.
+class SkeletonAnimation : public SkeletonRenderer, public AnimatedComponent {
+    ENGINE_COMPONENT(SkeletonAnimation)
+public:
+    SkeletonAnimation() = default;
+    SkeletonAnimation(const SkeletonAnimation& other);
+
+    AnimationState* State() const { return state_.get(); }
+    float timeScale = 1;
+    // Played looping (or not) on track 0 when the skeleton is built.
+    std::string animationName;
+    bool loop = true;
+    void AnimationStep(float dt, float unscaledDt) override;
+
+protected:
+    void Awake() override;
+    void OnInitialized() override;
+
+private:
+    std::unique_ptr<AnimationState> state_;
+};
+
+// A skeleton whose animation is chosen by the node's animator: it shows the clip named
+// by the animator's current state on each layer.
+class SkeletonAnimator : public SkeletonRenderer, public AnimatedComponent {
+    ENGINE_COMPONENT(SkeletonAnimator)
+public:
+    SkeletonAnimator() = default;
+    SkeletonAnimator(const SkeletonAnimator& other)
+        : SkeletonRenderer(other), AnimatedComponent() {}
+    // The clip of the skeleton data shown on layer 0, "" when the state names none.
+    const std::string& CurrentClip() const { return currentClip_; }
+    void AnimationStep(float dt, float unscaledDt) override;
+
+protected:
+    void Awake() override;
+
+private:
+    std::string currentClip_;
+};
+
+// A skeleton drawn inside the UI canvas, with its own animation state.
+class SkeletonGraphic : public Component, public AnimatedComponent {
+    ENGINE_COMPONENT(SkeletonGraphic)
+public:
+    SkeletonGraphic() = default;
+    SkeletonGraphic(const SkeletonGraphic& other);
+
+    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return data_; }
+    void SetSkeletonDataAsset(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }
+    void Initialize(bool overwrite);
+    bool IsValid() const { return skeleton_ != nullptr; }
+    Skeleton* GetSkeleton() const { return skeleton_.get(); }
+    AnimationState* State() const { return state_.get(); }
+
+    float timeScale = 1;
+    std::string startingAnimation;
+    bool startingLoop = true;
+    Color color = Color::White();
+    // Counts material rebuild requests; the renderer rebuilds once per frame.
+    void SetMaterialDirty() { ++materialDirtyCount_; }
+    int MaterialDirtyCount() const { return materialDirtyCount_; }
+    void AnimationStep(float dt, float unscaledDt) override;
+
+protected:
+    void Awake() override;
+
+private:
+    std::shared_ptr<const SkeletonData> data_;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    int materialDirtyCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+float AudioListener::volume = 1;
+bool AudioListener::pause = false;
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      mute(other.mute),
+      clip_(other.clip_),
+      output_(other.output_),
+      volume_(other.volume_),
+      pitch_(other.pitch_) {}
+
+void AudioSource::Awake() {
+    AudioSystem::Get(GetNode()->GetRuntime()).Add(this);
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip_) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    if (clip == clip_) return;
+    playing_ = false;
+    paused_ = false;
+    time_ = 0;
+    clip_ = std::move(clip);
+}
+
+void AudioSource::Play() {
+    if (!clip_) return;
+    playing_ = true;
+    paused_ = false;
+    time_ = 0;
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float) {
+    if (!clip) return;
+    paused_ = false;
+    oneShots_.push_back({std::move(clip), 0.0});
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    paused_ = false;
+    time_ = 0;
+    oneShots_.clear();
+}
+
+void AudioSource::Pause() {
+    paused_ = true;
+}
+void AudioSource::UnPause() {
+    paused_ = false;
+}
+
+bool AudioSource::IsPlaying() const {
+    return !paused_ && (playing_ || !oneShots_.empty());
+}
+
+void AudioSource::SetTime(float seconds) {
+    double length = clip_ ? clip_->Length() : 0;
+    time_ = std::clamp(static_cast<double>(std::isfinite(seconds) ? seconds : 0.0f), 0.0, length);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::isfinite(pitch) ? std::clamp(pitch, -3.0f, 3.0f) : 1.0f;
+}
+
+void AudioSource::Advance(float seconds) {
+    if (paused_ || AudioListener::pause) return;
+    const double step = static_cast<double>(seconds) * std::fabs(pitch_);
+    if (playing_ && clip_) {
+        const double length = clip_->Length();
+        time_ += step;
+        if (time_ >= length) {
+            if (loop && length > 0) {
+                time_ = std::fmod(time_, length);
+            } else {
+                playing_ = false;
+                time_ = 0;
+            }
+        }
+    }
+    for (auto& shot : oneShots_) shot.time += step;
+    std::erase_if(oneShots_, [](const OneShot& s) { return s.time >= s.clip->Length(); });
+}
+
+// ---- AudioSystem ----
+
+namespace {
+struct Slot {
+    Runtime* runtime;
+    std::weak_ptr<AudioSystem> system;
+};
+std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots;
+    return slots;
+}
+}  // namespace
+
+AudioSystem& AudioSystem::Get(Runtime& runtime) {
+    auto& slots = Slots();
+    std::erase_if(slots, [](const Slot& s) { return s.system.expired(); });
+    for (auto& s : slots)
+        if (s.runtime == &runtime) return *s.system.lock();
+    auto system = std::make_shared<AudioSystem>(runtime);
+    slots.push_back({&runtime, system});
+    // Sound plays in real time: the game's time scale does not slow it.
+    runtime.AddHook(FramePhase::Input, [system] { system->Step(); });
+    return *system;
+}
+
+void AudioSystem::Add(AudioSource* source) {
+    sources_.emplace_back(source);
+}
+
+void AudioSystem::Step() {
+    const float dt = runtime_.GetClock().unscaledDeltaTime;
+    std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+    for (auto& s : sources_)
+        if (s->IsActiveAndEnabled()) s->Advance(dt);
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// A sound source: plays a clip (and one-shots) through a mixer group; headless, its playback
+// follows the runtime's clock and ends after the clip's length.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Runtime;
+
+class AudioSource : public Component {
+    ENGINE_COMPONENT(AudioSource)
+public:
+    AudioSource() = default;
+    AudioSource(const AudioSource& other);
+
+    const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
+    // Changing the clip stops what the source was playing.
+    void SetClip(std::shared_ptr<AudioClip> clip);
+    void Play();
+    // Plays the clip once over whatever plays; the assigned clip does not change.
+    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
+    // Stops the clip and every one-shot.
+    void Stop();
+    void Pause();
+    void UnPause();
+
+    bool IsPlaying() const;
+    float Time() const { return static_cast<float>(time_); }
+    void SetTime(float seconds);
+
+    bool loop = false;
+    bool playOnAwake = true;
+    bool mute = false;
+    float Volume() const { return volume_; }
+    void SetVolume(float volume);  // 0..1
+    float Pitch() const { return pitch_; }
+    void SetPitch(float pitch);  // -3..3
+    const std::shared_ptr<AudioMixerGroup>& OutputAudioMixerGroup() const { return output_; }
+    void SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
+        output_ = std::move(group);
+    }
+
+    // Advances playback by real seconds; the runtime's audio step calls it every frame.
+    void Advance(float seconds);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        double time;
+    };
+    std::shared_ptr<AudioClip> clip_;
+    std::vector<OneShot> oneShots_;
+    std::shared_ptr<AudioMixerGroup> output_;
+    double time_ = 0;
+    bool playing_ = false;
+    bool paused_ = false;
+    float volume_ = 1;
+    float pitch_ = 1;
+};
+
+// The listener of the scene; its volume scales every source.
+class AudioListener : public Component {
+    ENGINE_COMPONENT(AudioListener)
+public:
+    static float volume;
+    static bool pause;
+};
+
+// Advances every audio source of a runtime once per frame with the real frame step.
+class AudioSystem {
+public:
+    static AudioSystem& Get(Runtime& runtime);
+    explicit AudioSystem(Runtime& runtime) : runtime_(runtime) {}
+    void Add(AudioSource* source);
+    void Step();
+
+private:
+    Runtime& runtime_;
+    std::vector<Ref<AudioSource>> sources_;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/net/DownloadHandler.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+const std::vector<std::uint8_t>& DownloadHandler::Data() const {
+    static const std::vector<std::uint8_t> empty;
+    return empty;
+}
+
+std::string DownloadHandler::Text() const {
+    const auto& d = Data();
+    return std::string(d.begin(), d.end());
+}
+
+void DownloadHandler::Complete(bool) {
+    done_ = true;
+}
+
+bool DownloadHandlerBuffer::ReceiveData(const std::uint8_t* data, std::size_t size) {
+    data_.insert(data_.end(), data, data + size);
+    return true;
+}
+
+DownloadHandlerFile::DownloadHandlerFile(std::string path)
+    : path_(std::move(path)), partPath_(path_ + ".part") {}
+
+DownloadHandlerFile::~DownloadHandlerFile() {
+    CloseAndDiscard();
+}
+
+bool DownloadHandlerFile::ReceiveData(const std::uint8_t* data, std::size_t size) {
+    if (!file_) {
+        if (!error_.empty()) return false;
+        std::error_code ec;
+        auto parent = std::filesystem::path(path_).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        file_ = std::fopen(partPath_.c_str(), "wb");
+        if (!file_) {
+            error_ = "cannot write " + partPath_ + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (size && std::fwrite(data, 1, size, file_) != size) {
+        error_ = "cannot write " + partPath_ + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+void DownloadHandlerFile::Complete(bool succeeded) {
+    DownloadHandler::Complete(succeeded);
+    if (!succeeded || !error_.empty()) {
+        CloseAndDiscard();
+        return;
+    }
+    if (!file_) {  // an empty body still makes an empty file
+        if (!ReceiveData(nullptr, 0)) return;
+    }
+    bool ok = std::fflush(file_) == 0;
+    ok = std::fclose(file_) == 0 && ok;
+    file_ = nullptr;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(partPath_, path_, ec);
+    if (!ok || ec) {
+        error_ = "cannot write " + path_ + (ec ? ": " + ec.message() : std::string());
+        std::filesystem::remove(partPath_, ec);
+    }
+}
+
+void DownloadHandlerFile::CloseAndDiscard() {
+    if (!file_) return;
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ec;
+    std::filesystem::remove(partPath_, ec);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// Where a web request's response body goes: kept in memory or streamed to a file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class DownloadHandler {
+public:
+    virtual ~DownloadHandler() = default;
+    // The body so far; empty for handlers that do not keep it in memory.
+    virtual const std::vector<std::uint8_t>& Data() const;
+    std::string Text() const;
+    bool IsDone() const { return done_; }
+
+    // Called by the request while the body arrives; false stops the transfer.
+    virtual bool ReceiveData(const std::uint8_t* data, std::size_t size) = 0;
+    // The declared length of the body, when the server sent one.
+    virtual void ReceiveContentLength(std::uint64_t) {}
+    // The transfer ended; succeeded is false on a transport error or an abort.
+    virtual void Complete(bool succeeded);
+    // Empty unless the handler itself failed (a file that cannot be written).
+    const std::string& Error() const { return error_; }
+
+protected:
+    std::string error_;
+
+private:
+    bool done_ = false;
+};
+
+// Keeps the body in memory.
+class DownloadHandlerBuffer : public DownloadHandler {
+public:
+    const std::vector<std::uint8_t>& Data() const override { return data_; }
+    bool ReceiveData(const std::uint8_t* data, std::size_t size) override;
+
+private:
+    std::vector<std::uint8_t> data_;
+};
+
+// Streams the body into a sibling temporary file and moves it over the target only
+// once the whole body has arrived, so a failed download never leaves a torn file.
+class DownloadHandlerFile : public DownloadHandler {
+public:
+    explicit DownloadHandlerFile(std::string path);
+    ~DownloadHandlerFile() override;
+    const std::string& Path() const { return path_; }
+    bool ReceiveData(const std::uint8_t* data, std::size_t size) override;
+    void Complete(bool succeeded) override;
+
+private:
+    void CloseAndDiscard();
+    std::string path_;
+    std::string partPath_;
+    std::FILE* file_ = nullptr;
+};
+
+// Sends a fixed body.
+class UploadHandlerRaw {
+public:
+    explicit UploadHandlerRaw(std::vector<std::uint8_t> data, std::string contentType = {})
+        : data_(std::move(data)), contentType_(std::move(contentType)) {}
+    const std::vector<std::uint8_t>& Data() const { return data_; }
+    const std::string& ContentType() const { return contentType_; }
+    void SetContentType(std::string type) { contentType_ = std::move(type); }
+
+private:
+    std::vector<std::uint8_t> data_;
+    std::string contentType_;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+// One HTTP request of the engine: method, headers, body, handlers, progress and result.
+//
+// Requests run on libcurl's multi interface, advanced once per frame by the runtime
+// without blocking it; completion callbacks run on the main thread inside that step.
+// The per-request timeout counts unscaled runtime seconds, so it follows the frame clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/net/DownloadHandler.h"
+#include "engine/task/Task.h"
+
+namespace engine {
+
+class WebRequest;
+class WebRequestDriver;
+
+// Awaitable handle of a sent request; done once the request has finished in any way.
+class WebRequestAsyncOperation : public KeepWaiting {
+public:
+    explicit WebRequestAsyncOperation(WebRequest* request) : request_(request) {}
+    bool IsDone() const;
+    // Download progress of the request, 0..1.
+    float Progress() const;
+    bool keepWaiting() override { return !IsDone(); }
+    // Runs once, on the main thread, when the request finishes (at once when already done).
+    void OnCompleted(std::function<void(WebRequestAsyncOperation&)> callback);
+    WebRequest* Request() const { return request_; }
+
+private:
+    friend class WebRequest;
+    WebRequest* request_;
+    std::function<void(WebRequestAsyncOperation&)> completed_;
+};
+
+enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError };
+
+class WebRequest {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+    // Ordered name-value pairs; order is kept on the wire.
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    WebRequest(std::string url, std::string method);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // The usual requests, each with a memory download handler.
+    static std::unique_ptr<WebRequest> Get(std::string url);
+    // Form POST of fields, URL-encoded as application/x-www-form-urlencoded.
+    static std::unique_ptr<WebRequest> Post(std::string url, const Fields& fields);
+    // Form POST of a text, URL-encoded like a form value.
+    static std::unique_ptr<WebRequest> Post(std::string url, const std::string& text);
+    // POST of bytes sent unchanged.
+    static std::unique_ptr<WebRequest> PostBytes(std::string url, Bytes body,
+                                                 std::string contentType = {});
+    static std::unique_ptr<WebRequest> Put(std::string url, Bytes body);
+    static std::unique_ptr<WebRequest> Delete(std::string url);
+    static std::string EscapeUrl(const std::string& text);
+
+    const std::string& Url() const { return url_; }
+    const std::string& Method() const { return method_; }
+    void SetMethod(std::string method);
+    // Throws for a header name or value that would break the request line (CR, LF, colon in names).
+    void SetRequestHeader(const std::string& name, const std::string& value);
+    std::string GetRequestHeader(const std::string& name) const;
+    // Seconds; 0 means no limit.
+    int Timeout() const { return timeoutSeconds_; }
+    void SetTimeout(int seconds);
+
+    void SetUploadHandler(std::unique_ptr<UploadHandlerRaw> handler);
+    UploadHandlerRaw* GetUploadHandler() const { return upload_.get(); }
+    void SetDownloadHandler(std::unique_ptr<DownloadHandler> handler);
+    DownloadHandler* GetDownloadHandler() const { return download_.get(); }
+
+    // Starts the transfer; a request is sent once.
+    std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
+    // Stops a transfer in flight; it finishes with the error "Request aborted".
+    void Abort();
+    // Releases the transfer and the handlers; the request reads as aborted if it was running.
+    void Dispose();
+
+    bool IsDone() const { return result_ != WebRequestResult::InProgress; }
+    WebRequestResult Result() const { return result_; }
+    // Transport failures, aborts and timeouts.
+    bool IsNetworkError() const { return result_ == WebRequestResult::ConnectionError; }
+    // A status of 400 or above.
+    bool IsHttpError() const { return result_ == WebRequestResult::ProtocolError; }
+    // Empty on success; set for transport failures and for statuses of 400 and above.
+    const std::string& Error() const { return error_; }
+    // 0 until a server has answered.
+    long ResponseCode() const { return responseCode_; }
+    std::string GetResponseHeader(const std::string& name) const;
+    // Names as the server sent them; the last of repeated headers wins.
+    const std::map<std::string, std::string>& GetResponseHeaders() const {
+        return responseHeaders_;
+    }
+    float UploadProgress() const;
+    float DownloadProgress() const;
+    std::uint64_t UploadedBytes() const { return uploaded_; }
+    std::uint64_t DownloadedBytes() const { return downloaded_; }
+
+private:
+    friend class WebRequestDriver;
+    friend struct WebRequestCallbacks;
+    friend class WebRequestAsyncOperation;
+    void Finish(WebRequestResult result, std::string error);
+    void NotifyCompleted();
+
+    std::string url_;
+    std::string method_;
+    Fields requestHeaders_;
+    int timeoutSeconds_ = 0;
+    std::unique_ptr<UploadHandlerRaw> upload_;
+    std::unique_ptr<DownloadHandler> download_;
+    std::shared_ptr<WebRequestAsyncOperation> operation_;
+    bool sent_ = false;
+    bool disposed_ = false;
+
+    WebRequestResult result_ = WebRequestResult::InProgress;
+    std::string error_;
+    long responseCode_ = 0;
+    std::map<std::string, std::string> responseHeaders_;
+    std::uint64_t uploaded_ = 0, uploadTotal_ = 0, downloaded_ = 0, downloadTotal_ = 0;
+
+    // Transfer state owned by the driver while the request runs.
+    WebRequestDriver* driver_ = nullptr;
+    void* easy_ = nullptr;
+    void* headerList_ = nullptr;
+    double deadline_ = 0;
+    std::string statusLine_;
+    std::string errorDetail_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// The renderer interface, its headless null renderer, and the per-runtime render step.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Runtime;
+class Camera;
+class ParticleSystem;
+class VideoPlayer;
+
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+    // Draws one frame of the runtime's cameras.
+    virtual void Render(Runtime& runtime) = 0;
+    // The screen as last drawn; (0, 0) is the bottom left.
+    virtual Color32 ScreenPixel(int x, int y) const = 0;
+};
+
+// Draws nothing: runs each camera's image effects in depth order and keeps the screen
+// cleared to the last camera's background colour.
+class NullRenderer : public IRenderer {
+public:
+    void Render(Runtime& runtime) override;
+    Color32 ScreenPixel(int x, int y) const override;
+    std::int64_t FramesRendered() const { return frames_; }
+
+private:
+    std::int64_t frames_ = 0;
+    Color32 clear_{0, 0, 0, 255};
+};
+
+class RenderSystem {
+public:
+    static RenderSystem& Get(Runtime& runtime);
+    // The current runtime's renderer; a null renderer when no runtime is alive.
+    static IRenderer& CurrentRenderer();
+    explicit RenderSystem(Runtime& runtime);
+
+    IRenderer& GetRenderer() { return *renderer_; }
+    void SetRenderer(std::unique_ptr<IRenderer> renderer);
+    void Add(ParticleSystem* particles);
+    void Add(VideoPlayer* video);
+
+private:
+    void Tick();
+    Runtime& runtime_;
+    std::unique_ptr<IRenderer> renderer_;
+    std::vector<Ref<ParticleSystem>> particles_;
+    std::vector<Ref<VideoPlayer>> videos_;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+std::vector<BlitRecord>& BlitLog() {
+    static std::vector<BlitRecord> log;
+    return log;
+}
+std::vector<std::shared_ptr<RenderTexture>>& Taken() {
+    static std::vector<std::shared_ptr<RenderTexture>> taken;
+    return taken;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(width), height_(height), name_(std::move(name)) {
+    if (width < 0 || height < 0 || static_cast<long long>(width) * height > (1LL << 28))
+        throw std::invalid_argument("texture size " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " is not allowed");
+}
+
+Texture2D::Texture2D(int width, int height, std::string name)
+    : Texture(width, height, std::move(name)),
+      pixels_(static_cast<std::size_t>(width) * height, Color32{}) {}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    IRenderer& renderer = RenderSystem::CurrentRenderer();
+    const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            SetPixel(destX + x, destY + y,
+                     renderer.ScreenPixel(static_cast<int>(source.x) + x,
+                                          static_cast<int>(source.y) + y));
+}
+
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
+    : Texture(width, height), depth_(depth), format_(format) {}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
+                                                           RenderTextureFormat format) {
+    auto rt = std::make_shared<RenderTexture>(width, height, depth, format);
+    rt->SetName("TempBuffer " + std::to_string(Taken().size()) + " " + std::to_string(width) + "x" +
+                std::to_string(height));
+    Taken().push_back(rt);
+    return rt;
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+    auto& taken = Taken();
+    auto it = std::find(taken.begin(), taken.end(), texture);
+    if (it != taken.end()) taken.erase(it);
+}
+
+int RenderTexture::ActiveTemporaryCount() {
+    return static_cast<int>(Taken().size());
+}
+
+void Graphics::Blit(const Texture* source, const RenderTexture* destination,
+                    const Material* material, int pass) {
+    BlitRecord r;
+    if (source) {
+        r.source = source->Name();
+        r.sourceWidth = source->Width();
+        r.sourceHeight = source->Height();
+    }
+    if (destination) {
+        r.destination = destination->Name();
+        r.destWidth = destination->Width();
+        r.destHeight = destination->Height();
+    }
+    if (material) r.material = std::make_shared<const Material>(*material);
+    r.pass = pass;
+    BlitLog().push_back(std::move(r));
+}
+
+const std::vector<BlitRecord>& Graphics::Blits() {
+    return BlitLog();
+}
+void Graphics::ClearBlits() {
+    BlitLog().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/render/VideoPlayer.h"
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, double>& Urls() {
+    static std::map<std::string, double> urls;
+    return urls;
+}
+}  // namespace
+
+void VideoPlayer::RegisterUrl(const std::string& u, double length) {
+    Urls()[u] = length;
+}
+void VideoPlayer::ClearUrls() {
+    Urls().clear();
+}
+
+void VideoPlayer::Awake() {
+    RenderSystem::Get(GetNode()->GetRuntime()).Add(this);
+}
+
+void VideoPlayer::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+bool VideoPlayer::ResolveLength(double& length, std::string& error) const {
+    if (source == VideoSource::VideoClip) {
+        if (!clip) {
+            error = "no video clip set";
+            return false;
+        }
+        length = clip->length;
+        return true;
+    }
+    auto it = Urls().find(url);
+    if (it == Urls().end()) {
+        error = "cannot open movie '" + url + "'";
+        return false;
+    }
+    length = it->second;
+    return true;
+}
+
+void VideoPlayer::Prepare() {
+    if (prepared_ || preparing_) return;
+    preparing_ = true;
+}
+
+void VideoPlayer::Play() {
+    if (prepared_) {
+        playing_ = true;
+        return;
+    }
+    playWhenPrepared_ = true;
+    Prepare();
+}
+
+void VideoPlayer::Pause() {
+    playing_ = false;
+}
+
+void VideoPlayer::Stop() {
+    playing_ = false;
+    prepared_ = false;
+    preparing_ = false;
+    playWhenPrepared_ = false;
+    startedSent_ = false;
+    time_ = 0;
+}
+
+void VideoPlayer::SetTime(double seconds) {
+    time_ = std::isfinite(seconds) ? std::max(0.0, std::min(seconds, length_)) : 0.0;
+}
+
+void VideoPlayer::Advance(float dt, float unscaledDt) {
+    if (preparing_) {
+        preparing_ = false;
+        std::string error;
+        if (!ResolveLength(length_, error)) {
+            playWhenPrepared_ = false;
+            if (errorReceived) errorReceived(*this, error);
+            return;
+        }
+        prepared_ = true;
+        if (prepareCompleted) prepareCompleted(*this);
+        if (playWhenPrepared_) {
+            playWhenPrepared_ = false;
+            playing_ = true;
+        }
+        return;  // playback starts with the next frame
+    }
+    if (!playing_) return;
+    if (!startedSent_) {
+        startedSent_ = true;
+        if (started) started(*this);
+        if (!playing_) return;
+    }
+    const float step = timeUpdateMode == VideoTimeUpdateMode::GameTime ? dt : unscaledDt;
+    time_ += static_cast<double>(step) * playbackSpeed;
+    if (time_ >= length_) {
+        if (isLooping && length_ > 0) {
+            time_ = std::fmod(time_, length_);
+        } else {
+            time_ = length_;
+            playing_ = false;
+        }
+        if (loopPointReached) loopPointReached(*this);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/core/Node.h"
+#include "tests/support/TestRuntime.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kDt = 0.125f;
+
+std::shared_ptr<const SkeletonData> Soldier() {
+    return SkeletonData::LoadFromFile(std::string(TARVIK_TEST_ASSETS) + "/soldier_skeleton.json");
+}
+
+// Records callbacks with the frame they fired on.
+struct CallLog {
+    tarvik_test::TestRuntime* rt;
+    std::vector<std::string> lines;
+    void Hook(AnimationState& state) {
+        state.Start.Add([this](TrackEntry& e) { Add("start " + e.Animation().name); });
+        state.End.Add([this](TrackEntry& e) { Add("end " + e.Animation().name); });
+        state.Complete.Add([this](TrackEntry& e) { Add("complete " + e.Animation().name); });
+        state.Event.Add([this](TrackEntry&, const EventData& ev) {
+            Add(ev.name + std::to_string(ev.intValue));
+        });
+    }
+    void Add(std::string s) { lines.push_back(std::to_string(rt->Frame()) + " " + s); }
+};
+}  // namespace
+
+TEST(SkeletonAnimation, EventsAndCompleteFireAtTheirTimesUnderTimeScales) {
+    struct Case {
+        float timeScale;
+        std::vector<std::string> expected;
+    };
+    // attack lasts 1 s with hits at 0.5 and 0.75; frames are 0.125 s.
+    const Case cases[] = {
+        {1.0f, {"1 start attack", "4 hit1", "6 hit2", "8 complete attack"}},
+        {2.0f, {"1 start attack", "2 hit1", "3 hit2", "4 complete attack"}},
+        {0.5f, {"1 start attack", "8 hit1", "12 hit2", "16 complete attack"}},
+    };
+    for (const auto& c : cases) {
+        tarvik_test::TestRuntime rt;
+        auto* skel = Node::Create("soldier")->AddComponent<SkeletonAnimation>();
+        skel->SetSkeletonDataAsset(Soldier());
+        skel->timeScale = c.timeScale;
+        CallLog calls{&rt, {}};
+        calls.Hook(*skel->State());
+        skel->State()->SetAnimation(0, "attack", false);
+        rt.StepFrames(20, kDt);
+        EXPECT_EQ(calls.lines, c.expected) << "time scale " << c.timeScale;
+    }
+}
+
+TEST(SkeletonAnimation, LoopingQueuedAndReplacedEntries) {
+    tarvik_test::TestRuntime rt;
+    auto* skel = Node::Create("soldier")->AddComponent<SkeletonAnimation>();
+    skel->SetSkeletonDataAsset(Soldier());
+    CallLog calls{&rt, {}};
+    AnimationState& state = *skel->State();
+    calls.Hook(state);
+    state.SetAnimation(0, "move", true);  // 0.5 s loops
+    rt.StepFrames(8, kDt);
+    state.SetAnimation(0, "attack", false);
+    state.AddAnimation(0, "wait", true);  // after attack completes
+    rt.StepFrames(9, kDt);
+    EXPECT_EQ(calls.lines,
+              (std::vector<std::string>{"1 start move", "4 complete move", "8 complete move",
+                                        "9 end move", "9 start attack", "12 hit1", "14 hit2",
+                                        "16 complete attack", "16 end attack", "16 start wait"}));
+    EXPECT_EQ(state.GetCurrent(0)->Animation().name, "wait");
+    EXPECT_FLOAT_EQ(state.GetCurrent(0)->TrackTime(), 0.125f);
+
+    // A complete handler that replaces the animation, as the soldier does after an attack.
+    calls.lines.clear();
+    int id = state.Complete.Add([&](TrackEntry& e) {
+        if (e.Animation().name == "attack") state.SetAnimation(0, "wait", true);
+    });
+    state.SetAnimation(0, "attack", false);
+    rt.StepFrames(9, kDt);
+    state.Complete.Remove(id);
+    EXPECT_EQ(state.GetCurrent(0)->Animation().name, "wait");
+    EXPECT_EQ(calls.lines.back(), "25 start wait");
+
+    state.ClearTrack(0);
+    rt.Step(kDt);
+    EXPECT_EQ(state.GetCurrent(0), nullptr);
+    EXPECT_EQ(calls.lines.back(), "27 end wait");
+    EXPECT_THROW(state.SetAnimation(0, "fly", true), std::invalid_argument);
+    EXPECT_THROW(state.SetAnimation(-1, "wait", true), std::out_of_range);
+}
+
+TEST(Skeleton, BonesSlotsAndWorldPositions) {
+    tarvik_test::TestRuntime rt;
+    Node* node = Node::Create("soldier");
+    node->SetLocalPosition({100, 0, 0});
+    auto* skel = node->AddComponent<SkeletonAnimation>();
+    skel->SetSkeletonDataAsset(Soldier());
+    Skeleton& s = *skel->GetSkeleton();
+    Bone* attack = s.FindBone("null_attack");
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->Parent()->Name(), "body");
+    EXPECT_FLOAT_EQ(attack->x, 60);
+    EXPECT_FLOAT_EQ(attack->WorldX(), 130);  // 10 + 60 x 2
+    EXPECT_FLOAT_EQ(attack->WorldY(), 20);
+    EXPECT_FLOAT_EQ(attack->WorldScaleX(), 2);
+    EXPECT_FLOAT_EQ(skel->BoneWorldPosition(*attack).x, 230);
+    EXPECT_EQ(s.FindBone("nothing"), nullptr);
+
+    Slot* shadow = s.FindSlot("shadow_01");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FLOAT_EQ(shadow->color.a, 0.5f);
+    ASSERT_NE(shadow->GetAttachment(), nullptr);
+    EXPECT_EQ(shadow->GetAttachment()->name, "shadow");
+    EXPECT_EQ(s.FindSlot("damage_01")->GetAttachment(), nullptr);
+    EXPECT_TRUE(s.SetAttachment("damage_01", "mark"));
+    EXPECT_FALSE(s.SetAttachment("damage_09", "mark"));
+    s.color = {1, 0.5f, 0.5f, 1};
+    attack->x = 0;
+    s.UpdateWorldTransform();
+    EXPECT_FLOAT_EQ(attack->WorldX(), 10);
+}
+
+TEST(SkeletonComponents, GraphicAndAnimatorDrivenKinds) {
+    tarvik_test::TestRuntime rt;
+    Node* node = Node::Create("ui");
+    auto* graphic = node->AddComponent<SkeletonGraphic>();
+    EXPECT_FALSE(graphic->IsValid());
+    graphic->startingAnimation = "wait";
+    graphic->SetSkeletonDataAsset(Soldier());
+    graphic->Initialize(true);
+    EXPECT_EQ(graphic->State()->GetCurrent(0)->Animation().name, "wait");
+    graphic->timeScale = 2;
+    rt.StepFrames(2, kDt);
+    EXPECT_FLOAT_EQ(graphic->State()->GetCurrent(0)->TrackTime(), 0.5f);
+
+    Node* driven = Node::Create("driven");
+    auto* animator = driven->AddComponent<Animator>();
+    animator->SetController(AnimatorController::LoadFromJson(
+        R"({"layers":[{"states":[{"name":"wait","length":1,"loop":true},{"name":"move","length":0.5}]}]})"));
+    auto* skel = driven->AddComponent<SkeletonAnimator>();
+    skel->SetSkeletonDataAsset(Soldier());
+    rt.Step(kDt);
+    EXPECT_EQ(skel->CurrentClip(), "wait");
+    animator->Play("move");
+    rt.StepFrames(2, kDt);
+    EXPECT_EQ(skel->CurrentClip(), "move");
+}
+
+TEST(SkeletonData, MalformedAssetsAreRejectedWithTheReason) {
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"[1,2", "skeleton data"},
+        {R"({"bones":[{"name":"a","parent":"b"}]})", "unknown parent 'b'"},
+        {R"({"bones":[{"name":"a"},{"name":"a"}]})", "repeated"},
+        {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"x"}]})", "unknown bone 'x'"},
+        {R"({"bones":[],"animations":[{"name":"a","duration":-1}]})", "negative duration"},
+        {R"({"bones":[],"animations":[{"name":"a","duration":1,"events":[{"name":"e","time":2}]}]})",
+         "outside its duration"},
+        {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a","color":[1]}]})", "4 numbers"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SkeletonData::LoadFromJson(c.json, "t");
+            ADD_FAILURE() << "accepted " << c.json;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/LayoutAsset.h"
+#include "engine/assets/Resources.h"
+#include "tests/engine/assets/AssetTestComponents.h"
+#include "tests/support/TestRuntime.h"
+
+using namespace engine;
+using asset_test::LayoutTestLabel;
+using asset_test::LayoutTestSpinner;
+
+namespace {
+
+class PlainTestComponent : public Component {
+    ENGINE_COMPONENT(PlainTestComponent)
+};
+
+class LayoutAssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Resources::SetRoot(TARVIK_TEST_ASSETS "/engine");
+        asset_test::RegisterTestComponents();
+    }
+    tarvik_test::TestRuntime rt;
+};
+
+TEST_F(LayoutAssetTest, InstantiatesTheTreeWithTransformsFlagsAndProperties) {
+    auto layout = Resources::Load<LayoutAsset>("Layouts/Panel");
+    ASSERT_NE(layout, nullptr);
+    Node* root = layout->Root();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->ActiveInHierarchy());  // templates never run
+    EXPECT_EQ(root->GetComponent<LayoutTestLabel>()->awakened, 0);
+
+    Node* copy = layout->Instantiate();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Name(), "Panel");
+    EXPECT_TRUE(copy->ActiveInHierarchy());
+    EXPECT_EQ(copy->LocalPosition().x, 10);
+    EXPECT_EQ(copy->LocalScale().x, 2);
+    auto* label = copy->GetComponent<LayoutTestLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "タイトル");
+    EXPECT_EQ(label->size, 24);
+    EXPECT_EQ(label->awakened, 1);
+
+    Node* button = copy->Find("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_EQ(button->Tag(), "UI");
+    EXPECT_EQ(button->Layer(), 5);
+    EXPECT_NEAR(button->LocalEulerAngles().z, 90, 1e-3);
+    auto* spinner = button->GetComponent<LayoutTestSpinner>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FLOAT_EQ(spinner->speed, 1.5f);
+    EXPECT_FALSE(spinner->Enabled());
+    EXPECT_NE(copy->Find("Icon/Badge"), nullptr);
+
+    // Two copies are independent; the template survives scene loads until released.
+    Node* second = layout->Instantiate(copy);
+    EXPECT_EQ(second->Parent(), copy);
+    layout->Release();
+    EXPECT_EQ(layout->Root(), nullptr);
+    EXPECT_THROW(layout->Instantiate(), std::runtime_error);
+    EXPECT_FALSE(copy->IsDestroyed());
+}
+
+TEST_F(LayoutAssetTest, MalformedLayoutsAreClearErrors) {
+    struct Case {
+        std::string json;
+        std::string fragment;
+    };
+    std::vector<Case> cases = {
+        {"{\"name\": \"A\", ", "malformed JSON"},
+        {R"({"name": "A", "components": [{"type": "NoSuchClass"}]})",
+         "unknown component class \"NoSuchClass\""},
+        {R"({"name": "A", "children": [{"name": "B", "position": [1, 2]}]})", "A/B"},
+        {R"({"name": "A", "active": "yes"})", "\"active\""},
+        {R"({"name": "A", "colour": 1})", "unknown key \"colour\""},
+        {R"({"components": [{"type": "LayoutTestSpinner", "properties": {"speed": "fast"}}]})",
+         "LayoutTestSpinner"},
+        {R"([1, 2])", "JSON object"},
+    };
+    for (auto& c : cases) {
+        try {
+            LayoutAsset::Parse("Bad", c.json);
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LayoutAssetTest, ComponentWithoutHookRejectsProperties) {
+    ComponentRegistry::Register<PlainTestComponent>();
+    EXPECT_NO_THROW(LayoutAsset::Parse(
+        "Ok", R"({"components": [{"type": "PlainTestComponent", "properties": {}}]})"));
+    EXPECT_THROW(
+        LayoutAsset::Parse(
+            "Bad", R"({"components": [{"type": "PlainTestComponent", "properties": {"x": 1}}]})"),
+        std::runtime_error);
+}
+
+}  // namespace

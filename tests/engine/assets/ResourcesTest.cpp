@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/LayoutAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "tests/engine/assets/AssetTestComponents.h"
+#include "tests/support/TestRuntime.h"
+
+using namespace engine;
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Resources::SetRoot(TARVIK_TEST_ASSETS "/engine");
+        asset_test::RegisterTestComponents();
+    }
+    tarvik_test::TestRuntime rt;
+};
+
+TEST_F(ResourcesTest, LoadsEachKindByPathWithoutExtension) {
+    auto text = Resources::Load<TextAsset>("Texts/hello");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "hello \xE3\x81\x82\n");
+    EXPECT_EQ(text->Name(), "hello");
+    auto config = Resources::Load<JsonAsset>("Texts/config");
+    ASSERT_NE(config, nullptr);
+    EXPECT_DOUBLE_EQ(config->Value().at("volume").get<double>(), 0.5);
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/config")->Text(),
+              R"({"volume": 0.5, "names": ["a", "b"]})");
+    auto tex = Resources::Load<Texture2D>("Pictures/red");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->Width(), 3);
+    EXPECT_NE(Resources::Load<LayoutAsset>("Layouts/Panel"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/hello"), text);  // cached
+}
+
+TEST_F(ResourcesTest, MissingIsNullDamagedAndEscapingPathsThrow) {
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/absent"), nullptr);
+    EXPECT_EQ(Resources::Load<Texture2D>("Texts/hello"), nullptr);  // no .png of that name
+    try {
+        Resources::Load<JsonAsset>("Texts/broken");
+        FAIL() << "malformed JSON must throw";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(Resources::Load<TextAsset>("../engine/Texts/hello"), std::invalid_argument);
+    EXPECT_THROW(Resources::Load<TextAsset>("/etc/hostname"), std::invalid_argument);
+}
+
+TEST_F(ResourcesTest, UnloadUnusedReleasesOnlyUnheldAssets) {
+    auto held = Resources::Load<TextAsset>("Texts/hello");
+    Ref<JsonAsset> weak(Resources::Load<JsonAsset>("Texts/config").get());
+    EXPECT_EQ(Resources::CachedCount(), 2u);
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
+    EXPECT_FALSE(weak);  // only a Ref held it
+    EXPECT_FALSE(held->IsDestroyed());
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/hello"), held);
+    auto reloaded = Resources::Load<JsonAsset>("Texts/config");
+    EXPECT_FALSE(reloaded->IsDestroyed());
+}
+
+TEST_F(ResourcesTest, OtherPartsPlugInTheirOwnTypes) {
+    struct Clip {
+        std::string name;
+        std::size_t bytes;
+    };
+    AssetLoaderRegistry::Register<Clip>({".txt"}, [](const AssetSource& s) {
+        return std::make_shared<Clip>(Clip{s.name, s.bytes.size()});
+    });
+    auto clip = Resources::Load<Clip>("Texts/hello");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, "hello");
+    EXPECT_EQ(clip->bytes, 10u);
+}
+
+}  // namespace

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/net/NetworkReachability.h"
+#include "engine/net/WebRequest.h"
+#include "tests/support/FakeHttpServer.h"
+#include "tests/support/TestRuntime.h"
+
+using namespace engine;
+using tarvik_test::FakeHttpServer;
+
+namespace {
+
+// Loopback answers take real time while frames are cheap: many short virtual frames.
+constexpr int kManyFrames = 2'000'000;
+constexpr float kTinyFrame = 1e-5f;
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override { server.Start(); }
+    void TearDown() override {
+        server.Stop();
+        Network::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    bool Finish(WebRequest& r) {
+        return rt.RunUntil([&] { return r.IsDone(); }, kManyFrames, kTinyFrame);
+    }
+    std::string Read(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    tarvik_test::TestRuntime rt;
+    FakeHttpServer server;
+};
+
+TEST_F(WebRequestTest, GetSendsHeadersAndReadsBodyCodeAndHeaders) {
+    server.Route("GET", "/hello", [](const FakeHttpServer::Request& r) {
+        FakeHttpServer::Response res;
+        res.body = "token=" + r.Header("X-Token") + " \xE3\x81\x82";
+        res.headers = {{"X-Reply", "yes"}};
+        return res;
+    });
+    auto req = WebRequest::Get(server.Url("/hello?x=1"));
+    req->SetRequestHeader("X-Token", "abc");
+    auto op = req->SendWebRequest();
+    EXPECT_FALSE(op->IsDone());
+    ASSERT_TRUE(Finish(*req));
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(req->Result(), WebRequestResult::Success);
+    EXPECT_EQ(req->ResponseCode(), 200);
+    EXPECT_EQ(req->Error(), "");
+    EXPECT_FALSE(req->IsNetworkError());
+    EXPECT_EQ(req->GetDownloadHandler()->Text(), "token=abc \xE3\x81\x82");
+    EXPECT_EQ(req->GetResponseHeader("x-reply"), "yes");
+    EXPECT_EQ(req->GetResponseHeaders().at("X-Reply"), "yes");
+    EXPECT_FLOAT_EQ(req->DownloadProgress(), 1.0f);
+    ASSERT_EQ(server.CountReceived("/hello"), 1);
+    EXPECT_EQ(server.Received()[0].query, "x=1");
+}
+
+TEST_F(WebRequestTest, BodiesOfEachMethodArriveAsSent) {
+    server.Route("*", "/echo", [](const FakeHttpServer::Request& r) {
+        return FakeHttpServer::Response{
+            201, r.method + "|" + r.Header("Content-Type") + "|" + r.body, "text/plain", {}};
+    });
+    const std::string binary("a\0b\xff", 4);
+    struct Case {
+        std::function<std::unique_ptr<WebRequest>(std::string)> make;
+        std::string expected;
+    };
+    std::vector<Case> cases = {
+        {[](std::string u) {
+             return WebRequest::Post(u, WebRequest::Fields{{"a", "1"}, {"b", "x y&z"}});
+         },
+         "POST|application/x-www-form-urlencoded|a=1&b=x+y%26z"},
+        {[](std::string u) { return WebRequest::Post(u, std::string("param={\"k\":1}")); },
+         "POST|application/x-www-form-urlencoded|param%3D%7B%22k%22%3A1%7D"},
+        {[&](std::string u) {
+             return WebRequest::PostBytes(u, WebRequest::Bytes(binary.begin(), binary.end()),
+                                          "application/json");
+         },
+         "POST|application/json|" + binary},
+        {[](std::string u) {
+             auto r = WebRequest::PostBytes(u, {'p', '=', '1'});
+             r->SetRequestHeader("Content-Type", "text/x-custom");
+             return r;
+         },
+         "POST|text/x-custom|p=1"},
+        {[](std::string u) {
+             return WebRequest::Put(u, {'{', '}'});
+         },
+         "PUT|application/octet-stream|{}"},
+        {[](std::string u) { return WebRequest::Delete(u); }, "DELETE||"},
+    };
+    for (auto& c : cases) {
+        auto req = c.make(server.Url("/echo"));
+        req->SendWebRequest();
+        ASSERT_TRUE(Finish(*req));
+        EXPECT_EQ(req->ResponseCode(), 201);
+        EXPECT_EQ(req->Error(), "");
+        EXPECT_EQ(req->GetDownloadHandler()->Text(), c.expected);
+        EXPECT_FLOAT_EQ(req->UploadProgress(), 1.0f);
+    }
+}
+
+TEST_F(WebRequestTest, HttpErrorStatusesCarryCodeErrorTextAndBody) {
+    server.Route("GET", "/missing", [](auto&) {
+        return FakeHttpServer::Response{404, "nothing here", "text/plain", {}};
+    });
+    server.Route("GET", "/broken", [](auto&) {
+        return FakeHttpServer::Response{500, "oops", "text/plain", {}};
+    });
+    server.Route("GET", "/busy", [](auto&) {
+        return FakeHttpServer::Response{200, "fine", "text/plain", {}};
+    });
+    server.SetFault("/busy", {0, 503, FakeHttpServer::Damage::None});
+    struct Case {
+        std::string path;
+        long code;
+        std::string error;
+        std::string body;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"/missing", 404, "HTTP/1.1 404 Not Found", "nothing here"},
+                           {"/broken", 500, "HTTP/1.1 500 Internal Server Error", "oops"},
+                           {"/busy", 503, "HTTP/1.1 503 Service Unavailable", "fine"}}) {
+        auto req = WebRequest::Get(server.Url(c.path));
+        req->SendWebRequest();
+        ASSERT_TRUE(Finish(*req));
+        EXPECT_EQ(req->ResponseCode(), c.code) << c.path;
+        EXPECT_TRUE(req->IsHttpError()) << c.path;
+        EXPECT_FALSE(req->IsNetworkError()) << c.path;
+        EXPECT_EQ(req->Error(), c.error);
+        EXPECT_EQ(req->GetDownloadHandler()->Text(), c.body);
+    }
+}
+
+TEST_F(WebRequestTest, TransportFailuresAreNetworkErrorsWithText) {
+    std::string body(10000, 'x');
+    server.Route("GET", "/drop", [&](auto&) {
+        return FakeHttpServer::Response{200, body, "text/plain", {}};
+    });
+    server.Route("GET", "/cut", [&](auto&) {
+        return FakeHttpServer::Response{200, body, "text/plain", {}};
+    });
+    server.SetFault("/drop", {0, 0, FakeHttpServer::Damage::DropConnection});
+    server.SetFault("/cut", {0, 0, FakeHttpServer::Damage::TruncateBody});
+    for (std::string path : {"/drop", "/cut"}) {
+        auto req = WebRequest::Get(server.Url(path));
+        req->SendWebRequest();
+        ASSERT_TRUE(Finish(*req));
+        EXPECT_TRUE(req->IsNetworkError()) << path;
+        EXPECT_FALSE(req->Error().empty()) << path;
+    }
+
+    // Nobody listens any more: no response at all.
+    std::string url = server.Url("/drop");
+    server.Stop();
+    auto req = WebRequest::Get(url);
+    req->SendWebRequest();
+    ASSERT_TRUE(Finish(*req));
+    EXPECT_TRUE(req->IsNetworkError());
+    EXPECT_EQ(req->ResponseCode(), 0);
+    EXPECT_NE(req->Error().find("connect"), std::string::npos) << req->Error();
+}
+
+TEST_F(WebRequestTest, MalformedBodyIsDeliveredForTheCallerToJudge) {
+    server.Route("GET", "/bad", [](auto&) {
+        return FakeHttpServer::Response{200, "{\"ok\":true}", "application/json", {}};
+    });
+    server.SetFault("/bad", {0, 0, FakeHttpServer::Damage::MalformedBody});
+    auto req = WebRequest::Get(server.Url("/bad"));
+    req->SendWebRequest();
+    ASSERT_TRUE(Finish(*req));
+    EXPECT_EQ(req->Result(), WebRequestResult::Success);
+    EXPECT_NE(req->GetDownloadHandler()->Text(), "{\"ok\":true}");
+}
+
+TEST_F(WebRequestTest, FileDownloadReportsRisingProgressAndWritesWholeFile) {
+    std::string body(4 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 31);
+    server.Route("GET", "/big.bin", [&](auto&) {
+        return FakeHttpServer::Response{200, body, "application/octet-stream", {}};
+    });
+    auto target = rt.DataPath() / "dl" / "big";
+    auto req = WebRequest::Get(server.Url("/big.bin"));
+    req->SetDownloadHandler(std::make_unique<DownloadHandlerFile>(target.string()));
+    auto op = req->SendWebRequest();
+    std::vector<float> seen;
+    ASSERT_TRUE(rt.RunUntil(
+        [&] {
+            seen.push_back(op->Progress());
+            return req->IsDone();
+        },
+        kManyFrames, kTinyFrame));
+    EXPECT_EQ(req->Error(), "");
+    for (std::size_t i = 1; i < seen.size(); ++i) ASSERT_GE(seen[i], seen[i - 1]);
+    EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+    EXPECT_EQ(Read(target), body);
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
+}
+
+TEST_F(WebRequestTest, FailedFileDownloadKeepsThePreviousFile) {
+    auto target = rt.DataPath() / "kept";
+    std::ofstream(target) << "previous";
+    server.Route("GET", "/gone", [](auto&) {
+        return FakeHttpServer::Response{404, "error page", "text/plain", {}};
+    });
+    server.Route("GET", "/cut", [](auto&) {
+        return FakeHttpServer::Response{200, std::string(5000, 'y'), "text/plain", {}};
+    });
+    server.SetFault("/cut", {0, 0, FakeHttpServer::Damage::TruncateBody});
+    for (std::string path : {"/gone", "/cut"}) {
+        auto req = WebRequest::Get(server.Url(path));
+        req->SetDownloadHandler(std::make_unique<DownloadHandlerFile>(target.string()));
+        req->SendWebRequest();
+        ASSERT_TRUE(Finish(*req));
+        EXPECT_FALSE(req->Error().empty());
+        EXPECT_EQ(Read(target), "previous") << path;
+        EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
+    }
+}
+
+TEST_F(WebRequestTest, AbortEndsTheRequestAndCallsBackOnce) {
+    server.Route("GET", "/slow", [](auto&) {
+        return FakeHttpServer::Response{200, "late", "text/plain", {}};
+    });
+    server.SetFault("/slow", {60000, 0, FakeHttpServer::Damage::None});
+    auto req = WebRequest::Get(server.Url("/slow"));
+    auto op = req->SendWebRequest();
+    int calls = 0;
+    op->OnCompleted([&](WebRequestAsyncOperation&) { ++calls; });
+    ASSERT_TRUE(
+        rt.RunUntil([&] { return server.CountReceived("/slow") == 1; }, kManyFrames, kTinyFrame));
+    rt.StepFrames(3);
+    EXPECT_FALSE(req->IsDone());
+    req->Abort();
+    EXPECT_TRUE(req->IsDone());
+    EXPECT_TRUE(req->IsNetworkError());
+    EXPECT_EQ(req->Error(), "Request aborted");
+    rt.StepFrames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WebRequestTest, TimeoutCountsFrameSecondsAndFailsTheRequest) {
+    server.Route("GET", "/slow", [](auto&) {
+        return FakeHttpServer::Response{200, "late", "text/plain", {}};
+    });
+    server.SetFault("/slow", {60000, 0, FakeHttpServer::Damage::None});
+    auto req = WebRequest::Get(server.Url("/slow"));
+    req->SetTimeout(1);
+    req->SendWebRequest();
+    rt.StepFrames(30);
+    EXPECT_FALSE(req->IsDone());
+    ASSERT_TRUE(rt.RunUntil([&] { return req->IsDone(); }, 40));
+    EXPECT_TRUE(req->IsNetworkError());
+    EXPECT_EQ(req->Error(), "Request timeout");
+}
+
+TEST_F(WebRequestTest, ManyRequestsInFlightWhileFramesKeepStepping) {
+    server.Route("GET", "/n", [](const FakeHttpServer::Request& r) {
+        return FakeHttpServer::Response{200, "n:" + r.query, "text/plain", {}};
+    });
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    for (int i = 0; i < 24; ++i) {
+        requests.push_back(WebRequest::Get(server.Url("/n?" + std::to_string(i))));
+        requests.back()->SendWebRequest();
+    }
+    auto start = rt.Frame();
+    ASSERT_TRUE(rt.RunUntil(
+        [&] {
+            return std::all_of(requests.begin(), requests.end(),
+                               [](auto& r) { return r->IsDone(); });
+        },
+        kManyFrames, kTinyFrame));
+    EXPECT_GT(rt.Frame() - start, 1);
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(requests[i]->GetDownloadHandler()->Text(), "n:" + std::to_string(i));
+}
+
+TEST_F(WebRequestTest, CompletionMayDestroyItsOwnAndOtherRequests) {
+    server.Route("GET", "/x", [](auto&) {
+        return FakeHttpServer::Response{200, "x", "text/plain", {}};
+    });
+    auto a = WebRequest::Get(server.Url("/x"));
+    auto b = WebRequest::Get(server.Url("/x"));
+    int calls = 0;
+    auto done = [&](WebRequestAsyncOperation&) {
+        ++calls;
+        a.reset();
+        b.reset();
+    };
+    a->SendWebRequest()->OnCompleted(done);
+    b->SendWebRequest()->OnCompleted(done);
+    ASSERT_TRUE(rt.RunUntil([&] { return calls > 0; }, kManyFrames, kTinyFrame));
+    rt.StepFrames(5);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WebRequestTest, OfflineDeviceSendsNothing) {
+    server.Route("GET", "/x", [](auto&) {
+        return FakeHttpServer::Response{200, "x", "text/plain", {}};
+    });
+    Network::SetInternetReachability(NetworkReachability::NotReachable);
+    auto req = WebRequest::Get(server.Url("/x"));
+    req->SendWebRequest();
+    EXPECT_TRUE(req->IsDone());
+    EXPECT_TRUE(req->IsNetworkError());
+    EXPECT_FALSE(req->Error().empty());
+    rt.StepFrames(2);
+    EXPECT_EQ(server.CountReceived("/x"), 0);
+}
+
+TEST_F(WebRequestTest, RejectsHeadersThatWouldSplitTheRequest) {
+    auto req = WebRequest::Get(server.Url("/x"));
+    EXPECT_THROW(req->SetRequestHeader("X-A", "v\r\nInjected: 1"), std::invalid_argument);
+    EXPECT_THROW(req->SetRequestHeader("Bad Name", "v"), std::invalid_argument);
+    EXPECT_THROW(req->SetRequestHeader("", "v"), std::invalid_argument);
+    req->SendWebRequest();
+    EXPECT_THROW(req->SendWebRequest(), std::logic_error);
+}
+
+TEST_F(WebRequestTest, DisposeStopsTransferWithoutCallback) {
+    server.Route("GET", "/slow", [](auto&) {
+        return FakeHttpServer::Response{200, "late", "text/plain", {}};
+    });
+    server.SetFault("/slow", {60000, 0, FakeHttpServer::Damage::None});
+    auto req = WebRequest::Get(server.Url("/slow"));
+    int calls = 0;
+    req->SendWebRequest()->OnCompleted([&](auto&) { ++calls; });
+    rt.StepFrames(3);
+    req->Dispose();
+    EXPECT_TRUE(req->IsDone());
+    EXPECT_EQ(req->GetDownloadHandler(), nullptr);
+    rt.StepFrames(3);
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/store/BillingService.h"
+#include "tests/support/TestRuntime.h"
+
+using namespace engine;
+
+namespace {
+
+struct Listener : StoreListener {
+    StoreController* controller = nullptr;
+    std::vector<std::string> events;
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Pending;
+    std::string lastReceipt;
+    void OnInitialized(StoreController& c) override {
+        controller = &c;
+        events.push_back("initialized");
+    }
+    void OnInitializeFailed(InitializationFailureReason r) override {
+        events.push_back("init-failed:" + std::to_string(static_cast<int>(r)));
+    }
+    PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& e) override {
+        events.push_back("purchased:" + e.purchasedProduct->definitionId);
+        lastReceipt = e.purchasedProduct->receipt;
+        return answer;
+    }
+    void OnPurchaseFailed(Product& p, PurchaseFailureReason r) override {
+        events.push_back("failed:" + p.definitionId + ":" + std::to_string(static_cast<int>(r)));
+    }
+};
+
+ConfigurationBuilder Catalogue() {
+    ConfigurationBuilder b;
+    b.AddProduct("gem.pack.1", ProductType::Consumable,
+                 {{"GooglePlay", "gp.gem.1"}, {"AppleAppStore", "ios.gem.1"}});
+    b.AddProduct("gem.pack.2", ProductType::Consumable);
+    b.AddProduct("gem.pack.gone", ProductType::Consumable);
+    return b;
+}
+
+void SetUpStore(BillingService& s) {
+    s.SetCatalog({{"gp.gem.1", "60 gems", "", 120, "JPY", true},
+                  {"gem.pack.2", "300 gems", "", 480, "JPY", true}});
+}
+
+class BillingServiceTest : public ::testing::Test {
+protected:
+    std::unique_ptr<tarvik_test::TestRuntime> rt = std::make_unique<tarvik_test::TestRuntime>();
+    Listener listener;
+    BillingService& Store() { return BillingService::Current(); }
+    void Init() {
+        SetUpStore(Store());
+        Store().Initialize(listener, Catalogue());
+        rt->Step();
+        ASSERT_NE(listener.controller, nullptr);
+    }
+    void Buy(const std::string& id, const std::string& payload = "payload-1") {
+        listener.controller->InitiatePurchase(listener.controller->WithID(id), payload);
+        rt->Step();
+    }
+};
+
+TEST_F(BillingServiceTest, CatalogueCarriesPerStoreIdsPricesAndAvailability) {
+    Init();
+    auto* p = listener.controller->WithID("gem.pack.1");
+    EXPECT_EQ(p->storeSpecificId, "gp.gem.1");
+    EXPECT_TRUE(p->availableToPurchase);
+    EXPECT_DOUBLE_EQ(p->metadata.localizedPrice, 120);
+    EXPECT_EQ(p->metadata.isoCurrencyCode, "JPY");
+    EXPECT_FALSE(listener.controller->WithID("gem.pack.gone")->availableToPurchase);
+    Buy("gem.pack.gone");
+    EXPECT_EQ(listener.events.back(), "failed:gem.pack.gone:2");
+}
+
+TEST_F(BillingServiceTest, InitializationFailuresReachTheListener) {
+    Store().SetInitializationFailure(InitializationFailureReason::AppNotKnown);
+    Store().Initialize(listener, Catalogue());
+    EXPECT_TRUE(listener.events.empty());  // callbacks come with the next frame
+    rt->Step();
+    EXPECT_EQ(listener.events, std::vector<std::string>{"init-failed:2"});
+    Store().SetInitializationFailure(std::nullopt);
+    Store().Initialize(listener, Catalogue());  // nothing in the catalogue
+    rt->Step();
+    EXPECT_EQ(listener.events.back(), "init-failed:1");
+}
+
+TEST_F(BillingServiceTest, SuccessGivesASignedReceiptThatStaysOpenUntilConfirmed) {
+    Init();
+    Buy("gem.pack.1", "dev-payload");
+    ASSERT_EQ(listener.events.back(), "purchased:gem.pack.1");
+    auto receipt = nlohmann::json::parse(listener.lastReceipt);
+    auto payload = nlohmann::json::parse(receipt.at("Payload").get<std::string>());
+    std::string json = payload.at("json");
+    EXPECT_TRUE(Store().VerifySignature(json, payload.at("signature")));
+    EXPECT_FALSE(Store().VerifySignature(json + " ", payload.at("signature")));
+    EXPECT_EQ(nlohmann::json::parse(json).at("developerPayload"), "dev-payload");
+    EXPECT_EQ(nlohmann::json::parse(json).at("productId"), "gp.gem.1");
+    ASSERT_EQ(Store().OpenTransactions().size(), 1u);
+
+    // An open transaction blocks buying the same product again.
+    Buy("gem.pack.1");
+    EXPECT_EQ(listener.events.back(), "failed:gem.pack.1:1");
+
+    listener.controller->ConfirmPendingPurchase(listener.controller->WithID("gem.pack.1"));
+    EXPECT_TRUE(Store().OpenTransactions().empty());
+    EXPECT_FALSE(listener.controller->WithID("gem.pack.1")->hasReceipt);
+}
+
+TEST_F(BillingServiceTest, OutcomesDecidedByTheTest) {
+    Init();
+    listener.answer = PurchaseProcessingResult::Complete;
+    Store().QueueOutcome(PurchaseOutcome::UserCancel);
+    Store().QueueOutcome(PurchaseOutcome::Failure, PurchaseFailureReason::DuplicateTransaction);
+    Store().QueueOutcome(PurchaseOutcome::Success);
+    Buy("gem.pack.2");
+    Buy("gem.pack.2");
+    Buy("gem.pack.2");
+    EXPECT_EQ(listener.events,
+              (std::vector<std::string>{"initialized", "failed:gem.pack.2:4", "failed:gem.pack.2:6",
+                                        "purchased:gem.pack.2"}));
+    EXPECT_TRUE(Store().OpenTransactions().empty());  // answered Complete
+
+    int deferred = 0;
+    Store().OnDeferred([&](Product&) { ++deferred; });
+    Store().QueueOutcome(PurchaseOutcome::Deferred);
+    Buy("gem.pack.2");
+    EXPECT_EQ(deferred, 1);
+    EXPECT_EQ(listener.events.size(), 4u);
+    ASSERT_EQ(Store().OpenTransactions().size(), 1u);
+    Store().SettlePayment(Store().OpenTransactions()[0].id, true);
+    rt->Step();
+    EXPECT_EQ(listener.events.back(), "purchased:gem.pack.2");
+
+    Store().QueueOutcome(PurchaseOutcome::Pending);
+    Buy("gem.pack.1");
+    Store().SettlePayment(Store().OpenTransactions()[0].id, false);
+    rt->Step();
+    EXPECT_EQ(listener.events.back(), "failed:gem.pack.1:5");
+    EXPECT_THROW(Store().SettlePayment("nope", true), std::invalid_argument);
+}
+
+TEST_F(BillingServiceTest, OpenTransactionsSurviveARestartAndAreDeliveredAgain) {
+    Init();
+    Buy("gem.pack.1");
+    std::string receipt = listener.lastReceipt;
+    auto path = Store().TransactionsPath();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    // A new runtime on the same data folder stands for the next start of the app.
+    auto folder = rt->DataPath();
+    BillingService* first = &Store();
+    {
+        RuntimeOptions options;
+        options.persistentDataPath = folder.string();
+        Runtime next(options);
+        Listener again;
+        auto& store = BillingService::Current();
+        ASSERT_NE(&store, first);
+        SetUpStore(store);
+        store.Initialize(again, Catalogue());
+        next.Step(1.0f / 60);
+        ASSERT_NE(again.controller, nullptr);
+        auto* p = again.controller->WithID("gem.pack.1");
+        EXPECT_TRUE(p->hasReceipt);
+        EXPECT_EQ(p->receipt, receipt);
+        EXPECT_EQ(again.events, (std::vector<std::string>{"initialized", "purchased:gem.pack.1"}));
+        again.controller->ConfirmPendingPurchase(p);
+    }
+    EXPECT_NE(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(path)).at("transactions").size(), 0u);
+}
+
+}  // namespace
