@@ -38,6 +38,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     scenes_.push_back(std::make_unique<Scene>(*this, "Untitled"));
     active_ = scenes_.back().get();
     Stack().push_back(this);
+    mainQueue_ = std::make_shared<rx::MainThreadQueue>(clock_);
+    rx::MainThreadQueue::SetCurrent(mainQueue_);
+    AddHook(FramePhase::Tasks, [queue = mainQueue_.get()] { queue->Drain(); });
 }
 
 Runtime::~Runtime() {
@@ -58,6 +61,7 @@ Runtime::~Runtime() {
     FlushGraveyard();
     scenes_.clear();
     persistent_.reset();
+    mainQueue_->Close();
     Stack().erase(std::remove(Stack().begin(), Stack().end(), this), Stack().end());
 }
 

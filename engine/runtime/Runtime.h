@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/rx/MainThreadQueue.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
@@ -55,6 +56,8 @@ public:
     Clock& GetClock() { return clock_; }
     ApplicationState& App() { return app_; }
     TaskScheduler& Scheduler() { return scheduler_; }
+    // Work for the main thread from any thread, timers and frame streams; drained in the task step.
+    rx::MainThreadQueue& MainQueue() { return *mainQueue_; }
 
     // Advances exactly one frame; dt is the unscaled real step.
     void Step(float dt);
@@ -131,6 +134,7 @@ private:
     Clock clock_;
     ApplicationState app_;
     TaskScheduler scheduler_{clock_};
+    std::shared_ptr<rx::MainThreadQueue> mainQueue_;
     bool inFrame_ = false;
 
     std::map<std::string, SceneBuilder> builders_;
