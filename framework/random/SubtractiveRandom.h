@@ -19,7 +19,7 @@ public:
     // The next raw draw, in [0, kModulus).
     std::int32_t Sample();
     // The next draw as a double in [0, 1).
-    double NextDouble() { return Sample() * (1.0 / kModulus); }
+    double NextDouble() { return Sample() / static_cast<double>(kModulus); }
 
     std::string ToString() const { return "Vornex.SubtractiveRandom"; }
 
