@@ -9,25 +9,38 @@
 namespace tarvik_test {
 
 LogCapture::LogCapture() {
-    previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-        if (level == engine::LogLevel::Error) errors_.emplace_back(message);
-        if (level == engine::LogLevel::Warning) warnings_.emplace_back(message);
-    });
+    previous_ =
+        engine::Log::SetSink([lines = lines_](engine::LogLevel level, std::string_view message) {
+            std::lock_guard lock(lines->mutex);
+            if (level == engine::LogLevel::Error) lines->errors.emplace_back(message);
+            if (level == engine::LogLevel::Warning) lines->warnings.emplace_back(message);
+        });
 }
 
 LogCapture::~LogCapture() {
     engine::Log::SetSink(std::move(previous_));
 }
 
+std::vector<std::string> LogCapture::Errors() const {
+    std::lock_guard lock(lines_->mutex);
+    return lines_->errors;
+}
+
+std::vector<std::string> LogCapture::Warnings() const {
+    std::lock_guard lock(lines_->mutex);
+    return lines_->warnings;
+}
+
 bool LogCapture::HasError(std::string_view fragment) const {
-    for (auto& e : errors_)
+    for (auto& e : Errors())
         if (e.find(fragment) != std::string::npos) return true;
     return false;
 }
 
 void LogCapture::Clear() {
-    errors_.clear();
-    warnings_.clear();
+    std::lock_guard lock(lines_->mutex);
+    lines_->errors.clear();
+    lines_->warnings.clear();
 }
 
 namespace {

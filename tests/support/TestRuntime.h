@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,21 @@ class LogCapture {
 public:
     LogCapture();
     ~LogCapture();
-    const std::vector<std::string>& Errors() const { return errors_; }
-    const std::vector<std::string>& Warnings() const { return warnings_; }
+    // Copies: workers may log while a test reads.
+    std::vector<std::string> Errors() const;
+    std::vector<std::string> Warnings() const;
     bool HasError(std::string_view fragment) const;
     void Clear();
 
 private:
+    // Shared with the sink: a worker may still be inside it when the capture ends.
+    struct Lines {
+        std::mutex mutex;
+        std::vector<std::string> errors;
+        std::vector<std::string> warnings;
+    };
+    std::shared_ptr<Lines> lines_ = std::make_shared<Lines>();
     engine::Log::Sink previous_;
-    std::vector<std::string> errors_;
-    std::vector<std::string> warnings_;
 };
 
 class TestRuntime {

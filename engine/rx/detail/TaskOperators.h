@@ -35,6 +35,7 @@ template <class T>
 struct AwaitState {
     std::mutex mutex;
     bool done = false;
+    bool doneOnMainThread = false;
     bool suspended = false;
     std::optional<T> value;
     std::exception_ptr error;
@@ -47,6 +48,7 @@ struct AwaitState {
             std::lock_guard lock(mutex);
             if (done) return;
             done = true;
+            doneOnMainThread = !queue || queue->IsMainThread();
             if (v) value = *v;
             error = std::move(e);
             wake = suspended;
@@ -81,9 +83,19 @@ public:
                 if (auto s = weak.lock())
                     s->Finish(nullptr, std::make_exception_ptr(EmptySequenceException()));
             });
-        std::lock_guard lock(state_->mutex);
-        if (state_->done) return false;  // answered at once: go on without waiting a frame
+        std::unique_lock lock(state_->mutex);
         state_->suspended = true;
+        if (!state_->done) return true;
+        if (state_->doneOnMainThread) return false;  // answered at once: go on without a frame
+        // A worker answered before the task parked: come back through the queue like any
+        // later answer, so the task always resumes on the main thread in the frame loop.
+        lock.unlock();
+        if (auto q = state_->queue)
+            q->Post([task = state_->task] {
+                if (auto t = task.lock())
+                    if (t->scheduler && t->status == TaskStatus::Suspended)
+                        t->scheduler->Schedule(t);
+            });
         return true;
     }
     T await_resume() {
@@ -105,58 +117,68 @@ private:
 // runtime; emits one unit when it ends, or its error. Disposing stops the task. Main thread.
 template <class F>
 requires std::is_same_v<std::invoke_result_t<F&>, Task> Observable<Unit> FromCoroutine(F factory) {
-    return Observable<Unit>::FromSubscribe(
-        [factory](const ObserverPtr<Unit>& down) -> Disposable {
-            auto sink = std::make_shared<detail::ProducerSink<Unit>>(down);
-            Task task;
-            try {
-                task = factory();
-            } catch (...) {
-                sink->ForwardError(std::current_exception());
-                return Disposable::Empty();
-            }
-            auto state = detail::StartTask(detail::RunToUnitObserver(std::move(task), sink));
-            if (!state) {
-                sink->ForwardError(
-                    std::make_exception_ptr(std::logic_error("FromCoroutine: no engine runtime")));
-                return Disposable::Empty();
-            }
-            std::weak_ptr<TaskState> weakTask = state;
-            std::weak_ptr<detail::ProducerSink<Unit>> weakSink = sink;
-            auto queue = MainThreadQueue::Current();
-            return Disposable::Create([weakTask, weakSink, queue] {
-                if (auto s = weakSink.lock()) s->Dispose();
-                detail::StopTask(weakTask, queue);
-            });
+    return Observable<Unit>::FromSubscribe([factory](const ObserverPtr<Unit>& down) -> Disposable {
+        auto sink = std::make_shared<detail::ProducerSink<Unit>>(down);
+        if (auto q = MainThreadQueue::Current(); q && !q->IsMainThread()) {
+            sink->ForwardError(std::make_exception_ptr(
+                std::logic_error("FromCoroutine: subscribed off the main thread; observe on the "
+                                 "main thread first")));
+            return Disposable::Empty();
+        }
+        Task task;
+        try {
+            task = factory();
+        } catch (...) {
+            sink->ForwardError(std::current_exception());
+            return Disposable::Empty();
+        }
+        auto state = detail::StartTask(detail::RunToUnitObserver(std::move(task), sink));
+        if (!state) {
+            sink->ForwardError(
+                std::make_exception_ptr(std::logic_error("FromCoroutine: no engine runtime")));
+            return Disposable::Empty();
+        }
+        std::weak_ptr<TaskState> weakTask = state;
+        std::weak_ptr<detail::ProducerSink<Unit>> weakSink = sink;
+        auto queue = MainThreadQueue::Current();
+        return Disposable::Create([weakTask, weakSink, queue] {
+            if (auto s = weakSink.lock()) s->Dispose();
+            detail::StopTask(weakTask, queue);
         });
+    });
 }
 
 // A stream whose task reports to the observer itself; the token is cancelled when the
 // subscriber goes, and the task decides when to stop. What the task throws is the error.
 template <class T, class F>
 Observable<T> FromCoroutine(F factory) {
-    return Observable<T>::FromSubscribe(
-        [factory](const ObserverPtr<T>& down) -> Disposable {
-            auto sink = std::make_shared<detail::ProducerSink<T>>(down);
-            CancellationToken token;
-            Task task;
-            try {
-                task = factory(ObserverPtr<T>(sink), token);
-            } catch (...) {
-                sink->ForwardError(std::current_exception());
-                return Disposable::Empty();
-            }
-            if (!detail::StartTask(detail::RunToObserver<T>(std::move(task), sink))) {
-                sink->ForwardError(
-                    std::make_exception_ptr(std::logic_error("FromCoroutine: no engine runtime")));
-                return Disposable::Empty();
-            }
-            std::weak_ptr<detail::ProducerSink<T>> weakSink = sink;
-            return Disposable::Create([weakSink, token] {
-                token.Cancel();
-                if (auto s = weakSink.lock()) s->Dispose();
-            });
+    return Observable<T>::FromSubscribe([factory](const ObserverPtr<T>& down) -> Disposable {
+        auto sink = std::make_shared<detail::ProducerSink<T>>(down);
+        if (auto q = MainThreadQueue::Current(); q && !q->IsMainThread()) {
+            sink->ForwardError(std::make_exception_ptr(
+                std::logic_error("FromCoroutine: subscribed off the main thread; observe on the "
+                                 "main thread first")));
+            return Disposable::Empty();
+        }
+        CancellationToken token;
+        Task task;
+        try {
+            task = factory(ObserverPtr<T>(sink), token);
+        } catch (...) {
+            sink->ForwardError(std::current_exception());
+            return Disposable::Empty();
+        }
+        if (!detail::StartTask(detail::RunToObserver<T>(std::move(task), sink))) {
+            sink->ForwardError(
+                std::make_exception_ptr(std::logic_error("FromCoroutine: no engine runtime")));
+            return Disposable::Empty();
+        }
+        std::weak_ptr<detail::ProducerSink<T>> weakSink = sink;
+        return Disposable::Create([weakSink, token] {
+            token.Cancel();
+            if (auto s = weakSink.lock()) s->Dispose();
         });
+    });
 }
 
 template <class T>

@@ -78,8 +78,9 @@ private:
     void Arm() {
         const std::uint64_t generation = ++generation_;
         // The timer owns the sink: a source that keeps nothing must still time out.
-        timer_ = queue_->AddTimer(seconds_, clock_,
-                                  [self = this->shared_from_this(), generation] { self->Fire(generation); });
+        timer_ = queue_->AddTimer(seconds_, clock_, [self = this->shared_from_this(), generation] {
+            self->Fire(generation);
+        });
     }
     void Disarm() {
         if (timer_) queue_->CancelTimer(std::exchange(timer_, 0));

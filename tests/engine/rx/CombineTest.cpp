@@ -32,12 +32,15 @@ struct CountingSource {
 
 TEST(RxWhenAll, OfNoneCompletesAtOnce) {
     int units = 0, completed = 0;
-    WhenAll(std::vector<Observable<Unit>>{}).Subscribe([&] { ++units; }, [](std::exception_ptr) {}, [&] { ++completed; });
+    WhenAll(std::vector<Observable<Unit>>{})
+        .Subscribe([&] { ++units; }, [](std::exception_ptr) {}, [&] { ++completed; });
     EXPECT_EQ(units, 1);
     EXPECT_EQ(completed, 1);
 
     std::vector<std::vector<int>> lists;
-    WhenAll(std::vector<Observable<int>>{}).Subscribe([&](const std::vector<int>& v) { lists.push_back(v); });
+    WhenAll(std::vector<Observable<int>>{}).Subscribe([&](const std::vector<int>& v) {
+        lists.push_back(v);
+    });
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_TRUE(lists[0].empty());
 }
@@ -69,7 +72,8 @@ TEST(RxWhenAll, OneErrorFailsItAndDisposesTheOthers) {
     std::vector<std::string> errors;
     int units = 0;
     WhenAll(std::vector<Observable<Unit>>{slow, other.Of(Never<Unit>()), failing})
-        .Subscribe([&] { ++units; }, [&](std::exception_ptr e) { errors.push_back(engine::Log::Describe(e)); });
+        .Subscribe([&] { ++units; },
+                   [&](std::exception_ptr e) { errors.push_back(engine::Log::Describe(e)); });
     EXPECT_TRUE(slow.HasObservers());
     failing.OnError(std::make_exception_ptr(std::runtime_error("disk full")));
     EXPECT_EQ(errors, std::vector<std::string>{"disk full"});
@@ -86,7 +90,8 @@ TEST(RxCombine, MergeInterleavesAndCompletesAfterAll) {
     Subject<int> a, b;
     std::vector<int> got;
     int completed = 0;
-    a.Merge(b).Subscribe([&](int v) { got.push_back(v); }, [](std::exception_ptr) {}, [&] { ++completed; });
+    a.Merge(b).Subscribe([&](int v) { got.push_back(v); }, [](std::exception_ptr) {},
+                         [&] { ++completed; });
     a.OnNext(1);
     b.OnNext(2);
     a.OnCompleted();
@@ -100,9 +105,9 @@ TEST(RxCombine, MergeInterleavesAndCompletesAfterAll) {
 TEST(RxCombine, AmbFollowsTheFirstToNotifyAndDropsTheRest) {
     Subject<std::string> ok, cancel, close;
     std::vector<std::string> got;
-    Amb(std::vector<Observable<std::string>>{ok, cancel, close}).First().Subscribe([&](const std::string& v) {
-        got.push_back(v);
-    });
+    Amb(std::vector<Observable<std::string>>{ok, cancel, close})
+        .First()
+        .Subscribe([&](const std::string& v) { got.push_back(v); });
     cancel.OnNext("cancel");
     ok.OnNext("ok");
     EXPECT_EQ(got, std::vector<std::string>{"cancel"});
@@ -117,7 +122,8 @@ TEST(RxCombine, SelectManyJoinsInnerStreamsAndEndsAfterThemAll) {
     std::vector<std::string> got;
     int completed = 0;
     outer.SelectMany([&](int i) -> Observable<std::string> { return inners[i]; })
-        .Subscribe([&](const std::string& v) { got.push_back(v); }, [](std::exception_ptr) {}, [&] { ++completed; });
+        .Subscribe([&](const std::string& v) { got.push_back(v); }, [](std::exception_ptr) {},
+                   [&] { ++completed; });
     outer.OnNext(0);
     outer.OnNext(1);
     inners[1].OnNext("b");
@@ -134,11 +140,13 @@ TEST(RxCombine, SelectManyInnerErrorFailsAllAndSelectorErrorsToo) {
     Subject<int> outer;
     Subject<int> inner1, inner2;
     std::vector<std::string> errors;
-    outer.SelectMany([&](int i) -> Observable<int> {
-             if (i == 3) throw std::runtime_error("no stream for 3");
-             return i == 1 ? inner1.AsObservable() : inner2.AsObservable();
-         })
-        .Subscribe([](int) {}, [&](std::exception_ptr e) { errors.push_back(engine::Log::Describe(e)); });
+    outer
+        .SelectMany([&](int i) -> Observable<int> {
+            if (i == 3) throw std::runtime_error("no stream for 3");
+            return i == 1 ? inner1.AsObservable() : inner2.AsObservable();
+        })
+        .Subscribe([](int) {},
+                   [&](std::exception_ptr e) { errors.push_back(engine::Log::Describe(e)); });
     outer.OnNext(1);
     outer.OnNext(2);
     inner1.OnError(std::make_exception_ptr(std::runtime_error("inner failed")));
@@ -149,7 +157,8 @@ TEST(RxCombine, SelectManyInnerErrorFailsAllAndSelectorErrorsToo) {
     Subject<int> outer2;
     std::vector<std::string> errors2;
     outer2.SelectMany([](int) -> Observable<int> { throw std::runtime_error("selector failed"); })
-        .Subscribe([](int) {}, [&](std::exception_ptr e) { errors2.push_back(engine::Log::Describe(e)); });
+        .Subscribe([](int) {},
+                   [&](std::exception_ptr e) { errors2.push_back(engine::Log::Describe(e)); });
     outer2.OnNext(1);
     EXPECT_EQ(errors2, std::vector<std::string>{"selector failed"});
 }
@@ -235,9 +244,11 @@ TEST(RxPublish, PublishLastSharesTheErrorToo) {
     auto call = request.Of(reply).PublishLast().RefCount();
     std::vector<std::string> errors;
     for (int i = 0; i < 2; ++i)
-        call.Subscribe([](int) {}, [&](std::exception_ptr e) { errors.push_back(engine::Log::Describe(e)); });
+        call.Subscribe([](int) {},
+                       [&](std::exception_ptr e) { errors.push_back(engine::Log::Describe(e)); });
     reply.OnError(std::make_exception_ptr(std::runtime_error("503")));
-    call.Subscribe([](int) {}, [&](std::exception_ptr e) { errors.push_back(engine::Log::Describe(e)); });
+    call.Subscribe([](int) {},
+                   [&](std::exception_ptr e) { errors.push_back(engine::Log::Describe(e)); });
     EXPECT_EQ(errors, (std::vector<std::string>{"503", "503", "503"}));
     EXPECT_EQ(*request.subscribed, 1);
 }

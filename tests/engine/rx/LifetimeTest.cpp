@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/rx/Rx.h"
 #include "tests/support/TestRuntime.h"
@@ -33,8 +34,8 @@ TEST_F(RxLifetime, TakeUntilDestroyedEndsWithTheNodeAtTheEndOfTheFrame) {
     Subject<int> clicks;
     std::vector<int> got;
     int completed = 0;
-    clicks.TakeUntilDestroyed(screen).Subscribe([&](int v) { got.push_back(v); }, [](std::exception_ptr) {},
-                                                [&] { ++completed; });
+    clicks.TakeUntilDestroyed(screen).Subscribe([&](int v) { got.push_back(v); },
+                                                [](std::exception_ptr) {}, [&] { ++completed; });
     clicks.OnNext(1);
     engine::Destroy(screen);
     clicks.OnNext(2);  // still alive until the frame ends
@@ -50,7 +51,8 @@ TEST_F(RxLifetime, BoundToANodeThatIsGoneEndsAtOnce) {
     engine::DestroyImmediate(gone);
     int completed = 0;
     Subject<int> s;
-    s.TakeUntilDestroyed(gone).Subscribe([](int) {}, [](std::exception_ptr) {}, [&] { ++completed; });
+    s.TakeUntilDestroyed(gone).Subscribe([](int) {}, [](std::exception_ptr) {},
+                                         [&] { ++completed; });
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(s.HasObservers());
 }
@@ -60,7 +62,8 @@ TEST_F(RxLifetime, InactiveNodeStillEndsItsStreamsWhenDestroyed) {
     hidden->SetActive(false);
     Subject<int> s;
     int completed = 0;
-    s.TakeUntilDestroyed(hidden).Subscribe([](int) {}, [](std::exception_ptr) {}, [&] { ++completed; });
+    s.TakeUntilDestroyed(hidden).Subscribe([](int) {}, [](std::exception_ptr) {},
+                                           [&] { ++completed; });
     engine::Destroy(hidden);
     rt.Step();
     EXPECT_EQ(completed, 1);
@@ -82,7 +85,8 @@ TEST_F(RxLifetime, CopiedNodesGetTheirOwnDestroyTrigger) {
     Node* original = Node::Create("Cell");
     Subject<int> s;
     int completed = 0;
-    s.TakeUntilDestroyed(original).Subscribe([](int) {}, [](std::exception_ptr) {}, [&] { ++completed; });
+    s.TakeUntilDestroyed(original).Subscribe([](int) {}, [](std::exception_ptr) {},
+                                             [&] { ++completed; });
     Node* copy = engine::Instantiate(original);
     engine::DestroyImmediate(copy);
     EXPECT_EQ(completed, 0) << "destroying the copy leaves the original's streams alone";
@@ -161,6 +165,48 @@ TEST_F(RxLifetime, RepeatOfAStreamThatEndsAtOnceWaitsAFrameEachTime) {
     d.Dispose();
     rt.StepFrames(2);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{0, 1, 2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+// A trigger of the kind screens use: a click source completed when its node goes.
+class ClickTrigger : public ObservableTriggerBase {
+    ENGINE_COMPONENT(ClickTrigger)
+public:
+    ClickTrigger() = default;
+    ClickTrigger(const ClickTrigger& o) : ObservableTriggerBase(o) {}
+    Subject<Unit> clicks;
+
+protected:
+    void RaiseOnCompletedOnDestroy() override { clicks.OnCompleted(); }
+};
+
+TEST_F(RxLifetime, TriggerComponentCompletesItsStreamsWhenDestroyed) {
+    Node* button = Node::Create("Button");
+    auto* trigger = button->AddComponent<ClickTrigger>();
+    std::vector<Unit> got;
+    int completed = 0;
+    trigger->clicks.FirstOrDefault().Subscribe([&](Unit u) { got.push_back(u); },
+                                               [](std::exception_ptr) {}, [&] { ++completed; });
+    engine::DestroyImmediate(button);
+    EXPECT_EQ(got.size(), 1u) << "a pending first-event wait ends with an empty result";
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RxLifetime, TaskStreamRefusesToStartOffTheMainThread) {
+    auto finished = std::make_shared<int>(0);
+    std::string error;
+    Start([] {})
+        .SelectMany(
+            [finished](Unit) { return FromCoroutine([finished] { return Handler(finished, 1); }); })
+        .ObserveOnMainThread()
+        .Subscribe([](Unit) {}, [&](std::exception_ptr e) { error = engine::Log::Describe(e); });
+    WorkerPool::Shared().WaitIdle();
+    rt.Step();
+    EXPECT_NE(error.find("off the main thread"), std::string::npos);
+    EXPECT_EQ(*finished, 0);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/rx/Rx.h"
 #include "engine/runtime/Time.h"
+#include "engine/rx/Rx.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace engine::rx;
@@ -28,15 +28,16 @@ TEST_F(RxScheduling, TimeoutOnTheVirtualClockRaisesAndDisposesTheSource) {
         return Disposable::Create([disposed] { *disposed = true; });
     });
     std::vector<std::string> errors;
-    source.Timeout(1.0).Subscribe([](int) {}, [&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const TimeoutException& t) {
-            errors.push_back(t.what());
-        } catch (...) {
-            errors.push_back("other error");
-        }
-    });
+    source.Timeout(1.0).Subscribe([](int) {},
+                                  [&](std::exception_ptr e) {
+                                      try {
+                                          std::rethrow_exception(e);
+                                      } catch (const TimeoutException& t) {
+                                          errors.push_back(t.what());
+                                      } catch (...) {
+                                          errors.push_back("other error");
+                                      }
+                                  });
     rt.StepFrames(59);  // 0.983 s
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(*disposed);
@@ -51,8 +52,8 @@ TEST_F(RxScheduling, TimeoutRestartsOnEachValueAndStopsAtCompletion) {
     Subject<int> s;
     std::vector<int> got;
     int errors = 0, completed = 0;
-    s.Timeout(0.5).Subscribe([&](int v) { got.push_back(v); }, [&](std::exception_ptr) { ++errors; },
-                             [&] { ++completed; });
+    s.Timeout(0.5).Subscribe([&](int v) { got.push_back(v); },
+                             [&](std::exception_ptr) { ++errors; }, [&] { ++completed; });
     for (int i = 0; i < 4; ++i) {
         rt.StepFrames(20);  // a third of a second between values
         s.OnNext(i);
@@ -187,7 +188,8 @@ TEST_F(RxScheduling, AThrowingCallbackIsReportedAndTheFrameGoesOn) {
     int after = 0;
     rt->MainQueue().Post([] { throw std::runtime_error("posted work failed"); });
     rt->MainQueue().Post([&] { ++after; });
-    EveryUpdate().Take(1).Subscribe([](std::int64_t) { throw std::runtime_error("tick handler failed"); });
+    EveryUpdate().Take(1).Subscribe(
+        [](std::int64_t) { throw std::runtime_error("tick handler failed"); });
     rt.StepFrames(2);
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(log.HasError("posted work failed"));
@@ -208,7 +210,8 @@ TEST_F(RxScheduling, NextFrameEmitsOnceOnTheFollowingFrame) {
     rt.Step();
     std::vector<std::int64_t> at;
     int completed = 0;
-    NextFrame().Subscribe([&] { at.push_back(rt.Frame()); }, [](std::exception_ptr) {}, [&] { ++completed; });
+    NextFrame().Subscribe([&] { at.push_back(rt.Frame()); }, [](std::exception_ptr) {},
+                          [&] { ++completed; });
     rt.StepFrames(3);
     EXPECT_EQ(at, std::vector<std::int64_t>{2});
     EXPECT_EQ(completed, 1);

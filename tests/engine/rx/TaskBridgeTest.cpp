@@ -46,7 +46,8 @@ engine::Task Fails() {
     throw std::runtime_error("task failed");
 }
 
-engine::Task Reporter(ObserverPtr<int> observer, CancellationToken token, std::shared_ptr<bool> sawCancel) {
+engine::Task Reporter(ObserverPtr<int> observer, CancellationToken token,
+                      std::shared_ptr<bool> sawCancel) {
     observer->OnNext(1);
     co_await engine::NextFrame();
     if (token.IsCancellationRequested()) {
@@ -57,7 +58,8 @@ engine::Task Reporter(ObserverPtr<int> observer, CancellationToken token, std::s
     observer->OnCompleted();
 }
 
-engine::Task WaitInstruction(std::shared_ptr<ObservableYieldInstruction<int>> wait, std::shared_ptr<Outcome> out) {
+engine::Task WaitInstruction(std::shared_ptr<ObservableYieldInstruction<int>> wait,
+                             std::shared_ptr<Outcome> out) {
     co_await engine::WaitFor(wait);
     if (wait->HasError()) out->error = engine::Log::Describe(wait->Error());
     out->value = wait->Result();
@@ -127,8 +129,9 @@ TEST_F(RxTasks, StoppedTaskDropsItsSubscription) {
 TEST_F(RxTasks, TaskAsAStreamEmitsOneUnitWhenItEnds) {
     auto finished = std::make_shared<int>(0);
     int units = 0, completed = 0;
-    FromCoroutine([finished] { return WaitFrames(2, finished); })
-        .Subscribe([&] { ++units; }, [](std::exception_ptr) {}, [&] { ++completed; });
+    FromCoroutine([finished] {
+        return WaitFrames(2, finished);
+    }).Subscribe([&] { ++units; }, [](std::exception_ptr) {}, [&] { ++completed; });
     rt.Step();
     EXPECT_EQ(units, 0);
     rt.Step();
@@ -139,7 +142,9 @@ TEST_F(RxTasks, TaskAsAStreamEmitsOneUnitWhenItEnds) {
 
 TEST_F(RxTasks, TaskStreamErrorsAndDisposalStopsTheTask) {
     std::string error;
-    FromCoroutine([] { return Fails(); }).Subscribe([] {}, [&](std::exception_ptr e) { error = engine::Log::Describe(e); });
+    FromCoroutine([] {
+        return Fails();
+    }).Subscribe([] {}, [&](std::exception_ptr e) { error = engine::Log::Describe(e); });
     rt.Step();
     EXPECT_EQ(error, "task failed");
 
@@ -177,7 +182,8 @@ TEST_F(RxTasks, YieldInstructionWaitsForTheEndAndHoldsTheResult) {
     EXPECT_EQ(out->value, 4);
 
     auto failed = std::make_shared<Outcome>();
-    host->StartCoroutine(WaitInstruction(Throw<int>(std::runtime_error("offline")).ToYieldInstruction(), failed));
+    host->StartCoroutine(
+        WaitInstruction(Throw<int>(std::runtime_error("offline")).ToYieldInstruction(), failed));
     rt.Step();
     EXPECT_TRUE(failed->done);
     EXPECT_EQ(failed->error, "offline");
