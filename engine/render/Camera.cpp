@@ -59,6 +59,19 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return ViewportToScreenPoint(v);
 }
 
+Vector3 Camera::Forward() const {
+    const Node* n = GetNode();
+    return n ? n->Rotation() * Vector3::Forward() : Vector3::Forward();
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+    if (orthographic) return {nearPoint, Forward()};
+    const Node* n = GetNode();
+    Vector3 eye = n ? n->Position() : Vector3{};
+    return {nearPoint, (nearPoint - eye).Normalized()};
+}
+
 std::vector<Camera*> Camera::AllCameras() {
     auto cams = FindObjectsOfType<Camera>();
     std::stable_sort(cams.begin(), cams.end(),

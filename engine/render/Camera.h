@@ -10,6 +10,13 @@ namespace engine {
 
 class RenderTexture;
 
+// A half-line from an origin along a unit direction.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A component on a camera's node that post-processes the rendered image.
@@ -42,6 +49,11 @@ public:
     // Screen pixels (x, y) and z world units in front of the camera, to world space; and back.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The ray through a screen point, starting on the near plane.
+    Ray ScreenPointToRay(Vector2 screen) const;
+    Vector3 Forward() const;
+    int PixelWidth() const { return static_cast<int>(PixelRect().width); }
+    int PixelHeight() const { return static_cast<int>(PixelRect().height); }
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 

@@ -11,9 +11,6 @@
 namespace engine {
 
 namespace {
-int screenWidth = 1280;
-int screenHeight = 720;
-float screenDpi = 320;
 
 struct Slot {
     Runtime* runtime;
@@ -25,24 +22,6 @@ std::vector<Slot>& Slots() {
 }
 }  // namespace
 
-int Screen::Width() {
-    return screenWidth;
-}
-int Screen::Height() {
-    return screenHeight;
-}
-float Screen::Dpi() {
-    return screenDpi;
-}
-void Screen::SetResolution(int width, int height) {
-    if (width > 0 && height > 0) {
-        screenWidth = width;
-        screenHeight = height;
-    }
-}
-void Screen::SetDpi(float dpi) {
-    screenDpi = dpi;
-}
 
 void NullRenderer::Render(Runtime&) {
     ++frames_;

@@ -35,6 +35,7 @@ template <class T>
 struct AwaitState {
     std::mutex mutex;
     bool done = false;
+    bool doneOnMainThread = false;
     bool suspended = false;
     std::optional<T> value;
     std::exception_ptr error;
@@ -47,6 +48,7 @@ struct AwaitState {
             std::lock_guard lock(mutex);
             if (done) return;
             done = true;
+            doneOnMainThread = !queue || queue->IsMainThread();
             if (v) value = *v;
             error = std::move(e);
             wake = suspended;
@@ -81,9 +83,19 @@ public:
                 if (auto s = weak.lock())
                     s->Finish(nullptr, std::make_exception_ptr(EmptySequenceException()));
             });
-        std::lock_guard lock(state_->mutex);
-        if (state_->done) return false;  // answered at once: go on without waiting a frame
+        std::unique_lock lock(state_->mutex);
         state_->suspended = true;
+        if (!state_->done) return true;
+        if (state_->doneOnMainThread) return false;  // answered at once: go on without a frame
+        // A worker answered before the task parked: come back through the queue like any
+        // later answer, so the task always resumes on the main thread in the frame loop.
+        lock.unlock();
+        if (auto q = state_->queue)
+            q->Post([task = state_->task] {
+                if (auto t = task.lock())
+                    if (t->scheduler && t->status == TaskStatus::Suspended)
+                        t->scheduler->Schedule(t);
+            });
         return true;
     }
     T await_resume() {

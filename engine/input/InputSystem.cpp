@@ -1,0 +1,169 @@
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/input/RuntimeLocal.h"
+
+namespace engine {
+
+InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {
+    runtime_.AddHook(FramePhase::Input, [this] { Update(); });
+}
+
+InputSystem& InputSystem::Current() {
+    return RuntimeLocal<InputSystem>::Current();
+}
+
+void InputSystem::AddSource(IInputSource* source) {
+    if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
+}
+
+void InputSystem::RemoveSource(IInputSource* source) {
+    std::erase(sources_, source);
+}
+
+InputSystem::ListenerId InputSystem::AddFrameListener(std::function<void()> listener) {
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void InputSystem::RemoveFrameListener(ListenerId id) {
+    for (auto& [lid, fn] : listeners_)
+        if (lid == id) fn = nullptr;
+}
+
+bool InputSystem::AnyKeyDown() const {
+    for (KeyCode k : keys_)
+        if (!prevKeys_.count(k)) return true;
+    return MouseDown();
+}
+
+void InputSystem::Update() {
+    RawInputFrame frame;
+    for (IInputSource* s : std::vector<IInputSource*>(sources_)) s->Poll(frame);
+
+    float dt = runtime_.GetClock().unscaledDeltaTime;
+    std::map<int, Vector2> now;
+    for (const auto& c : frame.contacts) now[c.fingerId] = c.position;
+
+    touches_.clear();
+    // Ended touches are reported once, in the frame the finger left.
+    for (auto it = tracked_.begin(); it != tracked_.end();) {
+        auto found = now.find(it->first);
+        if (found == now.end()) {
+            touches_.push_back({it->first, it->second.position, {}, dt, 1, TouchPhase::Ended});
+            it = tracked_.erase(it);
+            continue;
+        }
+        Touch t{it->first,
+                found->second,
+                found->second - it->second.position,
+                dt,
+                1,
+                found->second == it->second.position ? TouchPhase::Stationary : TouchPhase::Moved};
+        touches_.push_back(t);
+        it->second.position = found->second;
+        ++it;
+    }
+    for (const auto& [id, pos] : now) {
+        if (tracked_.count(id)) continue;
+        // With multi-touch off a second finger is ignored until the first one lifts.
+        if (!multiTouch_ && !tracked_.empty()) continue;
+        tracked_[id] = {pos, nextOrder_++};
+        touches_.push_back({id, pos, {}, dt, 1, TouchPhase::Began});
+    }
+    // Report in the order the fingers went down; ended ones keep their place by id.
+    std::stable_sort(touches_.begin(), touches_.end(), [&](const Touch& a, const Touch& b) {
+        auto oa = tracked_.count(a.fingerId) ? tracked_[a.fingerId].order : 0;
+        auto ob = tracked_.count(b.fingerId) ? tracked_[b.fingerId].order : 0;
+        return oa < ob;
+    });
+
+    prevMouseHeld_ = mouseHeld_;
+    if (!touches_.empty()) mousePosition_ = touches_.front().position;
+    if (frame.mousePosition) mousePosition_ = *frame.mousePosition;
+    mouseHeld_ = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    });
+    scroll_ = frame.scrollDelta;
+    prevKeys_ = std::move(keys_);
+    keys_ = std::move(frame.keysHeld);
+    typed_ = std::move(frame.typed);
+
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        auto fn = listeners_[i].second;
+        if (!fn) continue;
+        try {
+            fn();
+        } catch (...) {
+            Log::Exception(std::current_exception(), "input dispatch");
+        }
+    }
+    std::erase_if(listeners_, [](const auto& l) { return !l.second; });
+}
+
+// ---- Input facade ----
+
+namespace {
+InputSystem* Sys() {
+    return RuntimeLocal<InputSystem>::FindCurrent();
+}
+}  // namespace
+
+int Input::TouchCount() {
+    return Sys() ? static_cast<int>(Sys()->Touches().size()) : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    if (!Sys() || index < 0 || index >= TouchCount())
+        throw std::out_of_range("Input::GetTouch: index " + std::to_string(index) +
+                                " out of range");
+    return Sys()->Touches()[index];
+}
+
+std::vector<Touch> Input::Touches() {
+    return Sys() ? Sys()->Touches() : std::vector<Touch>{};
+}
+bool Input::MultiTouchEnabled() {
+    return InputSystem::Current().MultiTouchEnabled();
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    InputSystem::Current().SetMultiTouchEnabled(enabled);
+}
+Vector3 Input::MousePosition() {
+    return Sys() ? Vector3(Sys()->MousePosition()) : Vector3{};
+}
+bool Input::MousePresent() {
+    return false;
+}
+bool Input::GetMouseButton(int b) {
+    return b == 0 && Sys() && Sys()->MouseHeld();
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b == 0 && Sys() && Sys()->MouseDown();
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b == 0 && Sys() && Sys()->MouseUp();
+}
+Vector2 Input::MouseScrollDelta() {
+    return Sys() ? Sys()->ScrollDelta() : Vector2{};
+}
+bool Input::GetKey(KeyCode k) {
+    return Sys() && Sys()->KeyHeld(k);
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return Sys() && Sys()->KeyDown(k);
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return Sys() && Sys()->KeyUp(k);
+}
+bool Input::AnyKeyDown() {
+    return Sys() && Sys()->AnyKeyDown();
+}
+std::string Input::InputString() {
+    return Sys() ? Sys()->Typed() : std::string();
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/json/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonWriter.h"
+
+namespace engine {
+
+namespace {
+std::string Describe(std::size_t byte, std::size_t line, std::size_t column,
+                     const std::string& reason) {
+    return "JSON parse error at line " + std::to_string(line) + ", column " +
+           std::to_string(column) + " (byte " + std::to_string(byte) + "): " + reason;
+}
+
+class Builder {
+public:
+    using json = nlohmann::json;
+    explicit Builder(std::string_view text) : text_(text) {}
+
+    bool null() { return Add(JsonValue()); }
+    bool boolean(bool v) { return Add(JsonValue(v)); }
+    bool number_integer(json::number_integer_t v) { return Add(JsonValue(std::int64_t{v})); }
+    bool number_unsigned(json::number_unsigned_t v) {
+        // Beyond the signed 64-bit range: keep the magnitude as a double.
+        if (v > static_cast<json::number_unsigned_t>(INT64_MAX))
+            return Add(JsonValue(static_cast<double>(v)));
+        return Add(JsonValue(static_cast<std::int64_t>(v)));
+    }
+    bool number_float(json::number_float_t v, const std::string&) { return Add(JsonValue(v)); }
+    bool string(std::string& v) { return Add(JsonValue(std::move(v))); }
+    bool binary(json::binary_t&) { return false; }
+    bool start_object(std::size_t) {
+        auto dict = std::make_shared<JsonDict>();
+        if (!Add(JsonValue(dict))) return false;
+        stack_.push_back({nullptr, std::move(dict), {}});
+        return CheckDepth();
+    }
+    bool key(std::string& k) {
+        stack_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() {
+        stack_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        auto list = std::make_shared<JsonList>();
+        if (!Add(JsonValue(list))) return false;
+        stack_.push_back({std::move(list), nullptr, {}});
+        return CheckDepth();
+    }
+    bool end_array() {
+        stack_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) {
+        // nlohmann reports the position one past the offending character.
+        Fail(position > 0 ? position - 1 : 0, Reason(ex.what()));
+    }
+
+    JsonValue root;
+
+    [[noreturn]] void Fail(std::size_t byte, const std::string& reason) {
+        if (byte > text_.size()) byte = text_.size();
+        std::size_t line = 1, column = 1;
+        for (std::size_t i = 0; i < byte; ++i) {
+            if (text_[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw JsonParseError(byte, line, column, reason);
+    }
+
+private:
+    struct Level {
+        JsonListPtr list;
+        JsonDictPtr dict;
+        std::string key;
+    };
+
+    static std::string Reason(const std::string& what) {
+        // "[json.exception.parse_error.101] parse error at line 1, column 5: syntax error ..."
+        auto colon = what.find(": ");
+        return colon == std::string::npos ? what : what.substr(colon + 2);
+    }
+
+    bool CheckDepth() { return stack_.size() <= Json::kMaxDepth; }
+
+    bool Add(JsonValue v) {
+        if (stack_.empty()) {
+            root = std::move(v);
+        } else if (auto& top = stack_.back(); top.list) {
+            top.list->push_back(std::move(v));
+        } else {
+            top.dict->Set(std::move(top.key), std::move(v));
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    std::vector<Level> stack_;
+};
+}  // namespace
+
+JsonParseError::JsonParseError(std::size_t byte, std::size_t line, std::size_t column,
+                               const std::string& reason)
+    : std::runtime_error(Describe(byte, line, column, reason)),
+      byte_(byte),
+      line_(line),
+      column_(column) {}
+
+JsonValue Json::Parse(std::string_view text) {
+    Builder builder(text);
+    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    if (!ok) {
+        // Only the depth check stops the parse without an error of its own: find where.
+        std::size_t depth = 0, i = 0;
+        bool inString = false;
+        for (; i < text.size(); ++i) {
+            char c = text[i];
+            if (inString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                if (++depth > kMaxDepth) break;
+            } else if (c == ']' || c == '}') {
+                --depth;
+            }
+        }
+        builder.Fail(i, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    return std::move(builder.root);
+}
+
+std::string Json::Write(const JsonValue& value, bool prettyPrint) {
+    JsonWriter writer(prettyPrint);
+    writer.Value(value);
+    return writer.Take();
+}
+
+}  // namespace engine

@@ -1,0 +1,364 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Node.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Scrollbar.h"
+
+namespace engine {
+namespace {
+float RubberDelta(float overStretching, float viewSize) {
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching >= 0 ? 1.0f : -1.0f);
+}
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * dt;
+    float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * exp;
+    float out = target + (change + temp) * exp;
+    if ((target - current > 0) == (out > target)) {
+        out = target;
+        velocity = 0;
+    }
+    return out;
+}
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+}  // namespace
+
+ScrollRect::ScrollRect(const ScrollRect& o)
+    : UIBehaviour(o),
+      ICanvasElement(o),
+      content_(o.content_),
+      viewport_(o.viewport_),
+      horizontal_(o.horizontal_),
+      vertical_(o.vertical_),
+      movementType_(o.movementType_),
+      elasticity_(o.elasticity_),
+      inertia_(o.inertia_),
+      decelerationRate_(o.decelerationRate_),
+      scrollSensitivity_(o.scrollSensitivity_),
+      hBar_(o.hBar_),
+      vBar_(o.vBar_),
+      hVisibility_(o.hVisibility_),
+      vVisibility_(o.vVisibility_) {}
+
+RectTransform* ScrollRect::ViewRect() const {
+    if (RectTransform* v = viewport_.Get()) return v;
+    return GetRectTransform();
+}
+
+ScrollRect::Bounds ScrollRect::ContentBounds() const {
+    RectTransform* content = content_.Get();
+    if (!content) return {};
+    Matrix4x4 toView = ViewRect()->GetNode()->WorldToLocalMatrix();
+    Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 max = -min;
+    for (Vector3 c : content->GetWorldCorners()) {
+        Vector2 p = toView.MultiplyPoint(c).XY();
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return {(min + max) * 0.5f, max - min};
+}
+
+void ScrollRect::UpdateBounds() const {
+    Rect vr = ViewRect()->GetRect();
+    viewBounds_ = {vr.center(), vr.size()};
+    contentBounds_ = ContentBounds();
+    RectTransform* content = content_.Get();
+    if (!content) return;
+    // A content smaller than the view counts as the view's size, grown away from its pivot.
+    Vector2 excess = viewBounds_.size - contentBounds_.size;
+    Vector2 pivot = content->Pivot();
+    for (int axis = 0; axis < 2; ++axis)
+        if (At(excess, axis) > 0) {
+            At(contentBounds_.center, axis) -= At(excess, axis) * (At(pivot, axis) - 0.5f);
+            At(contentBounds_.size, axis) = At(viewBounds_.size, axis);
+        }
+}
+
+Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+    Vector2 offset;
+    if (movementType_ == MovementType::Unrestricted) return offset;
+    Vector2 min = contentBounds_.Min(), max = contentBounds_.Max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal_ : vertical_)) continue;
+        float lo = At(min, axis) + At(delta, axis);
+        float hi = At(max, axis) + At(delta, axis);
+        float vlo = At(viewBounds_.Min(), axis), vhi = At(viewBounds_.Max(), axis);
+        if (axis == 0) {
+            if (lo > vlo)
+                offset.x = vlo - lo;
+            else if (hi < vhi)
+                offset.x = vhi - hi;
+        } else {
+            if (hi < vhi)
+                offset.y = vhi - hi;
+            else if (lo > vlo)
+                offset.y = vlo - lo;
+        }
+    }
+    return offset;
+}
+
+void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
+    RectTransform* content = content_.Get();
+    Vector2 current = content->AnchoredPosition();
+    if (!horizontal_) position.x = current.x;
+    if (!vertical_) position.y = current.y;
+    if ((position - current).SqrMagnitude() > 0) {
+        content->SetAnchoredPosition(position);
+        UpdateBounds();
+    }
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
+    if (e.button != PointerEventData::InputButton::Left) return;
+    velocity_ = {};
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& e) {
+    if (e.button != PointerEventData::InputButton::Left || !IsActive()) return;
+    UpdateBounds();
+    pointerStartLocalCursor_ = {};
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *ViewRect(), e.position, e.PressEventCamera(), pointerStartLocalCursor_);
+    contentStartPosition_ = content_->AnchoredPosition();
+    dragging_ = true;
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& e) {
+    if (e.button != PointerEventData::InputButton::Left) return;
+    dragging_ = false;
+}
+
+void ScrollRect::OnDrag(PointerEventData& e) {
+    if (!dragging_ || e.button != PointerEventData::InputButton::Left || !IsActive()) return;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*ViewRect(), e.position,
+                                                                  e.PressEventCamera(), local))
+        return;
+    UpdateBounds();
+    Vector2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
+    Vector2 offset = CalculateOffset(position - content_->AnchoredPosition());
+    position += offset;
+    if (movementType_ == MovementType::Elastic) {
+        if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds_.size.x);
+        if (offset.y != 0) position.y -= RubberDelta(offset.y, viewBounds_.size.y);
+    }
+    SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (!IsActive()) return;
+    EnsureLayoutHasRebuilt();
+    UpdateBounds();
+    Vector2 delta = e.scrollDelta;
+    delta.y *= -1;  // wheel up moves the content down
+    if (vertical_ && !horizontal_) {
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        delta.x = 0;
+    }
+    if (horizontal_ && !vertical_) {
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        delta.y = 0;
+    }
+    Vector2 position = content_->AnchoredPosition() + delta * scrollSensitivity_;
+    if (movementType_ == MovementType::Clamped)
+        position += CalculateOffset(position - content_->AnchoredPosition());
+    SetContentAnchoredPosition(position);
+    UpdateBounds();
+}
+
+void ScrollRect::LateUpdate() {
+    if (!content_.Get()) return;
+    EnsureLayoutHasRebuilt();
+    UpdateScrollbarVisibility();
+    UpdateBounds();
+    float dt = Time::UnscaledDeltaTime();
+    Vector2 offset = CalculateOffset({});
+    if (!dragging_ && (offset.SqrMagnitude() > 0 || velocity_.SqrMagnitude() > 0) && dt > 0) {
+        Vector2 position = content_->AnchoredPosition();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
+                float speed = At(velocity_, axis);
+                float current = At(content_->AnchoredPosition(), axis);
+                At(position, axis) =
+                    SmoothDamp(current, current + At(offset, axis), speed, elasticity_, dt);
+                if (std::fabs(speed) < 1) speed = 0;
+                At(velocity_, axis) = speed;
+            } else if (inertia_) {
+                At(velocity_, axis) *= std::pow(decelerationRate_, dt);
+                if (std::fabs(At(velocity_, axis)) < 1) At(velocity_, axis) = 0;
+                At(position, axis) += At(velocity_, axis) * dt;
+            } else {
+                At(velocity_, axis) = 0;
+            }
+        }
+        if (movementType_ == MovementType::Clamped)
+            position += CalculateOffset(position - content_->AnchoredPosition());
+        SetContentAnchoredPosition(position);
+    }
+    if (dragging_ && inertia_ && dt > 0) {
+        Vector2 measured = (content_->AnchoredPosition() - prevPosition_) / dt;
+        velocity_ = Vector2::Lerp(velocity_, measured, dt * 10);
+    }
+    if (!(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
+        !(content_->AnchoredPosition() == prevPosition_)) {
+        UpdateScrollbars(offset);
+        onValueChanged_.Invoke(NormalizedPosition());
+        UpdatePrevData();
+    }
+}
+
+void ScrollRect::UpdatePrevData() {
+    prevPosition_ = content_.Get() ? content_->AnchoredPosition() : Vector2{};
+    prevViewBounds_ = viewBounds_;
+    prevContentBounds_ = contentBounds_;
+}
+
+void ScrollRect::UpdateScrollbars(Vector2 offset) {
+    if (Scrollbar* h = hBar_.Get()) {
+        float size =
+            contentBounds_.size.x > 0
+                ? math::Clamp01((viewBounds_.size.x - std::fabs(offset.x)) / contentBounds_.size.x)
+                : 1;
+        h->SetSize(size);
+        h->SetValueWithoutNotify(HorizontalNormalizedPosition());
+    }
+    if (Scrollbar* v = vBar_.Get()) {
+        float size =
+            contentBounds_.size.y > 0
+                ? math::Clamp01((viewBounds_.size.y - std::fabs(offset.y)) / contentBounds_.size.y)
+                : 1;
+        v->SetSize(size);
+        v->SetValueWithoutNotify(VerticalNormalizedPosition());
+    }
+}
+
+void ScrollRect::UpdateScrollbarVisibility() {
+    auto apply = [](Scrollbar* bar, ScrollbarVisibility vis, bool needed) {
+        if (!bar || vis == ScrollbarVisibility::Permanent) return;
+        if (bar->GetNode()->ActiveSelf() != needed) bar->GetNode()->SetActive(needed);
+    };
+    apply(hBar_.Get(), hVisibility_, contentBounds_.size.x > viewBounds_.size.x + 0.01f);
+    apply(vBar_.Get(), vVisibility_, contentBounds_.size.y > viewBounds_.size.y + 0.01f);
+}
+
+float ScrollRect::HorizontalNormalizedPosition() const {
+    UpdateBounds();
+    if (contentBounds_.size.x <= viewBounds_.size.x)
+        return viewBounds_.Min().x > contentBounds_.Min().x ? 1.0f : 0.0f;
+    return (viewBounds_.Min().x - contentBounds_.Min().x) /
+           (contentBounds_.size.x - viewBounds_.size.x);
+}
+
+float ScrollRect::VerticalNormalizedPosition() const {
+    UpdateBounds();
+    if (contentBounds_.size.y <= viewBounds_.size.y)
+        return viewBounds_.Min().y > contentBounds_.Min().y ? 1.0f : 0.0f;
+    return (viewBounds_.Min().y - contentBounds_.Min().y) /
+           (contentBounds_.size.y - viewBounds_.size.y);
+}
+
+Vector2 ScrollRect::NormalizedPosition() const {
+    return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 p) {
+    SetNormalizedPositionAxis(p.x, 0);
+    SetNormalizedPositionAxis(p.y, 1);
+}
+
+void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
+    RectTransform* content = content_.Get();
+    if (!content) return;
+    EnsureLayoutHasRebuilt();
+    UpdateBounds();
+    float hidden = At(contentBounds_.size, axis) - At(viewBounds_.size, axis);
+    float contentMin = At(viewBounds_.Min(), axis) - value * hidden;
+    Vector3 lp = content->GetNode()->LocalPosition();
+    float current = axis == 0 ? lp.x : lp.y;
+    float target = current + contentMin - At(contentBounds_.Min(), axis);
+    if (std::fabs(current - target) > 0.01f) {
+        (axis == 0 ? lp.x : lp.y) = target;
+        content->GetNode()->SetLocalPosition(lp);
+        At(velocity_, axis) = 0;
+        UpdateBounds();
+    }
+}
+
+void ScrollRect::Rebuild(CanvasUpdate phase) {
+    if (phase == CanvasUpdate::PostLayout && content_.Get()) {
+        UpdateBounds();
+        UpdateScrollbars({});
+        UpdatePrevData();
+        hasRebuiltLayout_ = true;
+    }
+}
+
+void ScrollRect::EnsureLayoutHasRebuilt() {
+    if (!hasRebuiltLayout_ && !CanvasUpdateRegistry::IsRebuildingLayout())
+        CanvasUpdateRegistry::ForceUpdateCanvases();
+}
+
+void ScrollRect::SetDirty() {
+    if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+void ScrollRect::HookBars(bool attach) {
+    if (Scrollbar* h = hBar_.Get()) {
+        if (hBarListener_) h->OnValueChanged().RemoveListener(hBarListener_);
+        hBarListener_ = attach ? h->OnValueChanged().AddListener(
+                                     [this](float v) { SetNormalizedPositionAxis(v, 0); })
+                               : 0;
+    }
+    if (Scrollbar* v = vBar_.Get()) {
+        if (vBarListener_) v->OnValueChanged().RemoveListener(vBarListener_);
+        vBarListener_ = attach ? v->OnValueChanged().AddListener(
+                                     [this](float x) { SetNormalizedPositionAxis(x, 1); })
+                               : 0;
+    }
+}
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
+    HookBars(false);
+    hBar_ = Ref<Scrollbar>(bar);
+    if (IsActiveAndEnabled()) HookBars(true);
+}
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+    HookBars(false);
+    vBar_ = Ref<Scrollbar>(bar);
+    if (IsActiveAndEnabled()) HookBars(true);
+}
+
+void ScrollRect::OnEnable() {
+    HookBars(true);
+    CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(this, this);
+}
+
+void ScrollRect::OnDisable() {
+    CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
+    HookBars(false);
+    hasRebuiltLayout_ = false;
+    tracker_.Clear();
+    velocity_ = {};
+    dragging_ = false;
+    LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// One table's file: its name and key material, and reading and writing its JSON, enciphered or
+// plain.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/json/JsonValue.h"
+
+namespace Vornex {
+
+// A table file that exists but cannot be read back: wrong length, damaged, not the JSON form.
+class TableFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TableFile {
+public:
+    static constexpr std::string_view kEncryptedExtension = ".bytes";
+    static constexpr std::string_view kPlainExtension = ".json";
+
+    // The SHA-1 text of the repository class's simple name: the base name and the password.
+    static std::string BaseName(const std::string& repositoryName);
+    // The SHA-1 text of the row class's simple name.
+    static std::string Salt(const std::string& entityName);
+
+    // Writes the JSON text atomically to folder/fileName + extension.
+    static void Write(bool isEncrypt, const std::string& fileName,
+                      const std::optional<std::string>& folder, std::string_view password,
+                      std::string_view salt, std::string_view json, std::string_view tableName);
+    // The file's JSON text without the zero padding; empty when there is no file.
+    static std::string Read(bool isEncrypt, const std::string& fileName,
+                            const std::optional<std::string>& folder, std::string_view password,
+                            std::string_view salt, std::string_view tableName);
+    // The "data" list of a table file's JSON text.
+    static engine::JsonListPtr ParseRows(std::string_view json, const std::string& where);
+};
+
+}  // namespace Vornex

@@ -1,0 +1,242 @@
+#include "framework/ext/ExIO.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace Vornex {
+
+namespace {
+std::mutex hookMutex;
+ExIO::ReplaceHook replaceHook;
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::string& path) {
+    throw fs::filesystem_error(what, fs::path(path),
+                               std::error_code(errno, std::generic_category()));
+}
+
+std::string ReadFile(const std::string& path, bool& found) {
+    found = false;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) ThrowErrno("cannot open the file for reading", path);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) ThrowErrno("cannot read the file", path);
+    found = true;
+    return data;
+}
+}  // namespace
+
+void ExIO::Append(std::string& out, std::string_view part) {
+    if (part.empty()) return;
+    if (part.front() == '/' || out.empty()) {
+        out = std::string(part);
+    } else {
+        if (out.back() != '/') out += '/';
+        out += part;
+    }
+}
+
+std::optional<std::string> ExIO::PathCombine(const std::vector<std::optional<std::string>>& parts) {
+    std::optional<std::string> out;
+    for (auto& p : parts) {
+        if (!p) {
+            if (out)
+                throw std::invalid_argument("PathCombine: a null path part after a non-null one");
+            continue;
+        }
+        if (!out) out = "";
+        Append(*out, *p);
+    }
+    return out;
+}
+
+void ExIO::CreateDirectoryNotExsits(const std::string& folder) {
+    if (!fs::is_directory(folder)) fs::create_directories(folder);
+}
+
+bool ExIO::ExsistFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool ExIO::ExsistDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+void ExIO::SetReplaceHook(ReplaceHook hook) {
+    std::lock_guard lock(hookMutex);
+    replaceHook = std::move(hook);
+}
+
+void ExIO::WriteAtomic(const std::string& folder, const std::string& fileName, const void* data,
+                       std::size_t size, bool withBom) {
+    CreateDirectoryNotExsits(folder);
+    auto target = PathCombine(folder, fileName);
+    static std::atomic<std::uint64_t> counter{0};
+    auto temp =
+        target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) ThrowErrno("cannot create the file", temp);
+    auto fail = [&](const char* what) {
+        int saved = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = saved;
+        ThrowErrno(what, target);
+    };
+    auto writeAll = [&](const char* p, std::size_t n) {
+        while (n > 0) {
+            auto w = ::write(fd, p, n);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                fail("cannot write the file");
+            }
+            p += w;
+            n -= static_cast<std::size_t>(w);
+        }
+    };
+    if (withBom) writeAll("\xEF\xBB\xBF", 3);
+    writeAll(static_cast<const char*>(data), size);
+    if (::fsync(fd) != 0) fail("cannot flush the file");
+    if (::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        ThrowErrno("cannot close the file", target);
+    }
+    try {
+        ReplaceHook hook;
+        {
+            std::lock_guard lock(hookMutex);
+            hook = replaceHook;
+        }
+        if (hook) hook(temp, target);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        ThrowErrno("cannot replace the file", target);
+    }
+    // Make the rename itself durable.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void ExIO::WriteAllText(const std::string& folder, const std::string& fileName,
+                        std::string_view text) {
+    WriteAtomic(folder, fileName, text.data(), text.size(), true);
+}
+
+void ExIO::WriteAllBytes(const std::string& folder, const std::string& fileName,
+                         const std::vector<std::uint8_t>& bytes) {
+    WriteAtomic(folder, fileName, bytes.data(), bytes.size(), false);
+}
+
+std::string ExIO::ReadAllText(const std::string& path) {
+    bool found;
+    auto text = ReadFile(path, found);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return text;
+}
+
+std::string ExIO::ReadAllText(const std::string& folder, const std::string& fileName) {
+    return ReadAllText(PathCombine(folder, fileName));
+}
+
+std::vector<std::uint8_t> ExIO::ReadAllBytes(const std::string& folder,
+                                             const std::string& fileName) {
+    bool found;
+    auto data = ReadFile(PathCombine(folder, fileName), found);
+    return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+std::vector<std::string> ExIO::GetAllFiles(const std::string& root) {
+    std::vector<std::string> out;
+    if (!ExsistDirectory(root)) return out;
+    for (auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) out.push_back(e.path().string());
+    return out;
+}
+
+std::vector<std::string> ExIO::GetAllDirectories(const std::string& root) {
+    // recursive_directory_iterator lists a folder before what lies below it.
+    std::vector<std::string> out;
+    if (!ExsistDirectory(root)) return out;
+    for (auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_directory()) out.push_back(e.path().string());
+    return out;
+}
+
+void ExIO::SafeDelete(const std::string& path) {
+    if (ExsistFile(path)) fs::remove(path);
+}
+
+void ExIO::SafeDeleteDirectory(const std::string& path) {
+    if (!ExsistDirectory(path)) return;
+    if (!fs::is_empty(path))
+        throw fs::filesystem_error("the folder is not empty", fs::path(path),
+                                   std::make_error_code(std::errc::directory_not_empty));
+    fs::remove(path);
+}
+
+void ExIO::DeleteAllFilesAndDirectories(const std::string& root) {
+    auto files = GetAllFiles(root);
+    if (files.empty()) return;
+    for (auto& f : files) SafeDelete(f);
+    auto dirs = GetAllDirectories(root);
+    for (auto it = dirs.rbegin(); it != dirs.rend(); ++it) SafeDeleteDirectory(*it);
+}
+
+void ExIO::DeleteAllFilesBy(const std::string& folder, std::string_view text) {
+    if (!ExsistDirectory(folder)) return;
+    for (auto& e : fs::directory_iterator(folder)) {
+        auto path = e.path().string();
+        if (e.is_regular_file()) {
+            if (text.empty() || path.find(text) != std::string::npos) SafeDelete(path);
+        } else if (e.is_directory()) {
+            DeleteAllFilesBy(path, "");
+        }
+    }
+}
+
+void ExIO::Rename(const std::string& filePath, const std::string& newFileName) {
+    if (!ExsistFile(filePath)) return;
+    auto target = fs::path(filePath).parent_path() / newFileName;
+    if (ExsistFile(target.string())) return;
+    fs::rename(filePath, target);
+}
+
+void ExIO::Copy(const std::string& filePath, const std::string& newFileName) {
+    if (!ExsistFile(filePath)) return;
+    auto target = fs::path(filePath).parent_path() / newFileName;
+    if (ExsistFile(target.string())) return;
+    fs::copy_file(filePath, target);
+}
+
+void ExIO::MoveTo(const std::string& filePath, const std::string& newFilePath) {
+    if (!ExsistFile(filePath)) return;
+    auto parent = fs::path(newFilePath).parent_path();
+    if (!parent.empty()) CreateDirectoryNotExsits(parent.string());
+    fs::rename(filePath, newFilePath);
+}
+
+}  // namespace Vornex

@@ -1,0 +1,136 @@
+#include "framework/screens/LevelConfig.h"
+
+#include <map>
+
+#include <stdexcept>
+
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/LayoutAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Vornex {
+namespace {
+
+struct Registration {
+    std::string identificationName;
+    std::vector<LevelConfig::PresenterFactory> presenters;
+};
+
+std::map<std::string, Registration>& Registry() {
+    static std::map<std::string, Registration> registry;
+    return registry;
+}
+
+// One cache per runtime: the templates live in that runtime's nodes.
+struct Cache {
+    engine::Runtime* runtime = nullptr;
+    engine::Ref<engine::Node> root;
+    std::map<std::string, std::shared_ptr<LevelConfig>> configs;
+};
+
+Cache& CurrentCache() {
+    static Cache cache;
+    engine::Runtime* rt = engine::Runtime::Current();
+    if (cache.runtime != rt || !cache.root) {
+        cache.runtime = rt;
+        cache.configs.clear();
+        cache.root = nullptr;
+    }
+    return cache;
+}
+
+engine::Node* Synthesize(const std::string& name, const Registration& registration) {
+    engine::Node* view = engine::Node::Create(name, LevelConfig::TemplateRoot());
+    for (const auto& factory : registration.presenters)
+        if (factory) factory(*view);
+    return view;
+}
+
+std::shared_ptr<LevelConfig> FromAsset(const std::string& path, const engine::JsonAsset& asset) {
+    const auto& v = asset.Value();
+    if (!v.is_object())
+        throw std::runtime_error("LevelConfig \"" + path + "\": the asset is not a JSON object");
+    std::string title;
+    if (auto it = v.find("identificationName"); it != v.end()) {
+        if (!it->is_string())
+            throw std::runtime_error("LevelConfig \"" + path +
+                                     "\": identificationName is not a text");
+        title = it->get<std::string>();
+    }
+    std::shared_ptr<engine::LayoutAsset> layout;
+    if (auto it = v.find("viewTemplate"); it != v.end()) {
+        if (it->is_string()) {
+            layout = engine::Resources::Load<engine::LayoutAsset>(it->get<std::string>());
+            if (!layout)
+                throw std::runtime_error("LevelConfig \"" + path + "\": no layout \"" +
+                                         it->get<std::string>() + "\"");
+        } else if (it->is_object()) {
+            layout = engine::LayoutAsset::FromJson(path, *it);
+        } else if (!it->is_null()) {
+            throw std::runtime_error("LevelConfig \"" + path +
+                                     "\": viewTemplate is neither a path nor a layout");
+        }
+    }
+    engine::Node* root = layout ? layout->Root() : nullptr;
+    return std::make_shared<LevelConfig>(path, root, title, layout);
+}
+
+}  // namespace
+
+LevelConfig::LevelConfig(std::string name, engine::Node* viewTemplate,
+                         std::string identificationName, std::shared_ptr<engine::Asset> layout)
+    : name_(std::move(name)),
+      viewTemplate_(viewTemplate),
+      identificationName_(std::move(identificationName)),
+      layout_(std::move(layout)) {}
+
+engine::Node* LevelConfig::TemplateRoot() {
+    Cache& cache = CurrentCache();
+    if (!cache.root) {
+        engine::Node* root = engine::Node::Create("LevelTemplates");
+        root->SetActive(false);
+        engine::DontDestroyOnLoad(root);
+        cache.root = root;
+    }
+    return cache.root.Get();
+}
+
+std::shared_ptr<LevelConfig> LevelConfig::LoadFromResources(const std::string& path) {
+    Cache& cache = CurrentCache();
+    if (auto it = cache.configs.find(path); it != cache.configs.end()) {
+        if (it->second->ViewTemplate()) return it->second;
+        cache.configs.erase(it);
+    }
+    if (auto asset = engine::Resources::Load<engine::JsonAsset>(path)) {
+        auto config = FromAsset(path, *asset);
+        cache.configs[path] = config;
+        return config;
+    }
+    auto reg = Registry().find(path);
+    if (reg == Registry().end()) return nullptr;
+    auto config = std::make_shared<LevelConfig>(path, Synthesize(path, reg->second),
+                                                reg->second.identificationName);
+    cache.configs[path] = config;
+    return config;
+}
+
+void LevelConfig::RegisterView(const std::string& name, const std::string& identificationName,
+                               PresenterFactory presenter) {
+    auto& reg = Registry()[name];
+    reg.identificationName = identificationName;
+    if (presenter) reg.presenters.push_back(std::move(presenter));
+    // A cached template no longer matches the registration.
+    CurrentCache().configs.erase(name);
+}
+
+bool LevelConfig::IsRegistered(const std::string& name) {
+    return Registry().count(name) > 0;
+}
+
+void LevelConfig::ClearRegistrations() {
+    Registry().clear();
+    CurrentCache().configs.clear();
+}
+
+}  // namespace Vornex

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/json/FieldTable.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonConvert.h"
+
+using engine::Json;
+using engine::JsonKind;
+using engine::JsonValue;
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    JsonKind kind;
+    double value;
+};
+
+TEST(JsonParse, NumbersReadIntoTheRightKind) {
+    const NumberCase cases[] = {
+        {"0", JsonKind::Integer, 0},
+        {"-12", JsonKind::Integer, -12},
+        {"9223372036854775807", JsonKind::Integer, 9223372036854775807.0},
+        {"-9223372036854775808", JsonKind::Integer, -9223372036854775808.0},
+        {"2.5", JsonKind::Double, 2.5},
+        {"12.0", JsonKind::Double, 12.0},
+        {"1e5", JsonKind::Double, 1e5},
+        {"-3E-2", JsonKind::Double, -0.03},
+        // Beyond 64 bits: a double of the right magnitude, never 0.
+        {"9223372036854775808", JsonKind::Double, 9223372036854775808.0},
+        {"-9223372036854775809", JsonKind::Double, -9223372036854775809.0},
+        {"123456789012345678901234567890", JsonKind::Double, 1.2345678901234568e29},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto v = Json::Parse(c.text);
+        ASSERT_EQ(v.Kind(), c.kind);
+        if (c.kind == JsonKind::Integer)
+            EXPECT_EQ(static_cast<double>(v.AsInteger()), c.value);
+        else
+            EXPECT_DOUBLE_EQ(v.AsDouble(), c.value);
+    }
+    EXPECT_EQ(Json::Parse("9223372036854775807").AsInteger(), INT64_MAX);
+    EXPECT_EQ(Json::Parse("-9223372036854775808").AsInteger(), INT64_MIN);
+}
+
+TEST(JsonParse, ModelKeepsKeyOrderAndKinds) {
+    auto v = Json::Parse(R"( {"b": [1, "x", true, null], "a": {"z": false}, "c": 1.5} )");
+    auto dict = v.AsDict();
+    ASSERT_TRUE(dict);
+    std::vector<std::string> keys;
+    for (auto& [k, _] : *dict) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
+    auto list = dict->At("b").AsList();
+    ASSERT_EQ(list->size(), 4u);
+    EXPECT_EQ((*list)[1].AsString(), "x");
+    EXPECT_TRUE((*list)[2].AsBool());
+    EXPECT_TRUE((*list)[3].IsNull());
+    EXPECT_FALSE(dict->At("a").AsDict()->At("z").AsBool());
+    EXPECT_FALSE(dict->At("c").AsList());
+}
+
+TEST(JsonParse, DuplicateKeyKeepsFirstPlaceAndLastValue) {
+    auto d = Json::Parse(R"({"a":1,"b":2,"a":3})").AsDict();
+    EXPECT_EQ(Json::Write(JsonValue(d)), R"({"a":3,"b":2})");
+}
+
+TEST(JsonParse, MalformedTextIsRejectedWithItsPosition) {
+    struct Case {
+        const char* text;
+        std::size_t line, column;
+    };
+    const Case cases[] = {
+        {"{\"a\": x}", 1, 7},  {"{\"a\": 1,\n  \"b\" 2}", 2, 7}, {"[1, 2", 1, 6}, {"", 1, 1},
+        {"{} trailing", 1, 6}, {"\"unterminated", 1, 14},        {"[01]", 1, 3},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            Json::Parse(c.text);
+            ADD_FAILURE() << "parsed";
+        } catch (const engine::JsonParseError& e) {
+            EXPECT_EQ(e.Line(), c.line) << e.what();
+            EXPECT_EQ(e.Column(), c.column) << e.what();
+            EXPECT_NE(std::string(e.what()).find("line"), std::string::npos);
+        }
+    }
+}
+
+TEST(JsonParse, DeepNestingIsAnErrorNotACrash) {
+    std::string deep(100000, '[');
+    EXPECT_THROW(Json::Parse(deep), engine::JsonParseError);
+    std::string ok = std::string(100, '[') + std::string(100, ']');
+    EXPECT_NO_THROW(Json::Parse(ok));
+}
+
+TEST(JsonWrite, CompactKeepsOrderAndRoundTrips) {
+    const char* text =
+        R"({"z":1,"a":[true,false,null],"t":"q\"\\\n\u0001日本","d":2.5,"e":12.0,"n":-9223372036854775808,"o":{}})";
+    auto v = Json::Parse(text);
+    EXPECT_EQ(Json::Write(v), text);
+    EXPECT_EQ(Json::Parse(Json::Write(v)), v);
+}
+
+TEST(JsonWrite, PrettyPrintParsesBackEqual) {
+    auto v = Json::Parse(R"({"data":[{"id":1},{"id":2}],"e":[]})");
+    auto pretty = Json::Write(v, true);
+    EXPECT_NE(pretty.find("\n    \"data\": ["), std::string::npos) << pretty;
+    EXPECT_EQ(Json::Parse(pretty), v);
+}
+
+TEST(JsonWrite, RefusesWhatCannotBeReadBack) {
+    EXPECT_THROW(Json::Write(JsonValue(std::nan(""))), std::invalid_argument);
+    EXPECT_THROW(Json::Write(JsonValue(std::string("\xff"))), std::invalid_argument);
+    EXPECT_THROW(Json::Write(JsonValue(std::string("\xc0\x80"))), std::invalid_argument);
+}
+
+TEST(JsonValueText, TextFormMatchesThePlatformsNumberText) {
+    const std::pair<JsonValue, const char*> cases[] = {
+        {JsonValue(12.0), "12"},       {JsonValue(7.5), "7.5"},
+        {JsonValue(1e20), "1E+20"},    {JsonValue(1e-7), "1E-07"},
+        {JsonValue(0.0001), "0.0001"}, {JsonValue(true), "True"},
+        {JsonValue(false), "False"},   {JsonValue(-42), "-42"},
+        {JsonValue("x y"), "x y"},     {JsonValue(123456789012345.0), "123456789012345"},
+    };
+    for (auto& [v, text] : cases) EXPECT_EQ(v.TextForm(), text);
+    EXPECT_FALSE(JsonValue().TextForm().has_value());
+}
+
+TEST(JsonConvert, StandardConversions) {
+    using C = engine::JsonConvert;
+    EXPECT_EQ(C::ToInt64(JsonValue("12")), 12);
+    EXPECT_EQ(C::ToInt64(JsonValue(" -12 ")), -12);
+    EXPECT_EQ(C::ToInt64(JsonValue(2.5)), 2);
+    EXPECT_EQ(C::ToInt64(JsonValue(3.5)), 4);
+    EXPECT_EQ(C::ToInt64(JsonValue(-2.5)), -2);
+    EXPECT_EQ(C::ToInt32(JsonValue(true)), 1);
+    EXPECT_TRUE(C::ToBool(JsonValue(1)));
+    EXPECT_TRUE(C::ToBool(JsonValue("true")));
+    EXPECT_FALSE(C::ToBool(JsonValue(" FALSE ")));
+    EXPECT_FLOAT_EQ(C::ToFloat(JsonValue("2.25")), 2.25f);
+    EXPECT_EQ(C::ToText(JsonValue(5)), "5");
+    EXPECT_FALSE(C::ToText(JsonValue()).has_value());
+
+    using R = engine::JsonConvertError::Reason;
+    auto reason = [](auto f) {
+        try {
+            f();
+        } catch (const engine::JsonConvertError& e) {
+            return e.GetReason();
+        }
+        ADD_FAILURE() << "no error";
+        return R::Format;
+    };
+    EXPECT_EQ(reason([] { C::ToBool(JsonValue("yes")); }), R::Format);
+    EXPECT_EQ(reason([] { C::ToInt32(JsonValue(int64_t{1} << 31)); }), R::Overflow);
+    EXPECT_EQ(reason([] { C::ToInt32(JsonValue("99999999999")); }), R::Overflow);
+    EXPECT_EQ(reason([] { C::ToInt64(JsonValue(1e19)); }), R::Overflow);
+    EXPECT_EQ(reason([] { C::ToInt64(JsonValue(std::nan(""))); }), R::Overflow);
+    EXPECT_EQ(reason([] { C::ToInt64(JsonValue()); }), R::Null);
+    EXPECT_EQ(reason([] { C::ToInt64(JsonValue("1.5")); }), R::Format);
+    EXPECT_EQ(reason([] { C::ToText(JsonValue(engine::JsonList{})); }), R::InvalidCast);
+    EXPECT_EQ(C::ToInt64(JsonValue("-9223372036854775808")), INT64_MIN);
+    EXPECT_EQ(reason([] { C::ToInt64(JsonValue("9223372036854775808")); }), R::Overflow);
+    EXPECT_TRUE(std::isinf(C::ToFloat(JsonValue(1e300))));
+}
+
+enum class Colour : std::int32_t { Red = 1, Blue = 2 };
+
+class Sample {
+public:
+    std::int64_t Id() const { return id; }
+    static const engine::FieldTable<Sample>& Fields() {
+        static const engine::FieldTable<Sample> table{
+            ENGINE_FIELD(Sample, id),     ENGINE_FIELD(Sample, name),
+            ENGINE_FIELD(Sample, ratio),  ENGINE_FIELD(Sample, colour),
+            ENGINE_FIELD(Sample, extra),  ENGINE_UNSTORED_FIELD(Sample, cache),
+            ENGINE_FIELD(Sample, enable),
+        };
+        return table;
+    }
+    std::int64_t id = 0;
+    std::optional<std::string> name;
+    float ratio = 0;
+    Colour colour = Colour::Red;
+    engine::JsonListPtr extra;
+    std::int32_t cache = 0;
+    bool enable = true;
+};
+
+TEST(FieldTable, BindsByExactNameAndWritesStoredFieldsInOrder) {
+    Sample s;
+    auto values =
+        Json::Parse(
+            R"({"enable":false,"Id":9,"id":5,"colour":2,"unknown":1,"ratio":0.1,"extra":[1],"cache":3})")
+            .AsDict();
+    Sample::Fields().Bind(s, *values);
+    EXPECT_EQ(s.id, 5);
+    EXPECT_EQ(s.colour, Colour::Blue);
+    EXPECT_EQ(s.cache, 3);
+    EXPECT_EQ(s.extra, values->At("extra").AsList());  // the very list
+    engine::JsonWriter w;
+    Sample::Fields().WriteStored(s, w);
+    EXPECT_EQ(w.Text(), R"({"id":5,"name":null,"ratio":0.1,"colour":2,"enable":false})");
+}
+
+TEST(FieldTable, ConversionErrorNamesTheFieldAndKeepsEarlierKeys) {
+    Sample s;
+    auto values = Json::Parse(R"({"id":7,"ratio":null,"enable":false})").AsDict();
+    try {
+        Sample::Fields().Bind(s, *values);
+        FAIL();
+    } catch (const engine::JsonConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"ratio\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(s.id, 7);
+    EXPECT_TRUE(s.enable);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <thread>
+#include <vector>
+
+#include "framework/data/CacheManager.h"
+#include "tests/framework/data/TestTables.h"
+
+namespace data_test {
+namespace {
+
+using engine::JsonConvertError;
+using Reason = engine::JsonConvertError::Reason;
+
+class EntityBinding : public DataTest {};
+
+TEST_F(EntityBinding, KeysFillColumnsOfExactlyTheirName) {
+    UserItemEntity row;
+    row.SetField(Dict(R"({"id":5,"noSuchColumn":1,"Id":9,"Quantity":4})"));
+    EXPECT_EQ(row.Id(), 5);
+    EXPECT_EQ(row.Quantity(), 0);
+    row.SetField(Dict(R"({"userId":3})"));
+    EXPECT_EQ(row.Id(), 5);  // a column without a key keeps its value
+    EXPECT_EQ(row.UserId(), 3);
+}
+
+TEST_F(EntityBinding, StandardConversions) {
+    struct Case {
+        const char* json;
+        std::int64_t quantity;
+    };
+    for (auto c : {Case{R"({"quantity":"12"})", 12}, Case{R"({"quantity":2.5})", 2},
+                   Case{R"({"quantity":3.5})", 4}, Case{R"({"quantity":true})", 1},
+                   Case{R"({"quantity":" -7 "})", -7}}) {
+        UserItemEntity row;
+        row.SetField(Dict(c.json));
+        EXPECT_EQ(row.Quantity(), c.quantity) << c.json;
+    }
+    UserItemEntity row;
+    row.SetField(Dict(R"({"enable":0})"));
+    EXPECT_FALSE(row.Enable());
+    row.SetField(Dict(R"({"enable":1})"));
+    EXPECT_TRUE(row.Enable());
+    row.SetField(Dict(R"({"enable":false})"));
+    row.SetField(Dict(R"({"enable":"true"})"));
+    EXPECT_TRUE(row.Enable());
+    row.SetField(Dict(R"({"name":12,"rate":"0.25","itemType":7,"level":"3"})"));
+    EXPECT_EQ(row.Name(), "12");
+    EXPECT_FLOAT_EQ(row.Rate(), 0.25f);
+    EXPECT_EQ(row.GetItemType(), ItemType::Ticket);
+    EXPECT_EQ(row.Level(), 3);
+    row.SetField(Dict(R"({"name":null})"));
+    EXPECT_FALSE(row.Name().has_value());
+    row.SetField(Dict(R"({"name":true})"));
+    EXPECT_EQ(row.Name(), "True");
+}
+
+TEST_F(EntityBinding, ConversionFailuresStopAtTheKeyAndKeepEarlierColumns) {
+    struct Case {
+        const char* json;
+        Reason reason;
+    };
+    const Case cases[] = {
+        {R"({"userId":8,"enable":"yes"})", Reason::Format},
+        {R"({"userId":8,"quantity":null})", Reason::Null},
+        {R"({"userId":8,"level":2147483648})", Reason::Overflow},
+        {R"({"userId":8,"itemType":"Weapon"})", Reason::Format},
+        {R"({"userId":8,"quantity":[1]})", Reason::InvalidCast},
+        {R"({"userId":8,"opened":null})", Reason::Null},
+        {R"({"userId":8,"extra":5})", Reason::InvalidCast},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        UserItemEntity row;
+        try {
+            row.SetField(Dict(c.json));
+            ADD_FAILURE() << "no error";
+        } catch (const JsonConvertError& e) {
+            EXPECT_EQ(e.GetReason(), c.reason) << e.what();
+        }
+        EXPECT_EQ(row.UserId(), 8);
+    }
+}
+
+TEST_F(EntityBinding, DatesListsAndEmptyDictionaries) {
+    UserItemEntity row;
+    row.SetField(Dict(R"({"opened":"2024/03/05 23:59:58","extra":[1,2]})"));
+    EXPECT_EQ(row.Opened(), Vornex::DateTime(2024, 3, 5, 23, 59, 58));
+    row.SetField(Dict(R"({"opened":"2024-03-06 00:00:01"})"));
+    EXPECT_EQ(row.Opened(), Vornex::DateTime(2024, 3, 6, 0, 0, 1));
+    auto extra = List("[3]");
+    row.SetField(engine::JsonDict{{"extra", extra}});
+    EXPECT_EQ(row.Extra(), extra);  // the very list, not a copy
+
+    row.SetField(engine::JsonDictPtr());
+    row.SetField(engine::JsonDict{});
+    EXPECT_EQ(row.Opened(), Vornex::DateTime(2024, 3, 6, 0, 0, 1));
+}
+
+TEST_F(EntityBinding, DateColumnParsesOncePerChangeOfItsText) {
+    UserItemEntity row;
+    EXPECT_EQ(row.StartDate(), Vornex::DateTime::MinValue());
+    row.SetField(Dict(R"({"startDate":"2023/12/31 05:00:00"})"));
+    const auto* first = &row.StartDate();
+    EXPECT_EQ(*first, Vornex::DateTime(2023, 12, 31, 5));
+    EXPECT_EQ(&row.StartDate(), first);
+    row.SetField(Dict(R"({"startDate":"not a date"})"));
+    EXPECT_EQ(row.StartDate(), Vornex::DateTime(2023, 12, 31, 5));  // the last parsed value stays
+}
+
+TEST_F(EntityBinding, CacheManagerKeepsOneInstancePerClass) {
+    struct Probe {
+        int value = 0;
+    };
+    auto& a = Vornex::CacheManager::GetClass<Probe>();
+    a.value = 4;
+    EXPECT_EQ(&Vornex::CacheManager::GetClass<Probe>(), &a);
+    Vornex::CacheManager::ClearCache();
+    auto& b = Vornex::CacheManager::GetClass<Probe>();
+    EXPECT_NE(&b, &a);
+    EXPECT_EQ(b.value, 0);
+    EXPECT_EQ(a.value, 4);  // the old instance is still alive for whoever held it
+}
+
+struct RaceEntity : Vornex::EntityBase<RaceEntity> {
+    std::int64_t Id() const override { return 0; }
+    bool Enable() const override { return true; }
+    static const engine::FieldTable<RaceEntity>& Fields() {
+        static const engine::FieldTable<RaceEntity> table{};
+        return table;
+    }
+};
+struct RaceRepository : Vornex::RepositoryBase<RaceEntity, RaceRepository> {};
+
+TEST_F(EntityBinding, FirstUseFromManyThreadsMakesOneTable) {
+    std::vector<RaceRepository*> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = &RaceRepository::Get(); });
+    for (auto& t : threads) t.join();
+    for (auto* p : seen) EXPECT_EQ(p, seen[0]);
+}
+
+}  // namespace
+}  // namespace data_test

@@ -1,0 +1,264 @@
+// Cipher known answers computed with the openssl command line over the expected JSON text:
+//   K/IV: openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:$(sha1 UserItemRepository)
+//         -kdfopt salt:$(sha1 UserItemEntity) -kdfopt iter:1000 PBKDF2
+//   (printf %s "$JSON"; head -c $PAD /dev/zero) | openssl enc -aes-128-cbc -K $K -iv $IV -nopad
+#include <filesystem>
+
+#include "framework/crypto/Aes.h"
+#include "framework/crypto/Encrypt.h"
+#include "framework/ext/ExIO.h"
+#include "tests/framework/data/TestTables.h"
+
+namespace data_test {
+
+// One text column, to build JSON texts of exact lengths.
+class TextEntity : public Vornex::EntityBase<TextEntity> {
+public:
+    std::int64_t Id() const override { return 0; }
+    bool Enable() const override { return true; }
+    static const engine::FieldTable<TextEntity>& Fields() {
+        static const engine::FieldTable<TextEntity> table{ENGINE_FIELD(TextEntity, s)};
+        return table;
+    }
+
+private:
+    std::string s;
+};
+class TextRepository : public Vornex::RepositoryBase<TextEntity, TextRepository> {
+public:
+    std::optional<std::string> SaveLocation() const override {
+        return Vornex::SaveLocationConstants::LocalData();
+    }
+};
+
+namespace other {
+// Same simple name as the table above, another namespace.
+class TextRepository : public Vornex::RepositoryBase<data_test::TextEntity, TextRepository> {};
+}  // namespace other
+
+namespace {
+
+using Items = UserItemRepository;
+using Vornex::ExIO;
+namespace fs = std::filesystem;
+
+const char* kItemFile =
+    "7809cb2c153fb045971c05ed2def5ad6afdbe62c.bytes";  // SHA-1 of "UserItemRepository"
+
+class TableFiles : public DataTest {
+protected:
+    TableFiles() { TextRepository::DeleteAll(); }
+    static std::string ItemPath() {
+        return ExIO::PathCombine(Vornex::SaveLocationConstants::UserData(), kItemFile);
+    }
+    static std::vector<std::uint8_t> ItemFileBytes() {
+        return ExIO::ReadAllBytes(Vornex::SaveLocationConstants::UserData(), kItemFile);
+    }
+    static void FillThree() {
+        Items::Insert(
+            List(R"([{"id":1,"quantity":1},{"id":2,"quantity":2},{"id":3,"quantity":3}])"));
+    }
+    static std::string Text(std::size_t n) { return std::string(n, 'x'); }
+};
+
+TEST_F(TableFiles, SaveLocationsAreTheSevenFixedFolders) {
+    auto root = runtime.DataPath().string();
+    EXPECT_EQ(Vornex::SaveLocationConstants::Database(), root + "/NnyBQOE3hy");
+    EXPECT_EQ(Vornex::SaveLocationConstants::UserData(), root + "/HDEqkNdpca");
+    EXPECT_EQ(Vornex::SaveLocationConstants::MasterData(), root + "/GSKYxdrmqH");
+    EXPECT_EQ(Vornex::SaveLocationConstants::LocalData(), root + "/n8prWdguzX");
+    EXPECT_EQ(Vornex::SaveLocationConstants::AssetBundle(), root + "/OzmiwhWXVj");
+    EXPECT_EQ(Vornex::SaveLocationConstants::AssetVersion(), root + "/MnNuL76T59");
+    EXPECT_EQ(Vornex::SaveLocationConstants::PlayerPref(), root + "/VPRpRuDW8b");
+    Vornex::PathManager::Reset();
+    EXPECT_THROW(Vornex::SaveLocationConstants::UserData(), std::logic_error);
+}
+
+TEST_F(TableFiles, FileBytesMatchAnIndependentCipherOfTheExpectedJson) {
+    Items::SaveSync(true);
+    EXPECT_EQ(Vornex::Encrypt::ToHex(ItemFileBytes()),
+              "86d61ef87693d996e6290b49669c57e2");  // {"data":[]}
+
+    Items::UpdateById(
+        Dict(R"({"id":1,"userId":2,"quantity":3,"level":4,"rate":0.5,"itemType":1,"name":"剣",
+                               "startDate":"2024/01/01 00:00:00","opened":"2024/02/02","extra":[1],"enable":true})"));
+    EXPECT_EQ(
+        Items::ToJson(false),
+        R"({"data":[{"id":1,"userId":2,"quantity":3,"level":4,"rate":0.5,"itemType":1,"name":"剣",)"
+        R"("startDate":"2024/01/01 00:00:00","enable":true}]})");
+    Items::SaveSync(true);
+    EXPECT_EQ(Vornex::Encrypt::ToHex(ItemFileBytes()),
+              "5c1d08148cd987684ba41b7a4aff176a1a03319df28bd75f6a96a8883d0f7bc258a018444c44aa082ed9"
+              "f13d3df5"
+              "fd067eef0198c6b2bc8e3477d6cefdd448e11b7f2186ad15d57b3ce93f1bb051cea748188c74752f5c77"
+              "5ee1efd1"
+              "2cf204da336bb68dd792b39a38eca17cf86a26f965a25c919fbeb7ef5b445b7a2da3761a7d316b8dbfd3"
+              "b98aab75"
+              "da4ca11c66b8");
+}
+
+TEST_F(TableFiles, RoundTripKeepsRowsOrderAndStoredColumns) {
+    Items::UpdateById(List(R"([
+        {"id":9,"userId":-1,"quantity":9007199254740993,"level":-2147483648,"rate":0.1,"itemType":7,
+         "name":"a \"quoted\"\nline","startDate":"2024/01/01 05:00:00","opened":"2020/01/01","extra":[1]},
+        {"id":3,"name":null,"rate":3.4028235e38,"enable":false},
+        {"id":9223372036854775807,"name":"日本語","rate":-0.0}])"));
+    auto before = Items::ToJson(false);
+    Items::SaveSync(true);
+    Items::DeleteAll();
+    Items::LoadSync(true);
+    ASSERT_EQ(Items::Count(), 3);
+    EXPECT_EQ(Items::ToJson(false), before);
+    auto first = Items::FindByIndex(0);
+    EXPECT_EQ(first->Id(), 9);
+    EXPECT_EQ(first->Quantity(), 9007199254740993);
+    EXPECT_EQ(first->Rate(), 0.1f);
+    EXPECT_EQ(first->Name(), "a \"quoted\"\nline");
+    EXPECT_EQ(first->StartDate(), Vornex::DateTime(2024, 1, 1, 5));
+    EXPECT_EQ(first->Opened(), Vornex::DateTime());  // dates and lists are not stored
+    EXPECT_EQ(first->Extra(), nullptr);
+    EXPECT_FALSE(Items::FindByIndex(1)->Name().has_value());
+    EXPECT_FALSE(Items::FindByIndex(1)->Enable());
+    EXPECT_EQ(Items::FindByIndex(2)->Id(), INT64_MAX);
+}
+
+TEST_F(TableFiles, PlainFormIsUtf8JsonWithAByteOrderMark) {
+    Items::UpdateById(Dict(R"({"id":1})"));
+    Items::SaveSync(false);
+    auto text = ExIO::ReadAllText(ExIO::PathCombine(Vornex::SaveLocationConstants::UserData(),
+                                                    Items::FileBaseName() + ".json"));
+    auto raw = ExIO::ReadAllBytes(Vornex::SaveLocationConstants::UserData(),
+                                  Items::FileBaseName() + ".json");
+    EXPECT_EQ(std::string(raw.begin(), raw.begin() + 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(text, Items::ToJson(false));
+    Items::DeleteAll();
+    Items::LoadSync(false);
+    EXPECT_EQ(Items::Count(), 1);
+}
+
+TEST_F(TableFiles, EmptyTableFileEmptiesALoadedTableAndAMissingFileLeavesIt) {
+    Items::SaveSync(true);
+    FillThree();
+    Items::LoadSync(true);
+    EXPECT_EQ(Items::Count(), 0);
+
+    fs::remove(ItemPath());
+    FillThree();
+    Items::LoadSync(true);
+    EXPECT_EQ(Items::Count(), 3);
+}
+
+TEST_F(TableFiles, FileSizesFollowTheZeroPadding) {
+    // {"data":[{"s":""}]} is 19 bytes.
+    for (auto [textLength, fileSize] : {std::pair{13, 32}, std::pair{14, 48}}) {
+        TextRepository::Insert(std::make_shared<engine::JsonList>(
+            engine::JsonList{engine::JsonDict{{"s", Text(textLength)}}}));
+        ASSERT_EQ(TextRepository::ToJson(false).size(), static_cast<std::size_t>(19 + textLength));
+        TextRepository::SaveSync(true);
+        auto bytes = ExIO::ReadAllBytes(Vornex::SaveLocationConstants::LocalData(),
+                                        TextRepository::FileBaseName() + ".bytes");
+        ASSERT_EQ(bytes.size(), static_cast<std::size_t>(fileSize));
+        EXPECT_EQ(TextRepository::GetFileSize(TextRepository::EncryptPassword(),
+                                              TextRepository::EncryptSalt()),
+                  fileSize);
+        auto plain = Vornex::Aes::Decrypt(bytes, TextRepository::EncryptPassword(),
+                                          TextRepository::EncryptSalt());
+        auto zeros = static_cast<std::size_t>(fileSize - 19 - textLength);
+        EXPECT_EQ(std::vector<std::uint8_t>(plain.end() - static_cast<std::ptrdiff_t>(zeros),
+                                            plain.end()),
+                  std::vector<std::uint8_t>(zeros, 0));
+        TextRepository::DeleteAll();
+        TextRepository::LoadSync(true);
+        EXPECT_EQ(TextRepository::Count(), 1);
+    }
+}
+
+TEST_F(TableFiles, FileNameDependsOnlyOnTheClassName) {
+    EXPECT_EQ(TextRepository::FileBaseName(), Vornex::Encrypt::SHA1Key("TextRepository"));
+    EXPECT_EQ(other::TextRepository::FileBaseName(), TextRepository::FileBaseName());
+    EXPECT_EQ(TextRepository::EncryptSalt(), Vornex::Encrypt::SHA1Key("TextEntity"));
+    TextRepository::SaveSync(true);
+    TextRepository::Insert(engine::JsonDict{{"s", "x"}});
+    TextRepository::SaveSync(true);
+    auto files = ExIO::GetAllFiles(Vornex::SaveLocationConstants::LocalData());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(fs::path(files[0]).filename(), TextRepository::FileBaseName() + ".bytes");
+}
+
+TEST_F(TableFiles, ADamagedFileIsAnErrorAndLeavesTheRows) {
+    auto folder = Vornex::SaveLocationConstants::UserData();
+    auto write = [&](const std::vector<std::uint8_t>& bytes) {
+        ExIO::WriteAllBytes(folder, kItemFile, bytes);
+    };
+    auto encrypt = [](std::string_view json) {
+        return Vornex::Aes::Encrypt(json, Items::EncryptPassword(), Items::EncryptSalt());
+    };
+    const std::vector<std::vector<std::uint8_t>> damaged = {
+        std::vector<std::uint8_t>(17, 1),                // not whole blocks
+        encrypt(R"({"data":[{"id":1},{"id":2)"),         // deciphers, does not parse
+        encrypt(R"({"rows":[]})"),                       // no "data" list
+        encrypt(R"([1,2])"),                             // not an object
+        encrypt(R"({"data":[{"id":1},{"id":"two"}]})"),  // a column that does not convert
+        encrypt(R"({"data":[{"id":1},7]})"),             // a row that is no object
+        std::vector<std::uint8_t>(32, 0xA5),             // garbage of whole blocks
+    };
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        FillThree();
+        write(damaged[i]);
+        EXPECT_THROW(Items::LoadSync(true), Vornex::TableFileError);
+        EXPECT_EQ(Items::Count(), 3);
+        EXPECT_EQ(Items::FindByIndex(2)->Quantity(), 3);
+    }
+}
+
+TEST_F(TableFiles, AnInterruptedSaveLeavesThePreviousFileLoadable) {
+    FillThree();
+    Items::SaveSync(true);
+    auto previous = ItemFileBytes();
+
+    Items::UpdateById(Dict(R"({"id":4})"));
+    Vornex::ExIO::SetReplaceHook([](const std::string& temp, const std::string& target) {
+        EXPECT_TRUE(ExIO::ExsistFile(temp));
+        EXPECT_EQ(fs::path(temp).parent_path(), fs::path(target).parent_path());
+        throw std::runtime_error("killed between write and rename");
+    });
+    EXPECT_THROW(Items::SaveSync(true), std::runtime_error);
+    Vornex::ExIO::SetReplaceHook(nullptr);
+
+    EXPECT_EQ(ItemFileBytes(), previous);
+    EXPECT_EQ(ExIO::GetAllFiles(Vornex::SaveLocationConstants::UserData()).size(),
+              1u);  // no temporary left
+    Items::DeleteAll();
+    Items::LoadSync(true);
+    EXPECT_EQ(Items::Count(), 3);
+}
+
+TEST_F(TableFiles, JsonViewsOfTheTable) {
+    FillThree();
+    auto pretty = Items::ToJson(true);
+    EXPECT_NE(pretty.find("\n"), std::string::npos);
+    EXPECT_EQ(engine::Json::Parse(pretty), engine::Json::Parse(Items::ToJson(false)));
+    auto rows = Items::ToListObject();
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[1].AsDict()->At("quantity").AsInteger(), 2);
+    EXPECT_EQ(Items::GetMD5Hash(), Vornex::Encrypt::MD5ToString(Items::ToJson(false)));
+    auto hash = Items::EditorOnlyGetHashCode(List(R"([{"id":5}])"));
+    EXPECT_EQ(hash, Vornex::Encrypt::MD5ToString(Items::ToJson(false)));
+    EXPECT_EQ(Items::Count(), 1);
+
+    auto folder = runtime.DataPath().string() + "/editor";
+    Items::EditorOnlyInsertAndSaveSync(List(R"([{"id":6},{"id":7}])"), folder, "items", true);
+    auto bytes = ExIO::ReadAllBytes(folder, "items");
+    auto text = Vornex::Aes::DecryptToString(bytes, Items::EncryptPassword(), Items::EncryptSalt());
+    EXPECT_EQ(text.substr(0, text.find('\0')), Items::ToJson(false));
+}
+
+TEST_F(TableFiles, ATableWithoutASaveLocationRefusesToSave) {
+    struct TempRepository : Vornex::RepositoryBase<TextEntity, TempRepository> {};
+    EXPECT_THROW(TempRepository::SaveSync(true), std::logic_error);
+    EXPECT_THROW(TempRepository::LoadSync(true), std::logic_error);
+}
+
+}  // namespace
+}  // namespace data_test
