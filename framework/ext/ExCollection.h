@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -425,6 +426,11 @@ public:
     static void Shuffle(L& list) {
         Shuffle(list, ExRandom::GlobalRandom());
     }
+    // Nothing for a missing list; else with ExRandom::GlobalRandom.
+    template <std::ranges::random_access_range L>
+    static void Shuffle(L* list) {
+        if (list) Shuffle(*list, ExRandom::GlobalRandom());
+    }
     // The plain-list form: nothing for a missing list; the engine's random source, unbiased.
     template <class T>
     static void Shuffle(std::vector<T>* list) {
@@ -466,9 +472,9 @@ public:
             int mid = lo + ((hi - lo) >> 1);
             const auto& element = *std::next(std::ranges::begin(source), mid);
             int c;
-            if constexpr (std::is_null_pointer_v<C>)
+            if (IsMissing(comparer))
                 c = DefaultCompare<V>(getSubElement(element), value);
-            else
+            else if constexpr (!std::is_null_pointer_v<C>)
                 c = comparer(getSubElement(element), value);
             if (c == 0) return mid;
             if (c > 0)
@@ -495,7 +501,10 @@ public:
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i > 0) out += ", ";
             // A missing element reads as nothing alone and as "null" among others.
-            out += items.size() > 1 && items[i].second ? std::string("null") : items[i].first;
+            if (items[i].second)
+                out += items.size() > 1 ? "null" : "";
+            else
+                out += items[i].first;
         }
         return out + "]";
     }
@@ -543,6 +552,21 @@ private:
         if (!p) throw ArgumentNullError(name);
         return *p;
     }
+
+    // A comparer given as nullptr, a null function pointer or an empty std::function.
+    template <class C>
+    static bool IsMissing(const C& comparer) {
+        if constexpr (std::is_null_pointer_v<C>)
+            return true;
+        else if constexpr (std::is_pointer_v<C> || IsStdFunction<C>::value)
+            return !comparer;
+        else
+            return false;
+    }
+    template <class C>
+    struct IsStdFunction : std::false_type {};
+    template <class Signature>
+    struct IsStdFunction<std::function<Signature>> : std::true_type {};
 
     template <class T>
     static bool IsNullElement(const T& v) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -221,6 +223,16 @@ TEST(ExCollectionTest, ShufflesAreUnbiased) {
     }
     V* none = nullptr;
     ExCollection::Shuffle(none);
+    // Any other indexable list: nothing when missing, else shuffled with the global source.
+    std::deque<int>* noDeque = nullptr;
+    ExCollection::Shuffle(noDeque);
+    std::map<std::deque<int>, int> deques;
+    for (int i = 0; i < 600; ++i) {
+        std::deque<int> d{1, 2, 3};
+        ExCollection::Shuffle(&d);
+        ++deques[d];
+    }
+    EXPECT_EQ(deques.size(), 6u);
     V one{1};
     ExCollection::Shuffle(one, *random);
     EXPECT_EQ(one, V{1});
@@ -242,6 +254,11 @@ TEST(ExCollectionTest, BinarySearchBySubElement) {
     auto descending = [](int a, int b) { return b - a; };
     std::vector<Row> down{{7}, {5}, {3}, {1}};
     EXPECT_EQ(ExCollection::BinarySearch(down, 3, id, descending), 2);
+    // A missing comparer is the default ordering.
+    std::function<int(int, int)> noComparer;
+    int (*noFunction)(int, int) = nullptr;
+    EXPECT_EQ(ExCollection::BinarySearch(rows, 5, id, noComparer), 2);
+    EXPECT_EQ(ExCollection::BinarySearch(rows, 4, id, 0, 4, noFunction), ~2);
     try {
         ExCollection::BinarySearch(rows, 1, id, -1, 1);
         FAIL();
@@ -270,6 +287,8 @@ TEST(ExCollectionTest, ListToString) {
         {ExCollection::ListToString(std::vector<V>{{1, 2}, {3, 4}}), "[[1, 2], [3, 4]]"},
         {ExCollection::ListToString(std::string("text")), "text"},
         {ExCollection::ListToString(std::vector<const int*>{missing}), "[]"},
+        {ExCollection::ListToString(std::vector<const V*>{nullptr}), "[]"},
+        {ExCollection::ListToString(std::vector<const V*>{nullptr, nullptr}), "[null, null]"},
         {ExCollection::ListToString(std::vector<const int*>{missing, missing}), "[null, null]"},
         {ExCollection::ListToString(3.5), "3.5"},
     };
