@@ -92,7 +92,8 @@ bool ExRandom::DetectFromPercent(float percent) {
     // Outside (0, 100) the answer is fixed; deciding it here keeps the products below in range.
     if (!(percent > 0)) return false;
     if (percent >= 100) return true;
-    std::string text = NumberFormat::Format(percent, "G", CultureInfo::CurrentCulture());
+    // The general format of at most 7 significant digits, not the shortest round-trip text.
+    std::string text = NumberFormat::Format(percent, "G7", CultureInfo::CurrentCulture());
     auto dot = text.find('.');
     int decimals =
         dot != std::string::npos && dot >= 1 ? static_cast<int>(text.size() - dot - 1) : 0;
