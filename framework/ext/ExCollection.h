@@ -166,6 +166,12 @@ public:
         return true;
     }
 
+    // A missing source is an ArgumentNullError.
+    template <std::ranges::range A, std::ranges::range B>
+    static bool AreSequencesEqual(const A* s1, const B* s2) {
+        return AreSequencesEqual(Required(s1, "first"), Required(s2, "second"));
+    }
+
     // ---- edits ----
 
     // Removes the first element that satisfies the predicate, if any.
@@ -309,6 +315,28 @@ public:
         });
     }
 
+    // A missing source is an ArgumentNullError; a present one is held by reference, as above.
+    template <std::ranges::range R>
+    static auto ButFirst(const R* source) {
+        return ButFirst(Required(source, "source"));
+    }
+    template <std::ranges::range R>
+    static auto ButLast(const R* source) {
+        return ButLast(Required(source, "source"));
+    }
+    template <std::ranges::range R>
+    static auto RotateLeft(const R* source) {
+        return RotateLeft(Required(source, "source"));
+    }
+    template <std::ranges::range R>
+    static auto RotateRight(const R* source) {
+        return RotateRight(Required(source, "source"));
+    }
+    template <std::ranges::range R>
+    static auto TakeHalf(const R* source) {
+        return TakeHalf(Required(source, "source"));
+    }
+
     // ---- extremes ----
 
     // The element with the greatest key; of equal keys the earlier wins.
@@ -346,6 +374,16 @@ public:
             if (DefaultCompare(scored.score(best), scored.score(next)) <= 0) best = std::move(next);
         }
         return best;
+    }
+
+    // A missing source is an ArgumentNullError.
+    template <std::ranges::range R, class... Rest>
+    static auto MaxBy(const R* source, Rest... rest) {
+        return MaxBy(Required(source, "source"), std::move(rest)...);
+    }
+    template <std::ranges::range R, class... Rest>
+    static auto MinBy(const R* source, Rest... rest) {
+        return MinBy(Required(source, "source"), std::move(rest)...);
     }
 
     // ---- random picks ----

@@ -101,6 +101,31 @@ TEST(ExCollectionTest, Toggles) {
     EXPECT_EQ(list, (V{1, 2, 9}));
     V* none = nullptr;
     EXPECT_THROW(ExCollection::RemoveOrAdd(none, 1), ArgumentNullError);
+    EXPECT_THROW(ExCollection::Remove(none, [](int) { return true; }), ArgumentNullError);
+}
+
+// Operations that need a collection reject a missing one with ArgumentNullError.
+TEST(ExCollectionTest, MissingSourcesAreErrors) {
+    const V* none = nullptr;
+    V some{1, 2, 3};
+    auto key = [](int v) { return v; };
+    EXPECT_THROW(ExCollection::ButFirst(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::ButLast(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::RotateLeft(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::RotateRight(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::TakeHalf(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::MaxBy(none, key), ArgumentNullError);
+    EXPECT_THROW(ExCollection::MaxBy(none, Score(key)), ArgumentNullError);
+    EXPECT_THROW(ExCollection::MinBy(none, key), ArgumentNullError);
+    EXPECT_THROW(ExCollection::AreSequencesEqual(none, &some), ArgumentNullError);
+    auto random = ExRandom::GetRandom(1);
+    EXPECT_THROW(ExCollection::Shuffle(static_cast<V*>(nullptr), *random), ArgumentNullError);
+    // A present source through a pointer behaves as the source itself, lazily.
+    auto butLast = ExCollection::ButLast(&some);
+    some.push_back(4);
+    EXPECT_EQ(butLast.ToList(), (V{1, 2, 3}));
+    EXPECT_EQ(ExCollection::MinBy(&some, key, [](int a, int b) { return b - a; }), 4);
+    EXPECT_TRUE(ExCollection::AreSequencesEqual(&some, &some));
 }
 
 TEST(ExCollectionTest, ReshapingResults) {
