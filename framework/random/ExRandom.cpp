@@ -52,11 +52,16 @@ int ExRandom::Range(int min, int max) {
     return GlobalRandom().Next(min, max);
 }
 
+namespace {
+// A draw just below 1 narrows to 1.0f; keep it below 1 so half-open ranges stay half-open.
+float NarrowedDraw() {
+    float r = static_cast<float>(ExRandom::GlobalRandom().NextDouble());
+    return r >= 1.0f ? std::nextafter(1.0f, 0.0f) : r;
+}
+}  // namespace
+
 float ExRandom::Range(float max) {
-    // A draw just below 1 narrows to 1.0f; keep the result below max.
-    float r = static_cast<float>(GlobalRandom().NextDouble());
-    if (r >= 1.0f) r = std::nextafter(1.0f, 0.0f);
-    return r * max;
+    return NarrowedDraw() * max;
 }
 
 float ExRandom::Range(float min, float max) {
@@ -72,8 +77,7 @@ float ExRandom::Sign() {
 }
 
 float ExRandom::RandomOffset(float value, float range) {
-    float r = static_cast<float>(GlobalRandom().NextDouble());
-    return value + range * r - range * 0.5f;
+    return value + range * NarrowedDraw() - range * 0.5f;
 }
 
 std::unique_ptr<IRandom> ExRandom::GetRandom() {
