@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "framework/ext/ArgumentErrors.h"
+#include "framework/ext/ExSceneNode.h"
 
 namespace Vornex {
 namespace {
@@ -16,7 +17,7 @@ engine::Node* NodeOf(engine::Button* button) {
 
 template <class Trigger>
 Trigger* TriggerOf(engine::Button* button) {
-    return NodeOf(button)->GetOrAddComponent<Trigger>();
+    return ExSceneNode::SafeGetAndAddComponent<Trigger>(NodeOf(button));
 }
 
 // Passes events while the button is interactable at the time of the event.

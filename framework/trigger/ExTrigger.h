@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 
+// TaskOperators.h needs the scheduler complete but does not include it.
+#include "engine/task/TaskScheduler.h"
+
 #include "engine/rx/Observable.h"
 #include "engine/rx/ObservableYieldInstruction.h"
 #include "engine/rx/Unit.h"

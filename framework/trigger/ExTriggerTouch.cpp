@@ -4,6 +4,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/rx/Rx.h"
 #include "framework/ext/ArgumentErrors.h"
+#include "framework/ext/ExSceneNode.h"
 #include "framework/touch/ObservableTouchSceneNodeTrigger.h"
 #include "framework/trigger/ExTrigger.h"
 
@@ -25,7 +26,7 @@ engine::Task AwaitRelease(engine::rx::Observable<engine::Vector3> first,
 
 ObservableTouchSceneNodeTrigger* TouchTriggerOf(engine::Node* node) {
     if (!node || node->IsDestroyed()) throw ArgumentNullError("node");
-    return node->GetOrAddComponent<ObservableTouchSceneNodeTrigger>();
+    return ExSceneNode::SafeGetAndAddComponent<ObservableTouchSceneNodeTrigger>(node);
 }
 
 engine::Node* NodeOf(engine::Component* component) {
