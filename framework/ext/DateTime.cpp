@@ -1,6 +1,7 @@
 #include "framework/ext/DateTime.h"
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -34,6 +35,15 @@ std::string Pad(int value, int width) {
     return s;
 }
 
+bool ReadInt(std::string_view& s, int minDigits, int maxDigits, int& out) {
+    std::size_t n = 0;
+    while (n < s.size() && n < static_cast<std::size_t>(maxDigits) && s[n] >= '0' && s[n] <= '9')
+        ++n;
+    if (n < static_cast<std::size_t>(minDigits)) return false;
+    std::from_chars(s.data(), s.data() + n, out);
+    s.remove_prefix(n);
+    return true;
+}
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
@@ -185,6 +195,53 @@ std::string DateTime::ToString(std::string_view format, const CultureInfo& cultu
         i += run;
     }
     return out;
+}
+
+std::optional<DateTime> DateTime::TryParse(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    int year, month, day, hour = 0, minute = 0, second = 0;
+    std::int64_t fraction = 0;
+    if (!ReadInt(s, 4, 4, year) || s.empty() || (s[0] != '/' && s[0] != '-')) return std::nullopt;
+    char sep = s[0];
+    s.remove_prefix(1);
+    if (!ReadInt(s, 1, 2, month) || s.empty() || s[0] != sep) return std::nullopt;
+    s.remove_prefix(1);
+    if (!ReadInt(s, 1, 2, day)) return std::nullopt;
+    if (!s.empty()) {
+        if (s[0] != ' ' && s[0] != 'T') return std::nullopt;
+        s.remove_prefix(1);
+        if (!ReadInt(s, 1, 2, hour) || s.empty() || s[0] != ':') return std::nullopt;
+        s.remove_prefix(1);
+        if (!ReadInt(s, 2, 2, minute)) return std::nullopt;
+        if (!s.empty() && s[0] == ':') {
+            s.remove_prefix(1);
+            if (!ReadInt(s, 2, 2, second)) return std::nullopt;
+            if (!s.empty() && s[0] == '.') {
+                s.remove_prefix(1);
+                std::int64_t scale = kTicksPerSecond;
+                std::size_t digits = 0;
+                while (!s.empty() && s[0] >= '0' && s[0] <= '9') {
+                    scale /= 10;
+                    fraction += (s[0] - '0') * scale;
+                    s.remove_prefix(1);
+                    ++digits;
+                }
+                if (digits == 0 || digits > 7) return std::nullopt;
+            }
+        }
+        if (!s.empty()) return std::nullopt;
+    }
+    try {
+        return DateTime(year, month, day, hour, minute, second).AddTicks(fraction);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+DateTime DateTime::Parse(std::string_view text) {
+    if (auto d = TryParse(text)) return *d;
+    throw DateTimeFormatError("the text \"" + std::string(text) + "\" is not a date and time");
 }
 
 std::string DateTime::ToString() const {

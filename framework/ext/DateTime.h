@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,15 @@ namespace Vornex {
 
 enum class DateTimeKind { Unspecified, Utc, Local };
 
+// A text that does not read as a date and time.
+class DateTimeFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class DateTime {
 public:
+    static constexpr std::int64_t kTicksPerMillisecond = 10'000;
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
     static constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
     static constexpr std::int64_t kMaxTicks =
@@ -26,6 +34,13 @@ public:
              int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
     static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
 
+    static DateTime MinValue() { return DateTime(); }
+    static DateTime MaxValue() { return FromTicks(kMaxTicks); }
+    // Year, month and day separated by "/" or "-", then optionally " " or "T" and
+    // hours:minutes[:seconds[.fraction]]; taken as it reads, no time zone applied.
+    static std::optional<DateTime> TryParse(std::string_view text);
+    // As TryParse; a DateTimeFormatError when the text is not a date and time.
+    static DateTime Parse(std::string_view text);
     static DateTime UtcNow();
     static DateTime Now();
 
@@ -45,6 +60,9 @@ public:
     DateTime ToLocalTime() const;
     DateTime AddTicks(std::int64_t ticks) const;
     DateTime AddSeconds(double seconds) const;
+    DateTime AddDays(double days) const { return AddSeconds(days * 86400.0); }
+    // Midnight of the same day.
+    DateTime Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_); }
     // Ticks from other to this.
     std::int64_t TicksSince(const DateTime& other) const { return ticks_ - other.ticks_; }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/time/DateTime.h"
+#include "framework/time/DateTimeField.h"
 
 namespace Vornex {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/time/DateTime.h"
+#include "framework/time/DateTimeField.h"
 
 namespace Vornex {
 

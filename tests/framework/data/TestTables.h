@@ -12,7 +12,7 @@
 #include "framework/data/RepositoryBase.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/time/DateColumnCache.h"
-#include "framework/time/DateTime.h"
+#include "framework/time/DateTimeField.h"
 #include "tests/support/TestRuntime.h"
 
 namespace data_test {
