@@ -8,6 +8,7 @@
 #include "engine/rx/ObservableYieldInstruction.h"
 #include "engine/rx/detail/ObservableCore.h"
 #include "engine/task/Task.h"
+#include "engine/task/TaskScheduler.h"
 
 namespace engine::rx {
 namespace detail {

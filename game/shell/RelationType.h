@@ -1,0 +1,16 @@
+// What a reward, present, login bonus or shop row refers to.
+#pragma once
+
+#include "game/shell/GameEnum.h"
+
+#define TARVIK_RELATION_TYPE_VALUES(X) \
+    X(Character, 1)                    \
+    X(Item, 2)                         \
+    X(Scenario, 3)
+
+namespace Tarvik {
+
+TARVIK_GAME_ENUM(RelationType, TARVIK_RELATION_TYPE_VALUES)
+TARVIK_ENUM_EXTENSIONS(RelationType, TARVIK_RELATION_TYPE_VALUES)
+
+}  // namespace Tarvik

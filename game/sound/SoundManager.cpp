@@ -1,0 +1,37 @@
+#include "game/sound/SoundManager.h"
+
+#include "engine/core/Node.h"
+
+namespace Tarvik {
+
+void SoundManager::RegisterClip(std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip) return;
+    std::string name = clip->Name();
+    clips_[name] = std::move(clip);
+}
+
+engine::AudioSource* SoundManager::SeSource() {
+    if (auto* source = seSource_.Get()) return source;
+    auto* source = GetNode()->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    seSource_ = engine::Ref<engine::AudioSource>(source);
+    return source;
+}
+
+void SoundManager::Play(const std::string& clipName) {
+    auto it = clips_.find(clipName);
+    if (it == clips_.end()) return;
+    SeSource()->PlayOneShot(it->second);
+    played_->OnNext(clipName);
+}
+
+void SoundManager::StopAllSE() {
+    if (auto* source = seSource_.Get()) source->Stop();
+}
+
+bool SoundManager::IsPlayingSE() const {
+    auto* source = seSource_.Get();
+    return source && source->IsPlaying();
+}
+
+}  // namespace Tarvik
