@@ -11,6 +11,8 @@
 #include "engine/ui/LabelBase.h"
 #include "framework/ext/ArgumentErrors.h"
 #include "framework/trigger/ObservableSingleTapTrigger.h"
+#include "game/shell/GameColor.h"
+#include "game/shell/GameConstants.h"
 
 namespace Tarvik {
 namespace {
@@ -61,7 +63,8 @@ void ScaleTo(engine::Node* node, engine::Vector3 scale) {
 // One click of the button. The click wait runs on the button, so switching the button off
 // stops it without a click: that must not pass for a click, so wait for the button to be on
 // again and wait anew. A button destroyed before its click is an error.
-engine::Task WaitForClick(engine::Ref<engine::Button> button, ButtonAnimationUtility::NodeAction down,
+engine::Task WaitForClick(engine::Ref<engine::Button> button,
+                          ButtonAnimationUtility::NodeAction down,
                           ButtonAnimationUtility::NodeAction up, bool defaultFeedback) {
     bool callerActionsRegistered = false;
     for (;;) {
@@ -69,7 +72,8 @@ engine::Task WaitForClick(engine::Ref<engine::Button> button, ButtonAnimationUti
             throw std::logic_error(
                 "ButtonAnimationUtility: the button was destroyed before it was clicked");
         if (!button->IsActiveAndEnabled()) {
-            co_await engine::WaitUntil([button] { return !button || button->IsActiveAndEnabled(); });
+            co_await engine::WaitUntil(
+                [button] { return !button || button->IsActiveAndEnabled(); });
             continue;
         }
         ButtonAnimationUtility::NodeAction onTapDown, onTapUp;
@@ -109,17 +113,22 @@ void SubscribePairs(const ButtonAnimationUtility::ClickStream& clicks, engine::C
 }  // namespace
 
 const ButtonAnimationUtility::NodeAction& ButtonAnimationUtility::TapDownAction() {
-    static const NodeAction action = [](engine::Node* n) { ScaleTo(n, TapDownDefaultVector); };
+    static const NodeAction action = [](engine::Node* n) {
+        ScaleTo(n, GameConstants::Vector::TapDownDefaultVector);
+    };
     return action;
 }
 
 const ButtonAnimationUtility::NodeAction& ButtonAnimationUtility::TapUpAction() {
-    static const NodeAction action = [](engine::Node* n) { ScaleTo(n, TapUpDefaultVecor); };
+    static const NodeAction action = [](engine::Node* n) {
+        ScaleTo(n, GameConstants::Vector::TapUpDefaultVecor);
+    };
     return action;
 }
 
-ButtonAnimationUtility::ClickStream ButtonAnimationUtility::OnAnimationClick(
-    engine::Button* button, NodeAction onTapDown, NodeAction onTapUp) {
+ButtonAnimationUtility::ClickStream ButtonAnimationUtility::OnAnimationClick(engine::Button* button,
+                                                                             NodeAction onTapDown,
+                                                                             NodeAction onTapUp) {
     return ExTrigger::OnClick(button, std::move(onTapDown), std::move(onTapUp), false);
 }
 
@@ -146,14 +155,14 @@ void ButtonAnimationUtility::UpdateButtonColorAndText(engine::Button* button, bo
     engine::Node* node = Require(button)->GetNode();
     engine::LabelBase* label = node->GetComponentInChildren<engine::LabelBase>(true);
     if (!label) throw std::logic_error("ButtonAnimationUtility: no label under " + node->Name());
-    ImageOf(node)->SetColor(enable ? engine::Color::White() : kSelectedButtonColor);
+    ImageOf(node)->SetColor(enable ? engine::Color::White() : GameColor::SelectedButtonColor);
     label->SetText(enable ? selectedText : unSelectedText);
 }
 
 void ButtonAnimationUtility::SelectedButtonColor(const ClickStream& clickListObservable,
                                                  engine::Component* sceneNodeComponent) {
     SubscribePairs(clickListObservable, sceneNodeComponent, [](engine::Node* n, bool selected) {
-        ImageOf(n)->SetColor(selected ? kSelectedButtonColor : engine::Color::White());
+        ImageOf(n)->SetColor(selected ? GameColor::SelectedButtonColor : engine::Color::White());
     });
 }
 
@@ -174,9 +183,9 @@ void ButtonAnimationUtility::MultipleSelectedButtonColor(const ClickStream& clic
             engine::Node* n = clicked.Get();
             if (!n) return;
             engine::Image* image = ImageOf(n);
-            image->SetColor(SameColor(image->GetColor(), kSelectedButtonColor)
+            image->SetColor(SameColor(image->GetColor(), GameColor::SelectedButtonColor)
                                 ? engine::Color::White()
-                                : kSelectedButtonColor);
+                                : GameColor::SelectedButtonColor);
         })
         .AddTo(sceneNodeComponent);
 }
@@ -185,7 +194,7 @@ void ButtonAnimationUtility::ChangeAllButtonColor(bool selected,
                                                   std::span<engine::Button* const> buttons) {
     for (engine::Button* button : buttons)
         ImageOf(Require(button)->GetNode())
-            ->SetColor(selected ? kSelectedButtonColor : engine::Color::White());
+            ->SetColor(selected ? GameColor::SelectedButtonColor : engine::Color::White());
 }
 
 bool ButtonAnimationUtility::SameColor(engine::Color a, engine::Color b) {

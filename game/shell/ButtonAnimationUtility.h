@@ -19,11 +19,6 @@ public:
     using NodeAction = Vornex::ExTrigger::NodeAction;
     using ClickStream = engine::rx::Observable<Vornex::TapNode>;
 
-    // The pressed and released scales of an animated button, and the tint of a selected one.
-    static constexpr engine::Vector3 TapDownDefaultVector{0.9f, 0.9f, 1.0f};
-    static constexpr engine::Vector3 TapUpDefaultVecor{1.0f, 1.0f, 1.0f};
-    static constexpr engine::Color kSelectedButtonColor{180 / 255.0f, 180 / 255.0f, 180 / 255.0f,
-                                                       1.0f};
     static constexpr float kTapScaleDuration = 0.1f;
 
     // Clicks pass only while the button is interactable; the press and release actions run

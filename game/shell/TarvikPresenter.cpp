@@ -49,8 +49,7 @@ engine::Task TarvikPresenter::OnAnimationClickAsCoroutine(engine::Button* button
 void TarvikPresenter::UpdateButtonColorAndText(engine::Button* button, bool enable,
                                                const std::string& selectedText,
                                                const std::string& unSelectedText) {
-    ButtonAnimationUtility::UpdateButtonColorAndText(button, enable, selectedText,
-                                                     unSelectedText);
+    ButtonAnimationUtility::UpdateButtonColorAndText(button, enable, selectedText, unSelectedText);
 }
 
 void TarvikPresenter::SelectedButtonColor(const ClickStream& clickListObservable) {
