@@ -10,6 +10,11 @@ void HeaderTitleFadeTweenAnim::Awake() {
     nameLabel = GetNode()->GetComponent<engine::LabelBase>();
 }
 
+void HeaderTitleFadeTweenAnim::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(nameLabel);
+    map.Remap(canvasGroup);
+}
+
 void HeaderTitleFadeTweenAnim::ChangeTextAndFadeInAnim(const std::string& text) {
     if (!nameLabel) throw std::logic_error("HeaderTitleFadeTweenAnim: no label on the node");
     if (!canvasGroup) canvasGroup = GetNode()->GetOrAddComponent<engine::CanvasGroup>();

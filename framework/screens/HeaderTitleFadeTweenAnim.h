@@ -29,6 +29,8 @@ public:
     // Shows the text at alpha 0 and fades it in; a fade still running is cut off where it is.
     void ChangeTextAndFadeInAnim(const std::string& text);
 
+    void RemapReferences(const engine::CloneMap& map) override;
+
 protected:
     void Awake() override;
 };

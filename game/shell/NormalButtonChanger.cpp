@@ -15,6 +15,11 @@ void NormalButtonChanger::Awake() {
     SetFieldsFromSceneNodes();
 }
 
+void NormalButtonChanger::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(image);
+    map.Remap(disableImage);
+}
+
 void NormalButtonChanger::ChangeButtonImage(bool selected) {
     if (!image) throw std::logic_error("NormalButtonChanger: no image on " + GetNode()->Name());
     image->SetSprite(selected ? selectedSprite : unSelectedSprite);

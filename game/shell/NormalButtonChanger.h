@@ -28,6 +28,8 @@ public:
     void DisableButton(bool completelyDisable);
     void SetActiveButton(bool active);
 
+    void RemapReferences(const engine::CloneMap& map) override;
+
 protected:
     void Awake() override;
 
