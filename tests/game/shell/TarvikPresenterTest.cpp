@@ -101,9 +101,10 @@ TEST_F(ButtonLoop, AHandlerThatEndsAtOnceIsReadyForTheVeryNextTap) {
 TEST_F(ButtonLoop, DestroyingTheScreenEndsItsLoopsEvenInTheMiddleOfAHandler) {
     Tap(Ok());
     Play();
+    const engine::Vector2 where = engine::ScriptedInput::ScreenPointOf(*Ok()->GetNode());
     engine::Destroy(screen);
     Frames(20);
-    Tap(Ok());  // nothing left to tap
+    input.Tap(where);  // nothing left to tap
     Play();
     EXPECT_EQ(sounds, (Strings{"se_ok_001"}));
     EXPECT_TRUE(logs.Errors().empty()) << logs.Errors().front();
