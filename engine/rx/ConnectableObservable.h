@@ -76,7 +76,20 @@ public:
             {
                 std::lock_guard lock(rc->mutex);
                 connect = ++rc->count == 1;
-                if (connect) rc->connection = detail::Connect(rc->connectable);
+            }
+            // Connect outside the lock: connecting runs the source, whose notifications may
+            // come back here to dispose, and holding the lock there inverts lock order.
+            if (connect) {
+                Disposable connection = detail::Connect(rc->connectable);
+                Disposable drop;
+                {
+                    std::lock_guard lock(rc->mutex);
+                    if (rc->count > 0 && !rc->connection.IsSet())
+                        rc->connection = std::move(connection);
+                    else
+                        drop = std::move(connection);
+                }
+                drop.Dispose();
             }
             return Disposable::Create([rc, inner] {
                 inner.Dispose();

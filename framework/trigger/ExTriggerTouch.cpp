@@ -6,6 +6,7 @@
 #include "framework/ext/ArgumentErrors.h"
 #include "framework/ext/ExSceneNode.h"
 #include "framework/touch/ObservableTouchSceneNodeTrigger.h"
+#include "framework/trigger/ComponentFrames.h"
 #include "framework/trigger/ExTrigger.h"
 
 namespace Vornex {
@@ -62,7 +63,7 @@ engine::TaskHandle ExTrigger::OnTouch3DSceneNodeAsCoroutine(engine::Component* c
 
 engine::rx::Observable<engine::Vector3> ExTrigger::OnTouchScreen(engine::Component* component) {
     NodeOf(component);
-    return engine::rx::EveryUpdate(component)
+    return ComponentFrames::EveryUpdate(component)
         .Where([](std::int64_t) { return engine::Input::GetMouseButtonUp(0); })
         .Select([](std::int64_t) {
             engine::Vector3 p = engine::Input::MousePosition();
@@ -79,7 +80,7 @@ engine::TaskHandle ExTrigger::OnTouchScreenAsCoroutine(
 engine::rx::Observable<Unit> ExTrigger::OnScreenLongTouch(engine::Component* component,
                                                           int interval) {
     NodeOf(component);
-    auto frames = engine::rx::EveryUpdate(component);
+    auto frames = ComponentFrames::EveryUpdate(component);
     auto press = frames.Where([](std::int64_t) { return engine::Input::GetMouseButtonDown(0); })
                      .AsUnitObservable()
                      .Share();

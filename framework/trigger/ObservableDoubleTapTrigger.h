@@ -3,7 +3,9 @@
 
 #include <optional>
 
+#include "engine/rx/Disposable.h"
 #include "engine/rx/Observable.h"
+#include "engine/rx/Rx.h"
 #include "engine/ui/EventInterfaces.h"
 #include "framework/trigger/TapTriggerBase.h"
 
@@ -31,8 +33,8 @@ public:
     void OnPointerClick(engine::PointerEventData&) override { Click(); }
 
 protected:
-    void Update() override { CloseWindowIfOver(); }
     void RaiseOnCompletedOnDestroy() override {
+        windowTimer.Dispose();
         Complete(onDoubleTap);
         Complete(onDoubleTapObservable);
     }
@@ -45,6 +47,15 @@ private:
         if (!windowStart) {
             windowStart = Now();
             collected = 0;
+            // On a real-time timer, not the per-frame step: a window closes on time even while
+            // the trigger is switched off, rather than reporting late once it is back on.
+            engine::Ref<ObservableDoubleTapTrigger> self(this);
+            windowTimer.Dispose();
+            windowTimer = engine::rx::Timer(tapTermMillsecond / 1000.0, engine::rx::TimeClock::Real)
+                              .Subscribe([self](const std::int64_t&) {
+                                  if (ObservableDoubleTapTrigger* t = self.Get())
+                                      t->CloseWindowIfOver();
+                              });
         }
         ++collected;
     }
@@ -60,6 +71,7 @@ private:
     // The derived double-tap stream, fed when a window closes.
     std::unique_ptr<engine::rx::Subject<TapNode>> onDoubleTapObservable;
     std::optional<double> windowStart;
+    engine::rx::Disposable windowTimer;
     int collected = 0;
 };
 

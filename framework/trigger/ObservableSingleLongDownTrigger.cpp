@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/rx/Rx.h"
+#include "framework/trigger/ComponentFrames.h"
 
 namespace Vornex {
 
@@ -14,10 +15,11 @@ ObservableSingleLongDownTrigger::OnSingleLongDownAsObservable(int repeatStartFra
     engine::rx::Observable<Unit> down = Ensure(onPointerDownSubject);
     engine::rx::Observable<Unit> up = Ensure(onPointerUpSubject);
     const int span = std::max(1, repeatSpanFrame);
-    engine::Ref<engine::Node> node(GetNode());
-    auto repeats = down.SelectMany([node, up, repeatStartFrame, span](const Unit&) {
+    // Repeats count this trigger's own frames: none while it is disabled, none once it is gone.
+    engine::Ref<ObservableSingleLongDownTrigger> self(this);
+    auto repeats = down.SelectMany([self, up, repeatStartFrame, span](const Unit&) {
         auto ticks = std::make_shared<int>(0);
-        return engine::rx::EveryUpdate(node.Get())
+        return ComponentFrames::EveryUpdate(self.Get())
             .Where([ticks, repeatStartFrame, span](std::int64_t) {
                 int k = ++*ticks;
                 return k >= repeatStartFrame && (k - repeatStartFrame) % span == 0;

@@ -181,3 +181,34 @@ TEST(ExTriggerTouchScreen, LongTouchGivesThePressThenEveryFrameFromTheInterval) 
     f.Play();
     EXPECT_TRUE(frames.empty());
 }
+
+TEST(ExTriggerTouchScreen, StreamsEndWithTheComponentEvenWhenItsNodeStays) {
+    TouchFixture f;
+    Node* hostNode = Node::Create("host");
+    auto* host = hostNode->AddComponent<Host>();
+    int ups = 0, longTouches = 0;
+    bool upsEnded = false, longEnded = false;
+    ExTrigger::OnTouchScreen(host).Subscribe([&](const Vector3&) { ++ups; },
+                                             [](std::exception_ptr) {}, [&] { upsEnded = true; });
+    ExTrigger::OnScreenLongTouch(host, 100).Subscribe([&](const rx::Unit&) { ++longTouches; },
+                                                      [](std::exception_ptr) {},
+                                                      [&] { longEnded = true; });
+    host->SetEnabled(false);  // no per-frame step of its own, so nothing seen
+    f.input.PressAndHold({50, 50}, 20);
+    f.Play();
+    EXPECT_EQ(ups, 0);
+    EXPECT_EQ(longTouches, 0);
+    host->SetEnabled(true);
+    f.input.Tap({10, 10});
+    f.Play();
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(longTouches, 1);
+    DestroyImmediate(host);
+    f.input.PressAndHold({50, 50}, 20);
+    f.Play();
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(longTouches, 1);
+    EXPECT_TRUE(upsEnded);
+    EXPECT_TRUE(longEnded);
+    EXPECT_FALSE(hostNode->IsDestroyed());
+}

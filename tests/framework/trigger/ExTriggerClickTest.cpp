@@ -166,3 +166,24 @@ TEST(ExTriggerClick, PressAndHoldReportsAtThePressThenRepeats) {
     f.Play();
     EXPECT_EQ(frames.size(), 1u);
 }
+
+TEST(ExTriggerClick, PressAndHoldRepeatsOnlyOnTheTriggersOwnFrames) {
+    UiFixture f;
+    int events = 0;
+    bool completed = false;
+    ExTrigger::OnClickLongDown(f.button, 5, 3)
+        .Subscribe([&](const rx::Unit&) { ++events; }, [](std::exception_ptr) {},
+                   [&] { completed = true; });
+    auto* trigger = f.button->GetNode()->GetComponent<Vornex::ObservableSingleLongDownTrigger>();
+    f.input.PressAndHold(f.Point(), 60);
+    f.rt.StepFrames(7);  // the press and the first repeat
+    EXPECT_EQ(events, 2);
+    trigger->SetEnabled(false);  // switched off: no per-frame step, so no repeats
+    f.rt.StepFrames(10);
+    EXPECT_EQ(events, 2);
+    trigger->SetEnabled(true);
+    DestroyImmediate(trigger);  // mid-hold, the button's node stays
+    f.Play();
+    EXPECT_EQ(events, 2);
+    EXPECT_TRUE(completed);
+}

@@ -75,6 +75,36 @@ TEST(ExTriggerLongClick, FiresAtTheThresholdAndAnEarlierReleaseCancels) {
     EXPECT_EQ(fired.size(), 1u);  // once per hold
 }
 
+TEST(ExTriggerDoubleClick, AWindowClosesOnTimeWhileTheTriggerIsOff) {
+    UiFixture f;
+    std::int64_t at = -1;
+    ExTrigger::OnDoubleClick(f.button).Subscribe([&](const TapNode&) { at = Time::FrameCount(); });
+    ExTrigger::OnForceDoubleClick(f.button, 2);
+    std::int64_t start = f.rt.Frame();
+    f.button->GetNode()->GetComponent<Vornex::ObservableDoubleTapTrigger>()->SetEnabled(false);
+    f.Frames(31);
+    EXPECT_EQ(at, start + 30);  // not held back until the trigger is on again
+}
+
+TEST(ExTriggerLongClick, TwoFingersAndMovingOffTheButtonDoNotCancelTheHold) {
+    RawInputFrame none;
+    for (bool twoFingers : {false, true}) {
+        UiFixture f;
+        int fired = 0;
+        ExTrigger::OnLongClick(f.button).Subscribe([&](const TapNode&) { ++fired; });
+        RawInputFrame press;
+        press.contacts = {{0, f.Point()}};
+        RawInputFrame held;
+        held.contacts = {{0, twoFingers ? f.Point() : Vector2{900, 900}}};
+        if (twoFingers) held.contacts.push_back({1, {5, 5}});
+        f.input.Frame(press);
+        for (int i = 0; i < 70; ++i) f.input.Frame(held);
+        f.input.Frame(none);
+        f.Play();
+        EXPECT_EQ(fired, 1) << (twoFingers ? "second finger" : "moved off");
+    }
+}
+
 TEST(ExTriggerLongClick, RunsOnRealTimeAndTheIntervalIsSharedByTheNodesUsers) {
     UiFixture f;
     Time::SetTimeScale(0.0f);

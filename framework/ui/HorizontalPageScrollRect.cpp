@@ -1,0 +1,235 @@
+#include "framework/ui/HorizontalPageScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Node.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "framework/ui/PageContent.h"
+#include "framework/ui/PageIndicator.h"
+
+namespace Vornex::UI {
+
+using engine::RectTransform;
+using engine::Vector2;
+
+HorizontalPageScrollRect::HorizontalPageScrollRect(const HorizontalPageScrollRect& o)
+    : HorizontalScrollRect(o),
+      scrollSmoothness(o.scrollSmoothness),
+      snapOffset(o.snapOffset),
+      scrollAnimationCurve(o.scrollAnimationCurve),
+      pageContenSpacing(o.pageContenSpacing),
+      autoPlay(o.autoPlay),
+      autoPlaySpeed(o.autoPlaySpeed),
+      pageIndicator_(o.pageIndicator_),
+      ignoreRecycableItemsCount_(o.ignoreRecycableItemsCount_) {}
+
+int HorizontalPageScrollRect::PageCount() const {
+    return contentProvider_ ? contentProvider_->NumberOfPages() : 0;
+}
+
+float HorizontalPageScrollRect::PageContentWidthByIndex(int index) const {
+    int n = PageCount();
+    if (n <= 0) return 0;
+    RectTransform* r = contentProvider_->PageContentTransform(std::clamp(index, 0, n - 1));
+    return r ? r->SizeDelta().x : 0;
+}
+
+engine::Task HorizontalPageScrollRect::InitializeAsCoroutine(IPageScrollContentProvider* provider,
+                                                             int instantiatablePageCount,
+                                                             int defaultPageNumber) {
+    RectTransform* content = Content();
+    if (content)
+        if (auto* fitter = content->GetNode()->GetComponent<engine::ContentSizeFitter>())
+            fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::Unconstrained);
+    if (!content || !provider || instantiatablePageCount <= 0 || provider->NumberOfPages() <= 0)
+        co_return;
+    contentProvider_ = provider;
+    int n = provider->NumberOfPages();
+    RectTransform* first = provider->PageContentTransform(0);
+    pageWidthWithoutSpacing_ = first ? first->AnchoredPosition().x : 0;
+    // One page has no distance to a neighbour: it stays where it is instead of dividing by zero.
+    perPage_ = n > 1 ? 1.0f / static_cast<float>(n - 1) : 0.0f;
+    instantiatablePageCount_ = std::min(instantiatablePageCount, n);
+    pageContentList_.clear();
+    for (int i = 0; i < instantiatablePageCount_; ++i) {
+        PageContent* page = provider->InitializePageScroll(i);
+        if (!page)
+            throw std::logic_error("HorizontalPageScrollRect: the provider gave no page view");
+        RectTransform* r = page->RectTransform();
+        r->GetNode()->SetParent(content->GetNode(), false);
+        float x = std::fabs(pageWidthWithoutSpacing_ +
+                            static_cast<float>(i) * (r->SizeDelta().x + pageContenSpacing));
+        r->SetAnchoredPosition({x, 0});
+        engine::Vector3 local = r->GetNode()->LocalPosition();
+        r->GetNode()->SetLocalPosition({x, local.y, 0});
+        r->GetNode()->SetLocalScale({1, 1, 1});
+        r->GetNode()->SetActive(true);
+        pageContentList_.push_back(engine::Ref(page));
+    }
+    currePageNumber_ = std::make_shared<engine::rx::ReactiveProperty<int>>(0);
+    SetScrollContentSizeDelta();
+    targetPosition_ = GetSnapPosition(0);
+    co_await engine::WaitForEndOfFrame();
+    if (PageIndicator* indicator = pageIndicator_.Get()) indicator->Reload(n, CurrentPage());
+    co_await SetPage(defaultPageNumber);
+    if (autoPlay) StartCoroutine(AutoPlay());
+}
+
+void HorizontalPageScrollRect::SetScrollContentSizeDelta() {
+    RectTransform* content = Content();
+    if (!content) return;
+    Vector2 size = content->SizeDelta();
+    float w = size.x;
+    for (int i = 0; i < PageCount(); ++i) w += PageContentWidthByIndex(i) + pageContenSpacing;
+    content->SetSizeDelta({w - pageContenSpacing, size.y});
+}
+
+void HorizontalPageScrollRect::SetCurrentPage(int page) {
+    if (currePageNumber_) currePageNumber_->SetValue(page);
+}
+
+void HorizontalPageScrollRect::UpdateIndex() {
+    int n = PageCount();
+    if (n <= 0) return;
+    int page = 0;
+    if (perPage_ > 0) {
+        // Halves go to the even neighbour.
+        float at = std::nearbyint(GetNormalizedPosition(0) / perPage_);
+        page = std::isfinite(at) ? static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(n - 1)))
+                                 : 0;
+    }
+    SetCurrentPage(page);
+}
+
+Vector2 HorizontalPageScrollRect::GetSnapPosition(int page) {
+    SetCurrentPage(page);
+    Vector2 normalized = NormalizedPosition();
+    float x = PageCount() > 1 ? static_cast<float>(page) * perPage_ : normalized.x;
+    return {x, normalized.y};
+}
+
+void HorizontalPageScrollRect::SetIndicatorCurrent() {
+    if (PageIndicator* indicator = pageIndicator_.Get())
+        indicator->SetCurrent(std::abs(CurrentPage()));
+}
+
+void HorizontalPageScrollRect::RetargetTo(int page) {
+    int n = PageCount();
+    targetPosition_ = GetSnapPosition(std::clamp(page, 0, n - 1));
+    SetIndicatorCurrent();
+}
+
+engine::Task HorizontalPageScrollRect::NextPage() {
+    if (contentProvider_ && CurrentPage() < PageCount() - 1) RetargetTo(CurrentPage() + 1);
+    co_return;
+}
+
+engine::Task HorizontalPageScrollRect::PrevPage() {
+    if (contentProvider_ && CurrentPage() > 0) RetargetTo(CurrentPage() - 1);
+    co_return;
+}
+
+engine::Task HorizontalPageScrollRect::SetPage(int newPageNumber) {
+    if (contentProvider_ && CurrentPage() < PageCount()) RetargetTo(newPageNumber);
+    co_return;
+}
+
+engine::Task HorizontalPageScrollRect::AutoPlay() {
+    while (autoPlay || CurrentPage() <= PageCount() - 1) {
+        co_await engine::WaitForSeconds(autoPlaySpeed);
+        co_await NextPage();
+    }
+}
+
+void HorizontalPageScrollRect::OnBeginDrag(engine::PointerEventData& e) {
+    HorizontalScrollRect::OnBeginDrag(e);
+    isDragging_ = true;
+}
+
+void HorizontalPageScrollRect::OnEndDrag(engine::PointerEventData& e) {
+    HorizontalScrollRect::OnEndDrag(e);
+    StopMovement();
+    SetIndicatorCurrent();
+    targetPosition_ = GetSnapPosition(CurrentPage());
+    isDragging_ = false;
+}
+
+void HorizontalPageScrollRect::Update() {
+    if (!contentProvider_) return;
+    // A single page has nowhere to glide to.
+    if (!isDragging_ && perPage_ > 0 && !NearlyEqual(NormalizedPosition(), targetPosition_)) {
+        Vector2 current = NormalizedPosition();
+        float f = scrollAnimationCurve.Evaluate(scrollSmoothness * engine::Time::DeltaTime());
+        Vector2 p = current + (targetPosition_ - current) * engine::math::Clamp01(f);
+        SetNormalizedPosition(p.x, 0);
+        SetNormalizedPosition(p.y, 1);
+        if ((NormalizedPosition() - targetPosition_).Magnitude() <= snapOffset) {
+            SetNormalizedPosition(targetPosition_.x, 0);
+            SetNormalizedPosition(targetPosition_.y, 1);
+            contentProvider_->OnEndSnap(CurrentPage());
+            SetIndicatorCurrent();
+        }
+    }
+    UpdateIndex();
+    if (PageCount() > ignoreRecycableItemsCount_) {
+        RecycleRight();
+        RecycleLeft();
+    }
+}
+
+float HorizontalPageScrollRect::PagePosition(int index) {
+    if (index < 0) return 0;
+    if (cachePositionList_.empty()) cachePositionList_.push_back(0);
+    while (static_cast<int>(cachePositionList_.size()) <= index) {
+        int i = static_cast<int>(cachePositionList_.size());
+        cachePositionList_.push_back(cachePositionList_.back() + PageContentWidthByIndex(i - 1) +
+                                     pageContenSpacing);
+    }
+    return cachePositionList_[index];
+}
+
+PageContent* HorizontalPageScrollRect::GetCurrentItem(int index, PageContent* recycled) {
+    if (index >= 0 && index < PageCount()) {
+        PageContent* page = contentProvider_->GetPageContent(index, recycled);
+        if (!page)
+            throw std::logic_error("HorizontalPageScrollRect: the provider gave no page view");
+        if (page != recycled) page->GetNode()->SetParent(Content()->GetNode(), false);
+        page->RectTransform()->SetAnchoredPosition({PagePosition(index), 0});
+        page->GetNode()->SetActive(true);
+        return page;
+    }
+    if (recycled) recycled->GetNode()->SetActive(false);
+    return recycled;
+}
+
+void HorizontalPageScrollRect::RecycleRight() {
+    if (pageContentList_.empty()) return;
+    float w = PageContentWidthByIndex(CurrentPage());
+    float x = Content()->AnchoredPosition().x;
+    if (w > 0 && x - perFrameDiffPositionX_ < -2 * (w + pageContenSpacing)) {
+        PageContent* view = pageContentList_.front().Get();
+        pageContentList_.pop_front();
+        perFrameDiffPositionX_ -= w + pageContenSpacing;
+        pageContentList_.push_back(
+            engine::Ref(GetCurrentItem(instantiatablePageCount_ + currentIndex_, view)));
+        ++currentIndex_;
+    }
+}
+
+void HorizontalPageScrollRect::RecycleLeft() {
+    if (pageContentList_.empty()) return;
+    float w = PageContentWidthByIndex(CurrentPage() + instantiatablePageCount_ - 1);
+    float x = Content()->AnchoredPosition().x;
+    if (w > 0 && x - perFrameDiffPositionX_ > -(w + pageContenSpacing)) {
+        PageContent* view = pageContentList_.back().Get();
+        pageContentList_.pop_back();
+        --currentIndex_;
+        perFrameDiffPositionX_ += PageContentWidthByIndex(currentIndex_) + pageContenSpacing;
+        pageContentList_.push_front(engine::Ref(GetCurrentItem(currentIndex_, view)));
+    }
+}
+
+}  // namespace Vornex::UI
