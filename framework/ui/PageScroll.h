@@ -15,7 +15,6 @@
 
 namespace Vornex::UI {
 
-
 class PageScroll : public ComponentBase,
                    public engine::IBeginDragHandler,
                    public engine::IEndDragHandler {
