@@ -5,12 +5,18 @@
 // the wait over. Awaiting another Task runs it as a nested task of the same owner.
 // Coroutines must not be capturing lambdas nor take references that can dangle across a
 // suspension: pass values, or Refs to engine objects.
+//
+// Build no capturing lambda or awaiter object inside a co_await expression itself: GCC 12
+// destroys such a temporary twice when the task is stopped while it waits there. Name it
+// first: `auto ready = [ref] { return !ref; }; co_await WaitUntil(ready);`
+// scripts/test refuses the inline forms.
 #pragma once
 
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -169,17 +175,25 @@ struct WaitAwaiter {
     void await_resume() { RethrowWaitError(handle); }
 };
 
+// Holds the predicate by its own type, so no std::function is made until the task parks.
+template <class F>
 struct PredicateAwaiter {
-    std::function<bool()> done;
+    F done;
     Task::Handle handle;
     bool await_ready() { return done(); }
     void await_suspend(Task::Handle h) {
         handle = h;
-        Park(h, TaskState::Predicate{done});
+        Park(h, TaskState::Predicate{std::function<bool()>(done)});
     }
     void await_resume() {
         if (handle) RethrowWaitError(handle);
     }
+};
+
+template <class F>
+struct Negated {
+    F predicate;
+    bool operator()() { return !predicate(); }
 };
 }  // namespace detail
 
@@ -200,11 +214,15 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {TaskState::RealUntil{detail::NowReal() + seconds}, {}};
 }
 // Checked at once, then once per frame.
-inline detail::PredicateAwaiter WaitUntil(std::function<bool()> predicate) {
+template <class F>
+requires std::is_invocable_r_v<bool, F&> detail::PredicateAwaiter<std::decay_t<F>> WaitUntil(
+    F predicate) {
     return {std::move(predicate), {}};
 }
-inline detail::PredicateAwaiter WaitWhile(std::function<bool()> predicate) {
-    return {[p = std::move(predicate)] { return !p(); }, {}};
+template <class F>
+requires std::is_invocable_r_v<bool, F&> detail::PredicateAwaiter<detail::Negated<std::decay_t<F>>>
+WaitWhile(F predicate) {
+    return {{std::move(predicate)}, {}};
 }
 // Polled once per frame, from the next frame on, until keepWaiting() is false.
 inline detail::WaitAwaiter WaitFor(std::shared_ptr<KeepWaiting> object) {

@@ -91,7 +91,8 @@ void VerticalPageScrollRect::SnapToCurrentPage() {
 }
 
 engine::Task VerticalPageScrollRect::SnapWhenSlow() {
-    co_await engine::WaitWhile([this] { return Velocity().y > snapableVelocity; });
+    auto moving = [this] { return Velocity().y > snapableVelocity; };
+    co_await engine::WaitWhile(moving);
     SnapToCurrentPage();
 }
 

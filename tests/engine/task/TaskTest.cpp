@@ -35,7 +35,8 @@ Task RealWait(Probe* p, double seconds) {
 }
 
 Task Until(Probe* p, const bool* flag) {
-    co_await WaitUntil([flag] { return *flag; });
+    auto raised = [flag] { return *flag; };
+    co_await WaitUntil(raised);
     p->frameAt = Time::FrameCount();
 }
 
