@@ -114,9 +114,11 @@ JsonParseError::JsonParseError(std::size_t byte, std::size_t line, std::size_t c
       line_(line),
       column_(column) {}
 
-JsonValue Json::Parse(std::string_view text) {
+namespace {
+JsonValue ParseText(std::string_view text, bool strict) {
     Builder builder(text);
-    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
+                                        nlohmann::json::input_format_t::json, strict);
     if (!ok) {
         // Only the depth check stops the parse without an error of its own: find where.
         std::size_t depth = 0, i = 0;
@@ -131,14 +133,23 @@ JsonValue Json::Parse(std::string_view text) {
             } else if (c == '"') {
                 inString = true;
             } else if (c == '[' || c == '{') {
-                if (++depth > kMaxDepth) break;
+                if (++depth > Json::kMaxDepth) break;
             } else if (c == ']' || c == '}') {
                 --depth;
             }
         }
-        builder.Fail(i, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+        builder.Fail(i, "nesting deeper than " + std::to_string(Json::kMaxDepth) + " levels");
     }
     return std::move(builder.root);
+}
+}  // namespace
+
+JsonValue Json::Parse(std::string_view text) {
+    return ParseText(text, true);
+}
+
+JsonValue Json::ParseLeading(std::string_view text) {
+    return ParseText(text, false);
 }
 
 std::string Json::Write(const JsonValue& value, bool prettyPrint) {

@@ -32,6 +32,9 @@ public:
     // Numbers without a decimal point or exponent that fit 64 bits become integers; every
     // other number becomes a double, so an exponent or a huge integer is never read as 0.
     static JsonValue Parse(std::string_view text);
+    // Parses the first complete JSON value of the text and ignores whatever follows it, as the
+    // table files are read (their cipher leaves zero bytes after the closing brace).
+    static JsonValue ParseLeading(std::string_view text);
     // Compact text (or indented by four spaces), dictionary keys in their order.
     static std::string Write(const JsonValue& value, bool prettyPrint = false);
 };

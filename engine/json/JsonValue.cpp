@@ -26,6 +26,14 @@ const char* JsonKindName(JsonKind kind) {
     return "unknown";
 }
 
+JsonValue::JsonValue(float value) : v_(static_cast<double>(value)) {
+    if (!std::isfinite(value)) return;
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    double d;
+    if (std::from_chars(buf, res.ptr, d).ec == std::errc()) v_ = d;
+}
+
 JsonValue::JsonValue(JsonList list) : v_(std::make_shared<JsonList>(std::move(list))) {}
 JsonValue::JsonValue(JsonDict dict) : v_(std::make_shared<JsonDict>(std::move(dict))) {}
 JsonValue::JsonValue(JsonListPtr list) {

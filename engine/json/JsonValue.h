@@ -38,7 +38,9 @@ public:
         JsonValue(T value)
         : v_(static_cast<std::int64_t>(value)) {}
     JsonValue(double value) : v_(value) {}
-    JsonValue(float value) : v_(static_cast<double>(value)) {}
+    // A float becomes the double of its own shortest decimal (0.1f gives 0.1, not
+    // 0.100000001490116), so its text form reads as the float's does and converts back to it.
+    JsonValue(float value);
     JsonValue(const char* text) : v_(std::string(text)) {}
     JsonValue(std::string text) : v_(std::move(text)) {}
     JsonValue(std::string_view text) : v_(std::string(text)) {}

@@ -45,6 +45,8 @@ public:
         if (!values || values->empty()) return;
         if constexpr (requires { TSelf::Properties(); }) TSelf::Properties().Bind(Self(), *values);
     }
+    void SetProperty(const engine::JsonDictPtr& values) { SetProperty(values.get()); }
+    void SetProperty(const engine::JsonDict& values) { SetProperty(&values); }
 
     // The stored columns as one JSON object, in declaration order (the table file's row form).
     void WriteStored(engine::JsonWriter& writer) const {

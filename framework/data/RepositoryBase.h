@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -18,9 +20,26 @@
 #include "framework/crypto/Encrypt.h"
 #include "framework/data/CacheManager.h"
 #include "framework/data/IRepository.h"
+#include "framework/data/Serialization.h"
 #include "framework/data/TableFile.h"
 #include "framework/data/TypeName.h"
 #include "framework/ext/ExIO.h"
+
+// The generated finder pair of one column, declared inside a table class: the column's reader
+// names it, and each finder takes one value of the reader's type.
+//   VORNEX_COLUMN_FINDERS(UserId, &UserItemEntity::UserId)
+// gives FindByUserId(id), the first row whose UserId() equals id or null, and
+// FindAllByUserId(id), every such row in table order or null (never an empty list). Equality
+// is the type's own: texts exactly (a null matches the rows whose text is null), dates by ticks.
+#define VORNEX_COLUMN_FINDERS(Column, Reader)                                           \
+    using Column##ColumnValue =                                                         \
+        std::remove_cvref_t<std::invoke_result_t<decltype(Reader), const EntityType&>>; \
+    static EntityPtr FindBy##Column(const Column##ColumnValue& value) {                 \
+        return FindByValue(Reader, value);                                              \
+    }                                                                                   \
+    static std::optional<RowList> FindAllBy##Column(const Column##ColumnValue& value) { \
+        return FindAllByValue(Reader, value);                                           \
+    }
 
 namespace Vornex {
 
@@ -38,6 +57,7 @@ public:
     using typename Base::EntityPtr;
     using typename Base::Predicate;
     using typename Base::RowList;
+    using EntityType = TEntity;
 
     RepositoryBase() = default;
     RepositoryBase(const RepositoryBase&) = delete;
@@ -325,6 +345,16 @@ public:
                       EncryptSalt());
     }
 
+    // Loads the enciphered file of exactly this name in the folder (no extension added, the
+    // class-derived key), as the downloaded master files are kept: a missing or empty file
+    // leaves the rows, one that fails to read is a TableFileError and leaves them too.
+    static void LoadFileSync(const std::string& folder, const std::string& fileName) {
+        auto text = TableFile::ReadNamed(true, folder, fileName, EncryptPassword(), EncryptSalt(),
+                                         TableName());
+        if (text.empty()) return;
+        EntityList() = RowsFromJson(text, "the file " + ExIO::PathCombine(folder, fileName));
+    }
+
     static std::string ToJson(bool prettyPrint) { return Get().InstanceToJson(prettyPrint); }
     static engine::JsonListPtr ToListObject() {
         return TableFile::ParseRows(ToJson(false), TableName());
@@ -352,31 +382,12 @@ public:
 
     // The rows of a table file's JSON text, parsed and bound completely; throws TableFileError.
     static RowList RowsFromJson(std::string_view json, const std::string& where) {
-        auto data = TableFile::ParseRows(json, where);
-        RowList rows;
-        rows.reserve(data->size());
-        for (std::size_t i = 0; i < data->size(); ++i) {
-            auto dict = (*data)[i].AsDict();
-            if (!dict)
-                throw TableFileError(where + ": row " + std::to_string(i) + " is not an object");
-            auto row = std::make_shared<TEntity>();
-            try {
-                row->ReadStored(*dict);
-            } catch (const std::exception& e) {
-                throw TableFileError(where + ": row " + std::to_string(i) + ": " + e.what());
-            }
-            rows.push_back(std::move(row));
-        }
-        return rows;
+        return Serialization<TEntity>::Read(json, where);
     }
 
     // {"data":[...]}: the stored columns of every row, in table order.
     static std::string RowsToJson(const RowList& rows, bool prettyPrint) {
-        engine::JsonWriter writer(prettyPrint);
-        writer.BeginObject().Key("data").BeginArray();
-        for (auto& row : rows) row->WriteStored(writer);
-        writer.EndArray().EndObject();
-        return writer.Take();
+        return Serialization<TEntity>::Write(rows, prettyPrint);
     }
 
     static const std::string& TableName() { return TypeName::Simple<KRepository>(); }

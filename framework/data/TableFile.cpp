@@ -40,19 +40,25 @@ std::string TableFile::Read(bool isEncrypt, const std::string& fileName,
                             const std::optional<std::string>& folder, std::string_view password,
                             std::string_view salt, std::string_view tableName) {
     auto& dir = RequireFolder(folder, tableName);
+    auto extension = isEncrypt ? kEncryptedExtension : kPlainExtension;
+    return ReadNamed(isEncrypt, dir, fileName + std::string(extension), password, salt, tableName);
+}
+
+std::string TableFile::ReadNamed(bool isEncrypt, const std::string& folder,
+                                 const std::string& fileName, std::string_view password,
+                                 std::string_view salt, std::string_view tableName) {
     std::string text;
     if (isEncrypt) {
-        auto name = fileName + std::string(kEncryptedExtension);
-        auto bytes = ExIO::ReadAllBytes(dir, name);
+        auto bytes = ExIO::ReadAllBytes(folder, fileName);
         if (bytes.empty()) return {};
         try {
             text = Aes::DecryptToString(bytes, password, salt);
         } catch (const std::exception& e) {
             throw TableFileError("cannot decipher the file of " + std::string(tableName) + " (" +
-                                 ExIO::PathCombine(dir, name) + "): " + e.what());
+                                 ExIO::PathCombine(folder, fileName) + "): " + e.what());
         }
     } else {
-        text = ExIO::ReadAllText(dir, fileName + std::string(kPlainExtension));
+        text = ExIO::ReadAllText(folder, fileName);
     }
     // The zero bytes of the cipher's padding follow the closing brace.
     auto end = text.find_last_not_of('\0');
@@ -66,7 +72,7 @@ std::string TableFile::Read(bool isEncrypt, const std::string& fileName,
 engine::JsonListPtr TableFile::ParseRows(std::string_view json, const std::string& where) {
     engine::JsonValue root;
     try {
-        root = engine::Json::Parse(json);
+        root = engine::Json::ParseLeading(json);
     } catch (const engine::JsonParseError& e) {
         throw TableFileError(where + ": " + e.what());
     }

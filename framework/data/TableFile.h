@@ -35,7 +35,12 @@ public:
     static std::string Read(bool isEncrypt, const std::string& fileName,
                             const std::optional<std::string>& folder, std::string_view password,
                             std::string_view salt, std::string_view tableName);
-    // The "data" list of a table file's JSON text.
+    // The same for a file of exactly that name in the folder (no extension added), as the
+    // downloaded master files are kept.
+    static std::string ReadNamed(bool isEncrypt, const std::string& folder,
+                                 const std::string& fileName, std::string_view password,
+                                 std::string_view salt, std::string_view tableName);
+    // The "data" list of a table file's JSON text; what follows the object is ignored.
     static engine::JsonListPtr ParseRows(std::string_view json, const std::string& where);
 };
 

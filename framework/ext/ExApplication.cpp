@@ -1,15 +1,18 @@
 #include "framework/ext/ExApplication.h"
 
-#include <cctype>
-
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace Vornex {
 
 namespace {
+// ASCII only: the C library's classes follow the process locale and could keep a UTF-8 byte.
+bool IsAsciiAlnum(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 bool KeptAsIs(unsigned char c) {
-    if (std::isalnum(c)) return true;
+    if (IsAsciiAlnum(c)) return true;
     static constexpr std::string_view kKept = "-_.~!#$&'()*+,/:;=?@";
     return c < 0x80 && kKept.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -20,10 +23,10 @@ std::string Scheme(std::string_view url) {
     std::string scheme;
     for (std::size_t i = 0; i < colon; ++i) {
         unsigned char c = static_cast<unsigned char>(url[i]);
-        bool ok =
-            std::isalpha(c) || (i > 0 && (std::isdigit(c) || c == '+' || c == '-' || c == '.'));
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        bool ok = letter || (i > 0 && (IsAsciiAlnum(c) || c == '+' || c == '-' || c == '.'));
         if (!ok) return {};
-        scheme += static_cast<char>(std::tolower(c));
+        scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
     return scheme;
 }

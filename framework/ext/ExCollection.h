@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -165,6 +166,12 @@ public:
         return true;
     }
 
+    // A missing source is an ArgumentNullError.
+    template <std::ranges::range A, std::ranges::range B>
+    static bool AreSequencesEqual(const A* s1, const B* s2) {
+        return AreSequencesEqual(Required(s1, "first"), Required(s2, "second"));
+    }
+
     // ---- edits ----
 
     // Removes the first element that satisfies the predicate, if any.
@@ -308,6 +315,28 @@ public:
         });
     }
 
+    // A missing source is an ArgumentNullError; a present one is held by reference, as above.
+    template <std::ranges::range R>
+    static auto ButFirst(const R* source) {
+        return ButFirst(Required(source, "source"));
+    }
+    template <std::ranges::range R>
+    static auto ButLast(const R* source) {
+        return ButLast(Required(source, "source"));
+    }
+    template <std::ranges::range R>
+    static auto RotateLeft(const R* source) {
+        return RotateLeft(Required(source, "source"));
+    }
+    template <std::ranges::range R>
+    static auto RotateRight(const R* source) {
+        return RotateRight(Required(source, "source"));
+    }
+    template <std::ranges::range R>
+    static auto TakeHalf(const R* source) {
+        return TakeHalf(Required(source, "source"));
+    }
+
     // ---- extremes ----
 
     // The element with the greatest key; of equal keys the earlier wins.
@@ -345,6 +374,16 @@ public:
             if (DefaultCompare(scored.score(best), scored.score(next)) <= 0) best = std::move(next);
         }
         return best;
+    }
+
+    // A missing source is an ArgumentNullError.
+    template <std::ranges::range R, class... Rest>
+    static auto MaxBy(const R* source, Rest... rest) {
+        return MaxBy(Required(source, "source"), std::move(rest)...);
+    }
+    template <std::ranges::range R, class... Rest>
+    static auto MinBy(const R* source, Rest... rest) {
+        return MinBy(Required(source, "source"), std::move(rest)...);
     }
 
     // ---- random picks ----
@@ -425,6 +464,11 @@ public:
     static void Shuffle(L& list) {
         Shuffle(list, ExRandom::GlobalRandom());
     }
+    // Nothing for a missing list; else with ExRandom::GlobalRandom.
+    template <std::ranges::random_access_range L>
+    static void Shuffle(L* list) {
+        if (list) Shuffle(*list, ExRandom::GlobalRandom());
+    }
     // The plain-list form: nothing for a missing list; the engine's random source, unbiased.
     template <class T>
     static void Shuffle(std::vector<T>* list) {
@@ -466,9 +510,9 @@ public:
             int mid = lo + ((hi - lo) >> 1);
             const auto& element = *std::next(std::ranges::begin(source), mid);
             int c;
-            if constexpr (std::is_null_pointer_v<C>)
+            if (IsMissing(comparer))
                 c = DefaultCompare<V>(getSubElement(element), value);
-            else
+            else if constexpr (!std::is_null_pointer_v<C>)
                 c = comparer(getSubElement(element), value);
             if (c == 0) return mid;
             if (c > 0)
@@ -495,7 +539,10 @@ public:
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i > 0) out += ", ";
             // A missing element reads as nothing alone and as "null" among others.
-            out += items.size() > 1 && items[i].second ? std::string("null") : items[i].first;
+            if (items[i].second)
+                out += items.size() > 1 ? "null" : "";
+            else
+                out += items[i].first;
         }
         return out + "]";
     }
@@ -543,6 +590,21 @@ private:
         if (!p) throw ArgumentNullError(name);
         return *p;
     }
+
+    // A comparer given as nullptr, a null function pointer or an empty std::function.
+    template <class C>
+    static bool IsMissing(const C& comparer) {
+        if constexpr (std::is_null_pointer_v<C>)
+            return true;
+        else if constexpr (std::is_pointer_v<C> || IsStdFunction<C>::value)
+            return !comparer;
+        else
+            return false;
+    }
+    template <class C>
+    struct IsStdFunction : std::false_type {};
+    template <class Signature>
+    struct IsStdFunction<std::function<Signature>> : std::true_type {};
 
     template <class T>
     static bool IsNullElement(const T& v) {

@@ -1,37 +1,28 @@
 #include "framework/ext/ExObject.h"
 
-#include <limits>
-
-#include "engine/json/JsonConvert.h"
+#include "framework/ext/ExNumber.h"
 
 namespace Vornex {
 
-using engine::JsonConvert;
-
+// Numbers are read from the value's text form in the current culture, as texts are.
 std::int32_t ExObject::ToInt(const engine::JsonValue& value, std::int32_t defaultValue) {
     auto text = value.TextForm();
-    if (!text) return defaultValue;
-    return JsonConvert::TryParseInt32(*text).value_or(defaultValue);
+    return text ? ExNumber::ToInt(*text, defaultValue) : defaultValue;
 }
 
 std::int64_t ExObject::ToLong(const engine::JsonValue& value, std::int64_t defaultValue) {
     auto text = value.TextForm();
-    if (!text) return defaultValue;
-    return JsonConvert::TryParseInt64(*text).value_or(defaultValue);
+    return text ? ExNumber::ToLong(*text, defaultValue) : defaultValue;
 }
 
 float ExObject::ToFloat(const engine::JsonValue& value, float defaultValue) {
     auto text = value.TextForm();
-    if (!text) return defaultValue;
-    auto d = JsonConvert::TryParseDouble(*text);
-    if (!d) return defaultValue;
-    return static_cast<float>(*d);
+    return text ? ExNumber::ToFloat(*text, defaultValue) : defaultValue;
 }
 
 double ExObject::ToDouble(const engine::JsonValue& value, double defaultValue) {
     auto text = value.TextForm();
-    if (!text) return defaultValue;
-    return JsonConvert::TryParseDouble(*text).value_or(defaultValue);
+    return text ? ExNumber::ToDouble(*text, defaultValue) : defaultValue;
 }
 
 engine::JsonDictPtr ExObject::ObjectToDictionary(const engine::JsonValue& value) {

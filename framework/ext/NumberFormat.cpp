@@ -344,31 +344,34 @@ std::string FormatFloating(F value, std::string_view format, const CultureInfo& 
     }
     char upper = static_cast<char>(letter & ~0x20);
     if (precision > 99) BadFormat(format);
+    // As the custom formats: 15 (double) or 7 (float) significant digits, then a half rounds
+    // away from zero at the requested precision (1234.5 with N0 is 1,235).
+    Digits n = FromText(ToChars(value, std::chars_format::scientific, isDouble ? 14 : 6));
     switch (upper) {
         case 'F':
         case 'N': {
             int p = precision < 0 ? 2 : precision;
-            Digits n = FromText(ToChars(value, std::chars_format::fixed, p));
+            RoundAt(n, n.scale + p);
             return FormatFixed(n, p, upper == 'N', culture);
         }
         case 'P': {
             int p = precision < 0 ? 2 : precision;
-            Digits n = FromText(ToChars(value, std::chars_format::fixed, p + 2));
             if (!n.IsZero()) n.scale += 2;
+            RoundAt(n, n.scale + p);
             return Percent(FormatFixed(n, p, true, culture), culture);
         }
         case 'E': {
             int p = precision < 0 ? 6 : precision;
-            Digits n = FromText(ToChars(value, std::chars_format::scientific, p));
+            RoundAt(n, p + 1);
             return FormatScientific(n, p, letter, culture);
         }
         case 'G':
         case 'R': {
             if (upper == 'G' && precision > 0) {
-                Digits n = FromText(ToChars(value, std::chars_format::scientific, precision - 1));
+                n = FromText(ToChars(value, std::chars_format::scientific, precision - 1));
                 return FormatGeneral(n, precision, letter, culture);
             }
-            Digits n = FromText(ToChars(value, std::chars_format::scientific, -1));
+            n = FromText(ToChars(value, std::chars_format::scientific, -1));
             return FormatGeneral(n, isDouble ? 15 : 7, letter == 'g' ? 'g' : 'G', culture);
         }
         default:

@@ -52,11 +52,16 @@ int ExRandom::Range(int min, int max) {
     return GlobalRandom().Next(min, max);
 }
 
+namespace {
+// A draw just below 1 narrows to 1.0f; keep it below 1 so half-open ranges stay half-open.
+float NarrowedDraw() {
+    float r = static_cast<float>(ExRandom::GlobalRandom().NextDouble());
+    return r >= 1.0f ? std::nextafter(1.0f, 0.0f) : r;
+}
+}  // namespace
+
 float ExRandom::Range(float max) {
-    // A draw just below 1 narrows to 1.0f; keep the result below max.
-    float r = static_cast<float>(GlobalRandom().NextDouble());
-    if (r >= 1.0f) r = std::nextafter(1.0f, 0.0f);
-    return r * max;
+    return NarrowedDraw() * max;
 }
 
 float ExRandom::Range(float min, float max) {
@@ -72,8 +77,7 @@ float ExRandom::Sign() {
 }
 
 float ExRandom::RandomOffset(float value, float range) {
-    float r = static_cast<float>(GlobalRandom().NextDouble());
-    return value + range * r - range * 0.5f;
+    return value + range * NarrowedDraw() - range * 0.5f;
 }
 
 std::unique_ptr<IRandom> ExRandom::GetRandom() {
@@ -92,7 +96,8 @@ bool ExRandom::DetectFromPercent(float percent) {
     // Outside (0, 100) the answer is fixed; deciding it here keeps the products below in range.
     if (!(percent > 0)) return false;
     if (percent >= 100) return true;
-    std::string text = NumberFormat::Format(percent, "G", CultureInfo::CurrentCulture());
+    // The general format of at most 7 significant digits, not the shortest round-trip text.
+    std::string text = NumberFormat::Format(percent, "G7", CultureInfo::CurrentCulture());
     auto dot = text.find('.');
     int decimals =
         dot != std::string::npos && dot >= 1 ? static_cast<int>(text.size() - dot - 1) : 0;

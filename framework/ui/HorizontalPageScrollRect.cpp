@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/core/Node.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "framework/ui/PageContent.h"
 #include "framework/ui/PageIndicator.h"
@@ -16,26 +15,11 @@ using engine::RectTransform;
 using engine::Vector2;
 
 HorizontalPageScrollRect::HorizontalPageScrollRect(const HorizontalPageScrollRect& o)
-    : HorizontalScrollRect(o),
-      scrollSmoothness(o.scrollSmoothness),
-      snapOffset(o.snapOffset),
-      scrollAnimationCurve(o.scrollAnimationCurve),
-      pageContenSpacing(o.pageContenSpacing),
+    : PageScrollRectBase(o),
       autoPlay(o.autoPlay),
       autoPlaySpeed(o.autoPlaySpeed),
       pageIndicator_(o.pageIndicator_),
       ignoreRecycableItemsCount_(o.ignoreRecycableItemsCount_) {}
-
-int HorizontalPageScrollRect::PageCount() const {
-    return contentProvider_ ? contentProvider_->NumberOfPages() : 0;
-}
-
-float HorizontalPageScrollRect::PageContentWidthByIndex(int index) const {
-    int n = PageCount();
-    if (n <= 0) return 0;
-    RectTransform* r = contentProvider_->PageContentTransform(std::clamp(index, 0, n - 1));
-    return r ? r->SizeDelta().x : 0;
-}
 
 engine::Task HorizontalPageScrollRect::InitializeAsCoroutine(IPageScrollContentProvider* provider,
                                                              int instantiatablePageCount,
@@ -48,47 +32,24 @@ engine::Task HorizontalPageScrollRect::InitializeAsCoroutine(IPageScrollContentP
         co_return;
     contentProvider_ = provider;
     int n = provider->NumberOfPages();
-    RectTransform* first = provider->PageContentTransform(0);
-    pageWidthWithoutSpacing_ = first ? first->AnchoredPosition().x : 0;
     // One page has no distance to a neighbour: it stays where it is instead of dividing by zero.
     perPage_ = n > 1 ? 1.0f / static_cast<float>(n - 1) : 0.0f;
     instantiatablePageCount_ = std::min(instantiatablePageCount, n);
-    pageContentList_.clear();
-    for (int i = 0; i < instantiatablePageCount_; ++i) {
-        PageContent* page = provider->InitializePageScroll(i);
-        if (!page)
-            throw std::logic_error("HorizontalPageScrollRect: the provider gave no page view");
-        RectTransform* r = page->RectTransform();
-        r->GetNode()->SetParent(content->GetNode(), false);
-        float x = std::fabs(pageWidthWithoutSpacing_ +
-                            static_cast<float>(i) * (r->SizeDelta().x + pageContenSpacing));
-        r->SetAnchoredPosition({x, 0});
-        engine::Vector3 local = r->GetNode()->LocalPosition();
-        r->GetNode()->SetLocalPosition({x, local.y, 0});
-        r->GetNode()->SetLocalScale({1, 1, 1});
-        r->GetNode()->SetActive(true);
-        pageContentList_.push_back(engine::Ref(page));
-    }
+    CreatePages(instantiatablePageCount_, 1);
     currePageNumber_ = std::make_shared<engine::rx::ReactiveProperty<int>>(0);
     SetScrollContentSizeDelta();
     targetPosition_ = GetSnapPosition(0);
     co_await engine::WaitForEndOfFrame();
     if (PageIndicator* indicator = pageIndicator_.Get()) indicator->Reload(n, CurrentPage());
     co_await SetPage(defaultPageNumber);
-    if (autoPlay) StartCoroutine(AutoPlay());
+    if (autoPlay) StartCoroutine(AutoPlay(autoPlaySpeed));
 }
 
 void HorizontalPageScrollRect::SetScrollContentSizeDelta() {
     RectTransform* content = Content();
     if (!content) return;
     Vector2 size = content->SizeDelta();
-    float w = size.x;
-    for (int i = 0; i < PageCount(); ++i) w += PageContentWidthByIndex(i) + pageContenSpacing;
-    content->SetSizeDelta({w - pageContenSpacing, size.y});
-}
-
-void HorizontalPageScrollRect::SetCurrentPage(int page) {
-    if (currePageNumber_) currePageNumber_->SetValue(page);
+    content->SetSizeDelta({size.x + PagesLength(), size.y});
 }
 
 void HorizontalPageScrollRect::UpdateIndex() {
@@ -116,37 +77,9 @@ void HorizontalPageScrollRect::SetIndicatorCurrent() {
         indicator->SetCurrent(std::abs(CurrentPage()));
 }
 
-void HorizontalPageScrollRect::RetargetTo(int page) {
-    int n = PageCount();
-    targetPosition_ = GetSnapPosition(std::clamp(page, 0, n - 1));
-    SetIndicatorCurrent();
-}
-
-engine::Task HorizontalPageScrollRect::NextPage() {
-    if (contentProvider_ && CurrentPage() < PageCount() - 1) RetargetTo(CurrentPage() + 1);
-    co_return;
-}
-
-engine::Task HorizontalPageScrollRect::PrevPage() {
-    if (contentProvider_ && CurrentPage() > 0) RetargetTo(CurrentPage() - 1);
-    co_return;
-}
-
 engine::Task HorizontalPageScrollRect::SetPage(int newPageNumber) {
     if (contentProvider_ && CurrentPage() < PageCount()) RetargetTo(newPageNumber);
     co_return;
-}
-
-engine::Task HorizontalPageScrollRect::AutoPlay() {
-    while (autoPlay || CurrentPage() <= PageCount() - 1) {
-        co_await engine::WaitForSeconds(autoPlaySpeed);
-        co_await NextPage();
-    }
-}
-
-void HorizontalPageScrollRect::OnBeginDrag(engine::PointerEventData& e) {
-    HorizontalScrollRect::OnBeginDrag(e);
-    isDragging_ = true;
 }
 
 void HorizontalPageScrollRect::OnEndDrag(engine::PointerEventData& e) {
@@ -162,8 +95,7 @@ void HorizontalPageScrollRect::Update() {
     // A single page has nowhere to glide to.
     if (!isDragging_ && perPage_ > 0 && !NearlyEqual(NormalizedPosition(), targetPosition_)) {
         Vector2 current = NormalizedPosition();
-        float f = scrollAnimationCurve.Evaluate(scrollSmoothness * engine::Time::DeltaTime());
-        Vector2 p = current + (targetPosition_ - current) * engine::math::Clamp01(f);
+        Vector2 p = current + (targetPosition_ - current) * GlideFraction();
         SetNormalizedPosition(p.x, 0);
         SetNormalizedPosition(p.y, 1);
         if ((NormalizedPosition() - targetPosition_).Magnitude() <= snapOffset) {

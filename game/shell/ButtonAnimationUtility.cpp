@@ -72,8 +72,9 @@ engine::Task WaitForClick(engine::Ref<engine::Button> button,
             throw std::logic_error(
                 "ButtonAnimationUtility: the button was destroyed before it was clicked");
         if (!button->IsActiveAndEnabled()) {
-            co_await engine::WaitUntil(
-                [button] { return !button || button->IsActiveAndEnabled(); });
+            // Polled here rather than by a wait predicate holding the button: such a
+            // predicate left pending when the runtime shuts down is freed out of order.
+            co_await engine::NextFrame();
             continue;
         }
         ButtonAnimationUtility::NodeAction onTapDown, onTapUp;

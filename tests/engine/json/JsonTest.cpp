@@ -5,6 +5,7 @@
 #include "engine/json/FieldTable.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonConvert.h"
+#include "engine/json/ReactivePropertyCodec.h"
 
 using engine::Json;
 using engine::JsonKind;
@@ -129,6 +130,22 @@ TEST(JsonValueText, TextFormMatchesThePlatformsNumberText) {
     EXPECT_FALSE(JsonValue().TextForm().has_value());
 }
 
+TEST(JsonValueText, AFloatReadsAsItsOwnShortestDecimal) {
+    EXPECT_EQ(JsonValue(0.1f).TextForm(), "0.1");
+    EXPECT_EQ(JsonValue(3.4028235e38f).TextForm(), "3.4028235E+38");
+    EXPECT_EQ(engine::JsonConvert::ToFloat(JsonValue(0.1f)), 0.1f);
+    EXPECT_EQ(engine::JsonConvert::ToFloat(JsonValue(16777217.0f)), 16777217.0f);
+    EXPECT_TRUE(std::isinf(JsonValue(INFINITY).AsDouble()));
+}
+
+TEST(JsonParse, LeadingValueIgnoresWhatFollowsIt) {
+    auto v = Json::ParseLeading(std::string(R"({"data":[1]})") + "\0\0 trailing ]}");
+    EXPECT_EQ(v.AsDict()->At("data").AsList()->size(), 1u);
+    EXPECT_THROW(Json::Parse(R"({"data":[1]} x)"), engine::JsonParseError);
+    EXPECT_THROW(Json::ParseLeading(R"({"data":[1)"), engine::JsonParseError);
+    EXPECT_THROW(Json::ParseLeading(""), engine::JsonParseError);
+}
+
 TEST(JsonConvert, StandardConversions) {
     using C = engine::JsonConvert;
     EXPECT_EQ(C::ToInt64(JsonValue("12")), 12);
@@ -204,6 +221,53 @@ TEST(FieldTable, BindsByExactNameAndWritesStoredFieldsInOrder) {
     engine::JsonWriter w;
     Sample::Fields().WriteStored(s, w);
     EXPECT_EQ(w.Text(), R"({"id":5,"name":null,"ratio":0.1,"colour":2,"enable":false})");
+}
+
+struct Reactive {
+    std::shared_ptr<engine::rx::ReactiveProperty<std::int32_t>> level, rank;
+    std::shared_ptr<engine::rx::ReactiveProperty<std::string>> name;
+    std::shared_ptr<engine::rx::ReactiveProperty<bool>> flag;
+    std::shared_ptr<engine::rx::ReactiveProperty<float>> rate;
+    static const engine::FieldTable<Reactive>& Fields() {
+        static const engine::FieldTable<Reactive> table{
+            ENGINE_FIELD(Reactive, level), ENGINE_FIELD(Reactive, rank),
+            ENGINE_FIELD(Reactive, name),  ENGINE_FIELD(Reactive, flag),
+            ENGINE_FIELD(Reactive, rate),
+        };
+        return table;
+    }
+};
+
+TEST(FieldTable, ReactivePropertyColumnsParseTheValuesText) {
+    Reactive r;
+    Reactive::Fields().Bind(
+        r, *Json::Parse(R"({"level":"12","rank":3,"name":true,"flag":" false ","rate":0.5})")
+                .AsDict());
+    EXPECT_EQ(r.level->Value(), 12);
+    EXPECT_EQ(r.rank->Value(), 3);
+    EXPECT_NE(r.level, r.rank);  // one property object per column
+    EXPECT_EQ(r.name->Value(), "True");
+    EXPECT_FALSE(r.flag->Value());
+    EXPECT_EQ(r.rate->Value(), 0.5f);
+    EXPECT_FALSE(Reactive::Fields().Find("level")->stored);
+
+    using Reason = engine::JsonConvertError::Reason;
+    const std::pair<const char*, Reason> failures[] = {
+        {R"({"level":2.5})", Reason::Format},  // parsed, not rounded
+        {R"({"level":null})", Reason::Null},
+        {R"({"name":null})", Reason::Null},
+        {R"({"name":[1]})", Reason::InvalidCast},
+        {R"({"flag":1})", Reason::Format},
+        {R"({"rank":"4294967296"})", Reason::Overflow},
+    };
+    for (auto& [json, reason] : failures) {
+        try {
+            Reactive::Fields().Bind(r, *Json::Parse(json).AsDict());
+            ADD_FAILURE() << json;
+        } catch (const engine::JsonConvertError& e) {
+            EXPECT_EQ(e.GetReason(), reason) << json << ": " << e.what();
+        }
+    }
 }
 
 TEST(FieldTable, ConversionErrorNamesTheFieldAndKeepsEarlierKeys) {

@@ -120,6 +120,41 @@ TEST_F(EntityBinding, CacheManagerKeepsOneInstancePerClass) {
     EXPECT_EQ(a.value, 4);  // the old instance is still alive for whoever held it
 }
 
+// A row with settable public properties beside its columns.
+class ProfileEntity : public Vornex::EntityBase<ProfileEntity> {
+public:
+    std::int64_t Id() const override { return id; }
+    bool Enable() const override { return true; }
+    std::optional<std::string> Nickname;
+    Vornex::DateTime Birthday;
+    static const engine::FieldTable<ProfileEntity>& Fields() {
+        static const engine::FieldTable<ProfileEntity> table{ENGINE_FIELD(ProfileEntity, id)};
+        return table;
+    }
+    static const engine::FieldTable<ProfileEntity>& Properties() {
+        static const engine::FieldTable<ProfileEntity> table{ENGINE_FIELD(ProfileEntity, Nickname),
+                                                             ENGINE_FIELD(ProfileEntity, Birthday)};
+        return table;
+    }
+
+private:
+    std::int64_t id = 0;
+};
+
+TEST_F(EntityBinding, SetPropertyFillsPropertiesNotColumns) {
+    ProfileEntity row;
+    row.SetProperty(
+        Dict(R"({"id":4,"Nickname":7,"Birthday":"2000/02/29 00:00:00","nickname":"x"})"));
+    EXPECT_EQ(row.Id(), 0);  // a column is no property
+    EXPECT_EQ(row.Nickname, "7");
+    EXPECT_EQ(row.Birthday, Vornex::DateTime(2000, 2, 29));
+    row.SetField(Dict(R"({"id":4,"Nickname":"y"})"));
+    EXPECT_EQ(row.Id(), 4);
+    EXPECT_EQ(row.Nickname, "7");  // and a property no column
+    row.SetProperty(nullptr);
+    EXPECT_THROW(row.SetProperty(Dict(R"({"Birthday":null})")), JsonConvertError);
+}
+
 struct RaceEntity : Vornex::EntityBase<RaceEntity> {
     std::int64_t Id() const override { return 0; }
     bool Enable() const override { return true; }

@@ -28,12 +28,16 @@ TEST_F(Prefs, ValuesAreStoredAsTheirTextForm) {
     EXPECT_EQ(ExPlayerPref::FindByIndex(0)->Category(), "audio");
     EXPECT_THROW(ExPlayerPref::GetInt("volume"), engine::JsonConvertError);
 
+    ExPlayerPref::SetValue("scale", 0.1f, "ui");  // a float keeps its own digits
+    EXPECT_EQ(ExPlayerPref::GetString("scale"), "0.1");
+    EXPECT_EQ(ExPlayerPref::GetFloat("scale"), 0.1f);
+
     ExPlayerPref::SetValue("push", true, "settings");
     EXPECT_EQ(ExPlayerPref::GetString("push"), "True");
     EXPECT_EQ(ExPlayerPref::GetBool("push"), true);
     ExPlayerPref::SetValue("Push", "FALSE", "settings");  // keys are case-sensitive
     EXPECT_EQ(ExPlayerPref::GetBool("Push"), false);
-    EXPECT_EQ(ExPlayerPref::Count(), 3);
+    EXPECT_EQ(ExPlayerPref::Count(), 4);
 
     ExPlayerPref::SetValue("nothing", nullptr, "x");
     EXPECT_EQ(ExPlayerPref::GetString("nothing"), std::nullopt);

@@ -97,6 +97,24 @@ TEST_F(Repository, ColumnFindersCompareTextsExactlyAndNullsAsEqual) {
                      .has_value());
 }
 
+TEST_F(Repository, GeneratedColumnFinders) {
+    Items::UpdateById(List(R"([{"id":1,"userId":5,"name":"a","itemType":7},
+                              {"id":2,"userId":5,"startDate":"2024/04/01 05:00:00"},
+                              {"id":3,"userId":6,"name":"b","startDate":"2024-04-01 05:00:00"}])"));
+    EXPECT_EQ(Items::FindByUserId(5)->Id(), 1);
+    EXPECT_EQ(Items::FindAllByUserId(5)->size(), 2u);
+    EXPECT_EQ(Items::FindByUserId(7), nullptr);
+    EXPECT_FALSE(Items::FindAllByUserId(7).has_value());  // null, not an empty list
+    EXPECT_EQ(Items::FindByName(std::nullopt)->Id(), 2);  // a null text matches a null text
+    EXPECT_EQ(Items::FindByName("b")->Id(), 3);
+    EXPECT_FALSE(Items::FindAllByName("B").has_value());
+    EXPECT_EQ(Items::FindByItemType(ItemType::Ticket)->Id(), 1);
+    // Dates compare by ticks: the same instant of another kind matches, both texts parse alike.
+    auto when = Vornex::DateTime(2024, 4, 1, 5, 0, 0, 0, Vornex::DateTimeKind::Utc);
+    EXPECT_EQ(Items::FindByStartDate(when)->Id(), 2);
+    EXPECT_EQ(Items::FindAllByStartDate(when)->size(), 2u);
+}
+
 TEST_F(Repository, MinAndMaxByIdGiveTheFirstOfEqualIds) {
     Items::Insert(engine::JsonDict{{"id", 5}, {"quantity", 1}});
     Items::Insert(engine::JsonDict{{"id", 2}, {"quantity", 2}});

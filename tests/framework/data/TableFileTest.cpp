@@ -212,6 +212,53 @@ TEST_F(TableFiles, ADamagedFileIsAnErrorAndLeavesTheRows) {
     }
 }
 
+TEST_F(TableFiles, WhatFollowsTheObjectsClosingBraceIsIgnored) {
+    auto json = std::string(R"({"data":[{"id":4,"quantity":2}]})") + "\n\0\0garbage}";
+    ExIO::WriteAllBytes(Vornex::SaveLocationConstants::UserData(), kItemFile,
+                        Vornex::Aes::Encrypt(json, Items::EncryptPassword(), Items::EncryptSalt()));
+    FillThree();
+    Items::LoadSync(true);
+    ASSERT_EQ(Items::Count(), 1);
+    EXPECT_EQ(Items::FindById(4)->Quantity(), 2);
+}
+
+TEST_F(TableFiles, SerializationWrapsTheListItself) {
+    FillThree();
+    Vornex::Serialization<UserItemEntity> wrapper(Items::EntityList());
+    EXPECT_EQ(&wrapper.ToList(), &Items::EntityList());
+    EXPECT_EQ(wrapper.ToJson(), Items::ToJson(false));
+    EXPECT_EQ(wrapper.ToJson(true), Items::ToJson(true));
+
+    auto read = Vornex::Serialization<UserItemEntity>::FromJson(wrapper.ToJson(), "a copy");
+    ASSERT_EQ(read.ToList().size(), 3u);
+    EXPECT_NE(read.ToList()[0], Items::FindByIndex(0));  // rows of its own
+    EXPECT_EQ(read.ToJson(), Items::ToJson(false));
+    EXPECT_THROW(Vornex::Serialization<UserItemEntity>::FromJson(R"({"data":[1]})", "bad"),
+                 Vornex::TableFileError);
+}
+
+// Master files: enciphered, under the bare SHA-1 name without extension.
+TEST_F(TableFiles, LoadFileSyncReadsAFileOfExactlyThatName) {
+    auto folder = Vornex::SaveLocationConstants::AssetBundle();
+    auto name = Items::FileBaseName();
+    FillThree();
+    Items::LoadFileSync(folder, name);  // no file: the rows stay
+    EXPECT_EQ(Items::Count(), 3);
+
+    Items::EditorOnlyInsertAndSaveSync(List(R"([{"id":8},{"id":8,"quantity":1}])"), folder, name,
+                                       true);
+    EXPECT_TRUE(ExIO::ExsistFile(ExIO::PathCombine(folder, name)));
+    FillThree();
+    Items::LoadFileSync(folder, name);
+    ASSERT_EQ(Items::Count(), 2);  // two rows of one id are both kept, in file order
+    EXPECT_EQ(Items::FindById(8)->Quantity(), 0);
+
+    ExIO::WriteAllBytes(folder, name, std::vector<std::uint8_t>(20, 1));
+    FillThree();
+    EXPECT_THROW(Items::LoadFileSync(folder, name), Vornex::TableFileError);
+    EXPECT_EQ(Items::Count(), 3);
+}
+
 TEST_F(TableFiles, AnInterruptedSaveLeavesThePreviousFileLoadable) {
     FillThree();
     Items::SaveSync(true);

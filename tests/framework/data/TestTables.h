@@ -62,6 +62,11 @@ private:
 
 class UserItemRepository : public Vornex::RepositoryBase<UserItemEntity, UserItemRepository> {
 public:
+    VORNEX_COLUMN_FINDERS(UserId, &UserItemEntity::UserId)
+    VORNEX_COLUMN_FINDERS(Name, &UserItemEntity::Name)
+    VORNEX_COLUMN_FINDERS(ItemType, &UserItemEntity::GetItemType)
+    VORNEX_COLUMN_FINDERS(StartDate, &UserItemEntity::StartDate)
+
     std::optional<std::string> SaveLocation() const override {
         return Vornex::SaveLocationConstants::UserData();
     }

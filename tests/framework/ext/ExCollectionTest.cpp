@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -99,6 +101,31 @@ TEST(ExCollectionTest, Toggles) {
     EXPECT_EQ(list, (V{1, 2, 9}));
     V* none = nullptr;
     EXPECT_THROW(ExCollection::RemoveOrAdd(none, 1), ArgumentNullError);
+    EXPECT_THROW(ExCollection::Remove(none, [](int) { return true; }), ArgumentNullError);
+}
+
+// Operations that need a collection reject a missing one with ArgumentNullError.
+TEST(ExCollectionTest, MissingSourcesAreErrors) {
+    const V* none = nullptr;
+    V some{1, 2, 3};
+    auto key = [](int v) { return v; };
+    EXPECT_THROW(ExCollection::ButFirst(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::ButLast(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::RotateLeft(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::RotateRight(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::TakeHalf(none), ArgumentNullError);
+    EXPECT_THROW(ExCollection::MaxBy(none, key), ArgumentNullError);
+    EXPECT_THROW(ExCollection::MaxBy(none, Score(key)), ArgumentNullError);
+    EXPECT_THROW(ExCollection::MinBy(none, key), ArgumentNullError);
+    EXPECT_THROW(ExCollection::AreSequencesEqual(none, &some), ArgumentNullError);
+    auto random = ExRandom::GetRandom(1);
+    EXPECT_THROW(ExCollection::Shuffle(static_cast<V*>(nullptr), *random), ArgumentNullError);
+    // A present source through a pointer behaves as the source itself, lazily.
+    auto butLast = ExCollection::ButLast(&some);
+    some.push_back(4);
+    EXPECT_EQ(butLast.ToList(), (V{1, 2, 3}));
+    EXPECT_EQ(ExCollection::MinBy(&some, key, [](int a, int b) { return b - a; }), 4);
+    EXPECT_TRUE(ExCollection::AreSequencesEqual(&some, &some));
 }
 
 TEST(ExCollectionTest, ReshapingResults) {
@@ -221,6 +248,16 @@ TEST(ExCollectionTest, ShufflesAreUnbiased) {
     }
     V* none = nullptr;
     ExCollection::Shuffle(none);
+    // Any other indexable list: nothing when missing, else shuffled with the global source.
+    std::deque<int>* noDeque = nullptr;
+    ExCollection::Shuffle(noDeque);
+    std::map<std::deque<int>, int> deques;
+    for (int i = 0; i < 600; ++i) {
+        std::deque<int> d{1, 2, 3};
+        ExCollection::Shuffle(&d);
+        ++deques[d];
+    }
+    EXPECT_EQ(deques.size(), 6u);
     V one{1};
     ExCollection::Shuffle(one, *random);
     EXPECT_EQ(one, V{1});
@@ -242,6 +279,11 @@ TEST(ExCollectionTest, BinarySearchBySubElement) {
     auto descending = [](int a, int b) { return b - a; };
     std::vector<Row> down{{7}, {5}, {3}, {1}};
     EXPECT_EQ(ExCollection::BinarySearch(down, 3, id, descending), 2);
+    // A missing comparer is the default ordering.
+    std::function<int(int, int)> noComparer;
+    int (*noFunction)(int, int) = nullptr;
+    EXPECT_EQ(ExCollection::BinarySearch(rows, 5, id, noComparer), 2);
+    EXPECT_EQ(ExCollection::BinarySearch(rows, 4, id, 0, 4, noFunction), ~2);
     try {
         ExCollection::BinarySearch(rows, 1, id, -1, 1);
         FAIL();
@@ -270,6 +312,8 @@ TEST(ExCollectionTest, ListToString) {
         {ExCollection::ListToString(std::vector<V>{{1, 2}, {3, 4}}), "[[1, 2], [3, 4]]"},
         {ExCollection::ListToString(std::string("text")), "text"},
         {ExCollection::ListToString(std::vector<const int*>{missing}), "[]"},
+        {ExCollection::ListToString(std::vector<const V*>{nullptr}), "[]"},
+        {ExCollection::ListToString(std::vector<const V*>{nullptr, nullptr}), "[null, null]"},
         {ExCollection::ListToString(std::vector<const int*>{missing, missing}), "[null, null]"},
         {ExCollection::ListToString(3.5), "3.5"},
     };

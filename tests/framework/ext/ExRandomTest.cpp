@@ -132,6 +132,13 @@ TEST(ExRandomTest, DetectFromPercent) {
     int hits = 0;
     for (int i = 0; i < 20000; ++i) hits += ExRandom::DetectFromPercent(12.5f);
     EXPECT_NEAR(hits / 20000.0, 0.125, 0.01);
+    // 100 / 3 as a float reads 33.33333 in seven digits (its shortest exact text has eight).
+    engine::Random::InitState(21);
+    std::vector<bool> third;
+    for (int i = 0; i < 2000; ++i) third.push_back(ExRandom::DetectFromPercent(100.0f / 3));
+    engine::Random::InitState(21);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(third[i], engine::Random::Range(0, 10000000) < 3333333);
     // A comma culture finds no "." and keeps only the whole percent.
     Vornex::CultureScope german("de-DE");
     engine::Random::InitState(11);

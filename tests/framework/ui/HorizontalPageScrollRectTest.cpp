@@ -6,50 +6,16 @@
 #include "framework/ui/HorizontalPageScrollRect.h"
 #include "framework/ui/PageContent.h"
 #include "framework/ui/PageIndicator.h"
+#include "tests/framework/ui/PageProviderFixture.h"
 #include "tests/framework/ui/ScrollFixture.h"
 
 namespace scroll_test {
 namespace {
 
 using Vornex::UI::HorizontalPageScrollRect;
-using Vornex::UI::IPageScrollContentProvider;
 using Vornex::UI::PageContent;
 
 constexpr float kPage = 400, kSpacing = 10;
-
-class Pages : public IPageScrollContentProvider {
-public:
-    Pages(Node* parent, int count) : count(count) {
-        Node* t = Node::Create("Template", parent);
-        tmpl = t->AddComponent<RectTransform>();
-        tmpl->SetSizeDelta({kPage, 300});
-        t->SetActive(false);
-        holder = parent;
-    }
-    int NumberOfPages() const override { return count; }
-    PageContent* InitializePageScroll(int index) override {
-        Node* n = Node::Create("Page", holder);
-        auto* r = n->AddComponent<RectTransform>();
-        r->SetAnchors({0, 0.5f}, {0, 0.5f});
-        r->SetPivot({0, 0.5f});
-        r->SetSizeDelta({kPage, 300});
-        auto* page = n->AddComponent<PageContent>();
-        shown[page] = index;
-        return page;
-    }
-    RectTransform* PageContentTransform(int) override { return tmpl; }
-    PageContent* GetPageContent(int index, PageContent* recycled) override {
-        shown[recycled] = index;
-        return recycled;
-    }
-    void OnEndSnap(int index) override { snaps.push_back(index); }
-
-    int count;
-    RectTransform* tmpl;
-    Node* holder;
-    std::map<PageContent*, int> shown;
-    std::vector<int> snaps;
-};
 
 class PagerTest : public ScrollTest {
 protected:
@@ -59,7 +25,7 @@ protected:
         content = MakeRect("Content", view->GetNode(), {0, 300}, {0, 0.5f}, {0, 0.5f});
         pager->SetContent(content);
         pager->autoPlay = autoPlay;
-        provider = std::make_unique<Pages>(canvas, pages);
+        provider = std::make_unique<Pages>(canvas, pages, Vector2{kPage, 300}, Vector2{0, 0.5f});
         rt.Step();
         init =
             pager->StartCoroutine(pager->InitializeAsCoroutine(provider.get(), slots, defaultPage));
@@ -228,7 +194,7 @@ TEST_F(PagerTest, IndicatorFollowsThePages) {
     content = MakeRect("Content", view->GetNode(), {0, 300}, {0, 0.5f}, {0, 0.5f});
     pager->SetContent(content);
     pager->SetPageIndicator(indicator);
-    provider = std::make_unique<Pages>(canvas, 4);
+    provider = std::make_unique<Pages>(canvas, 4, Vector2{kPage, 300}, Vector2{0, 0.5f});
     rt.Step();
     pager->StartCoroutine(pager->InitializeAsCoroutine(provider.get(), 5, 2));
     rt.StepFrames(2);
