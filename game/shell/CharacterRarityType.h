@@ -1,4 +1,4 @@
-// A master character's rarity, with its display names.
+// A master character's rarity, with its display names and maximum levels.
 #pragma once
 
 #include <string>
@@ -23,6 +23,9 @@ public:
 
     // The rarity's display name; "error!" for None and any value that is no rarity.
     static std::string ToName(CharacterRarityType type);
+    // The rarity's maximum character level from the master game constants; 0 for None and
+    // any value that is no rarity.
+    static int MaxLevel(CharacterRarityType type);
 };
 
 }  // namespace Tarvik

@@ -6,11 +6,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "framework/screens/PresenterBase.h"
+#include "game/shell/TarvikPresenter.h"
 
 namespace Tarvik {
 
-class CommonWindowAnimatorController : public Vornex::PresenterBase {
+class CommonWindowAnimatorController : public TarvikPresenter {
     ENGINE_COMPONENT(CommonWindowAnimatorController)
 public:
     static constexpr const char* kOpenState = "common_menu_window_open_00";
@@ -18,7 +18,7 @@ public:
 
     CommonWindowAnimatorController() = default;
     CommonWindowAnimatorController(const CommonWindowAnimatorController& other)
-        : PresenterBase(other), animator(other.animator) {}
+        : TarvikPresenter(other), animator(other.animator) {}
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(animator); }
 
     engine::Ref<engine::Animator> animator;

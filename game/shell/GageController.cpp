@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/Node.h"
-#include "game/shell/ISoundEffectPlayer.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundNameEnum.h"
 
 namespace Tarvik {
 
@@ -30,8 +31,7 @@ engine::Task GageController::PlayGageAnimation(float end) {
 }
 
 engine::Task GageController::Animate(engine::Ref<GageController> self, float end) {
-    if (ISoundEffectPlayer* sound = ISoundEffectPlayer::Current())
-        sound->Play(ISoundEffectPlayer::kSeSales005);
+    SoundManager::Instance()->Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeSales005));
     float rate = self && self->MainGage ? self->MainGage->FillAmount() : 0;
     while (rate <= end) {
         if (!self || !self->MainGage) break;
@@ -39,7 +39,8 @@ engine::Task GageController::Animate(engine::Ref<GageController> self, float end
         self->MainGage->SetFillAmount(rate);
         co_await engine::NextFrame();
     }
-    if (ISoundEffectPlayer* sound = ISoundEffectPlayer::Current()) sound->StopAllSE();
+    // Every effect sound stops, not only the gauge's.
+    SoundManager::Instance()->StopAllSE();
 }
 
 }  // namespace Tarvik

@@ -1,5 +1,8 @@
-// Fixed values shared by many screens: the press scales of animated buttons.
+// Fixed values shared by many screens: the web pages the game links to and the press scales of
+// animated buttons.
 #pragma once
+
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -8,6 +11,21 @@ namespace Tarvik {
 class GameConstants {
 public:
     GameConstants() = delete;
+
+    // Page addresses; the web-site pages follow AppConfig::WebsiteUrl.
+    class Link {
+    public:
+        Link() = delete;
+        // Terms of use, privacy policy and trade-law pages on the legal-page host.
+        static const std::string& Licence();
+        static const std::string& PrivacyPolicy();
+        static const std::string& Trade();
+        static const std::string& Help();
+        // The game's page on the social network.
+        static const std::string& SocialAccount();
+        static const std::string& Credit();
+        static const std::string& Inquiry();
+    };
 
     class Vector {
     public:

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/data/master/MasterItemEntity.h"
+
 namespace Tarvik {
 
 class GetItemData {
@@ -10,6 +12,9 @@ public:
     // itemImage is the icon's sprite name.
     GetItemData(std::string itemImage, std::string title, int quantity)
         : itemImage_(std::move(itemImage)), title_(std::move(title)), quantity_(quantity) {}
+    // The item's icon and name.
+    GetItemData(const MasterItemEntity& item, int quantity)
+        : GetItemData(item.LoadIconSprite(), item.Name(), quantity) {}
 
     const std::string& ItemImage() const { return itemImage_; }
     const std::string& Title() const { return title_; }

@@ -27,6 +27,7 @@ void SoundManager::Play(const std::string& clipName) {
 
 void SoundManager::StopAllSE() {
     if (auto* source = seSource_.Get()) source->Stop();
+    stopped_->OnNext(engine::rx::Unit{});
 }
 
 bool SoundManager::IsPlayingSE() const {

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/rx/Subject.h"
+#include "engine/rx/Unit.h"
 #include "framework/component/Singleton.h"
 
 namespace Tarvik {
@@ -33,6 +34,10 @@ public:
     engine::rx::Observable<std::string> OnPlayAsObservable() const {
         return played_->AsObservable();
     }
+    // One unit for each StopAllSE.
+    engine::rx::Observable<engine::rx::Unit> OnStopAllSEAsObservable() const {
+        return stopped_->AsObservable();
+    }
 
 private:
     engine::AudioSource* SeSource();
@@ -41,6 +46,8 @@ private:
     engine::Ref<engine::AudioSource> seSource_;
     std::shared_ptr<engine::rx::Subject<std::string>> played_ =
         std::make_shared<engine::rx::Subject<std::string>>();
+    std::shared_ptr<engine::rx::Subject<engine::rx::Unit>> stopped_ =
+        std::make_shared<engine::rx::Subject<engine::rx::Unit>>();
 };
 
 }  // namespace Tarvik

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "framework/ext/ExEnum.h"
+#include "framework/ext/ExIO.h"
+#include "game/shell/AccessPoint.h"
+#include "game/shell/AppConfig.h"
 #include "game/shell/CustomEventName.h"
 #include "game/shell/CustomEventType.h"
 #include "game/shell/GameColor.h"
@@ -63,4 +69,59 @@ TEST(AnalyticsEvents, EventLabels) {
     for (auto e : Vornex::ExEnum::ToList<CustomEventName>())
         EXPECT_FALSE(ExCustomEventName::IdentificationName(e).empty());
     EXPECT_EQ(ExCustomEventName::IdentificationName(static_cast<CustomEventName>(50)), "");
+}
+
+TEST(GameConstants, LinksAreTheLegalPagesAndTheWebSitePages) {
+    const std::string site(AppConfig::WebsiteUrl);
+    ASSERT_NE(site.back(), '/');
+    EXPECT_EQ(GameConstants::Link::Help(), site + "/preregistration/koukai/help.html");
+    EXPECT_EQ(GameConstants::Link::Credit(), site + "/news/staff-credit/");
+    EXPECT_EQ(GameConstants::Link::Inquiry(), site + "/news/support/");
+    // The legal pages share one host.
+    const std::string& licence = GameConstants::Link::Licence();
+    const std::string suffix = "reg/license/index.html";
+    ASSERT_TRUE(licence.ends_with("/" + suffix)) << licence;
+    const std::string host = licence.substr(0, licence.size() - suffix.size());
+    EXPECT_TRUE(host.starts_with("https://"));
+    EXPECT_EQ(GameConstants::Link::PrivacyPolicy(), host + "reg/policy/index.html");
+    EXPECT_EQ(GameConstants::Link::Trade(), host + "reg/trade/index.html");
+    EXPECT_TRUE(GameConstants::Link::SocialAccount().starts_with("https://"));
+    // Built once: the same text object on every read.
+    EXPECT_EQ(&GameConstants::Link::Inquiry(), &GameConstants::Link::Inquiry());
+}
+
+TEST(GameConstants, SiteLinksJoinWithExactlyOneSlash) {
+    // The join the web-site links are made with, for a site address with and without a slash.
+    for (const char* site : {"http://www.tarvik-game.example", "http://www.tarvik-game.example/"})
+        EXPECT_EQ(Vornex::ExIO::PathCombine(site, "news/support/"),
+                  "http://www.tarvik-game.example/news/support/")
+            << site;
+}
+
+TEST(AppConfig, AddressesVersionAndAccessPoint) {
+    EXPECT_TRUE(AppConfig::BaseUrl.starts_with("https://"));
+    EXPECT_TRUE(AppConfig::BaseUrl.ends_with("api/"));
+    EXPECT_TRUE(AppConfig::StorageUrl.starts_with("https://"));
+    EXPECT_TRUE(AppConfig::StorageUrl.ends_with("assets/"));
+    EXPECT_TRUE(AppConfig::CdnStorageUrl.starts_with("https://"));
+    EXPECT_TRUE(AppConfig::CdnStorageUrl.ends_with("assets/"));
+    EXPECT_TRUE(AppConfig::WebsiteUrl.starts_with("http://"));
+    // Without path: nothing after the host.
+    EXPECT_EQ(AppConfig::WebsiteUrl.find('/', std::string_view("http://").size()),
+              std::string_view::npos);
+    EXPECT_EQ(AppConfig::AppVersion(), "Ver:1.2.0");
+    EXPECT_EQ(AppConfig::AccessPoint, AccessPoint::product);
+    EXPECT_EQ(static_cast<int>(AppConfig::AccessPoint), 7);
+    EXPECT_TRUE(ExAccessPoint::IsProduct(AppConfig::AccessPoint));
+    EXPECT_FALSE(ExAccessPoint::IsTest(AppConfig::AccessPoint));
+}
+
+TEST(AccessPoint, ConvertMatchesNamesExactly) {
+    const std::pair<const char*, int> cases[] = {
+        {"test", 0},       {"staging", 1}, {"staging2", 2}, {"check", 3},
+        {"preproduct", 4}, {"exam", 5},    {"stress", 6},   {"product", 7},
+        {"Product", 0},    {"", 0},        {"product ", 0}, {"EXAM", 0},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(static_cast<int>(ExAccessPoint::Convert(text)), value) << '"' << text << '"';
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Node.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -11,9 +12,9 @@
 #include "game/shell/DebugLineController.h"
 #include "game/shell/GageController.h"
 #include "game/shell/GrowthEffectController.h"
-#include "game/shell/ISoundEffectPlayer.h"
 #include "game/shell/SiblingController.h"
 #include "game/shell/TapEffectController.h"
+#include "game/sound/SoundManager.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace Tarvik;
@@ -21,20 +22,34 @@ using engine::Node;
 
 namespace {
 
-class RecordingSound : public ISoundEffectPlayer {
+// What the sound manager was asked to play and stop, with the frame of each call.
+class RecordingSound {
 public:
     struct Call {
         std::string what;
         std::int64_t frame;
     };
-    explicit RecordingSound(tarvik_test::TestRuntime& rt) : rt_(rt) { SetCurrent(this); }
-    ~RecordingSound() override { SetCurrent(nullptr); }
-    void Play(const std::string& clip) override { calls.push_back({"Play " + clip, rt_.Frame()}); }
-    void StopAllSE() override { calls.push_back({"StopAllSE", rt_.Frame()}); }
+    explicit RecordingSound(tarvik_test::TestRuntime& rt) {
+        manager = engine::Node::Create("Sound")->AddComponent<SoundManager>();
+        for (const char* clip : {"se_sales_005", "se_ok_001"})
+            manager->RegisterClip(std::make_shared<engine::AudioClip>(clip, 5.0f));
+        played = manager->OnPlayAsObservable().Subscribe([this, &rt](const std::string& clip) {
+            calls.push_back({"Play " + clip, rt.Frame()});
+        });
+        stopped = manager->OnStopAllSEAsObservable().Subscribe([this, &rt](engine::rx::Unit) {
+            calls.push_back({"StopAllSE", rt.Frame()});
+        });
+    }
+    ~RecordingSound() {
+        played.Dispose();
+        stopped.Dispose();
+    }
+    SoundManager* manager = nullptr;
     std::vector<Call> calls;
 
 private:
-    tarvik_test::TestRuntime& rt_;
+    engine::rx::Disposable played;
+    engine::rx::Disposable stopped;
 };
 
 class StepRunner : public engine::Component {
@@ -87,6 +102,21 @@ TEST_F(GageTest, StepUpRisesOneHundredthPerFrameWithTheSoundAroundIt) {
     EXPECT_LE(last, 0.511f);
     ASSERT_EQ(sound.calls.size(), 2u);
     EXPECT_EQ(sound.calls[1].what, "StopAllSE");
+    EXPECT_FALSE(sound.manager->IsPlayingSE());
+}
+
+TEST_F(GageTest, TheEndOfTheStepUpStopsOtherEffectSoundsToo) {
+    gage->SetMainGageValue(0.45f);
+    sound.manager->Play("se_ok_001");  // a 5 s effect of someone else
+    auto task = runner->Run(gage->PlayGageAnimation(0.5f));
+    rt.Step();
+    ASSERT_TRUE(task.IsRunning());
+    EXPECT_TRUE(sound.manager->IsPlayingSE());
+    rt.RunUntil([&] { return !task.IsRunning(); }, 30);
+    EXPECT_FALSE(sound.manager->IsPlayingSE());
+    ASSERT_EQ(sound.calls.size(), 3u);
+    EXPECT_EQ(sound.calls[1].what, "Play se_sales_005");
+    EXPECT_EQ(sound.calls[2].what, "StopAllSE");
 }
 
 TEST_F(GageTest, FillAlreadyPastTheEndStartsAndStopsTheSoundInOneFrame) {

@@ -1,0 +1,16 @@
+#include "game/data/master/MasterGameConstantRepository.h"
+
+#include <stdexcept>
+
+#include "framework/ext/ExNumber.h"
+
+namespace Tarvik {
+
+int MasterGameConstantRepository::IntValue(std::string_view key) {
+    auto row = FindBy([key](const MasterGameConstantEntity& r) { return r.Key() == key; });
+    if (!row)
+        throw std::out_of_range("MasterGameConstant: no row of key \"" + std::string(key) + "\"");
+    return Vornex::ExNumber::ToInt(row->Value(), 0);
+}
+
+}  // namespace Tarvik
