@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/Node.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -77,11 +76,6 @@ void HorizontalPageScrollRect::SetIndicatorCurrent() {
         indicator->SetCurrent(std::abs(CurrentPage()));
 }
 
-engine::Task HorizontalPageScrollRect::SetPage(int newPageNumber) {
-    if (contentProvider_ && CurrentPage() < PageCount()) RetargetTo(newPageNumber);
-    co_return;
-}
-
 void HorizontalPageScrollRect::OnEndDrag(engine::PointerEventData& e) {
     HorizontalScrollRect::OnEndDrag(e);
     StopMovement();
@@ -124,17 +118,12 @@ float HorizontalPageScrollRect::PagePosition(int index) {
 }
 
 PageContent* HorizontalPageScrollRect::GetCurrentItem(int index, PageContent* recycled) {
-    if (index >= 0 && index < PageCount()) {
-        PageContent* page = contentProvider_->GetPageContent(index, recycled);
-        if (!page)
-            throw std::logic_error("HorizontalPageScrollRect: the provider gave no page view");
-        if (page != recycled) page->GetNode()->SetParent(Content()->GetNode(), false);
-        page->RectTransform()->SetAnchoredPosition({PagePosition(index), 0});
-        page->GetNode()->SetActive(true);
-        return page;
-    }
-    if (recycled) recycled->GetNode()->SetActive(false);
-    return recycled;
+    PageContent* page = FillSlot(index, recycled);
+    if (!page) return recycled;
+    if (page != recycled) page->GetNode()->SetParent(Content()->GetNode(), false);
+    page->RectTransform()->SetAnchoredPosition({PagePosition(index), 0});
+    page->GetNode()->SetActive(true);
+    return page;
 }
 
 void HorizontalPageScrollRect::RecycleRight() {

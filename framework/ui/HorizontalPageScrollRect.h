@@ -25,8 +25,6 @@ public:
         return *this;
     }
 
-    engine::Task SetPage(int newPageNumber);
-
     void OnEndDrag(engine::PointerEventData& e) override;
 
     // Settings.

@@ -89,6 +89,17 @@ void PageScrollRectBase<ScrollBase>::CreatePages(int count, float sign) {
 }
 
 template <class ScrollBase>
+PageContent* PageScrollRectBase<ScrollBase>::FillSlot(int index, PageContent* recycled) {
+    if (index >= 0 && index < PageCount()) {
+        PageContent* page = contentProvider_->GetPageContent(index, recycled);
+        if (!page) throw std::logic_error("page scroll rect: the provider gave no page view");
+        return page;
+    }
+    if (recycled) recycled->GetNode()->SetActive(false);
+    return nullptr;
+}
+
+template <class ScrollBase>
 void PageScrollRectBase<ScrollBase>::SetCurrentPage(int page) {
     if (currePageNumber_) currePageNumber_->SetValue(page);
 }
@@ -97,6 +108,12 @@ template <class ScrollBase>
 void PageScrollRectBase<ScrollBase>::RetargetTo(int page) {
     targetPosition_ = GetSnapPosition(std::clamp(page, 0, PageCount() - 1));
     OnRetarget();
+}
+
+template <class ScrollBase>
+engine::Task PageScrollRectBase<ScrollBase>::SetPage(int newPageNumber) {
+    if (contentProvider_) RetargetTo(newPageNumber);
+    co_return;
 }
 
 template <class ScrollBase>

@@ -19,6 +19,7 @@ class PageContent;
 template <class ScrollBase>
 class PageScrollRectBase : public ScrollBase {
 public:
+    engine::Task SetPage(int newPageNumber);
     engine::Task NextPage();
     engine::Task PrevPage();
 
@@ -52,6 +53,10 @@ protected:
     // Creates count live views under the content, placed along the axis from the first page's
     // offset; sign is the direction the pages run in.
     void CreatePages(int count, float sign);
+
+    // The provider's view for a page in range, not yet shown; past either end the recycled view
+    // is hidden and null is returned.
+    PageContent* FillSlot(int index, PageContent* recycled);
 
     void SetCurrentPage(int page);
     virtual engine::Vector2 GetSnapPosition(int page) = 0;

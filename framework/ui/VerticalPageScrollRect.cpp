@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/Node.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -46,12 +45,9 @@ Vector2 VerticalPageScrollRect::GetSnapPosition(int page) {
             static_cast<float>(page) * (PageContentHeightByIndex(0) + pageContenSpacing)};
 }
 
-engine::Task VerticalPageScrollRect::SetPage(int newPageNumber) {
-    if (contentProvider_ && CurrentPage() < PageCount() - 1) RetargetTo(newPageNumber);
-    co_return;
-}
-
 void VerticalPageScrollRect::StartAutoPlay(float autoPlaySpeed) {
+    // One run at a time, so StopAutoPlay always reaches the one that advances.
+    StopAutoPlay();
     autoPlay_ = StartCoroutine(AutoPlay(autoPlaySpeed));
 }
 
@@ -64,8 +60,11 @@ void VerticalPageScrollRect::Reflesh() {
     for (int i = 0; i < static_cast<int>(pageContentList_.size()); ++i) {
         PageContent* view = pageContentList_.front().Get();
         pageContentList_.pop_front();
-        PageContent* page = contentProvider_->GetPageContent(CurrentPage() + i, view);
-        if (!page) throw std::logic_error("VerticalPageScrollRect: the provider gave no page view");
+        PageContent* page = FillSlot(CurrentPage() + i, view);
+        if (page)
+            page->GetNode()->SetActive(true);
+        else
+            page = view;
         pageContentList_.push_back(engine::Ref(page));
     }
     SetScrollContentSizeDelta();

@@ -18,11 +18,10 @@ public:
     // Absent before initialisation.
     engine::rx::ReactiveProperty<int>* CurrentPageNumber() const { return currePageNumber_.get(); }
 
-    // Does nothing while the last page is current.
-    engine::Task SetPage(int newPageNumber);
     void StartAutoPlay(float autoPlaySpeed);
     void StopAutoPlay();
-    // Refills the views from the current page on and sizes the content again.
+    // Refills the views from the current page on and sizes the content again; views past the
+    // last page are hidden.
     void Reflesh();
 
     void OnBeginDrag(engine::PointerEventData& e) override;

@@ -36,6 +36,7 @@ public:
     }
     engine::RectTransform* PageContentTransform(int) override { return tmpl; }
     PageContent* GetPageContent(int index, PageContent* recycled) override {
+        asked.push_back(index);
         shown[recycled] = index;
         return recycled;
     }
@@ -48,6 +49,8 @@ public:
     engine::RectTransform* tmpl;
     std::map<PageContent*, int> shown;
     std::vector<int> snaps;
+    // Every index GetPageContent was asked for, in order.
+    std::vector<int> asked;
 };
 
 }  // namespace scroll_test

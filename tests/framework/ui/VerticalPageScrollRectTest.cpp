@@ -132,22 +132,38 @@ TEST_F(VerticalPagerTest, PageCommandsAndAutoPlay) {
     rt.StepFrames(180);
     EXPECT_EQ(Page(), 2);
     EXPECT_EQ(provider->snaps, (std::vector<int>{0, 1, 2}));
-    // From the last page SetPage does nothing; PrevPage still goes back.
-    pager->StartCoroutine(pager->SetPage(0));
-    EXPECT_EQ(pager->TargetPosition().y, 2 * kPage);
-    pager->StartCoroutine(pager->PrevPage());
-    EXPECT_EQ(pager->TargetPosition().y, kPage);
     pager->StopAutoPlay();
+    // The last page is no dead end for SetPage: it goes back as PrevPage does.
+    pager->StartCoroutine(pager->SetPage(0));
+    EXPECT_EQ(pager->TargetPosition().y, 0);
     rt.StepFrames(200);
-    EXPECT_EQ(Page(), 1);
+    EXPECT_EQ(Page(), 0);
     pager->StartCoroutine(pager->SetPage(99));
     EXPECT_EQ(pager->TargetPosition().y, 2 * kPage);
+    rt.StepFrames(200);
+    pager->StartCoroutine(pager->PrevPage());
+    EXPECT_EQ(pager->TargetPosition().y, kPage);
+    rt.StepFrames(200);
+    EXPECT_EQ(Page(), 1);
 }
 
 TEST_F(VerticalPagerTest, StopAutoPlayEndsTheAdvance) {
     Build(5);
     pager->StartAutoPlay(1);
     rt.StepFrames(90);
+    pager->StopAutoPlay();
+    rt.StepFrames(300);
+    EXPECT_EQ(Page(), 1);
+}
+
+TEST_F(VerticalPagerTest, StartingAutoPlayAgainReplacesTheRunningOne) {
+    Build(5);
+    pager->StartAutoPlay(1);
+    rt.StepFrames(30);
+    pager->StartAutoPlay(1);
+    // Half a second after the second run's first advance: only that run has turned the page.
+    rt.StepFrames(80);
+    EXPECT_EQ(Page(), 1);
     pager->StopAutoPlay();
     rt.StepFrames(300);
     EXPECT_EQ(Page(), 1);
@@ -182,6 +198,30 @@ TEST_F(VerticalPagerTest, RefleshRefillsFromTheCurrentPageAndGrowsTheContent) {
     for (auto& p : pager->PageContentList()) filled.push_back(provider->shown[p.Get()]);
     EXPECT_EQ(filled, (std::vector<int>{0, 1, 2}));
     EXPECT_FLOAT_EQ(content->SizeDelta().y, 2 * height);
+}
+
+TEST_F(VerticalPagerTest, RefleshPastTheLastPageHidesTheSpareViewsInsteadOfAskingForThem) {
+    Build(3);
+    pager->StartCoroutine(pager->SetPage(2));
+    rt.StepFrames(200);
+    ASSERT_EQ(Page(), 2);
+    provider->asked.clear();
+    pager->Reflesh();
+    EXPECT_EQ(provider->asked, std::vector<int>{2});
+    const auto& views = pager->PageContentList();
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(provider->shown[views[0].Get()], 2);
+    EXPECT_TRUE(views[0]->GetNode()->ActiveSelf());
+    EXPECT_FALSE(views[1]->GetNode()->ActiveSelf());
+    EXPECT_FALSE(views[2]->GetNode()->ActiveSelf());
+
+    // Back on the first page every view is filled and shown again.
+    pager->StartCoroutine(pager->SetPage(0));
+    rt.StepFrames(200);
+    provider->asked.clear();
+    pager->Reflesh();
+    EXPECT_EQ(provider->asked, (std::vector<int>{0, 1, 2}));
+    for (const auto& view : pager->PageContentList()) EXPECT_TRUE(view->GetNode()->ActiveSelf());
 }
 
 TEST_F(VerticalPagerTest, NoPagesOrANegativeDefaultLeaveThePagerIdle) {
