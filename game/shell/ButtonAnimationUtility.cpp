@@ -13,6 +13,8 @@
 #include "framework/trigger/ObservableSingleTapTrigger.h"
 #include "game/shell/GameColor.h"
 #include "game/shell/GameConstants.h"
+#include "game/shell/NormalButtonChanger.h"
+#include "game/shell/RichTextController.h"
 
 namespace Tarvik {
 namespace {
@@ -37,6 +39,18 @@ T* Require(engine::Node* node, const char* what) {
 
 engine::Image* ImageOf(engine::Node* node) {
     return Require<engine::Image>(node, "image");
+}
+
+NormalButtonChanger* ChangerOf(engine::Node* node) {
+    return Require<NormalButtonChanger>(node, "NormalButtonChanger");
+}
+
+RichTextController* RichTextOf(engine::Node* node) {
+    auto* rich = node ? node->GetComponentInChildren<RichTextController>(true) : nullptr;
+    if (!rich)
+        throw std::logic_error("ButtonAnimationUtility: no RichTextController under " +
+                               (node ? node->Name() : std::string("a missing node")));
+    return rich;
 }
 
 // Triggers that already carry the default feedback: registering it again on every wait
@@ -175,6 +189,22 @@ void ButtonAnimationUtility::SelectedButtonSprite(const ClickStream& clickListOb
                    [selectedSprite, unSelectedSprite](engine::Node* n, bool selected) {
                        ImageOf(n)->SetSprite(selected ? selectedSprite : unSelectedSprite);
                    });
+}
+
+void ButtonAnimationUtility::SelectedButtonSpriteAndTextMaterial(
+    const ClickStream& clickListObservable, engine::Component* sceneNodeComponent) {
+    clickListObservable.Buffer(2, 1)
+        .Subscribe([](const std::vector<TapNode>& pair) {
+            if (pair.size() < 2) return;  // the lone window left at completion
+            engine::Node* earlier = pair[0].Get();
+            engine::Node* later = pair[1].Get();
+            // Both images first, then both labels: the same button twice ends selected.
+            if (earlier) ChangerOf(earlier)->ChangeButtonImage(false);
+            if (later) ChangerOf(later)->ChangeButtonImage(true);
+            if (earlier) RichTextOf(earlier)->ChangeMaterialAndColor(false);
+            if (later) RichTextOf(later)->ChangeMaterialAndColor(true);
+        })
+        .AddTo(sceneNodeComponent);
 }
 
 void ButtonAnimationUtility::MultipleSelectedButtonColor(const ClickStream& clickListObservable,

@@ -48,6 +48,11 @@ public:
                                      const std::string& selectedSprite,
                                      const std::string& unSelectedSprite,
                                      engine::Component* sceneNodeComponent);
+    // Tab rows by full look: the previous click's button gets its unselected sprite, the
+    // clicked one its selected sprite, then their labels follow in the same order. Each
+    // clicked node needs a NormalButtonChanger and a RichTextController on or below it.
+    static void SelectedButtonSpriteAndTextMaterial(const ClickStream& clickListObservable,
+                                                    engine::Component* sceneNodeComponent);
     // Toggles: each click flips the clicked button between white and the selected tint.
     static void MultipleSelectedButtonColor(const ClickStream& clickListObservable,
                                             engine::Component* sceneNodeComponent);

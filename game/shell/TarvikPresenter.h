@@ -24,6 +24,8 @@ public:
     engine::Task OnAnimationClickAsCoroutine(engine::Button* button, NodeAction onTapDown,
                                              NodeAction onTapUp);
 
+    // Also switches the first RichTextController on or below the button, if there is one,
+    // to its selected (enable) or unselected font material.
     void UpdateButtonColorAndText(engine::Button* button, bool enable,
                                   const std::string& selectedText,
                                   const std::string& unSelectedText);
@@ -32,8 +34,16 @@ public:
     void SelectedButtonSprite(const ClickStream& clickListObservable,
                               const std::string& selectedSprite,
                               const std::string& unSelectedSprite);
+    void SelectedButtonSpriteAndTextMaterial(const ClickStream& clickListObservable);
     void MultipleSelectedButtonColor(const ClickStream& clickListObservable);
+    // Toggles with text: the selected tint turns white with the selected font material,
+    // any other tint grey with the unselected one (on buttons that have a RichTextController).
+    void MultipleSelectedButtonColorAndTextMaterial(const ClickStream& clickListObservable);
     void ChangeAllButtonColor(bool selected, std::span<engine::Button* const> buttons);
+    // As ChangeAllButtonColor; a selected (grey) button's text gets the unselected material,
+    // the others the selected one.
+    void ChangeAllButtonColorAndTextMaterial(bool selected,
+                                             std::span<engine::Button* const> buttons);
 
     // The screen named `path` pushed on the stack; a name without a screen is an error.
     engine::Task PushSubLevelAsCoroutine(const std::string& path, bool shouldInActive);

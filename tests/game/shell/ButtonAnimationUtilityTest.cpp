@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "ShellUiFixture.h"
+#include "engine/render/Material.h"
+#include "engine/ui/SdfLabel.h"
 #include "engine/ui/Text.h"
 #include "framework/ext/ArgumentErrors.h"
 #include "game/shell/ButtonAnimationUtility.h"
 #include "game/shell/GameColor.h"
 #include "game/shell/GameConstants.h"
+#include "game/shell/NormalButtonChanger.h"
+#include "game/shell/RichTextController.h"
 #include "game/shell/TarvikPresenter.h"
 
 namespace {
@@ -186,6 +190,104 @@ TEST_F(ButtonAnimation, UpdateButtonColorAndTextSetsTintAndTheLabelBelow) {
     EXPECT_EQ(Tint(a), kWhite);
     EXPECT_EQ(label->GetText(), "受け取る");
     EXPECT_THROW(owner->UpdateButtonColorAndText(b, true, "x", "y"), std::logic_error);
+}
+
+// ---- looks with text materials ----
+
+// Buttons whose label below carries a RichTextController with its two font materials.
+class TextLooks : public ButtonAnimation {
+protected:
+    Tarvik::RichTextController* AddRichLabel(engine::Button* button) {
+        engine::Node* n = engine::Node::Create("Label", button->GetNode());
+        n->AddComponent<engine::SdfLabel>();
+        auto* rich = n->AddComponent<Tarvik::RichTextController>();
+        rich->selectedButtonMaterial = selectedMaterial;
+        rich->unselectedButtonMaterial = unselectedMaterial;
+        return rich;
+    }
+    static Tarvik::NormalButtonChanger* AddChanger(engine::Button* button) {
+        auto* changer = button->GetNode()->AddComponent<Tarvik::NormalButtonChanger>();
+        changer->selectedSprite = "tab_on";
+        changer->unSelectedSprite = "tab_off";
+        return changer;
+    }
+    static std::shared_ptr<engine::Material> FontOf(Tarvik::RichTextController* rich) {
+        return rich->label->FontMaterial();
+    }
+
+    std::shared_ptr<engine::Material> selectedMaterial =
+        std::make_shared<engine::Material>("TextMesh/Distance Field", "Selected");
+    std::shared_ptr<engine::Material> unselectedMaterial =
+        std::make_shared<engine::Material>("TextMesh/Distance Field", "Unselected");
+};
+
+TEST_F(TextLooks, SpriteTabsSwitchImageLabelMaterialAndColourByPairs) {
+    Tarvik::RichTextController* richA = AddRichLabel(a);
+    Tarvik::RichTextController* richB = AddRichLabel(b);
+    AddChanger(a);
+    AddChanger(b);
+    rt.Step();
+    auto clicks = ButtonAnimationUtility::OnAnimationClick(a)
+                      .Merge(ButtonAnimationUtility::OnAnimationClick(b))
+                      .Share();
+    owner->SelectedButtonSpriteAndTextMaterial(clicks);
+
+    Click(a);  // one click alone changes nothing
+    EXPECT_EQ(Sprite(a), "");
+    EXPECT_NE(FontOf(richA), unselectedMaterial);
+    EXPECT_NE(FontOf(richA), selectedMaterial);
+
+    Click(b);
+    EXPECT_EQ(Sprite(a), "tab_off");
+    EXPECT_EQ(Sprite(b), "tab_on");
+    EXPECT_EQ(FontOf(richA), unselectedMaterial);
+    EXPECT_EQ(richA->label->GetColor(), GameColor::UnSelectedTextColor);
+    EXPECT_EQ(FontOf(richB), selectedMaterial);
+    EXPECT_EQ(richB->label->GetColor(), GameColor::SelectedTextColor);
+
+    Click(b);  // the selected tab again: named twice, it ends selected
+    EXPECT_EQ(Sprite(b), "tab_on");
+    EXPECT_EQ(FontOf(richB), selectedMaterial);
+    EXPECT_EQ(richB->label->GetColor(), GameColor::SelectedTextColor);
+}
+
+TEST_F(TextLooks, TextTogglesFlipTintAndFontMaterialTogether) {
+    Tarvik::RichTextController* richA = AddRichLabel(a);
+    rt.Step();
+    owner->MultipleSelectedButtonColorAndTextMaterial(
+        ButtonAnimationUtility::OnAnimationClick(a).Merge(
+            ButtonAnimationUtility::OnAnimationClick(b)));
+    Click(a);
+    EXPECT_EQ(Tint(a), GameColor::SelectedButtonColor);
+    EXPECT_EQ(FontOf(richA), unselectedMaterial);
+    Click(a);
+    EXPECT_EQ(Tint(a), kWhite);
+    EXPECT_EQ(FontOf(richA), selectedMaterial);
+    Click(b);  // no label controller: the tint alone flips
+    EXPECT_EQ(Tint(b), GameColor::SelectedButtonColor);
+}
+
+TEST_F(TextLooks, WholeRowsAndSingleButtonsGiveSelectedButtonsTheUnselectedFont) {
+    Tarvik::RichTextController* richA = AddRichLabel(a);
+    rt.Step();
+    std::vector<engine::Button*> row{a, b};
+    owner->ChangeAllButtonColorAndTextMaterial(true, row);
+    EXPECT_EQ(Tint(a), GameColor::SelectedButtonColor);
+    EXPECT_EQ(Tint(b), GameColor::SelectedButtonColor);
+    EXPECT_EQ(FontOf(richA), unselectedMaterial);
+    owner->ChangeAllButtonColorAndTextMaterial(false, row);
+    EXPECT_EQ(Tint(a), kWhite);
+    EXPECT_EQ(FontOf(richA), selectedMaterial);
+    EXPECT_NO_THROW(owner->ChangeAllButtonColorAndTextMaterial(true, {}));
+    EXPECT_EQ(Tint(a), kWhite);
+
+    owner->UpdateButtonColorAndText(a, false, "受け取る", "受け取り済み");
+    EXPECT_EQ(Tint(a), GameColor::SelectedButtonColor);
+    EXPECT_EQ(richA->label->GetText(), "受け取り済み");
+    EXPECT_EQ(FontOf(richA), unselectedMaterial);
+    owner->UpdateButtonColorAndText(a, true, "受け取る", "受け取り済み");
+    EXPECT_EQ(richA->label->GetText(), "受け取る");
+    EXPECT_EQ(FontOf(richA), selectedMaterial);
 }
 
 TEST(ButtonColors, SameColorIsTheEnginesNearEquality) {
