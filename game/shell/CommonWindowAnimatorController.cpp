@@ -31,7 +31,8 @@ engine::Task CommonWindowAnimatorController::Appear(
         self->GetComponent<CommonWindowAnimatorController>();
     if (!window) co_return;
     co_await window->WaitForOpenWindow();
-    if (window && window->onOpenAnimationComplete) window->onOpenAnimationComplete();
+    // The action is this presenter's own: the pop-up sets it on the component it holds.
+    if (self && self->onOpenAnimationComplete) self->onOpenAnimationComplete();
 }
 
 engine::Task CommonWindowAnimatorController::Disappear(
@@ -54,7 +55,8 @@ engine::Task CommonWindowAnimatorController::PlayAndWait(
     animator->Play(state);
     co_await engine::NextFrame();
     if (!animator) co_return;
-    co_await engine::WaitFor(std::make_shared<Vornex::WaitForAnimation>(animator.Get(), 0));
+    auto ended = std::make_shared<Vornex::WaitForAnimation>(animator.Get(), 0);
+    co_await engine::WaitFor(ended);
 }
 
 }  // namespace Tarvik

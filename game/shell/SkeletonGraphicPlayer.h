@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonRenderer.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "game/shell/RigPlayer.h"
 
@@ -15,7 +16,10 @@ class SkeletonGraphicPlayer : public RigPlayer {
 public:
     SkeletonGraphicPlayer() = default;
     SkeletonGraphicPlayer(const SkeletonGraphicPlayer& other)
-        : RigPlayer(other), playOnCreate(other.playOnCreate) {}
+        : RigPlayer(other),
+          skeletonGraphic(other.skeletonGraphic),
+          playOnCreate(other.playOnCreate) {}
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(skeletonGraphic); }
 
     // The graphic on this node when the layout leaves it empty.
     engine::Ref<engine::SkeletonGraphic> skeletonGraphic;

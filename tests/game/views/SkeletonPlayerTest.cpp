@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonRenderer.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Node.h"
 #include "engine/render/Renderer.h"
 #include "game/shell/FollowBone.h"
@@ -149,6 +150,21 @@ TEST_F(SkeletonPlayerTest, InitializeFromAMissingResourceIsAClearError) {
     EXPECT_THROW(player->Initialize(std::string("Spine/NoSuchCharacter")), std::runtime_error);
 }
 
+TEST_F(SkeletonPlayerTest, InitializeFromABuiltInResourcePath) {
+    const std::string root = engine::Resources::Root();
+    engine::Resources::SetRoot(TARVIK_TEST_ASSETS);
+    Node* n = Node::Create("Arena");
+    auto* anim = n->AddComponent<engine::SkeletonAnimation>();
+    auto* player = n->AddComponent<SkeletonPlayer>();
+    player->startAnimationName = "wait";
+    player->startingLoop = true;
+    player->Initialize(std::string("soldier_skeleton"));
+    engine::Resources::SetRoot(root);
+    ASSERT_TRUE(anim->IsValid());
+    EXPECT_EQ(Track0(anim->State()), "wait");
+    EXPECT_TRUE(anim->State()->GetCurrent(0)->Loop());
+}
+
 class SkeletonGraphicPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -195,6 +211,26 @@ TEST_F(SkeletonGraphicPlayerTest, AdoptsLayoutDataOrDisablesAnEmptyGraphic) {
     EXPECT_TRUE(adopted->IsInitialize());
     EXPECT_EQ(adopted->SkeletonData(), laidOut->SkeletonDataAsset());
     EXPECT_TRUE(laidOut->Enabled());
+}
+
+TEST_F(SkeletonGraphicPlayerTest, PlayOnCreatePlaysTheLaidOutStartingAnimation) {
+    // A layout template whose player points at a graphic on a child: the copy is created
+    // with the settings in place and points at its own child.
+    Node* templ = Node::Create("Template");
+    auto* laidOut = Node::Create("Body", templ)->AddComponent<engine::SkeletonGraphic>();
+    laidOut->SetSkeletonDataAsset(Soldier());
+    laidOut->Initialize(true);
+    laidOut->startingAnimation = "move";
+    auto* original = templ->AddComponent<SkeletonGraphicPlayer>();
+    original->skeletonGraphic = laidOut;
+    original->playOnCreate = true;
+    Node* copy = engine::Instantiate(templ);
+    auto* graphic = copy->Find("Body")->GetComponent<engine::SkeletonGraphic>();
+    auto* copied = copy->GetComponent<SkeletonGraphicPlayer>();
+    EXPECT_EQ(copied->skeletonGraphic.Get(), graphic);
+    EXPECT_TRUE(copied->IsInitialize());
+    EXPECT_EQ(Track0(graphic->State()), "move");
+    EXPECT_EQ(Track0(laidOut->State()), "");
 }
 
 TEST_F(SkeletonGraphicPlayerTest, StepThroughWrapsAndRestartsOnInitialize) {

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Node.h"
 #include "game/shell/CommonWindowAnimatorController.h"
+#include "tests/framework/screens/ScreenFixture.h"
 #include "tests/support/TestRuntime.h"
 
 using engine::Node;
@@ -125,6 +126,70 @@ TEST_F(WindowAnimatorTest, OpenWithoutActionEndsSilentlyAndWithoutAnimatorFails)
     tarvik_test::LogCapture log;
     auto failing = Run([this] { return controller->WaitForOpenWindow(); });
     EXPECT_TRUE(failing.Failed());
+}
+
+engine::Task PopNextFrame() {
+    co_await engine::NextFrame();
+    co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
+}
+
+// A pop-up whose root carries the window animator, pushed over a title screen and popped.
+class WindowOnTheStack : public screens_test::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        Start("Title");
+        config = screens_test::MakeConfig("Pop");
+        Node* root = config->ViewTemplate();
+        auto* animator = root->AddComponent<engine::Animator>();
+        animator->SetController(engine::AnimatorController::LoadFromFile(
+            std::string(TARVIK_TEST_ASSETS) + "/window_animator.json"));
+        root->AddComponent<CommonWindowAnimatorController>()->animator = animator;
+    }
+    std::int64_t FrameOf(const std::string& step) const {
+        const screens_test::Entry* e = journal.Find(step);
+        return e ? e->frame : -1;
+    }
+
+    Vornex::LevelConfigPtr config;
+};
+
+TEST_F(WindowOnTheStack, PushEndsAfterTheOpenAndPopWaitsForTheClose) {
+    constexpr int kOpenFrames = 30;   // 0.5 s
+    constexpr int kCloseFrames = 15;  // 0.25 s
+    int raised = 0;
+    std::int64_t raisedFrame = -1;
+    CommonWindowAnimatorController* window = nullptr;
+    Vornex::LevelManager::OnViewDidLoad([&](Vornex::LevelData& level) {
+        window = level.FindPresenter<CommonWindowAnimatorController>();
+        window->onOpenAnimationComplete = [&] {
+            ++raised;
+            raisedFrame = rt.Frame();
+        };
+        return engine::Task{};
+    });
+    auto push =
+        Manager().StartCoroutine(Vornex::LevelManager::PushSubLevelAsCoroutine(config, true));
+    RunToEnd(push);
+    ASSERT_FALSE(push.Failed()) << engine::Log::Describe(push.Error());
+    ASSERT_NE(window, nullptr);
+    const std::int64_t appear = FrameOf("Pop.ViewWillAppear");
+    ASSERT_GE(appear, 0);
+    EXPECT_EQ(raised, 1);
+    EXPECT_GE(raisedFrame - appear, kOpenFrames - 1);
+    EXPECT_LE(raisedFrame, rt.Frame());
+
+    journal.Clear();
+    // Started inside a frame, as a click handler starts it.
+    RunToEnd(PopNextFrame());
+    EXPECT_EQ(Vornex::LevelManager::SubLevelCount(), 0);
+    const std::int64_t disappear = FrameOf("Pop.ViewWillDisappear");
+    const std::int64_t unload = FrameOf("Pop.ViewWillUnload");
+    ASSERT_GE(disappear, 0);
+    ASSERT_GE(unload, 0);
+    // The stack goes on only once the close state has played through.
+    EXPECT_GE(unload - disappear, kCloseFrames - 1);
+    EXPECT_EQ(raised, 1);
 }
 
 }  // namespace
