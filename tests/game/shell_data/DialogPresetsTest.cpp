@@ -217,4 +217,21 @@ TEST_F(DialogPresets, WindowOpensOnShowAndTheDialogStaysUntilItsCloseAnimationEn
     EXPECT_FALSE(Vornex::AlertDialogManager::IsShow());
 }
 
+TEST_F(DialogPresets, AnAnimatorOnAHiddenNodeDoesNotHoldTheDialogOpen) {
+    AlertDialog* a = AlertDialogUtility::CreateAlertDialogBase("t", "m");
+    engine::Node* hidden = engine::Node::Create("hidden_effect", a->GetNode());
+    hidden->SetActive(false);
+    hidden->AddComponent<engine::Animator>()->SetController(
+        engine::AnimatorController::LoadFromFile(std::string(TARVIK_TEST_ASSETS) +
+                                                 "/window_animator.json"));
+    a->AddPositiveButton("ok", [](AlertDialog* d) { d->Dismiss(); });
+    LayOutButtons(a);
+    a->Show();
+    engine::Ref<AlertDialog> ref(a);
+    Tap(a, 0);
+    rt.StepFrames(2);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(Vornex::AlertDialogManager::IsShow());
+}
+
 }  // namespace
