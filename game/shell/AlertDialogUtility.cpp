@@ -24,9 +24,10 @@ void PlaySound(SoundNameEnum sound) {
     SoundManager::Instance()->Play(SoundNameEnumExtensions::ClipName(sound));
 }
 
+// Active nodes only: an animator on a hidden node never plays, and the close wait would not end.
 engine::Animator* FirstAnimator(AlertDialog* alert) {
     engine::Node* node = alert ? alert->GetNode() : nullptr;
-    return node ? node->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    return node ? node->GetComponentInChildren<engine::Animator>() : nullptr;
 }
 
 void DismissAction(AlertDialog* alert) {

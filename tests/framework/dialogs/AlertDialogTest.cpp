@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "tests/framework/dialogs/DialogFixture.h"
 
 using Vornex::AlertDialog;
@@ -57,7 +61,7 @@ TEST_F(AlertDialogs, FirstClickWinsAndPlaysItsSound) {
     Tap(a, 1);
     EXPECT_EQ(a->SelectedButtonId(), 2);
     EXPECT_EQ(sounds, (std::vector<std::string>{"se_ok_001"}));
-    Tap(a, 2);  // the race starts again after a win: the last choice wins
+    Tap(a, 2);                            // the race starts again after a win: the last choice wins
     EXPECT_EQ(a->SelectedButtonId(), 1);  // the free id left by 3 and 2
     EXPECT_EQ(log, (std::vector<std::string>{"act"}));
 
@@ -213,6 +217,62 @@ TEST_F(AlertDialogs, MissingTemplateIsAnError) {
     EXPECT_THROW(Vornex::AlertDialogLoader::Load("CanvasPopup/NoSuchPopup"), std::runtime_error);
     Load();
     EXPECT_TRUE(Vornex::AlertDialogLoader::IsShown());
+}
+
+class DialogManagerSetup : public ::testing::Test, public tarvik_test::DialogFixture {};
+
+TEST_F(DialogManagerSetup, DefaultsAndTheBlockerHierarchyBuiltAtTheFirstRegistration) {
+    auto* m = AlertDialogManager::Instance();
+    EXPECT_EQ(m->RenderingCameraDepth(), 95);
+    EXPECT_EQ(m->CanvasReferenceResolution(), (engine::Vector2{1136, 640}));
+    EXPECT_EQ(m->BlockerImageColor(), (engine::Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(m->BlockerImageShowAnimationSeconds(), 0);
+    EXPECT_EQ(m->BlockerImageHideAnimationSeconds(), 0);
+    EXPECT_EQ(m->RenderingCamera(), nullptr);
+
+    m->SetRenderingCameraDepth(90);
+    m->SetCanvasReferenceResolution({960, 540});
+    AlertDialog* a = Load()->AddPositiveButton("a", 1)->Show();
+
+    engine::Camera* camera = m->RenderingCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetNode()->Name(), "RenderingCamera");
+    EXPECT_EQ(camera->GetNode()->Parent(), m->GetNode());
+    EXPECT_EQ(camera->GetNode()->Layer(), 0);
+    EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_EQ(camera->depth, 90);
+    EXPECT_EQ(camera->cullingMask, 1 << AlertDialogManager::kUiLayer);
+
+    engine::Canvas* canvas = m->BlockerImageCanvas();
+    EXPECT_EQ(canvas->GetNode()->Name(), "Canvas");
+    EXPECT_EQ(canvas->GetNode()->Parent(), m->GetNode());
+    EXPECT_EQ(canvas->GetNode()->Layer(), AlertDialogManager::kUiLayer);
+    EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->WorldCamera(), camera);
+    auto* scaler = canvas->GetNode()->GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->UiScaleMode(), engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    EXPECT_EQ(scaler->ReferenceResolution(), (engine::Vector2{960, 540}));
+    EXPECT_EQ(scaler->GetScreenMatchMode(), engine::CanvasScaler::ScreenMatchMode::Expand);
+    EXPECT_NE(canvas->GetNode()->GetComponent<engine::GraphicRaycaster>(), nullptr);
+
+    engine::Image* blocker = m->BlockerImage();
+    EXPECT_EQ(blocker->GetNode()->Name(), "Blocker");
+    EXPECT_EQ(blocker->GetNode()->Parent(), canvas->GetNode());
+    EXPECT_EQ(blocker->GetNode()->Layer(), AlertDialogManager::kUiLayer);
+    auto* rect = blocker->GetNode()->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(rect->AnchorMin(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(rect->AnchorMax(), (engine::Vector2{1, 1}));
+    EXPECT_EQ(rect->OffsetMin(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(rect->OffsetMax(), (engine::Vector2{0, 0}));
+    // No fade times: the blocker is fully shown at once, in the colour set at the time.
+    EXPECT_EQ(blocker->GetColor(), (engine::Color{0, 0, 0, 0.5f}));
+
+    // The dialog draws through the blocker's camera, in the default sorting layer.
+    EXPECT_EQ(a->RootCanvas()->GetRenderMode(), engine::RenderMode::ScreenSpaceOverlay);
+    EXPECT_EQ(a->RootCanvas()->WorldCamera(), camera);
+    EXPECT_EQ(a->RootCanvas()->SortingLayerID(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -33,42 +34,94 @@ TEST(GameConstants, ButtonPressScales) {
     EXPECT_EQ(GameConstants::Vector::TapUpDefaultVecor, engine::Vector3::One());
 }
 
-TEST(AnalyticsEvents, CategoryLabels) {
-    const char* labels[] = {"タイトル", "ビーコン",   "ショップ", "ホーム",         "クエスト",
-                            "編成",     "バトル",     "カフェ",   "ガチャ",         "シナリオ",
-                            "図鑑",     "陰陽師情報", "その他",   "チュートリアル", "API"};
-    for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(ExCustomEventType::IdentificationName(static_cast<CustomEventType>(i)), labels[i])
-            << i;
+struct EventRow {
+    int value;
+    const char* name;
+    const char* label;
+};
+
+TEST(AnalyticsEvents, CategoryNamesAndLabels) {
+    const EventRow rows[] = {
+        {0, "Title", "タイトル"}, {1, "Beacon", "ビーコン"},
+        {2, "Shop", "ショップ"},  {3, "Home", "ホーム"},
+        {4, "Quest", "クエスト"}, {5, "Unit", "編成"},
+        {6, "Battle", "バトル"},  {7, "Cafe", "カフェ"},
+        {8, "Gacha", "ガチャ"},   {9, "Scenario", "シナリオ"},
+        {10, "Album", "図鑑"},    {11, "UserInformation", "陰陽師情報"},
+        {12, "Other", "その他"},  {13, "Tutorial", "チュートリアル"},
+        {14, "Api", "API"},
+    };
+    for (auto& r : rows) {
+        auto e = static_cast<CustomEventType>(r.value);
+        EXPECT_EQ(Vornex::ExEnum::NameOf(e), r.name);
+        EXPECT_EQ(ExCustomEventType::IdentificationName(e), r.label) << r.name;
+    }
+    EXPECT_EQ(Vornex::ExEnum::ToList<CustomEventType>().size(), std::size(rows));
     EXPECT_EQ(ExCustomEventType::IdentificationName(static_cast<CustomEventType>(15)), "");
     EXPECT_EQ(ExCustomEventType::IdentificationName(static_cast<CustomEventType>(-1)), "");
 }
 
-TEST(AnalyticsEvents, EventLabels) {
-    struct Row {
-        int value;
-        const char* name;
-        const char* label;
-    };
-    const Row rows[] = {
+TEST(AnalyticsEvents, EventNamesAndLabels) {
+    const EventRow rows[] = {
         {0, "BeaconGetCount", "ビーコンイベント起動回数"},
+        {1, "ShopBuyCount", "ショップでの購入"},
+        {2, "HomeCharacterTapCount", "キャラクター立ち絵タップ回数"},
+        {3, "HomeBannerTapCount", "ホームバナータップ回数"},
+        {4, "QuestBattleStartCount", "ステージプレイ回数"},
         {5, "QuestUseFormationNumber", "バトルに使用した編成番号"},
+        {6, "QuestPlotButtonTapCount", "あらすじボタンタップ回数"},
+        {7, "QuestUnitEditButtonTapCount", "編成ボタンタップ回数"},
+        {8, "QuestClearRewardCheckCount", "クリア報酬確認回数"},
+        {9, "QuestChallengeMissionCheckCount", "チャレンジミッション確認回数"},
+        {10, "UnitStrengthCount", "強化実行回数"},
+        {11, "UnitForgeCount", "練磨実行回数"},
+        {12, "UnitRecommendedButtonTapCount", "オススメボタンタップ回数"},
+        {13, "UnitResetButtonTapCount", "リセットボタンタップ回数"},
+        {14, "UnitSortButtonTapCount", "並び替えの選択状況"},
+        {15, "UnitFilterButtonTapCount", "絞り込みの選択状況"},
+        {16, "BattleClearCount", "ステージクリア回数"},
+        {17, "BattleContinueCount", "コンティニューの使用回数"},
+        {18, "BattleUseSpellCount", "陰陽術の使用回数"},
+        {19, "BattleUseQuickCount", "早送りボタンの使用回数"},
+        {20, "CafeSalesShortenCount", "営業短縮利用回数"},
         {21, "CafeSalseCancelCount", "営業中断回数"},
+        {22, "CafeSalesIdleLevel", "アイドルレベル"},
+        {23, "CafeIdleTapCount", "アイドルタップ回数"},
+        {24, "CafeSalesCount", "営業実行回数"},
+        {25, "CafeUnitTapCount", "神刀使いタップ回数"},
+        {26, "DrawGachaCount", "ガチャ実行回数"},
+        {27, "GachaSkipCount", "演出スキップ回数"},
         {28, "ScenarioSkipBittonTapCount", "スキップ回数"},
+        {29, "ScenarioLogButtonTapCount", "ログタップ回数"},
+        {30, "AlbumCharacterScenarioWatchCount", "キャラシナリオ閲覧回数"},
+        {31, "AlbumWatchCount", "図鑑の閲覧状況"},
+        {32, "AlbumUseZoomCount", "拡大表示確認回数"},
+        {33, "AlbumCharacterFirstTimeEpisodeGetCount", "キャラ入手時エピソード解放個数"},
         {34, "AlbumCharacterLevelMaxEpisodeGetCount", "キャラレベルMAX時エピソード解放個数"},
+        {35, "UserInfoUserRank", "陰陽師段位"},
         {36, "UserInfoPaidGemCount", "有償幻金石保有数"},
+        {37, "UserInfoFeeGemCount", "無償幻金石保有数"},
+        {38, "UserInfoStaminaRecoverCount", "スタミナ回復実行回数"},
+        {39, "UserInfoAgeGroup", "年齢認証状況"},
+        {40, "UserInfoFavoriteCharacterChangeCount", "お気に入り変更回数"},
+        {41, "UserInfoSymbolName", "称号設定状況"},
+        {42, "UserInfoTotalLoginCount", "総ログイン日数"},
+        {43, "UserInfoItemButtonTapCount", "アイテム一覧ボタンタップ回数"},
+        {44, "OtherSoundSetting", "サウンド設定"},
+        {45, "OtherBattleSetting", "バトル設定"},
+        {46, "OtherNotificationSetting", "通知設定"},
+        {47, "TutorialStep", "チュートリアル進行度"},
         {48, "StrengthenPlayerAbilityCount", "戦時式力強化回数"},
         {49, "RecoveryApi", "復帰API"},
     };
     for (auto& r : rows) {
         auto e = static_cast<CustomEventName>(r.value);
         EXPECT_EQ(Vornex::ExEnum::NameOf(e), r.name);
-        EXPECT_EQ(ExCustomEventName::IdentificationName(e), r.label);
+        EXPECT_EQ(ExCustomEventName::IdentificationName(e), r.label) << r.name;
     }
-    EXPECT_EQ(Vornex::ExEnum::ToList<CustomEventName>().size(), 50u);
-    for (auto e : Vornex::ExEnum::ToList<CustomEventName>())
-        EXPECT_FALSE(ExCustomEventName::IdentificationName(e).empty());
+    EXPECT_EQ(Vornex::ExEnum::ToList<CustomEventName>().size(), std::size(rows));
     EXPECT_EQ(ExCustomEventName::IdentificationName(static_cast<CustomEventName>(50)), "");
+    EXPECT_EQ(ExCustomEventName::IdentificationName(static_cast<CustomEventName>(-1)), "");
 }
 
 TEST(GameConstants, LinksAreTheLegalPagesAndTheWebSitePages) {

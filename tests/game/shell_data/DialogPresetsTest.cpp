@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "game/shell/AlertDialogUtility.h"
 #include "game/sound/SoundManager.h"
 #include "tests/framework/dialogs/DialogFixture.h"
@@ -189,6 +191,47 @@ TEST_F(DialogPresets, PressScalesTheButtonAndGoTitleDismissesThenGoesBack) {
     EXPECT_EQ(wentToTitle, 1);
     EXPECT_FALSE(ref);  // no animator in the template: removed without a closing animation
     AlertDialogUtility::SetGoTitleLevel(nullptr);
+}
+
+TEST_F(DialogPresets, WindowOpensOnShowAndTheDialogStaysUntilItsCloseAnimationEnds) {
+    AlertDialog* a = AlertDialogUtility::CreateAlertDialogBase("t", "m");
+    auto* animator = a->GetNode()->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::LoadFromFile(
+        std::string(TARVIK_TEST_ASSETS) + "/window_animator.json"));
+    a->AddPositiveButton("ok", [](AlertDialog* d) { d->Dismiss(); });
+    LayOutButtons(a);
+    a->Show();
+    rt.Step();  // a played state starts at the animator's next update
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(AlertDialogUtility::kOpenState));
+    rt.StepFrames(40);
+
+    engine::Ref<AlertDialog> ref(a);
+    Tap(a, 0);
+    ASSERT_TRUE(a->HasDismissed());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(AlertDialogUtility::kCloseState));
+    rt.StepFrames(8);  // the close state lasts 0.25 s
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(Vornex::AlertDialogManager::IsShow());
+    rt.StepFrames(12);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(Vornex::AlertDialogManager::IsShow());
+}
+
+TEST_F(DialogPresets, AnAnimatorOnAHiddenNodeDoesNotHoldTheDialogOpen) {
+    AlertDialog* a = AlertDialogUtility::CreateAlertDialogBase("t", "m");
+    engine::Node* hidden = engine::Node::Create("hidden_effect", a->GetNode());
+    hidden->SetActive(false);
+    hidden->AddComponent<engine::Animator>()->SetController(
+        engine::AnimatorController::LoadFromFile(std::string(TARVIK_TEST_ASSETS) +
+                                                 "/window_animator.json"));
+    a->AddPositiveButton("ok", [](AlertDialog* d) { d->Dismiss(); });
+    LayOutButtons(a);
+    a->Show();
+    engine::Ref<AlertDialog> ref(a);
+    Tap(a, 0);
+    rt.StepFrames(2);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(Vornex::AlertDialogManager::IsShow());
 }
 
 }  // namespace

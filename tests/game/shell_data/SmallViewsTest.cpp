@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/shell/BGPartsController.h"
 #include "game/shell/GetItemData.h"
@@ -75,4 +77,31 @@ TEST(PlayAnimationInAllChildren, WithoutAnimatorsDoesNothing) {
     auto* c = n->AddComponent<PlayAnimationInAllChildren>();
     c->animationName = "open";
     EXPECT_NO_THROW(c->PlayAnimation());
+}
+
+TEST(PlayAnimationInAllChildren, PlaysTheStateOnItsOwnAndItsActiveDescendantsAnimators) {
+    tarvik_test::TestRuntime rt;
+    auto controller = engine::AnimatorController::LoadFromFile(std::string(TARVIK_TEST_ASSETS) +
+                                                               "/window_animator.json");
+    engine::Node* root = engine::Node::Create("root");
+    engine::Node* child = engine::Node::Create("child", root);
+    engine::Node* grandchild = engine::Node::Create("grandchild", child);
+    engine::Node* hidden = engine::Node::Create("hidden", root);
+    hidden->SetActive(false);
+    std::vector<engine::Animator*> animators;
+    for (engine::Node* n : {root, grandchild, hidden}) {
+        auto* animator = n->AddComponent<engine::Animator>();
+        animator->SetController(controller);
+        animators.push_back(animator);
+    }
+    auto* c = root->AddComponent<PlayAnimationInAllChildren>();
+    c->animationName = "common_menu_window_open_00";
+    rt.Step();
+    c->PlayAnimation();
+    rt.Step();
+    hidden->SetActive(true);
+    rt.Step();
+    EXPECT_TRUE(animators[0]->GetCurrentAnimatorStateInfo(0).IsName(c->animationName));
+    EXPECT_TRUE(animators[1]->GetCurrentAnimatorStateInfo(0).IsName(c->animationName));
+    EXPECT_TRUE(animators[2]->GetCurrentAnimatorStateInfo(0).IsName("idle"));
 }
