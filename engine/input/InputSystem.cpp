@@ -48,6 +48,17 @@ void InputSystem::Update() {
     std::map<int, Vector2> now;
     for (const auto& c : frame.contacts) now[c.fingerId] = c.position;
 
+    // Multi-touch switched off with several fingers down: only the first one goes on.
+    if (!multiTouch_ && tracked_.size() > 1) {
+        auto first = std::min_element(tracked_.begin(), tracked_.end(), [](auto& a, auto& b) {
+            return a.second.order < b.second.order;
+        });
+        Tracked keep = first->second;
+        int id = first->first;
+        tracked_.clear();
+        tracked_[id] = keep;
+    }
+
     touches_.clear();
     // Where each finger went down in the order of fingers; ended ones keep theirs for this frame.
     std::map<int, std::uint64_t> order;

@@ -76,6 +76,23 @@ TEST_F(InputTest, FingersAreReportedInTheOrderTheyWentDown) {
     EXPECT_EQ(Input::MousePosition(), Vector3(Vector2{10, 10}));
 }
 
+TEST_F(InputTest, MultiTouchSwitchedOffWhileFingersAreDownKeepsOnlyTheFirst) {
+    RawInputFrame one, two;
+    one.contacts = {{3, {10, 10}}};
+    two.contacts = {{3, {10, 10}}, {1, {20, 20}}};
+    input.Frame(one).Frame(two).Frame(two).Frame(two);
+    rt.StepFrames(2);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    Input::SetMultiTouchEnabled(false);
+    rt.Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    rt.Step();
+    EXPECT_EQ(Input::TouchCount(), 1);
+    Input::SetMultiTouchEnabled(true);
+}
+
 TEST_F(InputTest, KeysTypedTextAndAnyKey) {
     input.PressKey(KeyCode::Return).Type("ab");
     rt.Step();

@@ -205,3 +205,50 @@ TEST_F(WidgetTest, FilledImageMeshCoversTheFilledPart) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(WidgetTest, DraggingTheScrollBarHandleScrollsTheList) {
+    Canvas* c = MakeCanvas("Canvas");
+    auto list = MakeScrollList(c);
+    rt.Step();
+    // The bar runs from y 150 to 350 on screen; its handle covers the top fifth, 310..350.
+    ScriptedInput input;
+    input.Drag({800, 330}, {800, 170}, 8);
+    rt.StepFrames(10);
+    EXPECT_NEAR(list.bar->Value(), 0, 0.02f);
+    EXPECT_NEAR(list.content->AnchoredPosition().y, 800, 16);
+    EXPECT_NEAR(list.scroll->VerticalNormalizedPosition(), list.bar->Value(), 0.02f);
+}
+
+TEST_F(WidgetTest, AutoHiddenScrollBarShowsOnlyWhenTheContentOverflows) {
+    Canvas* c = MakeCanvas("Canvas");
+    auto list = MakeScrollList(c);
+    list.scroll->SetVerticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHide);
+    rt.Step();
+    EXPECT_TRUE(list.bar->GetNode()->ActiveSelf());
+    list.content->SetSizeDelta({0, 150});
+    rt.Step();
+    EXPECT_FALSE(list.bar->GetNode()->ActiveSelf());
+    list.content->SetSizeDelta({0, 600});
+    rt.Step();
+    EXPECT_TRUE(list.bar->GetNode()->ActiveSelf());
+}
+
+TEST_F(WidgetTest, InputSwitchedOffMidDragEndsTheDrag) {
+    Canvas* c = MakeCanvas("Canvas");
+    auto list = MakeScrollList(c);
+    rt.Step();
+    ScriptedInput input;
+    input.Drag({500, 250}, {500, 330}, 4);
+    rt.StepFrames(3);
+    ASSERT_TRUE(list.scroll->IsDragging());
+    eventSystem->SetEnabled(false);
+    EXPECT_FALSE(list.scroll->IsDragging());
+    rt.StepFrames(3);
+    eventSystem->SetEnabled(true);
+}
+
+}  // namespace
+}  // namespace ui_test
