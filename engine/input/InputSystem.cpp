@@ -48,7 +48,21 @@ void InputSystem::Update() {
     std::map<int, Vector2> now;
     for (const auto& c : frame.contacts) now[c.fingerId] = c.position;
 
+    // Multi-touch switched off with several fingers down: only the first one goes on.
+    if (!multiTouch_ && tracked_.size() > 1) {
+        auto first = std::min_element(tracked_.begin(), tracked_.end(), [](auto& a, auto& b) {
+            return a.second.order < b.second.order;
+        });
+        Tracked keep = first->second;
+        int id = first->first;
+        tracked_.clear();
+        tracked_[id] = keep;
+    }
+
     touches_.clear();
+    // Where each finger went down in the order of fingers; ended ones keep theirs for this frame.
+    std::map<int, std::uint64_t> order;
+    for (const auto& [id, t] : tracked_) order[id] = t.order;
     // Ended touches are reported once, in the frame the finger left.
     for (auto it = tracked_.begin(); it != tracked_.end();) {
         auto found = now.find(it->first);
@@ -71,14 +85,13 @@ void InputSystem::Update() {
         if (tracked_.count(id)) continue;
         // With multi-touch off a second finger is ignored until the first one lifts.
         if (!multiTouch_ && !tracked_.empty()) continue;
+        order[id] = nextOrder_;
         tracked_[id] = {pos, nextOrder_++};
         touches_.push_back({id, pos, {}, dt, 1, TouchPhase::Began});
     }
-    // Report in the order the fingers went down; ended ones keep their place by id.
+    // Report in the order the fingers went down, so the first finger stays the primary pointer.
     std::stable_sort(touches_.begin(), touches_.end(), [&](const Touch& a, const Touch& b) {
-        auto oa = tracked_.count(a.fingerId) ? tracked_[a.fingerId].order : 0;
-        auto ob = tracked_.count(b.fingerId) ? tracked_[b.fingerId].order : 0;
-        return oa < ob;
+        return order[a.fingerId] < order[b.fingerId];
     });
 
     prevMouseHeld_ = mouseHeld_;

@@ -120,6 +120,8 @@ void RaycastGraphics(GraphicRaycaster* only, Vector2 point, std::vector<RaycastR
     for (BaseRaycaster* r : RaycasterManager::Instance().Raycasters()) {
         auto* g = dynamic_cast<GraphicRaycaster*>(r);
         if (!g || !g->IsActive() || (only && g != only)) continue;
+        // A switched-off canvas draws nothing, so nothing on it can be hit.
+        if (Canvas* c = g->TargetCanvas(); !c || !c->IsActiveAndEnabled()) continue;
         const Camera* cam = g->EventCamera();
         modules[g->GetNode()] = {g, cam, RectTransformUtility::ScreenPointToRay(cam, point)};
     }

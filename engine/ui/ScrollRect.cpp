@@ -186,8 +186,9 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 void ScrollRect::LateUpdate() {
     if (!content_.Get()) return;
     EnsureLayoutHasRebuilt();
-    UpdateScrollbarVisibility();
+    // Bounds first, so a bar is shown or hidden in the frame the content changed size.
     UpdateBounds();
+    UpdateScrollbarVisibility();
     float dt = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (!dragging_ && (offset.SqrMagnitude() > 0 || velocity_.SqrMagnitude() > 0) && dt > 0) {
