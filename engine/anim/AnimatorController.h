@@ -55,8 +55,8 @@ struct AnimatorLayerData {
 //       "tag": "window",               // default ""
 //       "clip": "window_open",         // default: the state name
 //       "machine": "Sub",              // sub-state machine path, "A.B" for nested; default top
-//       "next": "idle",                // where a non-looping state goes when it ends; default
-//       stays "behaviours": ["TypeName"]     // state-machine behaviours by registered type name
+//       "next": "idle",                // a non-looping state's successor; default: it stays
+//       "behaviours": ["TypeName"]     // state-machine behaviours by registered type name
 //     }],
 //     "machineBehaviours": [{"machine": "Sub", "type": "TypeName"}]
 //   }]

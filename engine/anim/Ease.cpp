@@ -25,13 +25,38 @@ float BounceOut(float t) {
     return n * t * t + 0.984375f;
 }
 
+// The elastic curves with amplitude a (at least 1) and period p, as Penner wrote them.
+float ElasticShift(float a, float period) {
+    return period / (2 * kPi) * std::asin(1 / a);
+}
+
 float ElasticIn(float t, const EaseParams& p) {
     if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
     float a = std::max(p.amplitude, 1.0f);
     float period = p.period > 0 ? p.period : 0.3f;
-    float s = period / (2 * kPi) * std::asin(1 / a);
+    float s = ElasticShift(a, period);
     t -= 1;
     return -(a * std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / period));
+}
+
+float ElasticOut(float t, const EaseParams& p) {
+    if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
+    float a = std::max(p.amplitude, 1.0f);
+    float period = p.period > 0 ? p.period : 0.3f;
+    float s = ElasticShift(a, period);
+    return a * std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * kPi / period) + 1;
+}
+
+// Time runs over two halves; the default period is one and a half times the single curves'.
+float ElasticInOut(float t, const EaseParams& p) {
+    if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
+    float a = std::max(p.amplitude, 1.0f);
+    float period = p.period > 0 ? p.period : 0.45f;
+    float s = ElasticShift(a, period);
+    float u = 2 * t - 1;
+    float wave = std::sin((u - s) * 2 * kPi / period);
+    if (u < 0) return -0.5f * a * std::pow(2.0f, 10 * u) * wave;
+    return 0.5f * a * std::pow(2.0f, -10 * u) * wave + 1;
 }
 
 // Blinks between start (0) and end (1): flashes on-phases over a warped time, ending on.
@@ -107,9 +132,9 @@ float EaseEvaluate(Ease ease, float t, const EaseParams& p) {
         case Ease::InElastic:
             return ElasticIn(t, p);
         case Ease::OutElastic:
-            return 1 - ElasticIn(1 - t, p);
+            return ElasticOut(t, p);
         case Ease::InOutElastic:
-            return t < 0.5f ? ElasticIn(2 * t, p) / 2 : 1 - ElasticIn(2 - 2 * t, p) / 2;
+            return ElasticInOut(t, p);
         case Ease::InBack:
             return t * t * ((s + 1) * t - s);
         case Ease::OutBack: {

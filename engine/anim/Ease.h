@@ -52,7 +52,7 @@ constexpr int kEaseCount = 36;
 struct EaseParams {
     float overshoot = 1.70158f;
     float amplitude = 1.0f;
-    float period = 0.3f;
+    float period = 0;  // 0: the curve's own (0.3, or 0.45 for in-out)
     int flashes = 4;
 };
 

@@ -25,7 +25,31 @@ Vector2 Bone::LocalToWorld(Vector2 p) const {
     return {a_ * p.x + b_ * p.y + worldX_, c_ * p.x + d_ * p.y + worldY_};
 }
 
+Vector2 Bone::WorldToParent(Vector2 world) const {
+    if (!parent_) {
+        // A root's x and y are scaled by the skeleton and offset by its position.
+        return {skeletonScaleX_ != 0 ? (world.x - skeletonX_) / skeletonScaleX_ : 0.0f,
+                skeletonScaleY_ != 0 ? (world.y - skeletonY_) / skeletonScaleY_ : 0.0f};
+    }
+    const Bone& p = *parent_;
+    const float det = p.a_ * p.d_ - p.b_ * p.c_;
+    if (det == 0) return {x, y};  // a parent scaled to nothing: no position reaches it
+    const float dx = world.x - p.worldX_, dy = world.y - p.worldY_;
+    return {(p.d_ * dx - p.b_ * dy) / det, (p.a_ * dy - p.c_ * dx) / det};
+}
+
+void Bone::SetWorldPosition(Vector2 world) {
+    Vector2 local = WorldToParent(world);
+    x = local.x;
+    y = local.y;
+    UpdateWorld(skeletonX_, skeletonY_, skeletonScaleX_, skeletonScaleY_);
+}
+
 void Bone::UpdateWorld(float sx, float sy, float ssx, float ssy) {
+    skeletonX_ = sx;
+    skeletonY_ = sy;
+    skeletonScaleX_ = ssx;
+    skeletonScaleY_ = ssy;
     const float rad = rotation * std::numbers::pi_v<float> / 180;
     const float cs = std::cos(rad), sn = std::sin(rad);
     // Local 2x2: rotation times scale.

@@ -26,10 +26,17 @@ public:
     float WorldScaleX() const;
     float WorldScaleY() const;
     Vector2 LocalToWorld(Vector2 local) const;
+    // Skeleton space to this bone's parent space (the space of x and y).
+    Vector2 WorldToParent(Vector2 world) const;
+    // Moves the bone so its origin lies at this skeleton-space point; x and y follow, so the
+    // next world update keeps it there. Children move at that update.
+    void SetWorldPosition(Vector2 world);
 
 private:
     friend class Skeleton;
     void UpdateWorld(float skeletonX, float skeletonY, float skeletonScaleX, float skeletonScaleY);
+    // The skeleton's placement, kept from the last world update for roots.
+    float skeletonX_ = 0, skeletonY_ = 0, skeletonScaleX_ = 1, skeletonScaleY_ = 1;
     const BoneData* data_;
     Bone* parent_;
     float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;

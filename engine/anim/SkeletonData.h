@@ -48,8 +48,7 @@ struct SkeletonAnimationData {
 //              {"name": "null_attack", "parent": "root", "x": 120, "y": 0,
 //               "rotation": 0, "scaleX": 1, "scaleY": 1} ],          // parents listed first
 //   "slots": [ {"name": "shadow_01", "bone": "root", "color": [1, 1, 1, 1],
-//               "attachment": "shadow"} ],                           // color and attachment
-//               optional
+//               "attachment": "shadow"} ],                  // color, attachment optional
 //   "animations": [ {"name": "attack", "duration": 1.0,
 //                    "events": [ {"name": "hit", "time": 0.5,
 //                                 "int": 0, "float": 0, "string": ""} ]} ]

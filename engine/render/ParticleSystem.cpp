@@ -10,12 +10,22 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake && !emitting_) {
+    if (playOnAwake) {
         time_ = 0;
         emitting_ = true;
         hasParticles_ = true;
         stoppedAt_ = -1;
+        paused_ = false;
     }
+}
+
+// A hidden system loses its particles, so showing it again plays from the start.
+void ParticleSystem::OnDisable() {
+    emitting_ = false;
+    paused_ = false;
+    hasParticles_ = false;
+    stoppedAt_ = -1;
+    time_ = 0;
 }
 
 template <class F>

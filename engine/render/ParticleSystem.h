@@ -36,6 +36,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool AliveSelf() const;

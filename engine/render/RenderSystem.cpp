@@ -22,7 +22,6 @@ std::vector<Slot>& Slots() {
 }
 }  // namespace
 
-
 void NullRenderer::Render(Runtime&) {
     ++frames_;
     for (Camera* cam : Camera::AllCameras()) {

@@ -47,13 +47,28 @@ bool VideoPlayer::ResolveLength(double& length, std::string& error) const {
     return true;
 }
 
+bool VideoPlayer::SourceChanged() const {
+    if (source != preparedSource_) return true;
+    return source == VideoSource::VideoClip ? clip != preparedClip_ : url != preparedUrl_;
+}
+
+void VideoPlayer::ForgetIfChanged() {
+    if (prepared_ && SourceChanged()) Stop();
+}
+
 void VideoPlayer::Prepare() {
+    ForgetIfChanged();
     if (prepared_ || preparing_) return;
     preparing_ = true;
 }
 
 void VideoPlayer::Play() {
+    ForgetIfChanged();
     if (prepared_) {
+        if (!playing_ && !isLooping && time_ >= length_) {
+            time_ = 0;
+            startedSent_ = false;
+        }
         playing_ = true;
         return;
     }
@@ -88,6 +103,9 @@ void VideoPlayer::Advance(float dt, float unscaledDt) {
             return;
         }
         prepared_ = true;
+        preparedSource_ = source;
+        preparedClip_ = clip;
+        preparedUrl_ = url;
         if (prepareCompleted) prepareCompleted(*this);
         if (playWhenPrepared_) {
             playWhenPrepared_ = false;

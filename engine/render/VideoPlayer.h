@@ -44,10 +44,12 @@ public:
 
     // Preparation finishes at the next frame's step.
     void Prepare();
+    // Prepares first when needed; a movie that played to its end starts again.
     void Play();
     void Pause();
     void Stop();
-    bool IsPrepared() const { return prepared_; }
+    // False again once the source, clip or URL changes: the new movie needs preparing.
+    bool IsPrepared() const { return prepared_ && !SourceChanged(); }
     bool IsPlaying() const { return playing_; }
     double Time() const { return time_; }
     void SetTime(double seconds);
@@ -66,6 +68,8 @@ protected:
 
 private:
     bool ResolveLength(double& length, std::string& error) const;
+    bool SourceChanged() const;
+    void ForgetIfChanged();
     bool preparing_ = false;
     bool prepared_ = false;
     bool playing_ = false;
@@ -73,6 +77,10 @@ private:
     bool startedSent_ = false;
     double time_ = 0;
     double length_ = 0;
+    // What was prepared.
+    VideoSource preparedSource_ = VideoSource::VideoClip;
+    std::shared_ptr<const VideoClip> preparedClip_;
+    std::string preparedUrl_;
 };
 
 }  // namespace engine

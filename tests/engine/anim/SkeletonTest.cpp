@@ -123,6 +123,28 @@ TEST(Skeleton, BonesSlotsAndWorldPositions) {
     EXPECT_FLOAT_EQ(attack->WorldX(), 10);
 }
 
+TEST(Skeleton, AWorldPositionSetOnABoneSurvivesTheNextWorldUpdate) {
+    auto data = Soldier();
+    Skeleton s(data);
+    s.x = 5;
+    s.scaleY = 0.5f;
+    s.UpdateWorldTransform();
+    // Under a parent scaled by 2 and placed at (10, 20), and as a root bone.
+    Bone* attack = s.FindBone("null_attack");
+    attack->SetWorldPosition({35, 30});
+    // The body lies at (5 + 10, 20 x 0.5) with world scales (2, 1).
+    EXPECT_FLOAT_EQ(attack->x, 10);  // (35 - 15) / 2
+    EXPECT_FLOAT_EQ(attack->y, 20);  // (30 - 10) / 1
+    Bone* shadow = s.FindBone("null_shadow");
+    shadow->SetWorldPosition({shadow->WorldX(), -8});
+    s.UpdateWorldTransform();
+    EXPECT_FLOAT_EQ(attack->WorldX(), 35);
+    EXPECT_FLOAT_EQ(attack->WorldY(), 30);
+    EXPECT_FLOAT_EQ(shadow->WorldY(), -8);
+    EXPECT_FLOAT_EQ(shadow->WorldX(), 5);
+    EXPECT_FLOAT_EQ(shadow->y, -16);  // the skeleton's y scale of 0.5
+}
+
 TEST(SkeletonComponents, GraphicAndAnimatorDrivenKinds) {
     tarvik_test::TestRuntime rt;
     Node* node = Node::Create("ui");

@@ -57,6 +57,55 @@ TEST(Ease, EndpointsAndKnownSamples) {
     EXPECT_FALSE(ParseEase("36").has_value());
 }
 
+// Reference values from Penner's equations in their original (t, b, c, d) form.
+TEST(Ease, EveryPennerCurveMatchesItsEquation) {
+    struct Row {
+        Ease ease;
+        float at[3];  // at t = 0.3, 0.55, 0.8
+    };
+    const Row rows[] = {
+        {Ease::InSine, {0.1089935f, 0.3505520f, 0.6909830f}},
+        {Ease::OutSine, {0.4539905f, 0.7604060f, 0.9510565f}},
+        {Ease::InOutSine, {0.2061074f, 0.5782172f, 0.9045085f}},
+        {Ease::InQuad, {0.0900000f, 0.3025000f, 0.6400000f}},
+        {Ease::OutQuad, {0.5100000f, 0.7975000f, 0.9600000f}},
+        {Ease::InOutQuad, {0.1800000f, 0.5950000f, 0.9200000f}},
+        {Ease::InCubic, {0.0270000f, 0.1663750f, 0.5120000f}},
+        {Ease::OutCubic, {0.6570000f, 0.9088750f, 0.9920000f}},
+        {Ease::InOutCubic, {0.1080000f, 0.6355000f, 0.9680000f}},
+        {Ease::InQuart, {0.0081000f, 0.0915063f, 0.4096000f}},
+        {Ease::OutQuart, {0.7599000f, 0.9589937f, 0.9984000f}},
+        {Ease::InOutQuart, {0.0648000f, 0.6719500f, 0.9872000f}},
+        {Ease::InQuint, {0.0024300f, 0.0503284f, 0.3276800f}},
+        {Ease::OutQuint, {0.8319300f, 0.9815472f, 0.9996800f}},
+        {Ease::InOutQuint, {0.0388800f, 0.7047550f, 0.9948800f}},
+        {Ease::InExpo, {0.0078125f, 0.0441942f, 0.2500000f}},
+        {Ease::OutExpo, {0.8750000f, 0.9779029f, 0.9960938f}},
+        {Ease::InOutExpo, {0.0312500f, 0.7500000f, 0.9921875f}},
+        {Ease::InCirc, {0.0460608f, 0.1648353f, 0.4000000f}},
+        {Ease::OutCirc, {0.7141428f, 0.8930286f, 0.9797959f}},
+        {Ease::InOutCirc, {0.1000000f, 0.7179449f, 0.9582576f}},
+        {Ease::InElastic, {-0.0039062f, -0.0441942f, -0.1250000f}},
+        {Ease::OutElastic, {0.8750000f, 0.9889515f, 1.0019531f}},
+        {Ease::InOutElastic, {0.0239389f, 0.9565880f, 1.0039062f}},
+        {Ease::InBack, {-0.0801995f, -0.0652526f, 0.2941978f}},
+        {Ease::OutBack, {0.9071323f, 1.0983885f, 1.0464506f}},
+        {Ease::InOutBack, {-0.0788335f, 0.7405938f, 1.0925557f}},
+        {Ease::InBounce, {0.0693750f, 0.1810938f, 0.6975000f}},
+        {Ease::OutBounce, {0.6806250f, 0.7501562f, 0.9400000f}},
+        {Ease::InOutBounce, {0.0450000f, 0.5378125f, 0.8862500f}},
+    };
+    const float times[] = {0.3f, 0.55f, 0.8f};
+    for (const auto& r : rows)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(EaseEvaluate(r.ease, times[i]), r.at[i], 2e-5)
+                << EaseName(r.ease) << " at " << times[i];
+    // An amplitude above 1 shifts the out-elastic wave as in the equation.
+    EaseParams strong;
+    strong.amplitude = 2;
+    EXPECT_NEAR(EaseEvaluate(Ease::OutElastic, 0.55f, strong), 0.9558058f, 2e-5);
+}
+
 TEST(AnimationCurve, HermiteSegmentsAndClamping) {
     auto linear = AnimationCurve::Linear(0, 0, 2, 4);
     EXPECT_FLOAT_EQ(linear.Evaluate(1), 2);

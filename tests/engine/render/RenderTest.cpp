@@ -143,6 +143,28 @@ TEST(ParticleSystem, AliveWhileEmittingAndUntilTheLastParticleDies) {
     EXPECT_TRUE(ps->IsStopped());
 }
 
+TEST(ParticleSystem, HidingAndShowingPlaysFromTheStart) {
+    tarvik_test::TestRuntime rt;
+    Node* fx = Node::Create("tap_effect");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 1;
+    rt.StepFrames(4, kDt);
+    EXPECT_FLOAT_EQ(ps->Time(), 0.5f);
+    fx->SetActive(false);
+    EXPECT_FALSE(ps->IsAlive());
+    fx->SetActive(true);  // reused while it still played
+    EXPECT_TRUE(ps->IsPlaying());
+    EXPECT_FLOAT_EQ(ps->Time(), 0.0f);
+    rt.StepFrames(8, kDt);
+    EXPECT_FALSE(ps->IsPlaying());
+
+    ps->playOnAwake = false;
+    fx->SetActive(false);
+    fx->SetActive(true);
+    EXPECT_FALSE(ps->IsAlive());
+}
+
 TEST(VideoPlayer, PreparesNextFramePlaysForItsLengthAndReportsTheEnd) {
     tarvik_test::TestRuntime rt;
     VideoPlayer::RegisterUrl("/data/Movie/C001.mp4", 0.5);
@@ -165,6 +187,21 @@ TEST(VideoPlayer, PreparesNextFramePlaysForItsLengthAndReportsTheEnd) {
     rt.Step(kDt);
     EXPECT_FALSE(vp->IsPlaying());
     EXPECT_EQ(events, (std::vector<std::string>{"prepared", "started", "end"}));
+    // Played again after its end, it starts over.
+    vp->Play();
+    rt.Step(kDt);
+    EXPECT_TRUE(vp->IsPlaying());
+    EXPECT_DOUBLE_EQ(vp->Time(), 0.125);
+
+    // A new URL needs preparing: its own length, not the last movie's.
+    VideoPlayer::RegisterUrl("/data/Movie/C002_Gold.mp4", 2.0);
+    vp->url = "/data/Movie/C002_Gold.mp4";
+    EXPECT_FALSE(vp->IsPrepared());
+    vp->Play();
+    rt.Step(kDt);
+    EXPECT_TRUE(vp->IsPrepared());
+    EXPECT_DOUBLE_EQ(vp->Length(), 2.0);
+    EXPECT_DOUBLE_EQ(vp->Time(), 0.0);
     vp->Stop();
     EXPECT_FALSE(vp->IsPrepared());
 
