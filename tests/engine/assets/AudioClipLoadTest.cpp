@@ -67,7 +67,7 @@ Bytes Ogg(int channels, int rate, std::uint64_t samples) {
     PutLe(id, 0, 4);
     id.push_back(static_cast<std::uint8_t>(channels));
     PutLe(id, static_cast<std::uint64_t>(rate), 4);
-    PutLe(id, 0, 12);
+    id.resize(id.size() + 12, 0);  // bitrates
     id.push_back(1);
     Bytes b = OggPage(0, 7, id);
     Bytes audio = OggPage(samples, 7, Bytes(20, 0x55));
