@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/assets/AudioClipDecoder.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/TextAsset.h"
@@ -47,6 +48,11 @@ void RegisterBuiltins(std::map<std::type_index, std::vector<Entry>>& table) {
     add.operator()<LayoutAsset>({".layout.json", ".json"}, [](const AssetSource& s) {
         return LayoutAsset::Parse(s.name, std::string(s.bytes.begin(), s.bytes.end()));
     });
+    // Clips are no Asset: unloading leaves them to their holders.
+    table[std::type_index(typeid(AudioClip))].push_back(
+        Entry{{".wav", ".ogg"}, [](const AssetSource& s) {
+                  return LoadedAsset{AudioClipDecoder::Decode(s.name, s.extension, s.bytes), {}};
+              }});
 }
 
 std::map<std::type_index, std::vector<Entry>>& Table() {

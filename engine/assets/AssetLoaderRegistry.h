@@ -1,8 +1,9 @@
 // Turns the bytes of a resource or bundle entry into a typed asset, by type and file extension.
 //
 // Built-in: TextAsset (.txt .json .bytes .csv), JsonAsset (.json), Texture2D (.png),
-// LayoutAsset (.layout.json .json). Other engine parts plug in their own types, e.g.
-//   AssetLoaderRegistry::Register<AudioClip>({".wav", ".ogg"}, [](const AssetSource& s) {...});
+// LayoutAsset (.layout.json .json), AudioClip (.wav .ogg). Other engine parts plug in their
+// own types, e.g.
+//   AssetLoaderRegistry::Register<SkeletonData>({".skel.json"}, [](const AssetSource& s) {...});
 // A type may be any class; types derived from Asset are released when their bundle is
 // unloaded with its objects, or when the resource cache lets them go.
 #pragma once

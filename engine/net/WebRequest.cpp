@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/net/DownloadHandlerAssetBundle.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/net/WebRequestDriver.h"
 
@@ -103,6 +104,13 @@ std::unique_ptr<WebRequest> WebRequest::PostBytes(std::string url, Bytes body,
 std::unique_ptr<WebRequest> WebRequest::Put(std::string url, Bytes body) {
     auto r = WithBuffer(std::make_unique<WebRequest>(std::move(url), "PUT"));
     r->SetUploadHandler(std::make_unique<UploadHandlerRaw>(std::move(body)));
+    return r;
+}
+
+std::unique_ptr<WebRequest> WebRequest::GetAssetBundle(std::string url, std::uint32_t version,
+                                                       std::uint32_t crc) {
+    auto r = std::make_unique<WebRequest>(std::move(url), "GET");
+    r->SetDownloadHandler(std::make_unique<DownloadHandlerAssetBundle>(version, crc));
     return r;
 }
 
@@ -225,7 +233,7 @@ void WebRequest::Finish(WebRequestResult result, std::string error) {
         download_->Complete(result == WebRequestResult::Success);
         if (result == WebRequestResult::Success && !download_->Error().empty()) {
             result_ = WebRequestResult::ConnectionError;
-            error_ = "Failed to write the download: " + download_->Error();
+            error_ = "Download failed: " + download_->Error();
         }
     }
 }
@@ -453,7 +461,7 @@ void WebRequestDriver::Step() {
             } else if (code == CURLE_WRITE_ERROR && r->download_ &&
                        !r->download_->Error().empty()) {
                 r->Finish(WebRequestResult::ConnectionError,
-                          "Failed to write the download: " + r->download_->Error());
+                          "Download failed: " + r->download_->Error());
             } else {
                 std::string text = curl_easy_strerror(code);
                 if (!detail.empty()) text += ": " + detail;

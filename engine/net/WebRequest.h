@@ -63,6 +63,10 @@ public:
                                                  std::string contentType = {});
     static std::unique_ptr<WebRequest> Put(std::string url, Bytes body);
     static std::unique_ptr<WebRequest> Delete(std::string url);
+    // GET into a DownloadHandlerAssetBundle; a body that is no sound bundle, or whose CRC-32
+    // differs from a non-zero crc, fails the request with the reason.
+    static std::unique_ptr<WebRequest> GetAssetBundle(std::string url, std::uint32_t version = 0,
+                                                      std::uint32_t crc = 0);
     static std::string EscapeUrl(const std::string& text);
 
     const std::string& Url() const { return url_; }

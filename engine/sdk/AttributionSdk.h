@@ -1,6 +1,7 @@
 // The attribution SDK: started once with the app token, then receives conversion events.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ struct AttributionConfig {
     AttributionEnvironment environment = AttributionEnvironment::Production;
     AttributionLogLevel logLevel = AttributionLogLevel::Suppress;
     bool sendInBackground = false;
+    // Receives the SDK's own log lines; none set means the SDK logs as it likes.
+    std::function<void(const std::string& message)> logCallback;
 };
 
 class AttributionSdk {
@@ -31,13 +34,18 @@ class RecordingAttributionSdk : public AttributionSdk, public SdkCallLog {
 public:
     void Start(const AttributionConfig& c) override {
         started = c;
-        Record("Start", {c.appToken, std::to_string(static_cast<int>(c.environment)),
-                         std::to_string(static_cast<int>(c.logLevel)),
-                         c.sendInBackground ? "true" : "false"});
+        Record("Start",
+               {c.appToken, std::to_string(static_cast<int>(c.environment)),
+                std::to_string(static_cast<int>(c.logLevel)), c.sendInBackground ? "true" : "false",
+                c.logCallback ? "log callback" : ""});
     }
     void TrackEvent(const std::string& token, std::optional<double> revenue,
                     const std::string& currency) override {
         Record("TrackEvent", {token, revenue ? std::to_string(*revenue) : "", currency});
+    }
+    // Plays the SDK writing a log line through the callback given at start.
+    void EmitLog(const std::string& message) {
+        if (started && started->logCallback) started->logCallback(message);
     }
     std::optional<AttributionConfig> started;
 };

@@ -13,6 +13,7 @@ struct Installed {
     std::unique_ptr<LocalNotificationSdk> localNotification =
         std::make_unique<RecordingLocalNotificationSdk>();
     std::unique_ptr<WebViewSdk> webView = std::make_unique<RecordingWebViewSdk>();
+    std::unique_ptr<DeviceSdk> device = std::make_unique<RecordingDeviceSdk>();
 };
 
 Installed& Get() {
@@ -46,6 +47,9 @@ LocalNotificationSdk& Sdk::LocalNotification() {
 WebViewSdk& Sdk::WebView() {
     return *Get().webView;
 }
+DeviceSdk& Sdk::Device() {
+    return *Get().device;
+}
 
 void Sdk::SetOfferwall(std::unique_ptr<OfferwallSdk> s) {
     Put(Get().offerwall, std::move(s));
@@ -64,6 +68,9 @@ void Sdk::SetLocalNotification(std::unique_ptr<LocalNotificationSdk> s) {
 }
 void Sdk::SetWebView(std::unique_ptr<WebViewSdk> s) {
     Put(Get().webView, std::move(s));
+}
+void Sdk::SetDevice(std::unique_ptr<DeviceSdk> s) {
+    Put(Get().device, std::move(s));
 }
 
 void Sdk::ResetToRecording() {

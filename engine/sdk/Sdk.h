@@ -6,6 +6,7 @@
 #include "engine/sdk/AttributionSdk.h"
 #include "engine/sdk/BeaconSdk.h"
 #include "engine/sdk/CrashReportSdk.h"
+#include "engine/sdk/DeviceSdk.h"
 #include "engine/sdk/LocalNotificationSdk.h"
 #include "engine/sdk/OfferwallSdk.h"
 #include "engine/sdk/WebViewSdk.h"
@@ -20,6 +21,7 @@ public:
     static BeaconSdk& Beacon();
     static LocalNotificationSdk& LocalNotification();
     static WebViewSdk& WebView();
+    static DeviceSdk& Device();
 
     static void SetOfferwall(std::unique_ptr<OfferwallSdk> sdk);
     static void SetAttribution(std::unique_ptr<AttributionSdk> sdk);
@@ -27,7 +29,8 @@ public:
     static void SetBeacon(std::unique_ptr<BeaconSdk> sdk);
     static void SetLocalNotification(std::unique_ptr<LocalNotificationSdk> sdk);
     static void SetWebView(std::unique_ptr<WebViewSdk> sdk);
-    // Fresh recording stand-ins for all six (each test starts from empty logs).
+    static void SetDevice(std::unique_ptr<DeviceSdk> sdk);
+    // Fresh recording stand-ins for all seven (each test starts from empty logs).
     static void ResetToRecording();
 };
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/TextAsset.h"
+#include "engine/net/DownloadHandlerAssetBundle.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/net/WebRequest.h"
 #include "tests/support/FakeHttpServer.h"
@@ -221,6 +223,58 @@ TEST_F(WebRequestTest, FailedFileDownloadKeepsThePreviousFile) {
         EXPECT_FALSE(req->Error().empty());
         EXPECT_EQ(Read(target), "previous") << path;
         EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
+    }
+}
+
+TEST_F(WebRequestTest, AssetBundleDownloadOpensOnlyWholeMatchingBundles) {
+    AssetBundleWriter writer("icons");
+    writer.AddText("greeting", ".txt", "hello");
+    auto built = writer.Build();
+    std::string file(built.begin(), built.end());
+    std::uint32_t crc = DownloadHandlerAssetBundle::Crc32(built);
+    EXPECT_EQ(DownloadHandlerAssetBundle::Crc32({'1', '2', '3', '4', '5', '6', '7', '8', '9'}),
+              0xCBF43926u);  // the standard check value
+    server.Route("GET", "/icons", [&](auto&) {
+        return FakeHttpServer::Response{200, file, "application/octet-stream", {}};
+    });
+    server.Route("GET", "/gone", [](auto&) {
+        return FakeHttpServer::Response{404, "no such bundle", "text/plain", {}};
+    });
+    server.Route("GET", "/cut", [&](auto&) {
+        return FakeHttpServer::Response{200, file, "application/octet-stream", {}};
+    });
+    server.SetFault("/cut", {0, 0, FakeHttpServer::Damage::TruncateBody});
+    server.Route("GET", "/text", [](auto&) {
+        return FakeHttpServer::Response{200, std::string(100, 'x'), "text/plain", {}};
+    });
+    struct Case {
+        const char* path;
+        std::uint32_t crc;
+        const char* error;  // a fragment; empty for success
+    };
+    Case cases[] = {
+        {"/icons", 0, ""},           {"/icons", crc, ""},
+        {"/icons", crc ^ 1u, "CRC"}, {"/text", 0, "damaged asset bundle"},
+        {"/gone", 0, "404"},         {"/cut", 0, ""},  // a transport error; its text is curl's
+    };
+    for (auto& c : cases) {
+        auto req = WebRequest::GetAssetBundle(server.Url(c.path), 3, c.crc);
+        req->SendWebRequest();
+        ASSERT_TRUE(Finish(*req));
+        auto* handler = dynamic_cast<DownloadHandlerAssetBundle*>(req->GetDownloadHandler());
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->Version(), 3u);
+        bool ok = std::string(c.path) == "/icons" && c.error[0] == '\0';
+        if (ok) {
+            EXPECT_EQ(req->Error(), "") << c.path;
+            auto bundle = handler->TakeAssetBundle();
+            ASSERT_NE(bundle, nullptr);
+            EXPECT_EQ(bundle->LoadAsset<TextAsset>("greeting")->Text(), "hello");
+        } else {
+            EXPECT_EQ(handler->GetAssetBundle(), nullptr) << c.path;
+            EXPECT_FALSE(req->Error().empty()) << c.path;
+            EXPECT_NE(req->Error().find(c.error), std::string::npos) << req->Error();
+        }
     }
 }
 

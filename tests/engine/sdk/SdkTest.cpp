@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/sdk/Sdk.h"
 
 using namespace engine;
@@ -28,12 +30,52 @@ TEST_F(SdkTest, RecordingStandInsLogEveryCallInOrder) {
     Sdk::CrashReport().AddExtraData("name", "Aoi");
     EXPECT_EQ(As<RecordingCrashReportSdk>(Sdk::CrashReport()).extraData.at("name"), "Aoi");
 
-    Sdk::Attribution().Start(
-        {"abcdefghijkl", AttributionEnvironment::Production, AttributionLogLevel::Suppress, true});
+    Sdk::Attribution().Start({"abcdefghijkl",
+                              AttributionEnvironment::Production,
+                              AttributionLogLevel::Suppress,
+                              true,
+                              {}});
     Sdk::Attribution().TrackEvent("tok123", 480.0, "JPY");
     auto& attribution = As<RecordingAttributionSdk>(Sdk::Attribution());
     EXPECT_EQ(attribution.started->appToken, "abcdefghijkl");
     EXPECT_EQ(attribution.CallsOf("TrackEvent")[0].args[2], "JPY");
+}
+
+TEST_F(SdkTest, AttributionLogLinesReachTheCallbackGivenAtStart) {
+    auto& attribution = As<RecordingAttributionSdk>(Sdk::Attribution());
+    attribution.EmitLog("before start");  // nothing to call yet
+    std::vector<std::string> lines;
+    AttributionConfig config{"abcdefghijkl", AttributionEnvironment::Sandbox,
+                             AttributionLogLevel::Verbose, false,
+                             [&](const std::string& m) { lines.push_back(m); }};
+    attribution.Start(config);
+    attribution.EmitLog("session tracked");
+    EXPECT_EQ(lines, (std::vector<std::string>{"session tracked"}));
+    EXPECT_EQ(attribution.CallsOf("Start")[0].args,
+              (std::vector<std::string>{"abcdefghijkl", "0", "1", "false", "log callback"}));
+}
+
+TEST_F(SdkTest, DeviceAnswersWhatTheTestSets) {
+    auto& device = As<RecordingDeviceSdk>(Sdk::Device());
+    device.installedPackages = {"", "com.maker.other", "app.stand.in"};
+    device.grantedPermissions = {"android.permission.ACCESS_FINE_LOCATION"};
+    device.apiLevel = 22;
+    EXPECT_EQ(Sdk::Device().InstalledPackageNames().size(), 3u);
+    EXPECT_EQ(Sdk::Device().CheckSelfPermission("android.permission.ACCESS_FINE_LOCATION"), 0);
+    EXPECT_EQ(Sdk::Device().CheckSelfPermission("android.permission.CAMERA"), -1);
+    EXPECT_EQ(Sdk::Device().ApiLevel(), 22);
+    EXPECT_EQ(Sdk::Device().CurrentActivity(), device.currentActivity);
+
+    auto folder = std::filesystem::temp_directory_path().string();
+    EXPECT_GT(Sdk::Device().AvailableStorageBytes(folder), 0u);  // the real file system
+    device.availableStorageBytes = 5ull << 30;                   // above what 32 bits hold
+    EXPECT_EQ(Sdk::Device().AvailableStorageBytes(folder), 5ull << 30);
+    EXPECT_EQ(device.CallsOf("AvailableStorageBytes").back().args,
+              (std::vector<std::string>{folder}));
+    device.availableStorageBytes.reset();
+    EXPECT_THROW(Sdk::Device().AvailableStorageBytes("/no/such/folder/anywhere"),
+                 std::runtime_error);
+    EXPECT_THROW(Sdk::SetDevice(nullptr), std::invalid_argument);
 }
 
 TEST_F(SdkTest, LocalNotificationsReplaceEachOther) {
