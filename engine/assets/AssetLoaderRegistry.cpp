@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/AudioClipDecoder.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/LayoutAsset.h"
@@ -48,7 +49,14 @@ void RegisterBuiltins(std::map<std::type_index, std::vector<Entry>>& table) {
     add.operator()<LayoutAsset>({".layout.json", ".json"}, [](const AssetSource& s) {
         return LayoutAsset::Parse(s.name, std::string(s.bytes.begin(), s.bytes.end()));
     });
-    // Clips are no Asset: unloading leaves them to their holders.
+    // Controllers and clips are no Asset: unloading leaves them to their holders.
+    table[std::type_index(typeid(AnimatorController))].push_back(Entry{
+        {".json"}, [](const AssetSource& s) {
+            auto made = AnimatorController::LoadFromJson(
+                std::string_view(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size()),
+                s.name + s.extension);
+            return LoadedAsset{std::const_pointer_cast<AnimatorController>(made), {}};
+        }});
     table[std::type_index(typeid(AudioClip))].push_back(
         Entry{{".wav", ".ogg"}, [](const AssetSource& s) {
                   return LoadedAsset{AudioClipDecoder::Decode(s.name, s.extension, s.bytes), {}};

@@ -1,7 +1,8 @@
 // Turns the bytes of a resource or bundle entry into a typed asset, by type and file extension.
 //
 // Built-in: TextAsset (.txt .json .bytes .csv), JsonAsset (.json), Texture2D (.png),
-// LayoutAsset (.layout.json .json), AudioClip (.wav .ogg). Other engine parts plug in their
+// LayoutAsset (.layout.json .json), AudioClip (.wav .ogg), AnimatorController (.json; load it
+// as const AnimatorController, it is shared). Other engine parts plug in their
 // own types, e.g.
 //   AssetLoaderRegistry::Register<SkeletonData>({".skel.json"}, [](const AssetSource& s) {...});
 // A type may be any class; types derived from Asset are released when their bundle is

@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
 
@@ -11,8 +13,21 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+void ApplyAnimatorProperties(Component& component, const Json& properties) {
+    auto& animator = static_cast<Animator&>(component);
+    for (auto& [key, value] : properties.items()) {
+        if (key != "controller") throw std::runtime_error("unknown property \"" + key + "\"");
+        if (!value.is_string()) throw std::runtime_error("\"controller\" must be a resource path");
+        const std::string path = value.get<std::string>();
+        auto controller = Resources::Load<const AnimatorController>(path);
+        if (!controller) throw std::runtime_error("no animator controller at \"" + path + "\"");
+        animator.SetController(std::move(controller));
+    }
+}
+
 std::map<std::string, LayoutProperties::Hook, std::less<>>& Hooks() {
-    static std::map<std::string, LayoutProperties::Hook, std::less<>> hooks;
+    static std::map<std::string, LayoutProperties::Hook, std::less<>> hooks{
+        {std::string(Animator::kTypeName), ApplyAnimatorProperties}};
     return hooks;
 }
 

@@ -11,6 +11,10 @@
 // component's own ApplyLayoutProperties when it derives from LayoutPropertyReceiver.
 // Properties land in the template, so they must live in fields the component's copy
 // constructor copies; the template itself never wakes (its holder node is inactive).
+//
+// Built-in properties:
+//   Animator: { "controller": "Animation/Window" } binds the animator controller at that
+//             resource path (Resources, JSON as AnimatorController::LoadFromJson reads).
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
 #include "tests/engine/assets/AssetTestComponents.h"
@@ -99,6 +100,58 @@ TEST_F(LayoutAssetTest, ComponentWithoutHookRejectsProperties) {
         LayoutAsset::Parse(
             "Bad", R"({"components": [{"type": "PlainTestComponent", "properties": {"x": 1}}]})"),
         std::runtime_error);
+}
+
+class LayoutAnimatorTest : public LayoutAssetTest {
+protected:
+    void SetUp() override {
+        Resources::SetRoot(TARVIK_TEST_ASSETS);
+        if (!ComponentRegistry::Contains(Animator::kTypeName))
+            ComponentRegistry::Register<Animator>();
+    }
+    static std::string WindowWith(const std::string& properties) {
+        return R"({"name": "Dialog", "children": [{"name": "window", "components": [)"
+               R"({"type": "Animator", "properties": )" +
+               properties + "}]}]}";
+    }
+};
+
+TEST_F(LayoutAnimatorTest, ControllerNamedByResourcePathSurvivesIntoCopies) {
+    auto layout = LayoutAsset::Parse("Dialog", WindowWith(R"({"controller": "window_animator"})"));
+    Node* copy = layout->Instantiate();
+    auto* animator = copy->Find("window")->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->Controller(), nullptr);
+    EXPECT_EQ(animator->Controller(), Resources::Load<const AnimatorController>("window_animator"));
+    EXPECT_EQ(animator->Controller()->name, "window");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));  // bound, as if set
+    animator->Play("common_menu_window_close_00");
+    rt.Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("common_menu_window_close_00"));
+}
+
+TEST_F(LayoutAnimatorTest, BadControllerPropertiesAreClearErrors) {
+    struct Case {
+        std::string properties;
+        std::string fragment;
+    };
+    const std::vector<Case> cases = {
+        {R"({"controller": "absent"})", "no animator controller at \"absent\""},
+        {R"({"controller": 3})", "\"controller\" must be a resource path"},
+        {R"({"controler": "window_animator"})", "unknown property \"controler\""},
+        {R"({"controller": "engine/Texts/broken"})", "broken.json"},
+        {R"({"controller": "../window_animator"})", "leaves the resource folder"},
+    };
+    for (auto& c : cases) {
+        try {
+            LayoutAsset::Parse("Bad", WindowWith(c.properties));
+            ADD_FAILURE() << "accepted: " << c.properties;
+        } catch (const std::exception& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
+            EXPECT_NE(what.find("Bad:Dialog/window: Animator"), std::string::npos) << what;
+        }
+    }
 }
 
 }  // namespace
