@@ -187,9 +187,9 @@ TEST_F(DialogPresets, PressScalesTheButtonAndGoTitleDismissesThenGoesBack) {
     EXPECT_NEAR(button->LocalScale().x, 0.9f, 1e-3);
     EXPECT_NEAR(button->LocalScale().z, 1.0f, 1e-3);
     Play();
-    rt.StepFrames(8);
     EXPECT_EQ(wentToTitle, 1);
-    EXPECT_FALSE(ref);  // no animator in the template: removed without a closing animation
+    rt.StepFrames(20);  // the window's close animation lasts 0.25 s
+    EXPECT_FALSE(ref);
     AlertDialogUtility::SetGoTitleLevel(nullptr);
 }
 
@@ -217,8 +217,40 @@ TEST_F(DialogPresets, WindowOpensOnShowAndTheDialogStaysUntilItsCloseAnimationEn
     EXPECT_FALSE(Vornex::AlertDialogManager::IsShow());
 }
 
+TEST_F(DialogPresets, TheTemplateWindowOpensOnShowAndHoldsTheDialogUntilItHasClosed) {
+    AlertDialog* a =
+        AlertDialogUtility::ShowDialog("t", "m", "ok", [](AlertDialog* d) { d->Dismiss(); });
+    auto* animator = a->GetNode()->GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->GetNode()->Name(), "window");
+    rt.Step();
+    engine::AnimatorStateInfo open = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(open.IsName(AlertDialogUtility::kOpenState));
+    EXPECT_FLOAT_EQ(open.length, 0.25f);
+    EXPECT_FALSE(open.loop);
+    rt.StepFrames(30);
+
+    LayOutButtons(a);
+    engine::Ref<AlertDialog> ref(a);
+    Tap(a, 0);
+    ASSERT_TRUE(a->HasDismissed());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(AlertDialogUtility::kCloseState));
+    int frames = 0;
+    for (; ref && frames < 60; ++frames) {
+        EXPECT_TRUE(Vornex::AlertDialogManager::IsShow());
+        rt.Step();
+    }
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(Vornex::AlertDialogManager::IsShow());
+    // 0.25 s at 60 frames a second, give or take the frames the close takes to start and end.
+    EXPECT_GE(frames, 12);
+    EXPECT_LE(frames, 16);
+}
+
 TEST_F(DialogPresets, AnAnimatorOnAHiddenNodeDoesNotHoldTheDialogOpen) {
     AlertDialog* a = AlertDialogUtility::CreateAlertDialogBase("t", "m");
+    // Only the hidden animator is left once the template's window animator goes.
+    engine::DestroyImmediate(a->GetNode()->Find("window")->GetComponent<engine::Animator>());
     engine::Node* hidden = engine::Node::Create("hidden_effect", a->GetNode());
     hidden->SetActive(false);
     hidden->AddComponent<engine::Animator>()->SetController(
