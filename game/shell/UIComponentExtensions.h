@@ -2,13 +2,13 @@
 #pragma once
 
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/rx/Rx.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LabelBase.h"
+#include "framework/ext/TextForm.h"
 
 namespace Tarvik {
 
@@ -20,11 +20,12 @@ public:
     // to its own lifetime; a label destroyed meanwhile is skipped.
     static engine::rx::Disposable SubscribeToText(const engine::rx::Observable<std::string>& source,
                                                   engine::LabelBase* label);
-    // Every value's text form becomes the label's text.
+    // Every value's text form, as "{0}" writes it in the current culture, becomes the label's
+    // text.
     template <class T>
     static engine::rx::Disposable SubscribeToText(const engine::rx::Observable<T>& source,
                                                   engine::LabelBase* label) {
-        return SubscribeToText(source, label, [](const T& value) { return TextOf(value); });
+        return SubscribeToText(source, label, [](const T& value) { return Vornex::TextOf(value); });
     }
     // The selector's result becomes the label's text.
     template <class T, class F>
@@ -44,21 +45,6 @@ public:
 private:
     // The one per-value action: the label travels as the subscription's state.
     static void SetLabelText(const engine::Ref<engine::LabelBase>& label, std::string text);
-
-    template <class T>
-    static std::string TextOf(const T& value) {
-        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-            return std::to_string(value);
-        } else if constexpr (std::is_same_v<T, bool>) {
-            return value ? "True" : "False";
-        } else if constexpr (std::is_convertible_v<T, std::string>) {
-            return std::string(value);
-        } else {
-            std::ostringstream out;
-            out << value;
-            return out.str();
-        }
-    }
 };
 
 }  // namespace Tarvik

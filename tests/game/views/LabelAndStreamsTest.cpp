@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/Node.h"
 #include "engine/rx/Rx.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/SdfLabel.h"
 #include "engine/ui/Text.h"
+#include "framework/ext/CultureInfo.h"
 #include "game/shell/GameColor.h"
 #include "game/shell/RichTextController.h"
 #include "game/shell/UIComponentExtensions.h"
@@ -76,6 +80,43 @@ TEST_F(LabelTest, StreamsIntoLabelTexts) {
     // A label destroyed meanwhile is skipped.
     engine::DestroyImmediate(n);
     EXPECT_NO_THROW(titles.OnNext("after"));
+}
+
+// The text a label shows for one value of a stream of T.
+template <class T>
+std::string Shown(T value) {
+    Node* n = Node::Create("Value");
+    auto* label = n->AddComponent<engine::Text>();
+    engine::rx::Subject<T> values;
+    auto sub = UIComponentExtensions::SubscribeToText(
+        static_cast<engine::rx::Observable<T>>(values), label);
+    values.OnNext(value);
+    std::string text = label->GetText();
+    engine::DestroyImmediate(n);
+    return text;
+}
+
+TEST_F(LabelTest, NumbersShowAsCompositeFormattingWritesThem) {
+    struct Row {
+        const char* culture;
+        std::function<std::string()> shown;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"ja-JP", [] { return Shown(1.5f); }, "1.5"},
+        {"ja-JP", [] { return Shown(2.0f); }, "2"},
+        {"ja-JP", [] { return Shown(0.1); }, "0.1"},
+        {"ja-JP", [] { return Shown(-0.25); }, "-0.25"},
+        {"ja-JP", [] { return Shown(1e20); }, "1E+20"},
+        {"ja-JP", [] { return Shown(1234567); }, "1234567"},
+        {"ja-JP", [] { return Shown(std::int64_t{-9000000000}); }, "-9000000000"},
+        {"ja-JP", [] { return Shown(true); }, "True"},
+        {"de-DE", [] { return Shown(1.5f); }, "1,5"},
+    };
+    for (const Row& row : rows) {
+        Vornex::CultureScope culture(row.culture);
+        EXPECT_EQ(row.shown(), row.expected) << row.culture << " " << row.expected;
+    }
 }
 
 TEST_F(LabelTest, InputFieldStreams) {
