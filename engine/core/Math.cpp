@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -145,6 +146,22 @@ Matrix4x4 Matrix4x4::Inverse() const {
     out.At(2, 3) = -it.z;
     out.At(3, 0) = out.At(3, 1) = out.At(3, 2) = 0;
     out.At(3, 3) = 1;
+    return out;
+}
+
+float math::SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * dt;
+    float k = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float step = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * step) * k;
+    float out = target + (change + step) * k;
+    if ((target - current > 0) == (out > target)) {  // never overshoot the target
+        out = target;
+        velocity = 0;
+    }
     return out;
 }
 

@@ -176,6 +176,8 @@ inline float LerpUnclamped(float a, float b, float t) {
 inline bool Approximately(float a, float b) {
     return std::fabs(a - b) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 1e-6f);
 }
+// Critically damped spring step towards target; velocity is updated in place.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 }  // namespace math
 
 std::string ToString(Vector2 v);

@@ -10,26 +10,12 @@
 #include "engine/ui/Scrollbar.h"
 
 namespace engine {
-namespace {
 float RubberDelta(float overStretching, float viewSize) {
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
            (overStretching >= 0 ? 1.0f : -1.0f);
 }
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    float out = target + (change + temp) * exp;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        velocity = 0;
-    }
-    return out;
-}
+
+namespace {
 float& At(Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
@@ -198,7 +184,7 @@ void ScrollRect::LateUpdate() {
                 float speed = At(velocity_, axis);
                 float current = At(content_->AnchoredPosition(), axis);
                 At(position, axis) =
-                    SmoothDamp(current, current + At(offset, axis), speed, elasticity_, dt);
+                    math::SmoothDamp(current, current + At(offset, axis), speed, elasticity_, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(velocity_, axis) = speed;
             } else if (inertia_) {

@@ -14,6 +14,9 @@ namespace engine {
 
 class Scrollbar;
 
+// How far an elastic edge gives for an over-stretch: always less than one view size.
+float RubberDelta(float overStretching, float viewSize);
+
 class ScrollRect : public UIBehaviour,
                    public ICanvasElement,
                    public ILayoutElement,

@@ -40,27 +40,6 @@ bool NearlyEqual(const ScrollBounds& a, const ScrollBounds& b) {
     return NearlyEqual(a.center, b.center) && NearlyEqual(a.size * 0.5f, b.size * 0.5f);
 }
 
-float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
-           (overStretching >= 0 ? 1.0f : -1.0f);
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float k = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float tmp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * tmp) * k;
-    float out = target + (change + tmp) * k;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        velocity = 0;
-    }
-    return out;
-}
-
 OneAxisScrollRect::OneAxisScrollRect(int axis) : axis_(axis) {}
 
 OneAxisScrollRect::OneAxisScrollRect(const OneAxisScrollRect& o)

@@ -10,6 +10,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -32,10 +33,9 @@ struct ScrollBounds {
 // Equal when the squared distance is below 1e-10.
 bool NearlyEqual(engine::Vector2 a, engine::Vector2 b);
 bool NearlyEqual(const ScrollBounds& a, const ScrollBounds& b);
-// How far an elastic edge gives for an over-stretch: always less than one view size.
-float RubberDelta(float overStretching, float viewSize);
-// Critically damped spring step; velocity is updated in place.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+// The elastic edge and spring step are the engine scroll view's own.
+using engine::RubberDelta;
+using engine::math::SmoothDamp;
 
 class OneAxisScrollRect : public engine::UIBehaviour,
                           public engine::ICanvasElement,

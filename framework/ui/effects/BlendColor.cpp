@@ -18,12 +18,7 @@ void BlendColor::SetColor(engine::Color color) {
 
 void BlendColor::ModifyMesh(engine::VertexHelper& vh) {
     if (!IsActive()) return;
-    auto list = UiEffectListPool<engine::UIVertex>::Get();
-    vh.GetUIVertexStream(*list);
-    ModifyVertices(*list);
-    vh.Clear();
-    vh.AddUIVertexTriangleStream(*list);
-    UiEffectListPool<engine::UIVertex>::Release(std::move(list));
+    ModifyVertexStream(vh, [this](std::vector<engine::UIVertex>& list) { ModifyVertices(list); });
 }
 
 void BlendColor::ModifyVertices(std::vector<engine::UIVertex>& list) const {

@@ -35,12 +35,7 @@ void GradientAlpha::SetSplitTextGradient(bool v) {
 
 void GradientAlpha::ModifyMesh(engine::VertexHelper& vh) {
     if (!IsActive()) return;
-    auto list = UiEffectListPool<engine::UIVertex>::Get();
-    vh.GetUIVertexStream(*list);
-    ModifyVertices(*list);
-    vh.Clear();
-    vh.AddUIVertexTriangleStream(*list);
-    UiEffectListPool<engine::UIVertex>::Release(std::move(list));
+    ModifyVertexStream(vh, [this](std::vector<engine::UIVertex>& list) { ModifyVertices(list); });
 }
 
 void GradientAlpha::ModifyVertices(std::vector<engine::UIVertex>& list) const {

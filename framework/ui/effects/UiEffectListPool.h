@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/VertexHelper.h"
 #include "framework/ui/effects/UiEffectObjectPool.h"
 
 namespace Vornex::UI {
@@ -22,5 +23,17 @@ public:
         return pool;
     }
 };
+
+// Reads the helper's triangle stream into a pooled list, lets `modify` change it in place,
+// and writes it back as the new mesh.
+template <class F>
+void ModifyVertexStream(engine::VertexHelper& vh, F&& modify) {
+    auto list = UiEffectListPool<engine::UIVertex>::Get();
+    vh.GetUIVertexStream(*list);
+    modify(*list);
+    vh.Clear();
+    vh.AddUIVertexTriangleStream(*list);
+    UiEffectListPool<engine::UIVertex>::Release(std::move(list));
+}
 
 }  // namespace Vornex::UI
