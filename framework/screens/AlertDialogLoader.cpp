@@ -2,39 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/ui/BaseRaycaster.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "framework/screens/AlertDialog.h"
 
 namespace Vornex {
-
-namespace {
-template <class T>
-void RegisterIfMissing() {
-    if (!engine::ComponentRegistry::Contains(T::kTypeName))
-        engine::ComponentRegistry::Register<T>();
-}
-}  // namespace
-
-void AlertDialogLoader::RegisterComponents() {
-    RegisterIfMissing<AlertDialog>();
-    RegisterIfMissing<AlertDialogButton>();
-    // The engine pieces a dialog template is made of.
-    RegisterIfMissing<engine::RectTransform>();
-    RegisterIfMissing<engine::Canvas>();
-    RegisterIfMissing<engine::GraphicRaycaster>();
-    RegisterIfMissing<engine::Image>();
-    RegisterIfMissing<engine::Text>();
-    RegisterIfMissing<engine::Button>();
-    RegisterIfMissing<engine::Animator>();
-}
 
 std::map<std::string, std::shared_ptr<engine::LayoutAsset>>& AlertDialogLoader::Cache() {
     static std::map<std::string, std::shared_ptr<engine::LayoutAsset>> cache;
@@ -46,7 +17,6 @@ bool AlertDialogLoader::IsShown() {
 }
 
 AlertDialog* AlertDialogLoader::Load(const std::string& templatePath) {
-    RegisterComponents();
     auto& cache = Cache();
     auto it = cache.find(templatePath);
     // A template whose runtime has gone (a new runtime, as in tests) is loaded again.

@@ -20,8 +20,6 @@ public:
     static AlertDialog* Load(const std::string& templatePath);
     // True once any template has been loaded (the cache is never emptied).
     static bool IsShown();
-    // Lets layouts name the dialog's own component classes.
-    static void RegisterComponents();
 
 private:
     static std::map<std::string, std::shared_ptr<engine::LayoutAsset>>& Cache();

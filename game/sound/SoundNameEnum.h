@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shell/GameEnum.h"
+#include "framework/ext/EnumList.h"
 
 #define TARVIK_SOUND_NAME_ENUM_VALUES(X) \
     X(SeStart001, 0)                     \
@@ -16,7 +16,7 @@
 
 namespace Tarvik {
 
-TARVIK_GAME_ENUM(SoundNameEnum, TARVIK_SOUND_NAME_ENUM_VALUES)
+VORNEX_LIST_ENUM(SoundNameEnum, TARVIK_SOUND_NAME_ENUM_VALUES)
 
 class SoundNameEnumExtensions {
 public:

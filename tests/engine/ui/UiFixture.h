@@ -1,4 +1,4 @@
-// Shared set-up for the UI tests: a runtime, a fixed screen, an overlay canvas and an event system.
+// The engine UI tests' scene: the shared UI scene on a fixed screen, with a pointer-event recorder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/UiScene.h"
 
 namespace ui_test {
 
@@ -49,31 +49,10 @@ public:
     void OnScroll(PointerEventData&) override { Put("scroll"); }
 };
 
-class UiTest : public ::testing::Test {
+// The shared UI scene without its default canvas, on a fixed 1000 x 500 screen, and a log.
+class UiTest : public ::testing::Test, public tarvik_test::UiScene {
 protected:
-    UiTest() {
-        Screen::SetResolution(1000, 500);
-        eventSystemNode = Node::Create("EventSystem");
-        eventSystem = eventSystemNode->AddComponent<EventSystem>();
-        eventSystemNode->AddComponent<StandaloneInputModule>();
-    }
-
-    Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
-        Node* n = Node::Create(name);
-        auto* c = n->AddComponent<Canvas>();
-        c->SetSortingOrder(sortingOrder);
-        n->AddComponent<GraphicRaycaster>();
-        return c;
-    }
-
-    // A box of the given size centred at a point of its parent's rectangle.
-    Image* MakeBox(const std::string& name, Node* parent, Vector2 centre, Vector2 size) {
-        Node* n = Node::Create(name, parent);
-        auto* rt = n->AddComponent<RectTransform>();
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(centre);
-        return n->AddComponent<Image>();
-    }
+    UiTest() : UiScene(false) { Screen::SetResolution(1000, 500); }
 
     Recorder* Record(Node* n) {
         auto* r = n->AddComponent<Recorder>();
@@ -81,9 +60,6 @@ protected:
         return r;
     }
 
-    tarvik_test::TestRuntime rt;
-    Node* eventSystemNode;
-    EventSystem* eventSystem;
     std::vector<std::string> log;
 };
 

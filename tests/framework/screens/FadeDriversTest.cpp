@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ScreenFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Material.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/FadeTexture.h"
 #include "framework/screens/HeaderTitleFadeTweenAnim.h"
+#include "tests/framework/screens/ScreenFixture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ScreenFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/screens/LevelPrefs.h"
 #include "framework/screens/PresenterFields.h"
+#include "tests/framework/screens/ScreenFixture.h"
 
 using namespace screens_test;
 using Vornex::LevelManager;

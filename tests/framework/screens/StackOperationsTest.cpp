@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ScreenFixture.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "framework/screens/LevelManagerExtentions.h"
+#include "tests/framework/screens/ScreenFixture.h"
 
 using namespace screens_test;
 using Vornex::LevelManager;

@@ -1,0 +1,28 @@
+#include "game/client/ClientSetup.h"
+
+#include <mutex>
+
+#include "engine/EngineTypes.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/FrameworkTypes.h"
+#include "game/shell/ShellTypes.h"
+#include "game/sound/SoundTypes.h"
+
+namespace Tarvik {
+
+void RegisterClientTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        engine::RegisterTypes();
+        Vornex::RegisterTypes();
+        RegisterShellTypes();
+        RegisterSoundTypes();
+    });
+}
+
+void SetUpClient(engine::Runtime& runtime) {
+    RegisterClientTypes();
+    (void)runtime;  // the client's scenes are registered here as they land
+}
+
+}  // namespace Tarvik

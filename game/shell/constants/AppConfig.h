@@ -1,0 +1,35 @@
+// The build's compiled-in settings: server and web addresses, client version, access point.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/shell/constants/AccessPoint.h"
+
+namespace Tarvik {
+
+class AppConfig {
+public:
+    AppConfig() = delete;
+
+    // Selects no server: the addresses below are separate.
+    static constexpr Tarvik::AccessPoint AccessPoint = Tarvik::AccessPoint::product;
+
+    // Game-server API base, joined with the API name.
+    static constexpr std::string_view BaseUrl = "https://api.tarvik-game.example/api/";
+    // Where the asset-version list is fetched from.
+    static constexpr std::string_view StorageUrl = "https://storage.tarvik-game.example/assets/";
+    // Where versioned asset files are fetched from.
+    static constexpr std::string_view CdnStorageUrl = "https://cdn.tarvik-game.example/assets/";
+    // The game's web site, without path: notices, gacha details, help, credits, inquiries.
+    static constexpr std::string_view WebsiteUrl = "http://www.tarvik-game.example";
+
+    // Sent in every request envelope and URL.
+    static constexpr int MajorVersion = 1;
+    static constexpr int MinorVersion = 2;
+    static constexpr int Revision = 0;
+    // "Ver:1.2.0": shown on the title and reported to analytics and the support desk.
+    static const std::string& AppVersion();
+};
+
+}  // namespace Tarvik

@@ -1,0 +1,8 @@
+// Registers the sound components by class name.
+#pragma once
+
+namespace Tarvik {
+
+void RegisterSoundTypes();
+
+}  // namespace Tarvik

@@ -1,0 +1,86 @@
+#include "tests/support/ClientHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "framework/screens/AlertDialogManager.h"
+#include "framework/screens/LevelManager.h"
+#include "game/client/ClientSetup.h"
+
+namespace tarvik_test {
+
+namespace {
+bool HasLevelManager() {
+    return !engine::FindObjectsOfType<Vornex::LevelManager>(true).empty();
+}
+}  // namespace
+
+ClientHarness::ClientHarness() {
+    Tarvik::SetUpClient(rt.Get());
+}
+
+bool ClientHarness::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    return rt.RunUntil(condition, maxFrames);
+}
+
+std::string ClientHarness::CurrentScreen() const {
+    return HasLevelManager() ? Vornex::LevelManager::CurrentStateName() : std::string();
+}
+
+int ClientHarness::LevelCount() const {
+    return HasLevelManager() ? Vornex::LevelManager::LevelCount() : 0;
+}
+
+int ClientHarness::SubLevelCount() const {
+    return HasLevelManager() ? Vornex::LevelManager::SubLevelCount() : 0;
+}
+
+bool ClientHarness::RunUntilScreen(const std::string& stateName, int maxFrames) {
+    bool reached = rt.RunUntil(
+        [&] {
+            return CurrentScreen() == stateName && !Vornex::LevelManager::IsTransitioningLevel();
+        },
+        maxFrames);
+    if (!reached)
+        ADD_FAILURE() << "still on \"" << CurrentScreen() << "\", waiting for " << stateName;
+    return reached;
+}
+
+void ClientHarness::PlayInput() {
+    while (!input.IsIdle()) rt.Step();
+    rt.Step();
+}
+
+std::vector<Vornex::AlertDialog*> ClientHarness::OpenDialogs() const {
+    std::vector<Vornex::AlertDialog*> open;
+    for (Vornex::AlertDialog* d : engine::FindObjectsOfType<Vornex::AlertDialog>())
+        if (!d->HasDismissed()) open.push_back(d);
+    return open;
+}
+
+Vornex::AlertDialog* ClientHarness::TopDialog() const {
+    auto open = OpenDialogs();
+    return open.empty() ? nullptr : open.back();
+}
+
+std::string ClientHarness::TitleOf(const Vornex::AlertDialog& dialog) {
+    return dialog.titleText ? dialog.titleText->GetText() : std::string();
+}
+
+std::string ClientHarness::MessageOf(const Vornex::AlertDialog& dialog) {
+    return dialog.messageText ? dialog.messageText->GetText() : std::string();
+}
+
+bool ClientHarness::PressDialogButton(int buttonId) {
+    Vornex::AlertDialog* top = TopDialog();
+    if (!top) return false;
+    for (const auto& info : top->ButtonInfoList()) {
+        if (info.Id != buttonId || !info.Button) continue;
+        input.Tap(*info.Button->GetNode());
+        PlayInput();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tarvik_test

@@ -1,0 +1,54 @@
+// The client test harness: a runtime set up through the client's composition root on the
+// virtual clock, with taps, back presses, and queries on the screen stack and open dialogs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+#include "framework/screens/AlertDialog.h"
+#include "tests/support/TestRuntime.h"
+
+namespace tarvik_test {
+
+class ClientHarness {
+public:
+    ClientHarness();
+    ClientHarness(const ClientHarness&) = delete;
+    ClientHarness& operator=(const ClientHarness&) = delete;
+
+    engine::Runtime& Runtime() { return rt.Get(); }
+
+    void Step() { rt.Step(); }
+    void StepFrames(int n) { rt.StepFrames(n); }
+    // Steps until the condition holds; fails the test after maxFrames and returns false.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 1200);
+
+    // Screens: the LevelState name of the forefront level ("" before the stack starts).
+    std::string CurrentScreen() const;
+    int LevelCount() const;
+    int SubLevelCount() const;
+    bool RunUntilScreen(const std::string& stateName, int maxFrames = 1200);
+
+    // Input: queued, played out by the following frames.
+    void Tap(const std::string& nodePath) { input.TapNode(nodePath); }
+    void Tap(const engine::Node& node) { input.Tap(node); }
+    void PressBack() { input.PressBack(); }
+    // Steps until the queued input has played out, then one frame more.
+    void PlayInput();
+
+    // Dialogs, oldest first.
+    std::vector<Vornex::AlertDialog*> OpenDialogs() const;
+    Vornex::AlertDialog* TopDialog() const;
+    static std::string TitleOf(const Vornex::AlertDialog& dialog);
+    static std::string MessageOf(const Vornex::AlertDialog& dialog);
+    // Taps the top dialog's button of that id and plays the tap out; false without one.
+    bool PressDialogButton(int buttonId);
+
+    LogCapture log;
+    TestRuntime rt;
+    engine::ScriptedInput input{rt.Get()};
+};
+
+}  // namespace tarvik_test
