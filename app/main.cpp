@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "game/client/ClientSetup.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::Runtime runtime(options);
+    Tarvik::SetUpClient(runtime);
     std::int64_t ran = runtime.Run(frames);
     std::cout << "tarvik_client: ran " << ran << " frames\n";
     return 0;
