@@ -21,6 +21,7 @@ public:
     int waits = 0, moves = 0, attacks = 0, knockBacks = 0, blows = 0, progresses = 0, dies = 0;
     std::vector<int> damages;
     std::function<void(CountingSoldier&)> onProgress;
+    std::function<void(CountingSoldier&)> onDie;
     void Wait() override { ++waits; }
     void Move() override { ++moves; }
     void Attack() override { ++attacks; }
@@ -30,7 +31,10 @@ public:
         ++progresses;
         if (onProgress) onProgress(*this);
     }
-    void Die() override { ++dies; }
+    void Die() override {
+        ++dies;
+        if (onDie) onDie(*this);
+    }
 };
 
 // A soldier at x with its side's tags; not registered.

@@ -308,6 +308,21 @@ TEST_F(SoldierControllerTest, TheDeadAreListedOnceAndOnlyThePlayerBaseStaysRegis
     EXPECT_EQ(playerBase->progresses, 1);
 }
 
+TEST_F(SoldierControllerTest, ADieThatDestroysAnotherOfTheDyingIsSafe) {
+    auto* hero = Add(MakeSoldier("hero", 0, true));
+    auto* first = Enemy("first", 1);
+    auto* second = Enemy("second", 1.05f);
+    first->onDie = [second](CountingSoldier&) { DestroyImmediate(second->GetNode()); };
+    int secondDies = 0;
+    second->onDie = [&secondDies](CountingSoldier&) { ++secondDies; };
+    manager->StartBattle();
+    Launch(*hero, 1, 0.5f, 500, 2);
+    runtime.Step(0);
+    EXPECT_EQ(first->dies, 1);
+    EXPECT_EQ(secondDies, 0);
+    EXPECT_EQ(Names(controller.RegisteredSoldiers()), (std::vector<std::string>{"hero"}));
+}
+
 TEST_F(SoldierControllerTest, RegistrationFromACallbackJoinsTheSameStep) {
     auto* hero = Add(MakeSoldier("hero", 0, true));
     CountingSoldier* late = nullptr;
