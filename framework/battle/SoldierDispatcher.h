@@ -11,7 +11,6 @@
 
 namespace Vornex {
 
-
 // A prepared soldier with the local position and scale at which it enters the field.
 class SoldierRequest {
 public:
