@@ -1,0 +1,38 @@
+#include "framework/battle/AttackData.h"
+
+#include <cmath>
+
+#include "framework/battle/Soldier.h"
+
+namespace Vornex {
+
+AttackData::AttackData(engine::Vector3 position, float width, int power, int count,
+                       const std::vector<std::string>& targetTags)
+    : AttackData(position, width, power, count,
+                 std::make_shared<const std::vector<std::string>>(targetTags)) {}
+
+AttackData::AttackData(engine::Vector3 position, float width, int power, int count,
+                       SoldierTagList targetTags)
+    : position(position),
+      width(width),
+      count(count),
+      power(power),
+      targetSoldierTags(targetTags ? std::move(targetTags)
+                                   : std::make_shared<const std::vector<std::string>>()),
+      targetSoldierTagsString(SoldierTagsStringBuilder::Build(targetSoldierTags)),
+      parameters(std::make_shared<ParameterArray>()) {}
+
+AttackData AttackData::CreateForFrontAttack(const Soldier& soldier, int power, int count) {
+    engine::Vector3 p = soldier.CachedLocalPosition();
+    p.x += soldier.AttackRange() * 0.5f * soldier.MoveDirectionX();
+    return AttackData(p, soldier.AttackRange(), power, count, soldier.TargetSoldierTagArray());
+}
+
+AttackData AttackData::CreateForRangeAttack(const Soldier& soldier, int power, int count) {
+    float band = soldier.AttackRange() - soldier.NonAttackRange();
+    engine::Vector3 p = soldier.CachedLocalPosition();
+    p.x += (soldier.AttackRange() - band * 0.5f) * soldier.MoveDirectionX();
+    return AttackData(p, std::fabs(band), power, count, soldier.TargetSoldierTagArray());
+}
+
+}  // namespace Vornex

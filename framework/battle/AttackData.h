@@ -1,0 +1,58 @@
+// One attack: a hit window on the x axis, power, target count, target tags and parameters.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "framework/battle/SoldierTagsStringBuilder.h"
+
+namespace Vornex {
+
+class Soldier;
+
+class AttackData {
+public:
+    using ParameterArray = std::array<std::string, 2>;
+
+    // Copies the tags; both parameters start empty.
+    AttackData(engine::Vector3 position, float width, int power, int count,
+               const std::vector<std::string>& targetTags);
+    // Shares a soldier's tag array.
+    AttackData(engine::Vector3 position, float width, int power, int count,
+               SoldierTagList targetTags);
+    // Copy of values; the tag and parameter arrays stay shared with the original.
+    AttackData(const AttackData& other) = default;
+    AttackData& operator=(const AttackData& other) = default;
+
+    // Window from the soldier's position to its range ahead.
+    static AttackData CreateForFrontAttack(const Soldier& soldier, int power, int count);
+    // Window between the soldier's non-attack range and its attack range ahead.
+    static AttackData CreateForRangeAttack(const Soldier& soldier, int power, int count);
+
+    engine::Vector3 Position() const { return position; }
+    void SetPosition(engine::Vector3 p) { position = p; }
+    float Width() const { return width; }
+    void SetWidth(float w) { width = w; }
+    int Count() const { return count; }
+    void SetCount(int c) { count = c; }
+    int Power() const { return power; }
+    void SetPower(int p) { power = p; }
+    const std::vector<std::string>& TargetSoldierTags() const { return *targetSoldierTags; }
+    const std::string& TargetSoldierTagsString() const { return targetSoldierTagsString; }
+    // [0] attacker id as decimal text, [1] skill type name or "0".
+    ParameterArray& Parameters() const { return *parameters; }
+
+private:
+    engine::Vector3 position;
+    float width = 0;
+    int count = 0;
+    int power = 0;
+    SoldierTagList targetSoldierTags;
+    std::string targetSoldierTagsString;
+    std::shared_ptr<ParameterArray> parameters;
+};
+
+}  // namespace Vornex

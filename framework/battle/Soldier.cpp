@@ -1,0 +1,168 @@
+#include "framework/battle/Soldier.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "framework/battle/BattleManager.h"
+#include "framework/battle/SoldierController.h"
+#include "framework/battle/Timeline.h"
+
+namespace Vornex {
+
+std::string SoldierTag::Entry(std::int64_t entryId) {
+    return "Entry" + std::to_string(entryId);
+}
+
+void AttackDataEvent::Subscribe(const void* owner, Handler handler) {
+    for (auto& [key, h] : handlers)
+        if (key == owner) return;
+    handlers.emplace_back(owner, std::move(handler));
+}
+
+void AttackDataEvent::Unsubscribe(const void* owner) {
+    std::erase_if(handlers, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void AttackDataEvent::Raise(const AttackData& attack) const {
+    // A handler may unsubscribe while the event runs: walk a copy.
+    auto current = handlers;
+    for (auto& [key, h] : current) h(attack);
+}
+
+Soldier::~Soldier() {
+    if (controller.value) controller.value->Deregister(this);
+}
+
+void Soldier::OnDestroy() {
+    // Leaves the registry with its node, so no step meets it again.
+    if (controller.value) controller.value->Deregister(this);
+}
+
+void Soldier::Initialize() {
+    Controlable = true;
+    cachedTransform = GetNode();
+    if (cachedTransform) cachedLocalPosition = cachedTransform->LocalPosition();
+    damagedAttackDataList.clear();
+    Appear();
+    attackWaitingTime = attackInterval;
+    ChangeState(StateEnum::Waiting, false);
+}
+
+void Soldier::SetTags(const std::vector<std::string>& tags,
+                      const std::vector<std::string>& targetTags) {
+    soldierTags = std::make_shared<const std::vector<std::string>>(tags);
+    targetSoldierTags = std::make_shared<const std::vector<std::string>>(targetTags);
+    targetSoldierTagsString = SoldierTagsStringBuilder::Build(targetSoldierTags);
+}
+
+bool Soldier::ContainsSoldierTag(std::string_view tag) const {
+    return std::find(soldierTags->begin(), soldierTags->end(), tag) != soldierTags->end();
+}
+
+void Soldier::SetCachedLocalPosition(engine::Vector3 position) {
+    cachedLocalPosition = position;
+    if (cachedTransform) cachedTransform->SetLocalPosition(position);
+}
+
+void Soldier::ChangeState(StateEnum st, bool isBlow) {
+    state = st;
+    switch (st) {
+        case StateEnum::Waiting:
+            Wait();
+            break;
+        case StateEnum::Moving:
+            Move();
+            break;
+        case StateEnum::Attacking:
+            Attack();
+            break;
+        case StateEnum::KnockBacking:
+            KnockBack(isBlow);
+            break;
+    }
+}
+
+void Soldier::UpdatePosition(float seconds) {
+    if (state != StateEnum::Moving) return;
+    engine::Vector3 p = cachedLocalPosition;
+    p.x += moveSpeedPerSeconds * seconds * moveDirectionX;
+    SetCachedLocalPosition(p);
+}
+
+void Soldier::NoticeTarget(float seconds, bool hasFound) {
+    if (stopTime > 0) return;
+    if (!hasFound) {
+        if (state == StateEnum::Waiting) ChangeState(StateEnum::Moving, false);
+        return;
+    }
+    if (state == StateEnum::Waiting) {
+        attackWaitingTime += seconds;
+        if (attackWaitingTime >= attackInterval) ChangeState(StateEnum::Attacking, false);
+    } else if (state == StateEnum::Moving) {
+        attackWaitingTime += seconds;
+        ChangeState(attackWaitingTime >= attackInterval ? StateEnum::Attacking : StateEnum::Waiting,
+                    false);
+    }
+}
+
+void Soldier::AddAttackData(AttackData attack, const std::array<std::string, 2>& parameters) {
+    if (!OnAttackDataCreated.HasSubscribers()) return;
+    attack.Parameters()[0] = parameters[0];
+    attack.Parameters()[1] = parameters[1];
+    OnAttackDataCreated.Raise(attack);
+}
+
+void Soldier::AddDamagedAttackData(const AttackData& attack) {
+    damagedAttackDataList.push_back(attack);
+}
+
+int Soldier::CalculateTotalAttackPower(const std::vector<AttackData>& attacks) {
+    int total = 0;
+    for (const auto& a : attacks) total += a.Power();
+    return total;
+}
+
+void Soldier::ResolveDamage() {
+    if (damagedAttackDataList.empty()) return;
+    int total = CalculateTotalAttackPower(damagedAttackDataList);
+    BattleManager* manager = GetBattleManager();
+    if (manager && !manager->CheckUserBasicInfo()) {
+        // No account row: the hit changes nothing, and the queue must not grow hit by hit
+        // while the dialog takes the player back to the title.
+        damagedAttackDataList.clear();
+        return;
+    }
+    if (manager && manager->IsTutorialState() && ContainsSoldierTag(SoldierTag::PlayerBase))
+        total = 0;
+    if (ContainsSoldierTag(SoldierTag::EnemyBase)) {
+        if (hp - total >= 1) {
+            hp -= total;
+        } else if (isStopper) {
+            hp = 1;
+            isStopper = false;
+        } else {
+            hp = 0;
+        }
+    } else {
+        hp -= total;
+        if (hp < 1) hp = 0;
+    }
+    if (total > 0) Damage(total);
+    damagedAttackDataList.clear();
+}
+
+void Soldier::FinishAttacking() {
+    attackWaitingTime = 0;
+    ChangeState(StateEnum::Waiting, false);
+}
+
+BattleManager* Soldier::GetBattleManager() const {
+    return controller.value ? controller.value->Owner() : nullptr;
+}
+
+TimeKeeper* Soldier::GetTimeKeeper() const {
+    auto* timeline = GetComponent<SoldierTimeline>();
+    return timeline ? timeline->GetTimeKeeper() : nullptr;
+}
+
+}  // namespace Vornex

@@ -1,0 +1,308 @@
+#include "framework/battle/SoldierController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/battle/BattleManager.h"
+#include "framework/battle/ISkillDamageValue.h"
+#include "framework/battle/Soldier.h"
+#include "framework/battle/SoldiersSorter.h"
+#include "framework/ext/ExNumber.h"
+
+namespace Vornex {
+
+namespace {
+const std::vector<Soldier*> kNoSoldiers;
+constexpr std::string_view kCriticalSkill = "Critical";
+
+bool IsBase(const Soldier& s) {
+    return s.ContainsSoldierTag(SoldierTag::PlayerBase) ||
+           s.ContainsSoldierTag(SoldierTag::EnemyBase);
+}
+}  // namespace
+
+SoldierController::SoldierController(BattleManager* owner) : owner(owner) {}
+
+SoldierController::~SoldierController() {
+    // Soldiers outlive no controller: end their registrations here.
+    for (Soldier* s : registeredSoldiers) {
+        s->OnAttackDataCreated.Unsubscribe(this);
+        s->controller.value = nullptr;
+        s->registeredTags.value.reset();
+    }
+}
+
+SoldierController::TagSet* SoldierController::FindTagSet(std::string_view tag) {
+    for (auto& set : taggedSoldiers)
+        if (set.tag == tag) return &set;
+    return nullptr;
+}
+
+const SoldierController::TagSet* SoldierController::FindTagSet(std::string_view tag) const {
+    for (auto& set : taggedSoldiers)
+        if (set.tag == tag) return &set;
+    return nullptr;
+}
+
+void SoldierController::Register(Soldier* soldier) {
+    if (!soldier || soldier->IsDestroyed()) return;
+    if (soldier->controller.value && soldier->controller.value != this)
+        soldier->controller.value->Deregister(soldier);
+    soldier->Initialize();
+    soldier->OnAttackDataCreated.Subscribe(
+        this, [this](const AttackData& attack) { OnAttackDataCreated(attack); });
+    bool known = soldier->controller.value == this;
+    soldier->controller.value = this;
+    if (!known) {
+        registeredSoldiers.push_back(soldier);
+        soldier->registeredTags.value = soldier->SoldierTagArray();
+    }
+    for (const auto& tag : soldier->SoldierTags()) {
+        TagSet* set = FindTagSet(tag);
+        if (!set) set = &taggedSoldiers.emplace_back(TagSet{tag, {}});
+        if (std::find(set->soldiers.begin(), set->soldiers.end(), soldier) == set->soldiers.end())
+            set->soldiers.push_back(soldier);
+    }
+}
+
+void SoldierController::Deregister(Soldier* soldier) {
+    if (!soldier || soldier->controller.value != this) return;
+    auto removeFrom = [soldier](const std::vector<std::string>& tags, auto& self) {
+        for (const auto& tag : tags)
+            if (TagSet* set = self.FindTagSet(tag)) std::erase(set->soldiers, soldier);
+    };
+    removeFrom(soldier->SoldierTags(), *this);
+    if (soldier->registeredTags.value) removeFrom(*soldier->registeredTags.value, *this);
+    soldier->OnAttackDataCreated.Unsubscribe(this);
+    std::erase(registeredSoldiers, soldier);
+    soldier->controller.value = nullptr;
+    soldier->registeredTags.value.reset();
+    ForgetInStep(soldier);
+}
+
+void SoldierController::ForgetInStep(Soldier* soldier) {
+    // A soldier that leaves mid-step (and may be destroyed by a callback) must not stay in
+    // this step's merged lists, which hold plain pointers.
+    for (std::size_t i = 0; i < mergedCount; ++i)
+        std::erase(margedTargetSoldiers[i].soldiers, soldier);
+}
+
+void SoldierController::OnAttackDataCreated(const AttackData& attack) {
+    attackDataList.push_back(attack);
+}
+
+void SoldierController::Update(float deltaTime) {
+    UpdateSoldiersPosition(deltaTime);
+    mergedCount = 0;
+    FindSoldierTargets(deltaTime);
+    ResolveSoldiersAttack();
+    DieSoldiers();
+    // Index loops read the current list: a callback may register or deregister.
+    for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) registeredSoldiers[i]->Progress();
+}
+
+void SoldierController::UpdateSoldiersPosition(float deltaTime) {
+    for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) {
+        Soldier* s = registeredSoldiers[i];
+        if (s->Controlable) s->UpdatePosition(deltaTime);
+    }
+}
+
+const std::vector<Soldier*>* SoldierController::CachedTargets(const std::string& key) const {
+    for (std::size_t i = 0; i < mergedCount; ++i)
+        if (margedTargetSoldiers[i].key == key) return &margedTargetSoldiers[i].soldiers;
+    return nullptr;
+}
+
+const std::vector<Soldier*>& SoldierController::CachedOrMerged(const Soldier& soldier) {
+    const std::string& key = soldier.TargetSoldierTagsString();
+    if (auto* cached = CachedTargets(key)) return *cached;
+    // Reuse a spare entry's storage: no allocation per step once warmed up.
+    if (mergedCount == margedTargetSoldiers.size()) margedTargetSoldiers.emplace_back();
+    MergedTargets& entry = margedTargetSoldiers[mergedCount++];
+    entry.key = key;
+    MergeInto(soldier.TargetSoldierTags(), entry.soldiers);
+    return entry.soldiers;
+}
+
+void SoldierController::FindSoldierTargets(float deltaTime) {
+    for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) {
+        Soldier* s = registeredSoldiers[i];
+        if (!s->Controlable || s->TargetSoldierTagsString().empty()) continue;
+        // The list is cached under its key at first use in the step, even when a later base
+        // snap moves a soldier in it.
+        const std::vector<Soldier*>& targets = CachedOrMerged(*s);
+        bool found = FindTarget(*s, targets);
+        s->NoticeTarget(deltaTime, found);
+    }
+}
+
+void SoldierController::MergeInto(const std::vector<std::string>& tags,
+                                  std::vector<Soldier*>& out) {
+    out.clear();
+    if (tags.empty() || registeredSoldiers.empty()) return;
+    // Dedupe by mark: the first occurrence stays, in one pass.
+    const std::uint64_t mark = ++mergeGeneration;
+    for (const auto& tag : tags) {
+        const TagSet* set = FindTagSet(tag);
+        if (!set) continue;
+        for (Soldier* s : set->soldiers) {
+            if (!s || s->IsDestroyed() || s->mergeMark.value == mark) continue;
+            s->mergeMark.value = mark;
+            out.push_back(s);
+        }
+    }
+    if (out.size() >= 2) SoldiersSorter::SortForLocalPositionX(out);
+}
+
+std::vector<Soldier*> SoldierController::MergeTaggedSoldiers(const std::vector<std::string>& tags) {
+    std::vector<Soldier*> out;
+    MergeInto(tags, out);
+    return out;
+}
+
+bool SoldierController::FindTarget(Soldier& soldier, const std::vector<Soldier*>& targets) const {
+    if (targets.empty()) return false;
+    const float x = soldier.CachedLocalPosition().x;
+    const float r = soldier.AttackRange();
+    Soldier* found = nullptr;
+    if (soldier.GotoRight()) {
+        if (x + r < targets.front()->FrontX()) return false;
+        for (Soldier* t : targets)
+            if (t->Controlable && t->FrontX() - x <= r) {
+                found = t;
+                break;
+            }
+    } else {
+        if (targets.back()->FrontX() < x - r) return false;
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            if ((*it)->Controlable && (*it)->FrontX() - x >= -r) {
+                found = *it;
+                break;
+            }
+    }
+    if (!found) return false;
+    const std::string_view opposingBase =
+        soldier.GotoRight() ? SoldierTag::EnemyBase : SoldierTag::PlayerBase;
+    const float dir = soldier.MoveDirectionX();
+    const float front = found->FrontX();
+    if (found->ContainsSoldierTag(opposingBase) && (front - x) * dir < r) {
+        engine::Vector3 p = soldier.CachedLocalPosition();
+        p.x = front - 0.99f * r * dir;
+        soldier.SetCachedLocalPosition(p);
+    }
+    return true;
+}
+
+bool SoldierController::HitAttack(const Soldier& soldier, const AttackData& attack) {
+    const float front = soldier.FrontX();
+    const float half = attack.Width() * 0.5f;
+    return front >= attack.Position().x - half && front <= attack.Position().x + half;
+}
+
+void SoldierController::ResolveSoldiersAttack() {
+    dyingScratch.clear();
+    ISkillDamageValue* skills = owner ? owner->SkillDamage() : nullptr;
+    // Attacks launched by a callback of this phase join it: the list is read at each index.
+    for (std::size_t a = 0; a < attackDataList.size(); ++a) {
+        const AttackData attack = attackDataList[a];
+        const std::vector<Soldier*>* list = CachedTargets(attack.TargetSoldierTagsString());
+        if (!list || list->empty()) continue;
+        const std::string skillName = attack.Parameters()[1];
+        const int attackerId = ExNumber::ToInt(attack.Parameters()[0], 0);
+        const bool fromLast = list->front()->GotoRight();
+        int hits = 0;
+        // Walk by index over the live list: a hit's callback may take a soldier off it.
+        const std::size_t n = list->size();
+        for (std::size_t k = 0; k < n && k < list->size(); ++k) {
+            Soldier* t = fromLast ? (*list)[list->size() - 1 - k] : (*list)[k];
+            if (!t->Controlable || t->Hp() <= 0 || !HitAttack(*t, attack)) continue;
+            AttackData hit(attack);
+            bool steel =
+                std::find(t->CharacterElementList().begin(), t->CharacterElementList().end(),
+                          Soldier::kSteelBodyElement) != t->CharacterElementList().end();
+            if (steel && skillName != kCriticalSkill) hit.SetPower(1);
+            float m = 1;
+            if (skills) {
+                if (t->ContainsSoldierTag(SoldierTag::Player) ||
+                    t->ContainsSoldierTag(SoldierTag::PlayerBase))
+                    m = skills->GetSkillDamageValue(true, *t, attackerId, skillName);
+                else if (t->ContainsSoldierTag(SoldierTag::Enemy) ||
+                         t->ContainsSoldierTag(SoldierTag::EnemyBase))
+                    m = skills->GetSkillDamageValue(false, *t, attackerId, skillName);
+            }
+            if (hit.Power() != 1)
+                hit.SetPower(static_cast<int>(std::ceil(m * static_cast<float>(hit.Power()))));
+            t->AddDamagedAttackData(hit);
+            t->ResolveDamage();
+            if (t->Hp() < 1) dyingScratch.emplace_back(t);
+            if (++hits == attack.Count()) break;
+        }
+    }
+    attackDataList.clear();
+    dyingSoldiers.swap(dyingScratch);
+    dyingScratch.clear();
+}
+
+void SoldierController::DieSoldiers() {
+    for (std::size_t i = 0; i < dyingSoldiers.size(); ++i) {
+        // A Die() before may have destroyed a later one.
+        Soldier* s = dyingSoldiers[i].Get();
+        if (!s) continue;
+        // The player base stays registered so the battle can be continued with it.
+        if (!s->ContainsSoldierTag(SoldierTag::PlayerBase)) Deregister(s);
+        s->Die();
+    }
+}
+
+bool SoldierController::ExistsSoldierWidthTag(std::string_view tag) const {
+    const TagSet* set = FindTagSet(tag);
+    return set && !set->soldiers.empty();
+}
+
+const std::vector<Soldier*>& SoldierController::TaggedSoldiers(std::string_view tag) const {
+    const TagSet* set = FindTagSet(tag);
+    return set ? set->soldiers : kNoSoldiers;
+}
+
+std::vector<Soldier*> SoldierController::GetSoldierListWidthTag(std::string_view tag) const {
+    std::vector<Soldier*> out;
+    for (Soldier* s : registeredSoldiers)
+        if (s->ContainsSoldierTag(tag) && !IsBase(*s)) out.push_back(s);
+    return out;
+}
+
+int SoldierController::CountSoldierWidthTag(std::string_view tag) const {
+    int n = 0;
+    for (Soldier* s : registeredSoldiers)
+        if (s->ContainsSoldierTag(tag) && !IsBase(*s)) ++n;
+    return n;
+}
+
+std::vector<Soldier*> SoldierController::GetGateListWidthTag(std::string_view tag) const {
+    std::vector<Soldier*> out;
+    for (Soldier* s : registeredSoldiers)
+        if (s->ContainsSoldierTag(tag)) out.push_back(s);
+    return out;
+}
+
+std::vector<Soldier*> SoldierController::GetSoldierList() const {
+    std::vector<Soldier*> out;
+    for (Soldier* s : registeredSoldiers)
+        if (!IsBase(*s) && !s->ContainsSoldierTag(SoldierTag::PlayerWall)) out.push_back(s);
+    return out;
+}
+
+Soldier* SoldierController::GetPlayerBase() const {
+    for (Soldier* s : registeredSoldiers)
+        if (s->ContainsSoldierTag(SoldierTag::PlayerBase)) return s;
+    return nullptr;
+}
+
+Soldier* SoldierController::GetEnemyBase() const {
+    for (Soldier* s : registeredSoldiers)
+        if (s->ContainsSoldierTag(SoldierTag::EnemyBase)) return s;
+    return nullptr;
+}
+
+}  // namespace Vornex

@@ -1,0 +1,92 @@
+// The registry of the soldiers on the battle field and the combat step: movement, target
+// search, attack resolution, deaths and each soldier's per-step call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/battle/AttackData.h"
+
+namespace Vornex {
+
+class BattleManager;
+class Soldier;
+
+class SoldierController {
+public:
+    explicit SoldierController(BattleManager* owner = nullptr);
+    ~SoldierController();
+    SoldierController(const SoldierController&) = delete;
+    SoldierController& operator=(const SoldierController&) = delete;
+
+    BattleManager* Owner() const { return owner; }
+
+    // Initializes the soldier and adds it last; registering it again subscribes once only.
+    void Register(Soldier* soldier);
+    void Deregister(Soldier* soldier);
+    void OnAttackDataCreated(const AttackData& attack);
+    void Update(float deltaTime);
+
+    bool ExistsSoldierWidthTag(std::string_view tag) const;
+    // Registered soldiers with the tag, bases left out (spell walls included).
+    std::vector<Soldier*> GetSoldierListWidthTag(std::string_view tag) const;
+    // The same count without building the list.
+    int CountSoldierWidthTag(std::string_view tag) const;
+    std::vector<Soldier*> GetGateListWidthTag(std::string_view tag) const;
+    // Registered soldiers other than bases and spell walls.
+    std::vector<Soldier*> GetSoldierList() const;
+    Soldier* GetPlayerBase() const;
+    Soldier* GetEnemyBase() const;
+
+    // In registration order.
+    const std::vector<Soldier*>& RegisteredSoldiers() const { return registeredSoldiers; }
+    // The soldiers under a tag in registration order; empty for a tag never carried.
+    const std::vector<Soldier*>& TaggedSoldiers(std::string_view tag) const;
+    const std::vector<AttackData>& AttackDataList() const { return attackDataList; }
+    const std::vector<engine::Ref<Soldier>>& DyingSoldiers() const { return dyingSoldiers; }
+
+    // The phases of the step, open for the game's own callers and for tests.
+    std::vector<Soldier*> MergeTaggedSoldiers(const std::vector<std::string>& tags);
+    bool FindTarget(Soldier& soldier, const std::vector<Soldier*>& targets) const;
+    static bool HitAttack(const Soldier& soldier, const AttackData& attack);
+    void ResolveSoldiersAttack();
+    void DieSoldiers();
+    // The merged list cached under a key in this step; null when none was built.
+    const std::vector<Soldier*>* CachedTargets(const std::string& key) const;
+
+private:
+    struct TagSet {
+        std::string tag;
+        std::vector<Soldier*> soldiers;
+    };
+    struct MergedTargets {
+        std::string key;
+        std::vector<Soldier*> soldiers;
+    };
+
+    TagSet* FindTagSet(std::string_view tag);
+    const TagSet* FindTagSet(std::string_view tag) const;
+    void MergeInto(const std::vector<std::string>& tags, std::vector<Soldier*>& out);
+    const std::vector<Soldier*>& CachedOrMerged(const Soldier& soldier);
+    void UpdateSoldiersPosition(float deltaTime);
+    void FindSoldierTargets(float deltaTime);
+    void ForgetInStep(Soldier* soldier);
+
+    BattleManager* owner;
+    // The registry in registration order: the set and its snapshot are one list.
+    std::vector<Soldier*> registeredSoldiers;
+    // Tag sets in the order tags were first seen, each in registration order.
+    std::vector<TagSet> taggedSoldiers;
+    // This step's merged lists; entries past mergedCount are kept for their storage.
+    std::vector<MergedTargets> margedTargetSoldiers;
+    std::size_t mergedCount = 0;
+    std::vector<engine::Ref<Soldier>> dyingSoldiers;
+    std::vector<engine::Ref<Soldier>> dyingScratch;
+    std::vector<AttackData> attackDataList;
+    std::uint64_t mergeGeneration = 0;
+};
+
+}  // namespace Vornex
