@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,9 +37,16 @@ void AlertDialogLoader::RegisterComponents() {
     RegisterIfMissing<engine::Animator>();
 }
 
+namespace {
+// The dialog layouts open in one runtime.
+struct OpenDialogLayouts {
+    explicit OpenDialogLayouts(engine::Runtime&) {}
+    std::map<std::string, std::shared_ptr<engine::LayoutAsset>> layouts;
+};
+}  // namespace
+
 std::map<std::string, std::shared_ptr<engine::LayoutAsset>>& AlertDialogLoader::Cache() {
-    static std::map<std::string, std::shared_ptr<engine::LayoutAsset>> cache;
-    return cache;
+    return engine::Runtime::Get().Service<OpenDialogLayouts>().layouts;
 }
 
 bool AlertDialogLoader::IsShown() {

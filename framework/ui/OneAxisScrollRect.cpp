@@ -85,61 +85,21 @@ RectTransform* OneAxisScrollRect::ViewRect() const {
 
 // ---- geometry ----
 
-ScrollBounds OneAxisScrollRect::ComputeContentBounds() const {
-    RectTransform* content = content_.Get();
-    if (!content) return {};
-    engine::Matrix4x4 toView = ViewRect()->GetNode()->WorldToLocalMatrix();
-    constexpr float kMax = std::numeric_limits<float>::max();
-    Vector2 min{kMax, kMax};
-    Vector2 max{-kMax, -kMax};
-    for (Vector3 corner : content->GetWorldCorners()) {
-        Vector3 p = toView.MultiplyPoint(corner);
-        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    }
-    return {(min + max) * 0.5f, max - min};
-}
-
 void OneAxisScrollRect::ComputeRawBounds() const {
-    engine::Rect vr = ViewRect()->GetRect();
-    viewBounds_ = {vr.center(), vr.size()};
-    contentBounds_ = ComputeContentBounds();
+    RectTransform* view = ViewRect();
+    viewBounds_ = ScrollBounds::OfView(*view);
+    contentBounds_ = ScrollBounds::OfContent(*view, content_.Get());
 }
 
 void OneAxisScrollRect::UpdateBounds() const {
     ComputeRawBounds();
-    RectTransform* content = content_.Get();
-    if (!content) return;
-    // A content smaller than the view counts as the view's size, grown away from its pivot.
-    Vector2 excess = viewBounds_.size - contentBounds_.size;
-    Vector2 pivot = content->Pivot();
-    for (int a = 0; a < 2; ++a)
-        if (At(excess, a) > 0) {
-            At(contentBounds_.center, a) -= At(excess, a) * (At(pivot, a) - 0.5f);
-            At(contentBounds_.size, a) = At(viewBounds_.size, a);
-        }
+    if (RectTransform* content = content_.Get())
+        contentBounds_.GrowToView(viewBounds_, content->Pivot());
 }
 
 Vector2 OneAxisScrollRect::CalculateOffset(Vector2 delta) const {
-    Vector2 offset;
-    if (movementType_ == MovementType::Unrestricted) return offset;
-    float lo = At(contentBounds_.Min(), axis_) + At(delta, axis_);
-    float hi = At(contentBounds_.Max(), axis_) + At(delta, axis_);
-    float vlo = At(viewBounds_.Min(), axis_);
-    float vhi = At(viewBounds_.Max(), axis_);
-    float& out = At(offset, axis_);
-    if (axis_ == 0) {
-        if (lo > vlo)
-            out = vlo - lo;
-        else if (hi < vhi)
-            out = vhi - hi;
-    } else {
-        if (hi < vhi)
-            out = vhi - hi;
-        else if (lo > vlo)
-            out = vlo - lo;
-    }
-    return offset;
+    if (movementType_ == MovementType::Unrestricted) return {};
+    return ScrollBounds::Offset(viewBounds_, contentBounds_, delta, axis_ == 0, axis_ == 1);
 }
 
 bool OneAxisScrollRect::ScrollingNeeded() const {
@@ -343,16 +303,12 @@ void OneAxisScrollRect::UpdateScrollbarVisibility() {
 }
 
 void OneAxisScrollRect::HookBar(bool attach) {
-    if (engine::Scrollbar* old = hookedBar_.Get(); old && barListener_)
-        old->OnValueChanged().RemoveListener(barListener_);
-    barListener_ = 0;
-    hookedBar_.Reset();
+    barListener_.Disconnect();
     if (!attach) return;
     if (engine::Scrollbar* bar = scrollbar_.Get()) {
         int axis = axis_;
         barListener_ = bar->OnValueChanged().AddListener(
             [this, axis](float v) { SetNormalizedPosition(v, axis); });
-        hookedBar_ = engine::Ref(bar);
     }
 }
 
