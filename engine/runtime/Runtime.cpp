@@ -35,22 +35,38 @@ std::string DefaultDataPath() {
 
 const char* FrameStepName(FrameStep step) {
     switch (step) {
-        case FrameStep::SceneLoads: return "SceneLoads";
-        case FrameStep::Input: return "Input";
-        case FrameStep::Audio: return "Audio";
-        case FrameStep::WebRequests: return "WebRequests";
-        case FrameStep::Store: return "Store";
-        case FrameStep::FirstRuns: return "FirstRuns";
-        case FrameStep::PerFrame: return "PerFrame";
-        case FrameStep::Tasks: return "Tasks";
-        case FrameStep::LatePerFrame: return "LatePerFrame";
-        case FrameStep::Animation: return "Animation";
-        case FrameStep::Effects: return "Effects";
-        case FrameStep::EndOfFrame: return "EndOfFrame";
-        case FrameStep::DeferredDestroys: return "DeferredDestroys";
-        case FrameStep::CanvasLayout: return "CanvasLayout";
-        case FrameStep::Render: return "Render";
-        case FrameStep::Count: break;
+        case FrameStep::SceneLoads:
+            return "SceneLoads";
+        case FrameStep::Input:
+            return "Input";
+        case FrameStep::Audio:
+            return "Audio";
+        case FrameStep::WebRequests:
+            return "WebRequests";
+        case FrameStep::Store:
+            return "Store";
+        case FrameStep::FirstRuns:
+            return "FirstRuns";
+        case FrameStep::PerFrame:
+            return "PerFrame";
+        case FrameStep::Tasks:
+            return "Tasks";
+        case FrameStep::LatePerFrame:
+            return "LatePerFrame";
+        case FrameStep::Animation:
+            return "Animation";
+        case FrameStep::Effects:
+            return "Effects";
+        case FrameStep::EndOfFrame:
+            return "EndOfFrame";
+        case FrameStep::DeferredDestroys:
+            return "DeferredDestroys";
+        case FrameStep::CanvasLayout:
+            return "CanvasLayout";
+        case FrameStep::Render:
+            return "Render";
+        case FrameStep::Count:
+            break;
     }
     return "?";
 }
@@ -190,17 +206,30 @@ std::int64_t Runtime::Run(std::int64_t maxFrames) {
 
 void Runtime::RunStep(FrameStep step) {
     switch (step) {
-        case FrameStep::SceneLoads: RunPendingLoads(); return;
-        case FrameStep::FirstRuns: RunStarts(); return;
-        case FrameStep::PerFrame: RunUpdates(false); return;
+        case FrameStep::SceneLoads:
+            RunPendingLoads();
+            return;
+        case FrameStep::FirstRuns:
+            RunStarts();
+            return;
+        case FrameStep::PerFrame:
+            RunUpdates(false);
+            return;
         case FrameStep::Tasks:
             scheduler_.RunFrameStep();
             Guard("main-thread queue", [&] { mainQueue_->Drain(); });
             return;
-        case FrameStep::LatePerFrame: RunUpdates(true); return;
-        case FrameStep::EndOfFrame: scheduler_.RunEndOfFrameStep(); return;
-        case FrameStep::DeferredDestroys: RunDeferredDestroys(); return;
-        default: break;
+        case FrameStep::LatePerFrame:
+            RunUpdates(true);
+            return;
+        case FrameStep::EndOfFrame:
+            scheduler_.RunEndOfFrameStep();
+            return;
+        case FrameStep::DeferredDestroys:
+            RunDeferredDestroys();
+            return;
+        default:
+            break;
     }
     // Copied: the service may be destroyed or another claim a step while it runs.
     const StepSlot slot = steps_[static_cast<std::size_t>(step)];

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
-#include <memory>
 #include <span>
 #include <string>
 #include <thread>
@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/rx/MainThreadQueue.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
+#include "engine/rx/MainThreadQueue.h"
 #include "engine/task/TaskScheduler.h"
 
 namespace engine {
@@ -157,8 +157,8 @@ private:
     void RunStarts();
     void RunUpdates(bool late);
     void RunStep(FrameStep step);
-    void ClaimSteps(std::span<const FrameStep> steps, void* service,
-                    void (*run)(void*, FrameStep), const char* type);
+    void ClaimSteps(std::span<const FrameStep> steps, void* service, void (*run)(void*, FrameStep),
+                    const char* type);
     void ReleaseSteps(void* service);
     void DestroyServices();
     void RunDeferredDestroys();

@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "engine/core/Node.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -104,7 +104,8 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) const {
     results.clear();
     GraphicRaycaster::RaycastAll(e.position, results);
-    for (BaseRaycaster* r : std::vector<BaseRaycaster*>(Runtime::Get().Service<RaycasterManager>().Raycasters()))
+    for (BaseRaycaster* r :
+         std::vector<BaseRaycaster*>(Runtime::Get().Service<RaycasterManager>().Raycasters()))
         if (r->IsActive() && !dynamic_cast<GraphicRaycaster*>(r)) r->Raycast(e, results);
     for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
     std::sort(results.begin(), results.end(), &EventSystem::RaycastComparer);

@@ -26,8 +26,8 @@ using LevelConfigPtr = std::shared_ptr<LevelConfig>;
 
 // The sequences of the screen stack; their names head the error texts ("LevelManager.PushLevel
 // failed: ...").
-VORNEX_ENUM(LevelOperation, int, PushLevel, PushSubLevel, ReplaceLevel, ReplaceSubLevel,
-            ResetLevel, ResetCommonLevel, ResetSubLevel, PopLevel, PopSubLevel, PopAllSubLevel,
+VORNEX_ENUM(LevelOperation, int, PushLevel, PushSubLevel, ReplaceLevel, ReplaceSubLevel, ResetLevel,
+            ResetCommonLevel, ResetSubLevel, PopLevel, PopSubLevel, PopAllSubLevel,
             PopForefrontLevel)
 
 class LevelManager : public Singleton<LevelManager> {

@@ -32,7 +32,8 @@ void ServerTime::Initialize(const DateTime& dateTime) {
 
 DateTime ServerTime::Now() {
     if (Clock().now == DateTime::MinValue()) return Clock().now;
-    float elapsed = static_cast<float>(engine::Time::RealtimeSinceStartup()) - Clock().realtimeStartTime;
+    float elapsed =
+        static_cast<float>(engine::Time::RealtimeSinceStartup()) - Clock().realtimeStartTime;
     return Clock().now.AddSeconds(static_cast<double>(elapsed));
 }
 

@@ -74,8 +74,8 @@ void MakeAll(Runtime& rt, bool reversed) {
 
 TEST(FrameOrder, ServicesStepInTheFixedOrderWhateverWasUsedFirst) {
     const std::vector<std::string> expected = {
-        "Input",  "both:Audio", "WebRequests",  "Store",        "Start", "Update",
-        "LateUpdate", "Animation", "both:Effects", "CanvasLayout", "Render"};
+        "Input",      "both:Audio", "WebRequests",  "Store",        "Start", "Update",
+        "LateUpdate", "Animation",  "both:Effects", "CanvasLayout", "Render"};
     for (bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "made last step first" : "made first step first");
         TestRuntime rt;

@@ -232,8 +232,10 @@ TEST_F(EventSystemTest, InputFieldTakesTypedTextAndEndsEditOnReturn) {
     field->SetTextComponent(label);
     field->SetCharacterLimit(4);
     std::vector<std::string> changes, ends;
-    auto listener3 = field->OnValueChanged().AddListener([&](const std::string& s) { changes.push_back(s); });
-    auto listener4 = field->OnEndEdit().AddListener([&](const std::string& s) { ends.push_back(s); });
+    auto listener3 =
+        field->OnValueChanged().AddListener([&](const std::string& s) { changes.push_back(s); });
+    auto listener4 =
+        field->OnEndEdit().AddListener([&](const std::string& s) { ends.push_back(s); });
     ScriptedInput input;
     input.TapNode("Canvas/Field").Type("なまえ12").Type("\b").Type("\n");
     rt.StepFrames(5);

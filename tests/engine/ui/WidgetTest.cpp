@@ -124,7 +124,8 @@ TEST_F(WidgetTest, ScrollBarFollowsTheContentAndMovesIt) {
     Canvas* c = MakeCanvas("Canvas");
     auto list = MakeScrollList(c);
     std::vector<float> barValues;
-    auto listener2 = list.bar->OnValueChanged().AddListener([&](float v) { barValues.push_back(v); });
+    auto listener2 =
+        list.bar->OnValueChanged().AddListener([&](float v) { barValues.push_back(v); });
     rt.Step();
     // At the top: the whole content below the view, a fifth of it shown.
     EXPECT_NEAR(list.scroll->VerticalNormalizedPosition(), 1, 1e-4f);

@@ -110,7 +110,8 @@ TEST_F(PageScrollTest, EasingClosesAnEighthPerFrameAndRaisesPageChangedOnArrival
     pager->OnPreparePageChangingAsObservable().Subscribe(
         [&](PageContent* p) { prepared.push_back(p); });
     pager->OnPageChangedAsObservable().Subscribe([&](PageContent* p) { changed.push_back(p); });
-    auto listener1 = pager->OnPageChanged.AddListener([&](PageContent* p) { changedAction.push_back(p); });
+    auto listener1 =
+        pager->OnPageChanged.AddListener([&](PageContent* p) { changedAction.push_back(p); });
     DragTo(-1.3f * kWidth);
     EXPECT_EQ(prepared, std::vector<PageContent*>{pages_[1]});
     EXPECT_TRUE(pager->IsScrolling());
