@@ -7,14 +7,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
 
 ScrollBounds ScrollBounds::OfView(const RectTransform& view) {
     Rect r = view.GetRect();
@@ -38,9 +30,9 @@ ScrollBounds ScrollBounds::OfContent(const RectTransform& view, const RectTransf
 void ScrollBounds::GrowToView(const ScrollBounds& view, Vector2 contentPivot) {
     Vector2 excess = view.size - size;
     for (int axis = 0; axis < 2; ++axis)
-        if (At(excess, axis) > 0) {
-            At(center, axis) -= At(excess, axis) * (At(contentPivot, axis) - 0.5f);
-            At(size, axis) = At(view.size, axis);
+        if (Axis(excess, axis) > 0) {
+            Axis(center, axis) -= Axis(excess, axis) * (Axis(contentPivot, axis) - 0.5f);
+            Axis(size, axis) = Axis(view.size, axis);
         }
 }
 
@@ -49,10 +41,10 @@ Vector2 ScrollBounds::Offset(const ScrollBounds& view, const ScrollBounds& conte
     Vector2 offset;
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
-        float lo = At(content.Min(), axis) + At(delta, axis);
-        float hi = At(content.Max(), axis) + At(delta, axis);
-        float vlo = At(view.Min(), axis), vhi = At(view.Max(), axis);
-        float& out = At(offset, axis);
+        float lo = Axis(content.Min(), axis) + Axis(delta, axis);
+        float hi = Axis(content.Max(), axis) + Axis(delta, axis);
+        float vlo = Axis(view.Min(), axis), vhi = Axis(view.Max(), axis);
+        float& out = Axis(offset, axis);
         if (axis == 0) {
             if (lo > vlo)
                 out = vlo - lo;

@@ -7,6 +7,14 @@ namespace engine {
 
 class RectTransform;
 
+// The x (axis 0) or y (axis 1) part of a vector, for code written once for both axes.
+inline float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+inline float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
 struct ScrollBounds {
     Vector2 center, size;
     Vector2 Min() const { return center - size * 0.5f; }

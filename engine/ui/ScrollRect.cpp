@@ -15,15 +15,6 @@ float RubberDelta(float overStretching, float viewSize) {
            (overStretching >= 0 ? 1.0f : -1.0f);
 }
 
-namespace {
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
-
 ScrollRect::ScrollRect(const ScrollRect& o)
     : UIBehaviour(o),
       ICanvasElement(o),
@@ -139,19 +130,19 @@ void ScrollRect::LateUpdate() {
     if (!dragging_ && (offset.SqrMagnitude() > 0 || velocity_.SqrMagnitude() > 0) && dt > 0) {
         Vector2 position = content_->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
-                float speed = At(velocity_, axis);
-                float current = At(content_->AnchoredPosition(), axis);
-                At(position, axis) =
-                    math::SmoothDamp(current, current + At(offset, axis), speed, elasticity_, dt);
+            if (movementType_ == MovementType::Elastic && Axis(offset, axis) != 0) {
+                float speed = Axis(velocity_, axis);
+                float current = Axis(content_->AnchoredPosition(), axis);
+                Axis(position, axis) =
+                    math::SmoothDamp(current, current + Axis(offset, axis), speed, elasticity_, dt);
                 if (std::fabs(speed) < 1) speed = 0;
-                At(velocity_, axis) = speed;
+                Axis(velocity_, axis) = speed;
             } else if (inertia_) {
-                At(velocity_, axis) *= std::pow(decelerationRate_, dt);
-                if (std::fabs(At(velocity_, axis)) < 1) At(velocity_, axis) = 0;
-                At(position, axis) += At(velocity_, axis) * dt;
+                Axis(velocity_, axis) *= std::pow(decelerationRate_, dt);
+                if (std::fabs(Axis(velocity_, axis)) < 1) Axis(velocity_, axis) = 0;
+                Axis(position, axis) += Axis(velocity_, axis) * dt;
             } else {
-                At(velocity_, axis) = 0;
+                Axis(velocity_, axis) = 0;
             }
         }
         if (movementType_ == MovementType::Clamped)
@@ -234,15 +225,15 @@ void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
     if (!content) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
-    float hidden = At(contentBounds_.size, axis) - At(viewBounds_.size, axis);
-    float contentMin = At(viewBounds_.Min(), axis) - value * hidden;
+    float hidden = Axis(contentBounds_.size, axis) - Axis(viewBounds_.size, axis);
+    float contentMin = Axis(viewBounds_.Min(), axis) - value * hidden;
     Vector3 lp = content->GetNode()->LocalPosition();
     float current = axis == 0 ? lp.x : lp.y;
-    float target = current + contentMin - At(contentBounds_.Min(), axis);
+    float target = current + contentMin - Axis(contentBounds_.Min(), axis);
     if (std::fabs(current - target) > 0.01f) {
         (axis == 0 ? lp.x : lp.y) = target;
         content->GetNode()->SetLocalPosition(lp);
-        At(velocity_, axis) = 0;
+        Axis(velocity_, axis) = 0;
         UpdateBounds();
     }
 }

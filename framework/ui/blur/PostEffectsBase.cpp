@@ -1,18 +1,26 @@
 #include "framework/ui/blur/PostEffectsBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Vornex::ImageEffects {
 
 namespace {
-bool deviceSupport = true;
+// What the device of one runtime can draw; every runtime starts with full support.
+struct ImageEffectSupport {
+    explicit ImageEffectSupport(engine::Runtime&) {}
+    bool supported = true;
+};
+bool& DeviceSupport() {
+    return engine::Runtime::Get().Service<ImageEffectSupport>().supported;
 }
+}  // namespace
 
 bool PostEffectsBase::DeviceSupportsImageEffects() {
-    return deviceSupport;
+    return DeviceSupport();
 }
 void PostEffectsBase::SetDeviceSupportsImageEffects(bool supported) {
-    deviceSupport = supported;
+    DeviceSupport() = supported;
 }
 
 bool PostEffectsBase::CheckResources() {
