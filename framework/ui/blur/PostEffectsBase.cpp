@@ -39,7 +39,7 @@ void PostEffectsBase::Start() {
 
 bool PostEffectsBase::CheckSupport(bool /*needDepth*/) {
     isSupported_ = true;
-    if (!deviceSupport) {
+    if (!DeviceSupport()) {
         NotSupported();
         return false;
     }
@@ -53,7 +53,7 @@ std::shared_ptr<engine::Material> PostEffectsBase::CheckShaderAndCreateMaterial(
         SetEnabled(false);
         return nullptr;
     }
-    if (!deviceSupport) {
+    if (!DeviceSupport()) {
         NotSupported();
         return nullptr;
     }
