@@ -49,11 +49,12 @@ struct Screen2000 {
         Node* button = Node::Create("Button", canvasNode);
         button->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
         button->AddComponent<Image>();
-        button->AddComponent<Button>()->OnClick().AddListener([this] { ++clicks; });
+        clicked = button->AddComponent<Button>()->OnClick().AddListener([this] { ++clicks; });
         runtime.Step(1.0f / 60);
     }
     Runtime runtime;
     EventSystem* system;
+    Connection clicked;
     int clicks = 0;
 };
 

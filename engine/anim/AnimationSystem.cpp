@@ -8,38 +8,10 @@
 
 namespace engine {
 
-namespace {
-// One system per runtime. The hook owns the system, so it dies with the runtime's hooks and a
-// later runtime at the same address never sees a stale one.
-struct Slot {
-    Runtime* runtime;
-    std::weak_ptr<AnimationSystem> system;
-};
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-}  // namespace
-
 AnimationSystem::AnimationSystem(Runtime& runtime)
     : runtime_(runtime), tweens_(std::make_unique<TweenManager>(runtime)) {}
 
 AnimationSystem::~AnimationSystem() = default;
-
-AnimationSystem& AnimationSystem::Get(Runtime& runtime) {
-    auto& slots = Slots();
-    std::erase_if(slots, [](const Slot& s) { return s.system.expired(); });
-    for (auto& s : slots)
-        if (s.runtime == &runtime) return *s.system.lock();
-    auto system = std::make_shared<AnimationSystem>(runtime);
-    slots.push_back({&runtime, system});
-    runtime.AddHook(FramePhase::Animation, [system] { system->Step(); });
-    return *system;
-}
-
-AnimationSystem& AnimationSystem::Current() {
-    return Get(Runtime::Get());
-}
 
 void AnimationSystem::Add(Component* component, AnimatedComponent* animated) {
     for (auto& e : entries_)

@@ -1,4 +1,4 @@
-// The per-runtime animation step: animators and skeletons, then tweens, in FramePhase::Animation.
+// The per-runtime animation step: animators and skeletons, then tweens, at FrameStep::Animation.
 #pragma once
 
 #include <memory>
@@ -6,10 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
-class Runtime;
 class TweenManager;
 
 // A component the animation step advances once per frame while it is active and enabled.
@@ -22,17 +22,16 @@ public:
 
 class AnimationSystem {
 public:
+    static constexpr FrameStep kFrameSteps[] = {FrameStep::Animation};
+
     explicit AnimationSystem(Runtime& runtime);
     ~AnimationSystem();
-
-    // The system of a runtime, created (and hooked into its frame) on first use.
-    static AnimationSystem& Get(Runtime& runtime);
-    static AnimationSystem& Current();
 
     // Registers a component; it is dropped once destroyed. Registering twice is harmless.
     void Add(Component* component, AnimatedComponent* animated);
     TweenManager& Tweens() { return *tweens_; }
     void Step();
+    void OnFrameStep(FrameStep) { Step(); }
 
 private:
     struct Entry {

@@ -48,7 +48,7 @@ Animator::Animator(const Animator& other)
 }
 
 void Animator::Awake() {
-    AnimationSystem::Get(GetNode()->GetRuntime()).Add(this, this);
+    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this, this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

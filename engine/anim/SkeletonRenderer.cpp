@@ -38,7 +38,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       loop(other.loop) {}
 
 void SkeletonAnimation::Awake() {
-    AnimationSystem::Get(GetNode()->GetRuntime()).Add(this, this);
+    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this, this);
     SkeletonRenderer::Awake();
 }
 
@@ -55,7 +55,7 @@ void SkeletonAnimation::AnimationStep(float dt, float) {
 }
 
 void SkeletonAnimator::Awake() {
-    AnimationSystem::Get(GetNode()->GetRuntime()).Add(this, this);
+    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this, this);
     SkeletonRenderer::Awake();
 }
 
@@ -81,7 +81,7 @@ SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& other)
       data_(other.data_) {}
 
 void SkeletonGraphic::Awake() {
-    AnimationSystem::Get(GetNode()->GetRuntime()).Add(this, this);
+    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this, this);
     if (data_) Initialize(false);
 }
 

@@ -311,7 +311,7 @@ std::size_t TweenManager::ActiveCount() const {
 // ---- Tweens ----
 
 TweenManager& Tweens::Manager() {
-    return AnimationSystem::Current().Tweens();
+    return Runtime::Get().Service<AnimationSystem>().Tweens();
 }
 
 namespace {

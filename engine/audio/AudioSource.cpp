@@ -22,7 +22,7 @@ AudioSource::AudioSource(const AudioSource& other)
       pitch_(other.pitch_) {}
 
 void AudioSource::Awake() {
-    AudioSystem::Get(GetNode()->GetRuntime()).Add(this);
+    GetNode()->GetRuntime().Service<AudioSystem>().Add(this);
 }
 
 void AudioSource::OnEnable() {
@@ -105,29 +105,6 @@ void AudioSource::Advance(float seconds) {
 }
 
 // ---- AudioSystem ----
-
-namespace {
-struct Slot {
-    Runtime* runtime;
-    std::weak_ptr<AudioSystem> system;
-};
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-}  // namespace
-
-AudioSystem& AudioSystem::Get(Runtime& runtime) {
-    auto& slots = Slots();
-    std::erase_if(slots, [](const Slot& s) { return s.system.expired(); });
-    for (auto& s : slots)
-        if (s.runtime == &runtime) return *s.system.lock();
-    auto system = std::make_shared<AudioSystem>(runtime);
-    slots.push_back({&runtime, system});
-    // Sound plays in real time: the game's time scale does not slow it.
-    runtime.AddHook(FramePhase::Input, [system] { system->Step(); });
-    return *system;
-}
 
 void AudioSystem::Add(AudioSource* source) {
     sources_.emplace_back(source);

@@ -9,10 +9,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
-
-class Runtime;
 
 class AudioSource : public Component {
     ENGINE_COMPONENT(AudioSource)
@@ -78,13 +77,15 @@ public:
     static bool pause;
 };
 
-// Advances every audio source of a runtime once per frame with the real frame step.
+// Advances every audio source of a runtime once per frame with the real frame step: sound plays
+// in real time, the game's time scale does not slow it.
 class AudioSystem {
 public:
-    static AudioSystem& Get(Runtime& runtime);
+    static constexpr FrameStep kFrameSteps[] = {FrameStep::Audio};
     explicit AudioSystem(Runtime& runtime) : runtime_(runtime) {}
     void Add(AudioSource* source);
     void Step();
+    void OnFrameStep(FrameStep) { Step(); }
 
 private:
     Runtime& runtime_;

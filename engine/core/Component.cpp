@@ -9,6 +9,7 @@ namespace engine {
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {
+    if (node_) ENGINE_ASSERT_OWNER_THREAD(&node_->GetRuntime(), "Component::SetEnabled");
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!node_ || destroying_) return;

@@ -47,6 +47,7 @@ std::vector<Node*> Node::Descendants(bool includeSelf) const {
 }
 
 void Node::SetActive(bool active) {
+    ENGINE_ASSERT_OWNER_THREAD(runtime_, "Node::SetActive");
     if (activeSelf_ == active || IsDestroyed()) return;
     activeSelf_ = active;
     std::vector<Node*> changed;
@@ -82,6 +83,7 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
+    ENGINE_ASSERT_OWNER_THREAD(runtime_, "Node::SetParent");
     if (parent == parent_ && (parent || scene_)) return;
     if (parent && parent->IsChildOf(this)) {
         Log::Error("SetParent: a node cannot become a child of itself or of its descendants");
@@ -225,6 +227,7 @@ Vector3 Node::LossyScale() const {
 }
 
 Component* Node::Attach(std::unique_ptr<Component> component) {
+    ENGINE_ASSERT_OWNER_THREAD(runtime_, "Node::AddComponent");
     Component* c = component.get();
     c->node_ = this;
     components_.push_back(std::move(component));

@@ -1,37 +1,21 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/input/RuntimeLocal.h"
 
 namespace engine {
 
-InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {
-    runtime_.AddHook(FramePhase::Input, [this] { Update(); });
+InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {}
+
+Connection InputSystem::AddSource(IInputSource* source) {
+    if (!source) throw std::invalid_argument("AddSource: the source is null");
+    return sources_.AddListener([source](RawInputFrame& frame) { source->Poll(frame); });
 }
 
-InputSystem& InputSystem::Current() {
-    return RuntimeLocal<InputSystem>::Current();
-}
-
-void InputSystem::AddSource(IInputSource* source) {
-    if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end())
-        sources_.push_back(source);
-}
-
-void InputSystem::RemoveSource(IInputSource* source) {
-    std::erase(sources_, source);
-}
-
-InputSystem::ListenerId InputSystem::AddFrameListener(std::function<void()> listener) {
-    listeners_.emplace_back(nextListener_, std::move(listener));
-    return nextListener_++;
-}
-
-void InputSystem::RemoveFrameListener(ListenerId id) {
-    for (auto& [lid, fn] : listeners_)
-        if (lid == id) fn = nullptr;
+Connection InputSystem::AddFrameListener(std::function<void()> listener) {
+    return listeners_.AddListener(std::move(listener));
 }
 
 bool InputSystem::AnyKeyDown() const {
@@ -42,7 +26,7 @@ bool InputSystem::AnyKeyDown() const {
 
 void InputSystem::Update() {
     RawInputFrame frame;
-    for (IInputSource* s : std::vector<IInputSource*>(sources_)) s->Poll(frame);
+    sources_.Invoke(frame);
 
     float dt = runtime_.GetClock().unscaledDeltaTime;
     std::map<int, Vector2> now;
@@ -105,23 +89,15 @@ void InputSystem::Update() {
     keys_ = std::move(frame.keysHeld);
     typed_ = std::move(frame.typed);
 
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        auto fn = listeners_[i].second;
-        if (!fn) continue;
-        try {
-            fn();
-        } catch (...) {
-            Log::Exception(std::current_exception(), "input dispatch");
-        }
-    }
-    std::erase_if(listeners_, [](const auto& l) { return !l.second; });
+    listeners_.Invoke();
 }
 
 // ---- Input facade ----
 
 namespace {
 InputSystem* Sys() {
-    return RuntimeLocal<InputSystem>::FindCurrent();
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->FindService<InputSystem>() : nullptr;
 }
 }  // namespace
 
@@ -140,10 +116,10 @@ std::vector<Touch> Input::Touches() {
     return Sys() ? Sys()->Touches() : std::vector<Touch>{};
 }
 bool Input::MultiTouchEnabled() {
-    return InputSystem::Current().MultiTouchEnabled();
+    return Runtime::Get().Service<InputSystem>().MultiTouchEnabled();
 }
 void Input::SetMultiTouchEnabled(bool enabled) {
-    InputSystem::Current().SetMultiTouchEnabled(enabled);
+    Runtime::Get().Service<InputSystem>().SetMultiTouchEnabled(enabled);
 }
 Vector3 Input::MousePosition() {
     return Sys() ? Vector3(Sys()->MousePosition()) : Vector3{};

@@ -1,4 +1,4 @@
-// Per-runtime input state: polls the input sources in the frame's Input phase and derives phases.
+// Per-runtime input state: polls the input sources at FrameStep::Input and derives phases.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 
@@ -36,20 +37,18 @@ public:
 
 class InputSystem {
 public:
-    using ListenerId = std::uint64_t;
+    static constexpr FrameStep kFrameSteps[] = {FrameStep::Input};
 
     explicit InputSystem(Runtime& runtime);
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
+    void OnFrameStep(FrameStep) { Update(); }
 
-    // The current runtime's input system.
-    static InputSystem& Current();
-
-    void AddSource(IInputSource* source);
-    void RemoveSource(IInputSource* source);
-    // Runs after the input state of each frame is updated, in the Input phase (the UI's dispatch).
-    ListenerId AddFrameListener(std::function<void()> listener);
-    void RemoveFrameListener(ListenerId id);
+    // The source is polled every frame, in the order added, while the connection lives.
+    [[nodiscard]] Connection AddSource(IInputSource* source);
+    // Runs after the input state of each frame is updated (the UI's dispatch), while the
+    // connection lives.
+    [[nodiscard]] Connection AddFrameListener(std::function<void()> listener);
 
     bool MultiTouchEnabled() const { return multiTouch_; }
     void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
@@ -66,7 +65,7 @@ public:
     bool AnyKeyDown() const;
     const std::string& Typed() const { return typed_; }
 
-    // Polls the sources and updates the state; called once per frame by the Input hook.
+    // Polls the sources and updates the state; called once per frame at FrameStep::Input.
     void Update();
 
 private:
@@ -76,9 +75,8 @@ private:
     };
 
     Runtime& runtime_;
-    std::vector<IInputSource*> sources_;
-    std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;
-    ListenerId nextListener_ = 1;
+    ListenerList<RawInputFrame&> sources_{"input source"};
+    ListenerList<> listeners_{"input dispatch"};
     bool multiTouch_ = true;
 
     std::map<int, Tracked> tracked_;  // fingers down after the last frame

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/core/Node.h"
-#include "engine/input/RuntimeLocal.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -12,15 +11,12 @@
 
 namespace engine {
 
-ScriptedInput::ScriptedInput(Runtime& runtime) : runtime_(&runtime) {
-    InputSystem::Current().AddSource(this);
-}
+ScriptedInput::ScriptedInput(Runtime& runtime)
+    : source_(runtime.Service<InputSystem>().AddSource(this)) {}
 
 ScriptedInput::ScriptedInput() : ScriptedInput(Runtime::Get()) {}
 
-ScriptedInput::~ScriptedInput() {
-    if (auto* sys = RuntimeLocal<InputSystem>::Find(*runtime_)) sys->RemoveSource(this);
-}
+ScriptedInput::~ScriptedInput() = default;
 
 void ScriptedInput::Poll(RawInputFrame& frame) {
     if (frames_.empty()) return;

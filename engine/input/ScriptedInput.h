@@ -52,8 +52,8 @@ public:
     void Poll(RawInputFrame& frame) override;
 
 private:
-    Runtime* runtime_;
     std::deque<RawInputFrame> frames_;
+    Connection source_;
 };
 
 }  // namespace engine

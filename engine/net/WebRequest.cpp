@@ -189,7 +189,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (sent_) throw std::logic_error("WebRequest: a request is sent only once");
     sent_ = true;
     operation_ = std::make_shared<WebRequestAsyncOperation>(this);
-    auto& driver = WebRequestDriver::Current();
+    auto& driver = Runtime::Get().Service<WebRequestDriver>();
     if (IsDone()) {  // aborted before sending
         driver.QueueNotify(*this);
     } else if (Network::InternetReachability() == NetworkReachability::NotReachable) {
@@ -322,11 +322,9 @@ WebRequestDriver::WebRequestDriver(Runtime& runtime) : runtime_(runtime) {
     GlobalInit();
     multi_ = curl_multi_init();
     if (!multi_) throw std::runtime_error("libcurl: cannot create the transfer set");
-    hook_ = runtime_.AddHook(FramePhase::Input, [this] { Step(); });
 }
 
 WebRequestDriver::~WebRequestDriver() {
-    runtime_.RemoveHook(hook_);
     // The runtime is going: running requests end as aborted, without callbacks.
     for (WebRequest* r : std::vector<WebRequest*>(active_)) {
         Stop(*r, false);

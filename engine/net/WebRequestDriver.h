@@ -11,12 +11,12 @@ class WebRequest;
 
 class WebRequestDriver {
 public:
+    static constexpr FrameStep kFrameSteps[] = {FrameStep::WebRequests};
+
     explicit WebRequestDriver(Runtime& runtime);
     ~WebRequestDriver();
     WebRequestDriver(const WebRequestDriver&) = delete;
     WebRequestDriver& operator=(const WebRequestDriver&) = delete;
-
-    static WebRequestDriver& Current() { return Runtime::Get().Service<WebRequestDriver>(); }
 
     void Start(WebRequest& request);
     // Stops a running transfer; notify decides whether its completion callback still runs.
@@ -26,12 +26,12 @@ public:
     void Forget(WebRequest& request);
     // One frame's step: advance transfers, apply timeouts, deliver completions.
     void Step();
+    void OnFrameStep(FrameStep) { Step(); }
     std::size_t ActiveCount() const { return active_.size(); }
 
 private:
     void Detach(WebRequest& request);
     Runtime& runtime_;
-    Runtime::HookId hook_;
     void* multi_;
     std::vector<WebRequest*> active_;
     std::vector<WebRequest*> notify_;

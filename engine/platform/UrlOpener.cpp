@@ -1,11 +1,17 @@
 #include "engine/platform/UrlOpener.h"
 
+#include "engine/runtime/Runtime.h"
+
 namespace engine {
 
 namespace {
+// The opener of one runtime; each starts with a recording one.
+struct InstalledUrlOpener {
+    explicit InstalledUrlOpener(Runtime&) {}
+    std::unique_ptr<UrlOpener> opener = std::make_unique<RecordingUrlOpener>();
+};
 std::unique_ptr<UrlOpener>& Slot() {
-    static std::unique_ptr<UrlOpener> opener = std::make_unique<RecordingUrlOpener>();
-    return opener;
+    return Runtime::Get().Service<InstalledUrlOpener>().opener;
 }
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace engine {
 
 // Cameras are drawn by the runtime's renderer.
 void Camera::Awake() {
-    RenderSystem::Get(GetNode()->GetRuntime());
+    GetNode()->GetRuntime().Service<RenderSystem>();
 }
 
 Rect Camera::PixelRect() const {

@@ -6,7 +6,7 @@
 namespace engine {
 
 void ParticleSystem::Awake() {
-    RenderSystem::Get(GetNode()->GetRuntime()).Add(this);
+    GetNode()->GetRuntime().Service<RenderSystem>().Add(this);
 }
 
 void ParticleSystem::OnEnable() {

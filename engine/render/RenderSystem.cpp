@@ -10,18 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-struct Slot {
-    Runtime* runtime;
-    std::weak_ptr<RenderSystem> system;
-};
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-}  // namespace
-
 void NullRenderer::Render(Runtime&) {
     ++frames_;
     for (Camera* cam : Camera::AllCameras()) {
@@ -53,22 +41,11 @@ Color32 NullRenderer::ScreenPixel(int x, int y) const {
 RenderSystem::RenderSystem(Runtime& runtime)
     : runtime_(runtime), renderer_(std::make_unique<NullRenderer>()) {}
 
-RenderSystem& RenderSystem::Get(Runtime& runtime) {
-    auto& slots = Slots();
-    std::erase_if(slots, [](const Slot& s) { return s.system.expired(); });
-    for (auto& s : slots)
-        if (s.runtime == &runtime) return *s.system.lock();
-    auto system = std::make_shared<RenderSystem>(runtime);
-    slots.push_back({&runtime, system});
-    runtime.AddHook(FramePhase::Animation, [system] { system->Tick(); });
-    runtime.AddHook(FramePhase::Render, [system] { system->renderer_->Render(system->runtime_); });
-    return *system;
-}
-
-IRenderer& RenderSystem::CurrentRenderer() {
-    if (Runtime* rt = Runtime::Current()) return Get(*rt).GetRenderer();
-    static NullRenderer fallback;
-    return fallback;
+void RenderSystem::OnFrameStep(FrameStep step) {
+    if (step == FrameStep::Effects)
+        Tick();
+    else
+        renderer_->Render(runtime_);
 }
 
 void RenderSystem::SetRenderer(std::unique_ptr<IRenderer> renderer) {

@@ -6,10 +6,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
-class Runtime;
 class Camera;
 class ParticleSystem;
 class VideoPlayer;
@@ -36,12 +36,12 @@ private:
     Color32 clear_{0, 0, 0, 255};
 };
 
+// The per-runtime renderer and the clocks of particles and videos.
 class RenderSystem {
 public:
-    static RenderSystem& Get(Runtime& runtime);
-    // The current runtime's renderer; a null renderer when no runtime is alive.
-    static IRenderer& CurrentRenderer();
+    static constexpr FrameStep kFrameSteps[] = {FrameStep::Effects, FrameStep::Render};
     explicit RenderSystem(Runtime& runtime);
+    void OnFrameStep(FrameStep step);
 
     IRenderer& GetRenderer() { return *renderer_; }
     void SetRenderer(std::unique_ptr<IRenderer> renderer);

@@ -1,15 +1,18 @@
 #include "engine/render/Screen.h"
 
+#include "engine/runtime/Runtime.h"
+
 namespace engine {
 namespace {
+// The screen of one runtime: every runtime starts at the default size.
 struct ScreenState {
+    explicit ScreenState(Runtime&) {}
     int width = 1136;
     int height = 640;
     float dpi = 326;
 };
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return Runtime::Get().Service<ScreenState>();
 }
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The screen's size in pixels and its density; a setting headless.
+// The screen's size in pixels and its density; a setting of the current runtime headless.
 #pragma once
 
 namespace engine {

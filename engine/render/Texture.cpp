@@ -41,7 +41,7 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
-    IRenderer& renderer = RenderSystem::CurrentRenderer();
+    IRenderer& renderer = Runtime::Get().Service<RenderSystem>().GetRenderer();
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

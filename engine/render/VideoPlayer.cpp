@@ -8,9 +8,13 @@
 namespace engine {
 
 namespace {
+// The streams a runtime can play, by URL, with their lengths.
+struct VideoUrls {
+    explicit VideoUrls(Runtime&) {}
+    std::map<std::string, double> lengths;
+};
 std::map<std::string, double>& Urls() {
-    static std::map<std::string, double> urls;
-    return urls;
+    return Runtime::Get().Service<VideoUrls>().lengths;
 }
 }  // namespace
 
@@ -22,7 +26,7 @@ void VideoPlayer::ClearUrls() {
 }
 
 void VideoPlayer::Awake() {
-    RenderSystem::Get(GetNode()->GetRuntime()).Add(this);
+    GetNode()->GetRuntime().Service<RenderSystem>().Add(this);
 }
 
 void VideoPlayer::OnEnable() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,11 @@
 namespace engine {
 namespace {
 
+// The live runtimes, newest last; guarded because a worker may ask for the current one.
+std::mutex& StackMutex() {
+    static std::mutex m;
+    return m;
+}
 std::vector<Runtime*>& Stack() {
     static std::vector<Runtime*> stack;
     return stack;
@@ -27,7 +33,46 @@ std::string DefaultDataPath() {
 
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+const char* FrameStepName(FrameStep step) {
+    switch (step) {
+        case FrameStep::SceneLoads:
+            return "SceneLoads";
+        case FrameStep::Input:
+            return "Input";
+        case FrameStep::Audio:
+            return "Audio";
+        case FrameStep::WebRequests:
+            return "WebRequests";
+        case FrameStep::Store:
+            return "Store";
+        case FrameStep::FirstRuns:
+            return "FirstRuns";
+        case FrameStep::PerFrame:
+            return "PerFrame";
+        case FrameStep::Tasks:
+            return "Tasks";
+        case FrameStep::LatePerFrame:
+            return "LatePerFrame";
+        case FrameStep::Animation:
+            return "Animation";
+        case FrameStep::Effects:
+            return "Effects";
+        case FrameStep::EndOfFrame:
+            return "EndOfFrame";
+        case FrameStep::DeferredDestroys:
+            return "DeferredDestroys";
+        case FrameStep::CanvasLayout:
+            return "CanvasLayout";
+        case FrameStep::Render:
+            return "Render";
+        case FrameStep::Count:
+            break;
+    }
+    return "?";
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), owner_(std::this_thread::get_id()) {
     app_.persistentDataPath =
         options_.persistentDataPath.empty() ? DefaultDataPath() : options_.persistentDataPath;
     app_.temporaryCachePath = options_.temporaryCachePath.empty()
@@ -37,35 +82,40 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
     scenes_.push_back(std::make_unique<Scene>(*this, "Untitled"));
     active_ = scenes_.back().get();
-    Stack().push_back(this);
+    {
+        std::lock_guard lock(StackMutex());
+        Stack().push_back(this);
+    }
     mainQueue_ = std::make_shared<rx::MainThreadQueue>(clock_);
     rx::MainThreadQueue::SetCurrent(mainQueue_);
-    AddHook(FramePhase::Tasks, [queue = mainQueue_.get()] { queue->Drain(); });
 }
 
 Runtime::~Runtime() {
     // Tear every node down with its callbacks while the runtime is still current.
-    auto current = std::find(Stack().begin(), Stack().end(), this);
-    if (current != Stack().end()) {
-        Stack().erase(current);
-        Stack().push_back(this);
+    {
+        std::lock_guard lock(StackMutex());
+        auto current = std::find(Stack().begin(), Stack().end(), this);
+        if (current != Stack().end()) {
+            Stack().erase(current);
+            Stack().push_back(this);
+        }
     }
-    // Services go first, newest first, while every node they may hold is still alive.
-    while (!services_.empty()) {
-        auto service = std::move(services_.back().second);
-        services_.pop_back();
-        service.reset();
-    }
+    // Services go first, newest first, while every node they may hold is still alive. A
+    // teardown callback that builds one again gets a fresh one, gone before the runtime.
+    DestroyServices();
     for (Scene* s : LoadedScenes())
         for (Node* root : s->Roots()) TearDownNode(root);
     FlushGraveyard();
+    DestroyServices();
     scenes_.clear();
     persistent_.reset();
     mainQueue_->Close();
+    std::lock_guard lock(StackMutex());
     Stack().erase(std::remove(Stack().begin(), Stack().end(), this), Stack().end());
 }
 
 Runtime* Runtime::Current() {
+    std::lock_guard lock(StackMutex());
     return Stack().empty() ? nullptr : Stack().back();
 }
 
@@ -87,7 +137,39 @@ void Runtime::Guard(const char* where, F&& f) {
     }
 }
 
+void Runtime::DestroyServices() {
+    for (;;) {
+        std::shared_ptr<void> service;
+        {
+            std::unique_lock lock(servicesMutex_);
+            if (services_.empty()) return;
+            service = std::move(services_.back().service);
+            services_.pop_back();
+        }
+        ReleaseSteps(service.get());
+        service.reset();  // unlocked: a destructor may look up another service
+    }
+}
+
+void Runtime::ClaimSteps(std::span<const FrameStep> steps, void* service,
+                         void (*run)(void*, FrameStep), const char* type) {
+    for (FrameStep step : steps) {
+        const StepSlot& slot = steps_.at(static_cast<std::size_t>(step));
+        if (slot.service && slot.service != service)
+            throw std::logic_error(std::string("frame step ") + FrameStepName(step) +
+                                   " is claimed by " + slot.type + " already; " + type +
+                                   " needs a step of its own");
+    }
+    for (FrameStep step : steps) steps_[static_cast<std::size_t>(step)] = {service, run, type};
+}
+
+void Runtime::ReleaseSteps(void* service) {
+    for (auto& slot : steps_)
+        if (slot.service == service) slot = {};
+}
+
 void Runtime::Step(float dt) {
+    ENGINE_ASSERT_OWNER_THREAD(this, "Runtime::Step");
     if (dt < 0) dt = 0;
     inFrame_ = true;
     ++clock_.frameCount;
@@ -97,17 +179,7 @@ void Runtime::Step(float dt) {
     clock_.unscaledTime += dt;
     clock_.realtime += dt;
 
-    RunPendingLoads();
-    RunHooks(FramePhase::Input);
-    RunStarts();
-    RunUpdates(false);
-    scheduler_.RunFrameStep();
-    RunHooks(FramePhase::Tasks);
-    RunUpdates(true);
-    RunHooks(FramePhase::Animation);
-    scheduler_.RunEndOfFrameStep();
-    RunDeferredDestroys();
-    RunHooks(FramePhase::Render);
+    for (std::size_t i = 0; i < steps_.size(); ++i) RunStep(static_cast<FrameStep>(i));
     inFrame_ = false;
     FlushGraveyard();
     CompactRegistry();
@@ -132,23 +204,36 @@ std::int64_t Runtime::Run(std::int64_t maxFrames) {
     return frames;
 }
 
-Runtime::HookId Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHook_, phase, std::move(hook)});
-    return nextHook_++;
-}
-
-void Runtime::RemoveHook(HookId id) {
-    for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;  // removed after the current pass
-}
-
-void Runtime::RunHooks(FramePhase phase) {
-    for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;  // the hook may add or remove hooks
-        Guard("frame hook", fn);
+void Runtime::RunStep(FrameStep step) {
+    switch (step) {
+        case FrameStep::SceneLoads:
+            RunPendingLoads();
+            return;
+        case FrameStep::FirstRuns:
+            RunStarts();
+            return;
+        case FrameStep::PerFrame:
+            RunUpdates(false);
+            return;
+        case FrameStep::Tasks:
+            scheduler_.RunFrameStep();
+            Guard("main-thread queue", [&] { mainQueue_->Drain(); });
+            return;
+        case FrameStep::LatePerFrame:
+            RunUpdates(true);
+            return;
+        case FrameStep::EndOfFrame:
+            scheduler_.RunEndOfFrameStep();
+            return;
+        case FrameStep::DeferredDestroys:
+            RunDeferredDestroys();
+            return;
+        default:
+            break;
     }
-    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    // Copied: the service may be destroyed or another claim a step while it runs.
+    const StepSlot slot = steps_[static_cast<std::size_t>(step)];
+    if (slot.run) Guard(FrameStepName(step), [&] { slot.run(slot.service, step); });
 }
 
 // ---- components ----
@@ -300,6 +385,7 @@ void Runtime::FlushGraveyard() {
 }
 
 void Runtime::Destroy(Object* object, float delaySeconds) {
+    ENGINE_ASSERT_OWNER_THREAD(this, "Destroy");
     if (!object || object->IsDestroyed()) return;
     if (delaySeconds > 0)
         timedDestroy_.emplace_back(clock_.time + delaySeconds, Ref<Object>(object));
@@ -308,6 +394,7 @@ void Runtime::Destroy(Object* object, float delaySeconds) {
 }
 
 void Runtime::DestroyImmediate(Object* object) {
+    ENGINE_ASSERT_OWNER_THREAD(this, "DestroyImmediate");
     if (!object || object->IsDestroyed()) return;
     if (auto* n = dynamic_cast<Node*>(object)) {
         TearDownNode(n);
@@ -346,6 +433,7 @@ void Runtime::RunDeferredDestroys() {
 // ---- nodes ----
 
 Node* Runtime::CreateNode(std::string name, Node* parent) {
+    ENGINE_ASSERT_OWNER_THREAD(this, "CreateNode");
     std::unique_ptr<Node> node(new Node(*this, std::move(name)));
     Node* raw = node.get();
     if (parent) {
@@ -360,6 +448,7 @@ Node* Runtime::CreateNode(std::string name, Node* parent) {
 }
 
 Node* Runtime::Instantiate(const Node* original, Node* parent) {
+    ENGINE_ASSERT_OWNER_THREAD(this, "Instantiate");
     if (!original || original->IsDestroyed()) {
         Log::Error("Instantiate: the template is null or destroyed");
         return nullptr;

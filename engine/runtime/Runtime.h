@@ -1,23 +1,52 @@
 // Owns the scenes, the component registry and the frame loop of the engine stand-in.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <span>
 #include <string>
+#include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/rx/MainThreadQueue.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/MainThread.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
+#include "engine/rx/MainThreadQueue.h"
 #include "engine/task/TaskScheduler.h"
 
 namespace engine {
 
-// Points in the frame where other engine parts plug in their own step.
-enum class FramePhase { Input, Tasks, Animation, Render };
+// The frame, in the order Runtime::Step runs it. The built-in steps are the runtime's own; every
+// other step belongs to exactly one service, which names it in `kFrameSteps` and is called at it
+// once created, so the order never depends on which service was used first. A new per-frame
+// service adds its own step here, where it belongs in the frame.
+enum class FrameStep : std::uint8_t {
+    SceneLoads,        // built in: scenes asked for with LoadSceneAsync
+    Input,             // InputSystem: polls the sources, then the UI's pointer dispatch
+    Audio,             // AudioSystem: playback clocks, on real time
+    WebRequests,       // WebRequestDriver: transfers and their completions
+    Store,             // BillingService: purchase outcomes
+    FirstRuns,         // built in: Start of components enabled since the last frame
+    PerFrame,          // built in: Update
+    Tasks,             // built in: task resumes, then the main-thread queue
+    LatePerFrame,      // built in: LateUpdate
+    Animation,         // AnimationSystem: animators and skeletons, then tweens
+    Effects,           // RenderSystem: particle and video clocks
+    EndOfFrame,        // built in: end-of-frame waits
+    DeferredDestroys,  // built in: Destroy requests of this frame
+    CanvasLayout,      // CanvasUpdateRegistry: layout and graphic rebuilds, always before Render
+    Render,            // RenderSystem: the renderer draws the frame
+    Count
+};
+const char* FrameStepName(FrameStep step);
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -41,7 +70,6 @@ struct RuntimeOptions {
 
 class Runtime {
 public:
-    using HookId = std::uint64_t;
     using SceneBuilder = std::function<void(Scene&)>;
 
     explicit Runtime(RuntimeOptions options = {});
@@ -52,6 +80,8 @@ public:
     // The runtime most recently created and still alive.
     static Runtime* Current();
     static Runtime& Get();
+    // The thread that created this runtime; engine state belongs to it (see MainThread.h).
+    std::thread::id OwnerThread() const { return owner_; }
 
     Clock& GetClock() { return clock_; }
     ApplicationState& App() { return app_; }
@@ -59,14 +89,12 @@ public:
     // Work for the main thread from any thread, timers and frame streams; drained in the task step.
     rx::MainThreadQueue& MainQueue() { return *mainQueue_; }
 
-    // Advances exactly one frame; dt is the unscaled real step.
+    // Advances exactly one frame through the steps of FrameStep, in order; dt is the unscaled
+    // real step.
     void Step(float dt);
     // Drives frames from the real clock at the target frame rate until quit (or maxFrames).
     std::int64_t Run(std::int64_t maxFrames = -1);
     bool InFrame() const { return inFrame_; }
-
-    HookId AddHook(FramePhase phase, std::function<void()> hook);
-    void RemoveHook(HookId id);
 
     // Scenes.
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -98,10 +126,17 @@ public:
     void SetPaused(bool paused);
     void Quit();
 
-    // An engine part that lives as long as this runtime (web requests, resources, store),
-    // built from the runtime on first use and destroyed first when the runtime goes.
+    // Per-runtime state (web requests, input, registries, settings), the one way to reach it:
+    // built from the runtime on first use, destroyed newest first when the runtime goes (before
+    // its nodes, so nothing it holds outlives them). A service whose type lists `kFrameSteps`
+    // gets `OnFrameStep(step)` at each of those steps from then on.
     template <class T>
     T& Service();
+    // The service if it was made already; for teardown paths that must not build one. Lookups
+    // are safe from worker threads (a table save reads the folders); services are made and
+    // changed on the main thread.
+    template <class T>
+    T* FindService();
 
 private:
     friend class Node;
@@ -121,7 +156,11 @@ private:
 
     void RunStarts();
     void RunUpdates(bool late);
-    void RunHooks(FramePhase phase);
+    void RunStep(FrameStep step);
+    void ClaimSteps(std::span<const FrameStep> steps, void* service, void (*run)(void*, FrameStep),
+                    const char* type);
+    void ReleaseSteps(void* service);
+    void DestroyServices();
     void RunDeferredDestroys();
     void RunPendingLoads();
     void CompactRegistry();
@@ -158,30 +197,49 @@ private:
     std::vector<std::unique_ptr<Node>> deadNodes_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
 
-    struct Hook {
-        HookId id;
-        FramePhase phase;
-        std::function<void()> fn;
+    struct StepSlot {
+        void* service = nullptr;
+        void (*run)(void*, FrameStep) = nullptr;
+        const char* type = nullptr;
     };
-    std::vector<Hook> hooks_;
-    HookId nextHook_ = 1;
+    std::array<StepSlot, static_cast<std::size_t>(FrameStep::Count)> steps_{};
 
     template <class T>
     static const void* ServiceKey() {
         static const char key = 0;
         return &key;
     }
-    std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
+    struct ServiceEntry {
+        const void* key;
+        std::shared_ptr<void> service;
+    };
+    std::vector<ServiceEntry> services_;
+    mutable std::shared_mutex servicesMutex_;
+    std::thread::id owner_;
 };
 
 template <class T>
-T& Runtime::Service() {
+T* Runtime::FindService() {
     const void* key = ServiceKey<T>();
-    for (auto& [k, service] : services_)
-        if (k == key) return *static_cast<T*>(service.get());
+    std::shared_lock lock(servicesMutex_);
+    for (auto& entry : services_)
+        if (entry.key == key) return static_cast<T*>(entry.service.get());
+    return nullptr;
+}
+
+template <class T>
+T& Runtime::Service() {
+    if (T* found = FindService<T>()) return *found;
+    // Built unlocked: a constructor may ask for the services it builds on.
     auto made = std::make_shared<T>(*this);
     T& ref = *made;
-    services_.emplace_back(key, std::move(made));
+    if constexpr (requires { T::kFrameSteps; })
+        ClaimSteps(
+            T::kFrameSteps, &ref,
+            [](void* service, FrameStep step) { static_cast<T*>(service)->OnFrameStep(step); },
+            typeid(T).name());
+    std::unique_lock lock(servicesMutex_);
+    services_.push_back({ServiceKey<T>(), std::move(made)});
     return ref;
 }
 

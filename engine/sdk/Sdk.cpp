@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/runtime/Runtime.h"
+
 namespace engine {
 namespace {
 
+// The SDKs of one runtime: every runtime starts with the recording ones.
 struct Installed {
+    explicit Installed(Runtime&) {}
     std::unique_ptr<OfferwallSdk> offerwall = std::make_unique<RecordingOfferwallSdk>();
     std::unique_ptr<AttributionSdk> attribution = std::make_unique<RecordingAttributionSdk>();
     std::unique_ptr<CrashReportSdk> crashReport = std::make_unique<RecordingCrashReportSdk>();
@@ -17,8 +21,7 @@ struct Installed {
 };
 
 Installed& Get() {
-    static Installed installed;
-    return installed;
+    return Runtime::Get().Service<Installed>();
 }
 
 template <class T>
@@ -74,7 +77,7 @@ void Sdk::SetDevice(std::unique_ptr<DeviceSdk> s) {
 }
 
 void Sdk::ResetToRecording() {
-    Get() = Installed{};
+    Get() = Installed(Runtime::Get());
 }
 
 }  // namespace engine

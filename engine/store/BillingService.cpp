@@ -57,12 +57,7 @@ void StoreController::ConfirmPendingPurchase(Product* product) {
 }
 
 BillingService::BillingService(Runtime& runtime) : runtime_(runtime) {
-    hook_ = runtime_.AddHook(FramePhase::Input, [this] { Step(); });
     Load();
-}
-
-BillingService::~BillingService() {
-    runtime_.RemoveHook(hook_);
 }
 
 void BillingService::SetDefaultOutcome(PurchaseOutcome outcome, PurchaseFailureReason reason) {

@@ -76,9 +76,10 @@ private:
 
 class BillingService {
 public:
+    static constexpr FrameStep kFrameSteps[] = {FrameStep::Store};
+
     explicit BillingService(Runtime& runtime);
-    ~BillingService();
-    static BillingService& Current() { return Runtime::Get().Service<BillingService>(); }
+    void OnFrameStep(FrameStep) { Step(); }
 
     // ---- settings ----
     void SetCatalog(std::vector<CatalogItem> items) { catalog_ = std::move(items); }
@@ -132,7 +133,6 @@ private:
     void Step();
 
     Runtime& runtime_;
-    Runtime::HookId hook_;
     std::vector<CatalogItem> catalog_;
     std::string storeName_ = "GooglePlay";
     std::string packageName_ = "app.stand.in";

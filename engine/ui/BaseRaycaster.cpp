@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "engine/core/Node.h"
-#include "engine/input/RuntimeLocal.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -15,15 +15,11 @@
 namespace engine {
 
 void BaseRaycaster::OnEnable() {
-    RaycasterManager::Instance().Add(this);
+    GetNode()->GetRuntime().Service<RaycasterManager>().Add(this);
 }
 
 void BaseRaycaster::OnDisable() {
-    if (auto* m = RuntimeLocal<RaycasterManager>::FindCurrent()) m->Remove(this);
-}
-
-RaycasterManager& RaycasterManager::Instance() {
-    return RuntimeLocal<RaycasterManager>::Current();
+    if (auto* m = GetNode()->GetRuntime().FindService<RaycasterManager>()) m->Remove(this);
 }
 
 void RaycasterManager::Add(BaseRaycaster* r) {
@@ -117,7 +113,7 @@ void TestGraphic(Graphic* g, const ModuleInfo& m, Canvas* canvas, Vector2 point,
 // replace per-node component searches, which keeps a tap cheap on large screens.
 void RaycastGraphics(GraphicRaycaster* only, Vector2 point, std::vector<RaycastResult>& out) {
     std::unordered_map<const Node*, ModuleInfo> modules;
-    for (BaseRaycaster* r : RaycasterManager::Instance().Raycasters()) {
+    for (BaseRaycaster* r : Runtime::Get().Service<RaycasterManager>().Raycasters()) {
         auto* g = dynamic_cast<GraphicRaycaster*>(r);
         if (!g || !g->IsActive() || (only && g != only)) continue;
         // A switched-off canvas draws nothing, so nothing on it can be hit.
@@ -126,9 +122,9 @@ void RaycastGraphics(GraphicRaycaster* only, Vector2 point, std::vector<RaycastR
         modules[g->GetNode()] = {g, cam, RectTransformUtility::ScreenPointToRay(cam, point)};
     }
     if (modules.empty()) return;
-    const auto& canvases = CanvasRegistry::Instance().Canvases();
+    const auto& canvases = Runtime::Get().Service<CanvasRegistry>().Canvases();
     WorldMatrices matrices;
-    for (Graphic* g : GraphicRegistry::Instance().Graphics()) {
+    for (Graphic* g : Runtime::Get().Service<GraphicRegistry>().Graphics()) {
         if (!g->RaycastTarget() || !g->IsActive()) continue;
         Canvas* canvas = nullptr;
         const ModuleInfo* module = nullptr;

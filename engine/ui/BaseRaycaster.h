@@ -47,7 +47,6 @@ private:
 class RaycasterManager {
 public:
     explicit RaycasterManager(Runtime&) {}
-    static RaycasterManager& Instance();
     void Add(BaseRaycaster* r);
     void Remove(BaseRaycaster* r);
     const std::vector<BaseRaycaster*>& Raycasters() const { return raycasters_; }

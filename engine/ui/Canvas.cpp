@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
-#include "engine/input/RuntimeLocal.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -88,7 +87,7 @@ void Canvas::SetScaleFactor(float s) {
 }
 
 void Canvas::OnEnable() {
-    CanvasRegistry::Instance().Add(this);
+    GetNode()->GetRuntime().Service<CanvasRegistry>().Add(this);
     renderOrder_ = NextRenderOrder();
     UpdateRootTransform();
 }
@@ -129,11 +128,7 @@ void Canvas::UpdateRootTransform() {
 }
 
 void Canvas::OnDisable() {
-    if (auto* r = RuntimeLocal<CanvasRegistry>::FindCurrent()) r->Remove(this);
-}
-
-CanvasRegistry& CanvasRegistry::Instance() {
-    return RuntimeLocal<CanvasRegistry>::Current();
+    if (auto* r = GetNode()->GetRuntime().FindService<CanvasRegistry>()) r->Remove(this);
 }
 
 void CanvasRegistry::Add(Canvas* c) {

@@ -71,7 +71,6 @@ private:
 class CanvasRegistry {
 public:
     explicit CanvasRegistry(Runtime&) {}
-    static CanvasRegistry& Instance();
     const std::unordered_map<const Node*, Canvas*>& Canvases() const { return canvases_; }
     void Add(Canvas* c);
     void Remove(Canvas* c);

@@ -4,19 +4,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/input/RuntimeLocal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
-CanvasUpdateRegistry::CanvasUpdateRegistry(Runtime& runtime) {
-    runtime.AddHook(FramePhase::Render, [this] { PerformUpdate(); });
-}
+CanvasUpdateRegistry::CanvasUpdateRegistry(Runtime&) {}
 
-CanvasUpdateRegistry& CanvasUpdateRegistry::Instance() {
-    return RuntimeLocal<CanvasUpdateRegistry>::Current();
+namespace {
+CanvasUpdateRegistry& Instance() {
+    return Runtime::Get().Service<CanvasUpdateRegistry>();
 }
+CanvasUpdateRegistry* Existing() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->FindService<CanvasUpdateRegistry>() : nullptr;
+}
+}  // namespace
 
 bool CanvasUpdateRegistry::Add(Queue& queue, Entry entry) {
     if (!entry.Alive()) return false;
@@ -66,7 +69,7 @@ bool CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(ICanvasElement
 }
 
 void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement* element) {
-    auto* r = RuntimeLocal<CanvasUpdateRegistry>::FindCurrent();
+    auto* r = Existing();
     if (!r) return;
     Remove(r->layout_, element);
     Remove(r->nextLayout_, element);
@@ -75,12 +78,12 @@ void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement* ele
 }
 
 bool CanvasUpdateRegistry::IsRebuildingLayout() {
-    auto* r = RuntimeLocal<CanvasUpdateRegistry>::FindCurrent();
+    auto* r = Existing();
     return r && r->performingLayout_;
 }
 
 bool CanvasUpdateRegistry::IsRebuildingGraphics() {
-    auto* r = RuntimeLocal<CanvasUpdateRegistry>::FindCurrent();
+    auto* r = Existing();
     return r && r->performingGraphics_;
 }
 
@@ -130,7 +133,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     performing_ = true;
     // Only root canvases are fitted; the registry spares a scan of every component.
     std::vector<Ref<Canvas>> canvases;
-    for (const auto& [node, canvas] : CanvasRegistry::Instance().Canvases())
+    for (const auto& [node, canvas] : Runtime::Get().Service<CanvasRegistry>().Canvases())
         canvases.emplace_back(canvas);
     for (auto& ref : canvases)
         if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled()) {

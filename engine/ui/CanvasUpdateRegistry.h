@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
 class Node;
-class Runtime;
 
 enum class CanvasUpdate {
     Prelayout = 0,
@@ -36,11 +36,12 @@ public:
 
 class CanvasUpdateRegistry {
 public:
+    static constexpr FrameStep kFrameSteps[] = {FrameStep::CanvasLayout};
+
     explicit CanvasUpdateRegistry(Runtime& runtime);
+    void OnFrameStep(FrameStep) { PerformUpdate(); }
     CanvasUpdateRegistry(const CanvasUpdateRegistry&) = delete;
     CanvasUpdateRegistry& operator=(const CanvasUpdateRegistry&) = delete;
-
-    static CanvasUpdateRegistry& Instance();
 
     // owner: the object whose destruction drops the request (the element's component).
     // A request made while layouts are being rebuilt lands in the next pass.

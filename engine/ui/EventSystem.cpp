@@ -4,7 +4,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/RuntimeLocal.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -13,14 +12,13 @@
 namespace engine {
 namespace {
 
-// The event systems of one runtime, and the hook that lets the current one dispatch.
+// The event systems of one runtime, and the input listener that lets the current one dispatch.
 class EventSystemList {
 public:
-    explicit EventSystemList(Runtime&) {
-        InputSystem::Current().AddFrameListener([this] {
-            if (EventSystem* es = Current()) es->Process();
-        });
-    }
+    explicit EventSystemList(Runtime& runtime)
+        : dispatch_(runtime.Service<InputSystem>().AddFrameListener([this] {
+              if (EventSystem* es = Current()) es->Process();
+          })) {}
     EventSystem* Current() const {
         for (const auto& r : systems_)
             if (EventSystem* es = r.Get(); es && es->IsActive()) return es;
@@ -36,6 +34,7 @@ public:
 
 private:
     std::vector<Ref<EventSystem>> systems_;
+    Connection dispatch_;
 };
 
 // Draw order of two nodes under one root: later in depth-first order is drawn on top.
@@ -58,17 +57,18 @@ int CompareHierarchy(const Node* a, const Node* b) {
 }  // namespace
 
 EventSystem* EventSystem::Current() {
-    auto* list = RuntimeLocal<EventSystemList>::FindCurrent();
+    Runtime* runtime = Runtime::Current();
+    auto* list = runtime ? runtime->FindService<EventSystemList>() : nullptr;
     return list ? list->Current() : nullptr;
 }
 
 void EventSystem::OnEnable() {
-    RuntimeLocal<EventSystemList>::Current().Add(this);
+    GetNode()->GetRuntime().Service<EventSystemList>().Add(this);
 }
 
 void EventSystem::OnDisable() {
     if (BaseInputModule* m = module_.Get()) m->DeactivateModule();
-    if (auto* list = RuntimeLocal<EventSystemList>::FindCurrent()) list->Remove(this);
+    if (auto* list = GetNode()->GetRuntime().FindService<EventSystemList>()) list->Remove(this);
 }
 
 void EventSystem::SetSelectedGameObject(Node* node, BaseEventData* data) {
@@ -104,7 +104,8 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) const {
     results.clear();
     GraphicRaycaster::RaycastAll(e.position, results);
-    for (BaseRaycaster* r : std::vector<BaseRaycaster*>(RaycasterManager::Instance().Raycasters()))
+    for (BaseRaycaster* r :
+         std::vector<BaseRaycaster*>(Runtime::Get().Service<RaycasterManager>().Raycasters()))
         if (r->IsActive() && !dynamic_cast<GraphicRaycaster*>(r)) r->Raycast(e, results);
     for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
     std::sort(results.begin(), results.end(), &EventSystem::RaycastComparer);

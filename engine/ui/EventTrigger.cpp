@@ -5,7 +5,7 @@ namespace engine {
 EventTrigger::Entry& EventTrigger::Add(EventTriggerType type,
                                        std::function<void(BaseEventData&)> listener) {
     triggers_.push_back(Entry{type, {}});
-    if (listener) triggers_.back().callback.AddListener(std::move(listener));
+    if (listener) triggers_.back().callback.AddListener(this, std::move(listener));
     return triggers_.back();
 }
 

@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Node.h"
-#include "engine/input/RuntimeLocal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -125,18 +124,18 @@ bool Graphic::PassesRaycastFilters(Vector2 sp, const Camera* cam) const {
 }
 
 void Graphic::OnEnable() {
-    GraphicRegistry::Instance().Register(this);
+    GetNode()->GetRuntime().Service<GraphicRegistry>().Register(this);
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
-    if (auto* r = RuntimeLocal<GraphicRegistry>::FindCurrent()) r->Unregister(this);
+    if (auto* r = GetNode()->GetRuntime().FindService<GraphicRegistry>()) r->Unregister(this);
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
     if (GetNode()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
 void Graphic::OnDestroy() {
-    if (auto* r = RuntimeLocal<GraphicRegistry>::FindCurrent()) r->Unregister(this);
+    if (auto* r = GetNode()->GetRuntime().FindService<GraphicRegistry>()) r->Unregister(this);
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
 }
 
@@ -145,10 +144,6 @@ void Graphic::OnRectTransformDimensionsChange() {
 }
 void Graphic::OnTransformParentChanged() {
     SetAllDirty();
-}
-
-GraphicRegistry& GraphicRegistry::Instance() {
-    return RuntimeLocal<GraphicRegistry>::Current();
 }
 
 void GraphicRegistry::Register(Graphic* g) {

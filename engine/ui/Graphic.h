@@ -81,7 +81,6 @@ private:
 class GraphicRegistry {
 public:
     explicit GraphicRegistry(Runtime&) {}
-    static GraphicRegistry& Instance();
     void Register(Graphic* g);
     void Unregister(Graphic* g);
     const std::vector<Graphic*>& Graphics() const { return graphics_; }

@@ -15,15 +15,6 @@ float RubberDelta(float overStretching, float viewSize) {
            (overStretching >= 0 ? 1.0f : -1.0f);
 }
 
-namespace {
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
-
 ScrollRect::ScrollRect(const ScrollRect& o)
     : UIBehaviour(o),
       ICanvasElement(o),
@@ -46,58 +37,17 @@ RectTransform* ScrollRect::ViewRect() const {
     return GetRectTransform();
 }
 
-ScrollRect::Bounds ScrollRect::ContentBounds() const {
-    RectTransform* content = content_.Get();
-    if (!content) return {};
-    Matrix4x4 toView = ViewRect()->GetNode()->WorldToLocalMatrix();
-    Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vector2 max = -min;
-    for (Vector3 c : content->GetWorldCorners()) {
-        Vector2 p = toView.MultiplyPoint(c).XY();
-        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    }
-    return {(min + max) * 0.5f, max - min};
-}
-
 void ScrollRect::UpdateBounds() const {
-    Rect vr = ViewRect()->GetRect();
-    viewBounds_ = {vr.center(), vr.size()};
-    contentBounds_ = ContentBounds();
-    RectTransform* content = content_.Get();
-    if (!content) return;
-    // A content smaller than the view counts as the view's size, grown away from its pivot.
-    Vector2 excess = viewBounds_.size - contentBounds_.size;
-    Vector2 pivot = content->Pivot();
-    for (int axis = 0; axis < 2; ++axis)
-        if (At(excess, axis) > 0) {
-            At(contentBounds_.center, axis) -= At(excess, axis) * (At(pivot, axis) - 0.5f);
-            At(contentBounds_.size, axis) = At(viewBounds_.size, axis);
-        }
+    RectTransform* view = ViewRect();
+    viewBounds_ = ScrollBounds::OfView(*view);
+    contentBounds_ = ScrollBounds::OfContent(*view, content_.Get());
+    if (RectTransform* content = content_.Get())
+        contentBounds_.GrowToView(viewBounds_, content->Pivot());
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
-    Vector2 offset;
-    if (movementType_ == MovementType::Unrestricted) return offset;
-    Vector2 min = contentBounds_.Min(), max = contentBounds_.Max();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (!(axis == 0 ? horizontal_ : vertical_)) continue;
-        float lo = At(min, axis) + At(delta, axis);
-        float hi = At(max, axis) + At(delta, axis);
-        float vlo = At(viewBounds_.Min(), axis), vhi = At(viewBounds_.Max(), axis);
-        if (axis == 0) {
-            if (lo > vlo)
-                offset.x = vlo - lo;
-            else if (hi < vhi)
-                offset.x = vhi - hi;
-        } else {
-            if (hi < vhi)
-                offset.y = vhi - hi;
-            else if (lo > vlo)
-                offset.y = vlo - lo;
-        }
-    }
-    return offset;
+    if (movementType_ == MovementType::Unrestricted) return {};
+    return ScrollBounds::Offset(viewBounds_, contentBounds_, delta, horizontal_, vertical_);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -180,19 +130,19 @@ void ScrollRect::LateUpdate() {
     if (!dragging_ && (offset.SqrMagnitude() > 0 || velocity_.SqrMagnitude() > 0) && dt > 0) {
         Vector2 position = content_->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
-                float speed = At(velocity_, axis);
-                float current = At(content_->AnchoredPosition(), axis);
-                At(position, axis) =
-                    math::SmoothDamp(current, current + At(offset, axis), speed, elasticity_, dt);
+            if (movementType_ == MovementType::Elastic && Axis(offset, axis) != 0) {
+                float speed = Axis(velocity_, axis);
+                float current = Axis(content_->AnchoredPosition(), axis);
+                Axis(position, axis) =
+                    math::SmoothDamp(current, current + Axis(offset, axis), speed, elasticity_, dt);
                 if (std::fabs(speed) < 1) speed = 0;
-                At(velocity_, axis) = speed;
+                Axis(velocity_, axis) = speed;
             } else if (inertia_) {
-                At(velocity_, axis) *= std::pow(decelerationRate_, dt);
-                if (std::fabs(At(velocity_, axis)) < 1) At(velocity_, axis) = 0;
-                At(position, axis) += At(velocity_, axis) * dt;
+                Axis(velocity_, axis) *= std::pow(decelerationRate_, dt);
+                if (std::fabs(Axis(velocity_, axis)) < 1) Axis(velocity_, axis) = 0;
+                Axis(position, axis) += Axis(velocity_, axis) * dt;
             } else {
-                At(velocity_, axis) = 0;
+                Axis(velocity_, axis) = 0;
             }
         }
         if (movementType_ == MovementType::Clamped)
@@ -275,15 +225,15 @@ void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
     if (!content) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
-    float hidden = At(contentBounds_.size, axis) - At(viewBounds_.size, axis);
-    float contentMin = At(viewBounds_.Min(), axis) - value * hidden;
+    float hidden = Axis(contentBounds_.size, axis) - Axis(viewBounds_.size, axis);
+    float contentMin = Axis(viewBounds_.Min(), axis) - value * hidden;
     Vector3 lp = content->GetNode()->LocalPosition();
     float current = axis == 0 ? lp.x : lp.y;
-    float target = current + contentMin - At(contentBounds_.Min(), axis);
+    float target = current + contentMin - Axis(contentBounds_.Min(), axis);
     if (std::fabs(current - target) > 0.01f) {
         (axis == 0 ? lp.x : lp.y) = target;
         content->GetNode()->SetLocalPosition(lp);
-        At(velocity_, axis) = 0;
+        Axis(velocity_, axis) = 0;
         UpdateBounds();
     }
 }
@@ -307,18 +257,15 @@ void ScrollRect::SetDirty() {
 }
 
 void ScrollRect::HookBars(bool attach) {
-    if (Scrollbar* h = hBar_.Get()) {
-        if (hBarListener_) h->OnValueChanged().RemoveListener(hBarListener_);
-        hBarListener_ = attach ? h->OnValueChanged().AddListener(
-                                     [this](float v) { SetNormalizedPositionAxis(v, 0); })
-                               : 0;
-    }
-    if (Scrollbar* v = vBar_.Get()) {
-        if (vBarListener_) v->OnValueChanged().RemoveListener(vBarListener_);
-        vBarListener_ = attach ? v->OnValueChanged().AddListener(
-                                     [this](float x) { SetNormalizedPositionAxis(x, 1); })
-                               : 0;
-    }
+    hBarListener_.Disconnect();
+    vBarListener_.Disconnect();
+    if (!attach) return;
+    if (Scrollbar* h = hBar_.Get())
+        hBarListener_ =
+            h->OnValueChanged().AddListener([this](float v) { SetNormalizedPositionAxis(v, 0); });
+    if (Scrollbar* v = vBar_.Get())
+        vBarListener_ =
+            v->OnValueChanged().AddListener([this](float x) { SetNormalizedPositionAxis(x, 1); });
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {

@@ -7,6 +7,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollBounds.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIEvent.h"
 
@@ -108,15 +109,9 @@ protected:
     virtual void SetContentAnchoredPosition(Vector2 position);
 
 private:
-    struct Bounds {
-        Vector2 center, size;
-        Vector2 Min() const { return center - size * 0.5f; }
-        Vector2 Max() const { return center + size * 0.5f; }
-        bool operator==(const Bounds&) const = default;
-    };
+    using Bounds = ScrollBounds;
     RectTransform* ViewRect() const;
     void UpdateBounds() const;
-    Bounds ContentBounds() const;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetNormalizedPositionAxis(float value, int axis);
     void UpdateScrollbars(Vector2 offset);
@@ -151,8 +146,8 @@ private:
     Vector2 prevPosition_;
     Bounds prevContentBounds_;
     Bounds prevViewBounds_;
-    std::uint64_t hBarListener_ = 0;
-    std::uint64_t vBarListener_ = 0;
+    Connection hBarListener_;
+    Connection vBarListener_;
     DrivenRectTransformTracker tracker_;
 };
 

@@ -4,17 +4,19 @@
 #include <system_error>
 
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Vornex {
 
 namespace {
-// Written on the main thread at boot, read by the table saves on workers afterwards.
+// The folders of one runtime. Written on the main thread at boot, read by the table saves on
+// workers afterwards.
 struct Paths {
+    explicit Paths(engine::Runtime&) {}
     std::optional<std::string> data, persistent, streaming, cache;
 };
 Paths& ThePaths() {
-    static Paths paths;
-    return paths;
+    return engine::Runtime::Get().Service<Paths>();
 }
 }  // namespace
 
@@ -30,7 +32,7 @@ void PathManager::Initialize() {
 }
 
 void PathManager::Reset() {
-    ThePaths() = Paths{};
+    ThePaths() = Paths(engine::Runtime::Get());
 }
 
 const std::optional<std::string>& PathManager::DataPath() {

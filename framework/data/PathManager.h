@@ -1,4 +1,5 @@
-// The device folders, cached from the engine once at boot so every part reads them from one place.
+// The device folders, cached from the engine once at boot so every part reads them from one place;
+// held by the current runtime, so each runtime starts with none.
 #pragma once
 
 #include <optional>

@@ -3,13 +3,21 @@
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/screens/AlertDialog.h"
 
 namespace Vornex {
 
+namespace {
+// The dialog layouts open in one runtime.
+struct OpenDialogLayouts {
+    explicit OpenDialogLayouts(engine::Runtime&) {}
+    std::map<std::string, std::shared_ptr<engine::LayoutAsset>> layouts;
+};
+}  // namespace
+
 std::map<std::string, std::shared_ptr<engine::LayoutAsset>>& AlertDialogLoader::Cache() {
-    static std::map<std::string, std::shared_ptr<engine::LayoutAsset>> cache;
-    return cache;
+    return engine::Runtime::Get().Service<OpenDialogLayouts>().layouts;
 }
 
 bool AlertDialogLoader::IsShown() {

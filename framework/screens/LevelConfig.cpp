@@ -24,19 +24,14 @@ std::map<std::string, Registration>& Registry() {
 
 // One cache per runtime: the templates live in that runtime's nodes.
 struct Cache {
-    engine::Runtime* runtime = nullptr;
+    explicit Cache(engine::Runtime&) {}
     engine::Ref<engine::Node> root;
     std::map<std::string, std::shared_ptr<LevelConfig>> configs;
 };
 
 Cache& CurrentCache() {
-    static Cache cache;
-    engine::Runtime* rt = engine::Runtime::Current();
-    if (cache.runtime != rt || !cache.root) {
-        cache.runtime = rt;
-        cache.configs.clear();
-        cache.root = nullptr;
-    }
+    Cache& cache = engine::Runtime::Get().Service<Cache>();
+    if (!cache.root) cache.configs.clear();  // the templates went with their root
     return cache;
 }
 

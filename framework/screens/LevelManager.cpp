@@ -9,37 +9,6 @@
 #include "framework/screens/FadeManager.h"
 
 namespace Vornex {
-namespace {
-
-const char* OperationName(LevelManager::Operation op) {
-    switch (op) {
-        case LevelManager::Operation::PushLevel:
-            return "PushLevel";
-        case LevelManager::Operation::PushSubLevel:
-            return "PushSubLevel";
-        case LevelManager::Operation::ReplaceLevel:
-            return "ReplaceLevel";
-        case LevelManager::Operation::ReplaceSubLevel:
-            return "ReplaceSubLevel";
-        case LevelManager::Operation::ResetLevel:
-            return "ResetLevel";
-        case LevelManager::Operation::ResetCommonLevel:
-            return "ResetCommonLevel";
-        case LevelManager::Operation::ResetSubLevel:
-            return "ResetSubLevel";
-        case LevelManager::Operation::PopLevel:
-            return "PopLevel";
-        case LevelManager::Operation::PopSubLevel:
-            return "PopSubLevel";
-        case LevelManager::Operation::PopAllSubLevel:
-            return "PopAllSubLevel";
-        case LevelManager::Operation::PopForefrontLevel:
-            return "PopForefrontLevel";
-    }
-    return "operation";
-}
-
-}  // namespace
 
 void LevelManager::RequireStarted() const {
     if (!started_) throw std::logic_error("LevelManager: StartManagement has not run");
@@ -195,7 +164,7 @@ engine::Task LevelManager::Guarded(Operation op, LevelConfigPtr config, bool fla
     isTransitioningLevel_ = false;
     onViewDidLoad_ = nullptr;
     SetActiveEventSystem(true);
-    engine::Log::Error(std::string("LevelManager.") + OperationName(op) +
+    engine::Log::Error("LevelManager." + ExEnum::NameOf(op) +
                        " failed: " + engine::Log::Describe(error));
     if (rethrow) std::rethrow_exception(error);
 }

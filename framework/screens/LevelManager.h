@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/task/Task.h"
 #include "framework/component/Singleton.h"
+#include "framework/ext/ExEnum.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelPrefs.h"
@@ -22,6 +23,12 @@
 namespace Vornex {
 
 using LevelConfigPtr = std::shared_ptr<LevelConfig>;
+
+// The sequences of the screen stack; their names head the error texts ("LevelManager.PushLevel
+// failed: ...").
+VORNEX_ENUM(LevelOperation, int, PushLevel, PushSubLevel, ReplaceLevel, ReplaceSubLevel, ResetLevel,
+            ResetCommonLevel, ResetSubLevel, PopLevel, PopSubLevel, PopAllSubLevel,
+            PopForefrontLevel)
 
 class LevelManager : public Singleton<LevelManager> {
     ENGINE_COMPONENT(LevelManager)
@@ -110,19 +117,7 @@ public:
                                        engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
 
     // ---- the sequences on this manager (the shortcuts run them on the manager given) ----
-    enum class Operation {
-        PushLevel,
-        PushSubLevel,
-        ReplaceLevel,
-        ReplaceSubLevel,
-        ResetLevel,
-        ResetCommonLevel,
-        ResetSubLevel,
-        PopLevel,
-        PopSubLevel,
-        PopAllSubLevel,
-        PopForefrontLevel,
-    };
+    using Operation = LevelOperation;
     // Switches input off and starts the operation on this manager.
     engine::TaskHandle Start(Operation op, LevelConfigPtr config = nullptr, bool flag = true);
     // Switches input off, runs the operation on this manager and waits for its end.

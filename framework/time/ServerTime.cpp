@@ -1,41 +1,50 @@
 #include "framework/time/ServerTime.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 
 namespace Vornex {
 
 namespace {
-// Main thread only, like every reader of the clock.
-DateTime now;
-float realtimeStartTime = 0;
-std::optional<std::string> baseServerTimeStamp;
+// The server clock of one runtime, measured on its real-time clock. Main thread only, like every
+// reader of the clock.
+struct ServerClock {
+    explicit ServerClock(engine::Runtime&) {}
+    DateTime now;
+    float realtimeStartTime = 0;
+    std::optional<std::string> baseServerTimeStamp;
+};
+ServerClock& Clock() {
+    return engine::Runtime::Get().Service<ServerClock>();
+}
 }  // namespace
 
 void ServerTime::Initialize(std::string_view timeStamp) {
-    baseServerTimeStamp = std::string(timeStamp);
-    now = DateTime::Parse(timeStamp);
-    realtimeStartTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
+    Clock().baseServerTimeStamp = std::string(timeStamp);
+    Clock().now = DateTime::Parse(timeStamp);
+    Clock().realtimeStartTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
 }
 
 void ServerTime::Initialize(const DateTime& dateTime) {
-    now = dateTime;
-    realtimeStartTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
+    Clock().now = dateTime;
+    Clock().realtimeStartTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
 }
 
 DateTime ServerTime::Now() {
-    if (now == DateTime::MinValue()) return now;
-    float elapsed = static_cast<float>(engine::Time::RealtimeSinceStartup()) - realtimeStartTime;
-    return now.AddSeconds(static_cast<double>(elapsed));
+    if (Clock().now == DateTime::MinValue()) return Clock().now;
+    float elapsed =
+        static_cast<float>(engine::Time::RealtimeSinceStartup()) - Clock().realtimeStartTime;
+    return Clock().now.AddSeconds(static_cast<double>(elapsed));
 }
 
 const std::optional<std::string>& ServerTime::GetBaseServerTimeStamp() {
-    return baseServerTimeStamp;
+    return Clock().baseServerTimeStamp;
 }
 
 void ServerTime::Reset() {
-    now = DateTime::MinValue();
-    realtimeStartTime = 0;
-    baseServerTimeStamp.reset();
+    Clock().now = DateTime::MinValue();
+    Clock().realtimeStartTime = 0;
+    Clock().baseServerTimeStamp.reset();
 }
 
 }  // namespace Vornex

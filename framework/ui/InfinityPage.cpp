@@ -16,10 +16,8 @@ void InfinityPage::Awake() {
 }
 
 void InfinityPage::OnDestroy() {
-    if (PageScroll* scroll = pageScroll_.Get()) {
-        scroll->OnPageChanged.RemoveListener(changedListener_);
-        scroll->OnPreparePageChanging.RemoveListener(prepareListener_);
-    }
+    changedListener_.Disconnect();
+    prepareListener_.Disconnect();
 }
 
 PageContent* InfinityPage::At(int slot) const {

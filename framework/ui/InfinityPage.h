@@ -67,8 +67,8 @@ private:
     int previousPage_ = 0;
     int currentPage_ = 0;
     int nextPage_ = 0;
-    std::uint64_t changedListener_ = 0;
-    std::uint64_t prepareListener_ = 0;
+    engine::Connection changedListener_;
+    engine::Connection prepareListener_;
 };
 
 }  // namespace Vornex::UI

@@ -18,13 +18,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float& At(Vector3& v, int axis) {
+using engine::Axis;
+float& Axis(Vector3& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 bool IsPrimary(const PointerEventData& e) {
@@ -85,72 +80,32 @@ RectTransform* OneAxisScrollRect::ViewRect() const {
 
 // ---- geometry ----
 
-ScrollBounds OneAxisScrollRect::ComputeContentBounds() const {
-    RectTransform* content = content_.Get();
-    if (!content) return {};
-    engine::Matrix4x4 toView = ViewRect()->GetNode()->WorldToLocalMatrix();
-    constexpr float kMax = std::numeric_limits<float>::max();
-    Vector2 min{kMax, kMax};
-    Vector2 max{-kMax, -kMax};
-    for (Vector3 corner : content->GetWorldCorners()) {
-        Vector3 p = toView.MultiplyPoint(corner);
-        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    }
-    return {(min + max) * 0.5f, max - min};
-}
-
 void OneAxisScrollRect::ComputeRawBounds() const {
-    engine::Rect vr = ViewRect()->GetRect();
-    viewBounds_ = {vr.center(), vr.size()};
-    contentBounds_ = ComputeContentBounds();
+    RectTransform* view = ViewRect();
+    viewBounds_ = ScrollBounds::OfView(*view);
+    contentBounds_ = ScrollBounds::OfContent(*view, content_.Get());
 }
 
 void OneAxisScrollRect::UpdateBounds() const {
     ComputeRawBounds();
-    RectTransform* content = content_.Get();
-    if (!content) return;
-    // A content smaller than the view counts as the view's size, grown away from its pivot.
-    Vector2 excess = viewBounds_.size - contentBounds_.size;
-    Vector2 pivot = content->Pivot();
-    for (int a = 0; a < 2; ++a)
-        if (At(excess, a) > 0) {
-            At(contentBounds_.center, a) -= At(excess, a) * (At(pivot, a) - 0.5f);
-            At(contentBounds_.size, a) = At(viewBounds_.size, a);
-        }
+    if (RectTransform* content = content_.Get())
+        contentBounds_.GrowToView(viewBounds_, content->Pivot());
 }
 
 Vector2 OneAxisScrollRect::CalculateOffset(Vector2 delta) const {
-    Vector2 offset;
-    if (movementType_ == MovementType::Unrestricted) return offset;
-    float lo = At(contentBounds_.Min(), axis_) + At(delta, axis_);
-    float hi = At(contentBounds_.Max(), axis_) + At(delta, axis_);
-    float vlo = At(viewBounds_.Min(), axis_);
-    float vhi = At(viewBounds_.Max(), axis_);
-    float& out = At(offset, axis_);
-    if (axis_ == 0) {
-        if (lo > vlo)
-            out = vlo - lo;
-        else if (hi < vhi)
-            out = vhi - hi;
-    } else {
-        if (hi < vhi)
-            out = vhi - hi;
-        else if (lo > vlo)
-            out = vlo - lo;
-    }
-    return offset;
+    if (movementType_ == MovementType::Unrestricted) return {};
+    return ScrollBounds::Offset(viewBounds_, contentBounds_, delta, axis_ == 0, axis_ == 1);
 }
 
 bool OneAxisScrollRect::ScrollingNeeded() const {
-    return At(contentBounds_.size, axis_) > At(viewBounds_.size, axis_) + 0.01f;
+    return Axis(contentBounds_.size, axis_) > Axis(viewBounds_.size, axis_) + 0.01f;
 }
 
 void OneAxisScrollRect::SetContentAnchoredPosition(Vector2 position) {
     RectTransform* content = content_.Get();
     if (!content) return;
     Vector2 current = content->AnchoredPosition();
-    At(position, 1 - axis_) = At(current, 1 - axis_);
+    Axis(position, 1 - axis_) = Axis(current, 1 - axis_);
     if (!NearlyEqual(position, current)) {
         content->SetAnchoredPosition(position);
         UpdateBounds();
@@ -189,8 +144,8 @@ void OneAxisScrollRect::OnDrag(PointerEventData& e) {
     position += offset;
     if (movementType_ == MovementType::Elastic)
         for (int a = 0; a < 2; ++a)
-            if (At(offset, a) != 0)
-                At(position, a) -= RubberDelta(At(offset, a), At(viewBounds_.size, a));
+            if (Axis(offset, a) != 0)
+                Axis(position, a) -= RubberDelta(Axis(offset, a), Axis(viewBounds_.size, a));
     SetContentAnchoredPosition(position);
 }
 
@@ -229,19 +184,19 @@ void OneAxisScrollRect::LateUpdate() {
     if (!dragging_ && (!NearlyEqual(offset, {}) || !NearlyEqual(velocity_, {}))) {
         Vector2 position = content->AnchoredPosition();
         for (int a = 0; a < 2; ++a) {
-            if (movementType_ == MovementType::Elastic && At(offset, a) != 0) {
-                float speed = At(velocity_, a);
-                float current = At(content->AnchoredPosition(), a);
-                At(position, a) =
-                    SmoothDamp(current, current + At(offset, a), speed, elasticity_, dt);
+            if (movementType_ == MovementType::Elastic && Axis(offset, a) != 0) {
+                float speed = Axis(velocity_, a);
+                float current = Axis(content->AnchoredPosition(), a);
+                Axis(position, a) =
+                    SmoothDamp(current, current + Axis(offset, a), speed, elasticity_, dt);
                 if (SnapSlowElasticSpeed() && std::fabs(speed) < 1) speed = 0;
-                At(velocity_, a) = speed;
+                Axis(velocity_, a) = speed;
             } else if (inertia_) {
-                At(velocity_, a) *= std::pow(decelerationRate_, dt);
-                if (std::fabs(At(velocity_, a)) < 1) At(velocity_, a) = 0;
-                At(position, a) += At(velocity_, a) * dt;
+                Axis(velocity_, a) *= std::pow(decelerationRate_, dt);
+                if (std::fabs(Axis(velocity_, a)) < 1) Axis(velocity_, a) = 0;
+                Axis(position, a) += Axis(velocity_, a) * dt;
             } else {
-                At(velocity_, a) = 0;
+                Axis(velocity_, a) = 0;
             }
         }
         if (!NearlyEqual(velocity_, {})) {
@@ -275,10 +230,10 @@ void OneAxisScrollRect::UpdatePrevData() {
 
 float OneAxisScrollRect::GetNormalizedPosition(int axis) const {
     UpdateBounds();
-    float contentSize = At(contentBounds_.size, axis);
-    float viewSize = At(viewBounds_.size, axis);
-    float viewMin = At(viewBounds_.Min(), axis);
-    float contentMin = At(contentBounds_.Min(), axis);
+    float contentSize = Axis(contentBounds_.size, axis);
+    float viewSize = Axis(viewBounds_.size, axis);
+    float viewMin = Axis(viewBounds_.Min(), axis);
+    float contentMin = Axis(contentBounds_.Min(), axis);
     if (contentSize <= viewSize) return viewMin > contentMin ? 1.0f : 0.0f;
     return (viewMin - contentMin) / (contentSize - viewSize);
 }
@@ -299,15 +254,15 @@ void OneAxisScrollRect::SetNormalizedPosition(float value, int axis) {
     if (!std::isfinite(value)) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
-    float hidden = At(contentBounds_.size, axis) - At(viewBounds_.size, axis);
-    float wantedMin = At(viewBounds_.Min(), axis) - value * hidden;
+    float hidden = Axis(contentBounds_.size, axis) - Axis(viewBounds_.size, axis);
+    float wantedMin = Axis(viewBounds_.Min(), axis) - value * hidden;
     Vector3 local = content->GetNode()->LocalPosition();
-    float current = At(local, axis);
-    float target = current + wantedMin - At(contentBounds_.Min(), axis);
+    float current = Axis(local, axis);
+    float target = current + wantedMin - Axis(contentBounds_.Min(), axis);
     if (std::fabs(current - target) > 0.01f) {
-        At(local, axis) = target;
+        Axis(local, axis) = target;
         content->GetNode()->SetLocalPosition(local);
-        At(velocity_, axis) = 0;
+        Axis(velocity_, axis) = 0;
         UpdateBounds();
     }
 }
@@ -317,11 +272,11 @@ void OneAxisScrollRect::SetNormalizedPosition(float value, int axis) {
 void OneAxisScrollRect::UpdateScrollbars(Vector2 offset) {
     engine::Scrollbar* bar = scrollbar_.Get();
     if (!bar) return;
-    float contentSize = At(contentBounds_.size, axis_);
+    float contentSize = Axis(contentBounds_.size, axis_);
     float size =
         contentSize > 0
-            ? engine::math::Clamp01((At(viewBounds_.size, axis_) - std::fabs(At(offset, axis_))) /
-                                    contentSize)
+            ? engine::math::Clamp01(
+                  (Axis(viewBounds_.size, axis_) - std::fabs(Axis(offset, axis_))) / contentSize)
             : 1.0f;
     bar->SetSize(size);
     // Without notification: the bar follows the content and must not pull it back.
@@ -343,16 +298,12 @@ void OneAxisScrollRect::UpdateScrollbarVisibility() {
 }
 
 void OneAxisScrollRect::HookBar(bool attach) {
-    if (engine::Scrollbar* old = hookedBar_.Get(); old && barListener_)
-        old->OnValueChanged().RemoveListener(barListener_);
-    barListener_ = 0;
-    hookedBar_.Reset();
+    barListener_.Disconnect();
     if (!attach) return;
     if (engine::Scrollbar* bar = scrollbar_.Get()) {
         int axis = axis_;
         barListener_ = bar->OnValueChanged().AddListener(
             [this, axis](float v) { SetNormalizedPosition(v, axis); });
-        hookedBar_ = engine::Ref(bar);
     }
 }
 

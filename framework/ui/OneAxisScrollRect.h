@@ -10,6 +10,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollBounds.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -23,12 +24,7 @@ enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
 
 // An axis-aligned box in the view rectangle's local space.
-struct ScrollBounds {
-    engine::Vector2 center;
-    engine::Vector2 size;
-    engine::Vector2 Min() const { return center - size * 0.5f; }
-    engine::Vector2 Max() const { return center + size * 0.5f; }
-};
+using engine::ScrollBounds;
 
 // Equal when the squared distance is below 1e-10.
 bool NearlyEqual(engine::Vector2 a, engine::Vector2 b);
@@ -156,7 +152,6 @@ protected:
     void SetDirtyCaching();
 
 private:
-    ScrollBounds ComputeContentBounds() const;
     void ComputeRawBounds() const;
     void UpdateScrollbars(engine::Vector2 offset);
     void UpdateScrollbarVisibility();
@@ -181,8 +176,7 @@ private:
     engine::Ref<engine::RectTransform> scrollbarRect_;
     bool sliderExpand_ = false;
     float sliderThickness_ = 0;  // bar height (horizontal) or width (vertical)
-    std::uint64_t barListener_ = 0;
-    engine::Ref<engine::Scrollbar> hookedBar_;
+    engine::Connection barListener_;
 
     engine::Vector2 pointerStartLocalCursor_;
     engine::Vector2 contentStartPosition_;

@@ -16,15 +16,10 @@ using engine::Vector2;
 
 void PageScroll::Start() {
     if (engine::Button* next = goNextButton_.Get())
-        nextListener_ = next->OnClick().AddListener([this] { GoNextPage(); });
+        next->OnClick().AddListener(this, [this] { GoNextPage(); });
     if (engine::Button* back = goBackButton_.Get())
-        backListener_ = back->OnClick().AddListener([this] { GoBackPage(); });
+        back->OnClick().AddListener(this, [this] { GoBackPage(); });
     if (reloadOnStart) StartCoroutine(Setup(0));
-}
-
-void PageScroll::OnDestroy() {
-    if (engine::Button* next = goNextButton_.Get()) next->OnClick().RemoveListener(nextListener_);
-    if (engine::Button* back = goBackButton_.Get()) back->OnClick().RemoveListener(backListener_);
 }
 
 engine::Task PageScroll::Setup(int defaultPage) {

@@ -87,7 +87,6 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void MakeCurrent(PageContent* pageContent);
@@ -97,8 +96,6 @@ private:
     engine::Ref<PageIndicator> pageIndicator_;
     engine::Ref<engine::Button> goNextButton_;
     engine::Ref<engine::Button> goBackButton_;
-    engine::UIEvent<>::ListenerId nextListener_ = 0;
-    engine::UIEvent<>::ListenerId backListener_ = 0;
 
     engine::Ref<engine::ScrollRect> scrollRect_;
     engine::Vector2 viewPortSize_;

@@ -1,18 +1,26 @@
 #include "framework/ui/blur/PostEffectsBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Vornex::ImageEffects {
 
 namespace {
-bool deviceSupport = true;
+// What the device of one runtime can draw; every runtime starts with full support.
+struct ImageEffectSupport {
+    explicit ImageEffectSupport(engine::Runtime&) {}
+    bool supported = true;
+};
+bool& DeviceSupport() {
+    return engine::Runtime::Get().Service<ImageEffectSupport>().supported;
 }
+}  // namespace
 
 bool PostEffectsBase::DeviceSupportsImageEffects() {
-    return deviceSupport;
+    return DeviceSupport();
 }
 void PostEffectsBase::SetDeviceSupportsImageEffects(bool supported) {
-    deviceSupport = supported;
+    DeviceSupport() = supported;
 }
 
 bool PostEffectsBase::CheckResources() {
@@ -31,7 +39,7 @@ void PostEffectsBase::Start() {
 
 bool PostEffectsBase::CheckSupport(bool /*needDepth*/) {
     isSupported_ = true;
-    if (!deviceSupport) {
+    if (!DeviceSupport()) {
         NotSupported();
         return false;
     }
@@ -45,7 +53,7 @@ std::shared_ptr<engine::Material> PostEffectsBase::CheckShaderAndCreateMaterial(
         SetEnabled(false);
         return nullptr;
     }
-    if (!deviceSupport) {
+    if (!DeviceSupport()) {
         NotSupported();
         return nullptr;
     }

@@ -40,12 +40,11 @@ engine::Task CommonGetItemPopPresenter::Initialize(std::vector<GetItemData> getI
     CommonWindowAnimatorController* window = commonWindowAnimatorController.Get();
     if (scroll && window) {
         engine::Ref<engine::ScrollRect> pinned(scroll);
-        auto id = scroll->OnValueChanged().AddListener([pinned](engine::Vector2) {
-            if (engine::ScrollRect* s = pinned.Get()) s->SetVerticalNormalizedPosition(1);
-        });
-        window->onOpenAnimationComplete = [pinned, id] {
-            if (engine::ScrollRect* s = pinned.Get()) s->OnValueChanged().RemoveListener(id);
-        };
+        auto pin = std::make_shared<engine::Connection>(
+            scroll->OnValueChanged().AddListener([pinned](engine::Vector2) {
+                if (engine::ScrollRect* s = pinned.Get()) s->SetVerticalNormalizedPosition(1);
+            }));
+        window->onOpenAnimationComplete = [pin] { pin->Disconnect(); };
     }
     return {};
 }

@@ -31,11 +31,9 @@ rx::Observable<std::string> FromFieldEvent(
                 return rx::Disposable::Empty();
             }
             if (startWithCurrent) observer->OnNext(f->GetText());
-            auto id = (f->*event)().AddListener(
-                [observer](const std::string& text) { observer->OnNext(text); });
-            return rx::Disposable::Create([ref, event, id] {
-                if (engine::InputField* live = ref.Get()) (live->*event)().RemoveListener(id);
-            });
+            auto connection = std::make_shared<engine::Connection>((f->*event)().AddListener(
+                [observer](const std::string& text) { observer->OnNext(text); }));
+            return rx::Disposable::Create([connection] { connection->Disconnect(); });
         });
 }
 }  // namespace

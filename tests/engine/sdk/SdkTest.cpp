@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/sdk/Sdk.h"
+#include "tests/support/TestRuntime.h"
 
 using namespace engine;
 
@@ -11,6 +12,7 @@ namespace {
 class SdkTest : public ::testing::Test {
 protected:
     void SetUp() override { Sdk::ResetToRecording(); }
+    tarvik_test::TestRuntime rt;
     template <class T>
     T& As(auto& sdk) {
         return dynamic_cast<T&>(sdk);

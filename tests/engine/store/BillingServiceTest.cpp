@@ -51,7 +51,7 @@ class BillingServiceTest : public ::testing::Test {
 protected:
     std::unique_ptr<tarvik_test::TestRuntime> rt = std::make_unique<tarvik_test::TestRuntime>();
     Listener listener;
-    BillingService& Store() { return BillingService::Current(); }
+    BillingService& Store() { return Runtime::Get().Service<BillingService>(); }
     void Init() {
         SetUpStore(Store());
         Store().Initialize(listener, Catalogue());
@@ -159,7 +159,7 @@ TEST_F(BillingServiceTest, OpenTransactionsSurviveARestartAndAreDeliveredAgain) 
         options.persistentDataPath = folder.string();
         Runtime next(options);
         Listener again;
-        auto& store = BillingService::Current();
+        auto& store = Runtime::Get().Service<BillingService>();
         ASSERT_NE(&store, first);
         SetUpStore(store);
         store.Initialize(again, Catalogue());

@@ -113,7 +113,7 @@ TEST_F(EventSystemTest, ButtonInsideScrollViewGetsNoClickWhenTheTouchDrags) {
     Image* buttonImage = MakeBox("Button", content->GetNode(), {0, 0}, {100, 100});
     auto* button = buttonImage->GetNode()->AddComponent<Button>();
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    auto listener1 = button->OnClick().AddListener([&] { ++clicks; });
     ScriptedInput input;
     input.Drag({500, 250}, {500, 330}, 4);
     rt.StepFrames(6);
@@ -130,7 +130,7 @@ TEST_F(EventSystemTest, SwitchedOffRaycasterOrEventSystemGetsNothing) {
     Image* box = MakeBox("Box", c->GetNode(), {0, 0}, {100, 100});
     auto* button = box->GetNode()->AddComponent<Button>();
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    auto listener2 = button->OnClick().AddListener([&] { ++clicks; });
     ScriptedInput input;
 
     c->GetNode()->GetComponent<GraphicRaycaster>()->SetEnabled(false);
@@ -232,8 +232,10 @@ TEST_F(EventSystemTest, InputFieldTakesTypedTextAndEndsEditOnReturn) {
     field->SetTextComponent(label);
     field->SetCharacterLimit(4);
     std::vector<std::string> changes, ends;
-    field->OnValueChanged().AddListener([&](const std::string& s) { changes.push_back(s); });
-    field->OnEndEdit().AddListener([&](const std::string& s) { ends.push_back(s); });
+    auto listener3 =
+        field->OnValueChanged().AddListener([&](const std::string& s) { changes.push_back(s); });
+    auto listener4 =
+        field->OnEndEdit().AddListener([&](const std::string& s) { ends.push_back(s); });
     ScriptedInput input;
     input.TapNode("Canvas/Field").Type("なまえ12").Type("\b").Type("\n");
     rt.StepFrames(5);

@@ -1,3 +1,4 @@
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -29,6 +30,28 @@ public:
     void LayoutComplete() override { log->push_back(GetNode()->Name() + ":done"); }
     Node* ElementNode() const override { return GetNode(); }
 };
+
+// Notes each frame it draws in the same log as the rebuilds.
+class LoggingRenderer : public NullRenderer {
+public:
+    explicit LoggingRenderer(std::vector<std::string>& log) : log_(log) {}
+    void Render(Runtime& runtime) override {
+        log_.push_back("render");
+        NullRenderer::Render(runtime);
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(LayoutTest, TheLayoutPassRunsBeforeTheRenderEvenWhenTheRendererWasMadeFirst) {
+    rt->Service<RenderSystem>().SetRenderer(std::make_unique<LoggingRenderer>(log));
+    auto* probe = Node::Create("P")->AddComponent<PhaseProbe>();
+    probe->log = &log;
+    CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(probe, probe);
+    rt.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"P:0", "P:1", "P:2", "P:done", "render"}));
+}
 
 TEST_F(LayoutTest, CycleRunsPhasesInOrderParentsFirstAndLateRequestsWaitForTheNextPass) {
     Node* parent = Node::Create("P");

@@ -80,7 +80,7 @@ TEST_F(WidgetTest, CanvasGroupThatIsNotInteractableDisablesButtonsBelow) {
     Image* box = MakeBox("Box", c->GetNode(), {0, 0}, {100, 100});
     auto* button = box->GetNode()->AddComponent<Button>();
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    auto listener1 = button->OnClick().AddListener([&] { ++clicks; });
     auto* group = c->GetNode()->AddComponent<CanvasGroup>();
     group->SetInteractable(false);
     group->SetAlpha(0.5f);
@@ -124,7 +124,8 @@ TEST_F(WidgetTest, ScrollBarFollowsTheContentAndMovesIt) {
     Canvas* c = MakeCanvas("Canvas");
     auto list = MakeScrollList(c);
     std::vector<float> barValues;
-    list.bar->OnValueChanged().AddListener([&](float v) { barValues.push_back(v); });
+    auto listener2 =
+        list.bar->OnValueChanged().AddListener([&](float v) { barValues.push_back(v); });
     rt.Step();
     // At the top: the whole content below the view, a fifth of it shown.
     EXPECT_NEAR(list.scroll->VerticalNormalizedPosition(), 1, 1e-4f);

@@ -69,18 +69,27 @@ TEST_F(Prefs, SavedInThePreferenceFolder) {
 }
 
 TEST(PathManagerTest, UnsetUntilInitializedThenTheEnginesFolders) {
-    PathManager::Reset();
-    EXPECT_FALSE(PathManager::DataPath());
-    EXPECT_FALSE(PathManager::PersistentDataPath());
-    EXPECT_FALSE(PathManager::StreamingAssetsPath());
-    EXPECT_FALSE(PathManager::TemporaryCachePath());
-    tarvik_test::TestRuntime runtime;
-    PathManager::Initialize();
-    EXPECT_EQ(PathManager::PersistentDataPath(), runtime.DataPath().string());
-    EXPECT_EQ(PathManager::TemporaryCachePath(), engine::Application::TemporaryCachePath());
-    EXPECT_TRUE(PathManager::DataPath());
-    EXPECT_TRUE(PathManager::StreamingAssetsPath());
-    PathManager::Reset();
+    auto expectUnset = [] {
+        EXPECT_FALSE(PathManager::DataPath());
+        EXPECT_FALSE(PathManager::PersistentDataPath());
+        EXPECT_FALSE(PathManager::StreamingAssetsPath());
+        EXPECT_FALSE(PathManager::TemporaryCachePath());
+    };
+    {
+        tarvik_test::TestRuntime runtime;
+        expectUnset();
+        PathManager::Initialize();
+        EXPECT_EQ(PathManager::PersistentDataPath(), runtime.DataPath().string());
+        EXPECT_EQ(PathManager::TemporaryCachePath(), engine::Application::TemporaryCachePath());
+        EXPECT_TRUE(PathManager::DataPath());
+        EXPECT_TRUE(PathManager::StreamingAssetsPath());
+        PathManager::Reset();
+        expectUnset();
+        PathManager::Initialize();
+    }
+    // The folders belong to the runtime they were read from: the next one starts without.
+    tarvik_test::TestRuntime next;
+    expectUnset();
 }
 
 class ServerClock : public ::testing::Test {

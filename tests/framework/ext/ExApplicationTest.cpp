@@ -17,6 +17,7 @@ using namespace Vornex;
 namespace {
 
 struct OpenerFixture : ::testing::Test {
+    tarvik_test::TestRuntime rt;
     OpenerFixture() {
         auto r = std::make_unique<engine::RecordingUrlOpener>();
         opener = r.get();

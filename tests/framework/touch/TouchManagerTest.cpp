@@ -182,6 +182,25 @@ TEST(ExTriggerTouchScreen, LongTouchGivesThePressThenEveryFrameFromTheInterval) 
     EXPECT_TRUE(frames.empty());
 }
 
+// Run under LeakSanitizer: the stream's shared parts must not keep each other alive once the
+// runtime that drives them is gone.
+TEST(ExTriggerTouchScreen, RuntimeTeardownEndsALiveLongTouchSubscription) {
+    int longTouches = 0;
+    bool ended = false;
+    {
+        TouchFixture f;
+        auto* host = Node::Create("host")->AddComponent<Host>();
+        ExTrigger::OnScreenLongTouch(host, 100).Subscribe([&](const rx::Unit&) { ++longTouches; },
+                                                          [](std::exception_ptr) {},
+                                                          [&] { ended = true; });
+        f.input.PressAndHold({50, 50}, 30);
+        for (int i = 0; i < 20; ++i) f.rt.Step();  // torn down mid-hold
+        EXPECT_GE(longTouches, 2);
+        EXPECT_FALSE(ended);
+    }
+    EXPECT_TRUE(ended);
+}
+
 TEST(ExTriggerTouchScreen, StreamsEndWithTheComponentEvenWhenItsNodeStays) {
     TouchFixture f;
     Node* hostNode = Node::Create("host");

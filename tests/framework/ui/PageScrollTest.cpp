@@ -110,7 +110,8 @@ TEST_F(PageScrollTest, EasingClosesAnEighthPerFrameAndRaisesPageChangedOnArrival
     pager->OnPreparePageChangingAsObservable().Subscribe(
         [&](PageContent* p) { prepared.push_back(p); });
     pager->OnPageChangedAsObservable().Subscribe([&](PageContent* p) { changed.push_back(p); });
-    pager->OnPageChanged.AddListener([&](PageContent* p) { changedAction.push_back(p); });
+    auto listener1 =
+        pager->OnPageChanged.AddListener([&](PageContent* p) { changedAction.push_back(p); });
     DragTo(-1.3f * kWidth);
     EXPECT_EQ(prepared, std::vector<PageContent*>{pages_[1]});
     EXPECT_TRUE(pager->IsScrolling());
@@ -135,7 +136,7 @@ TEST_F(PageScrollTest, EasingClosesAnEighthPerFrameAndRaisesPageChangedOnArrival
 TEST_F(PageScrollTest, PageCommandsAtTheEndsReselectTheSamePage) {
     Build(3);
     int prepared = 0;
-    pager->OnPreparePageChanging.AddListener([&](PageContent*) { ++prepared; });
+    auto listener2 = pager->OnPreparePageChanging.AddListener([&](PageContent*) { ++prepared; });
     pager->GoBackPage();
     EXPECT_EQ(pager->CurrentPage(), 0);
     EXPECT_EQ(prepared, 1);
@@ -196,7 +197,7 @@ TEST_F(PageScrollTest, AutoScrollAdvancesOnlyWhileIdle) {
         autoScroll->loop = c.loop;
         autoScroll->reverse = c.reverse;
         std::vector<int> seen;
-        pager->OnPreparePageChanging.AddListener(
+        auto listener3 = pager->OnPreparePageChanging.AddListener(
             [&](PageContent*) { seen.push_back(pager->CurrentPage()); });
         rt.StepFrames(61);
         ASSERT_EQ(seen.size(), 1u);
@@ -252,7 +253,7 @@ protected:
             if (clones[i])
                 clones[i]->RectTransform()->SetAnchoredPosition({kWidth / 2 + i * kWidth, 0});
         rt.Step();
-        infinity->OnPageChanged.AddListener([this] { ++changes; });
+        changesListener = infinity->OnPageChanged.AddListener([this] { ++changes; });
     }
     std::vector<int> Pages() const {
         return {infinity->PreviousPage(), infinity->CurrentPage(), infinity->NextPage()};
@@ -260,6 +261,7 @@ protected:
 
     InfinityPage* infinity = nullptr;
     PageIndicator* indicator = nullptr;
+    engine::Connection changesListener;
     TaskHandle setup;
     int changes = 0;
 };
