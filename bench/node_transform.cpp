@@ -64,6 +64,18 @@ void BM_MoveRootOf3000Descendants(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveRootOf3000Descendants)->Unit(benchmark::kMicrosecond);
 
+// The worst case for the move: every descendant was read since the last one.
+void BM_MoveRootThenRead3000Descendants(benchmark::State& state) {
+    WideTree tree;
+    std::vector<Node*> all = tree.root->Descendants(false);
+    float x = 0;
+    for (auto _ : state) {
+        tree.root->SetLocalPosition({x += 1, 0, 0});
+        for (Node* n : all) benchmark::DoNotOptimize(n->Position());
+    }
+}
+BENCHMARK(BM_MoveRootThenRead3000Descendants)->Unit(benchmark::kMicrosecond);
+
 void BM_3000WorldReadsAtDepth7(benchmark::State& state) {
     DeepLeaves tree;
     for (auto _ : state)
