@@ -11,6 +11,7 @@ class Asset : public Object {
 public:
     explicit Asset(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     // Unloads the asset: it reads as destroyed and Refs to it read null. Holders of a
     // shared_ptr keep the memory, not the asset.
     void Release() {

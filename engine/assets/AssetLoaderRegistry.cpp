@@ -8,7 +8,7 @@
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {

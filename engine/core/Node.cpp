@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -69,7 +70,14 @@ void Node::UpdateActiveInHierarchy(std::vector<Node*>& changed) {
 }
 
 void Node::TouchTransform() {
-    for (Node* n : Descendants()) ++n->transformVersion_;
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (auto& c : children_) c->TouchTransform();
+}
+
+std::uint64_t Node::TransformVersion() const {
+    LocalToWorldMatrix();
+    return transformVersion_;
 }
 
 std::unique_ptr<Node> Node::Detach() {
@@ -178,26 +186,41 @@ Node* Node::Find(std::string_view path) const {
     return n == this ? nullptr : const_cast<Node*>(n);
 }
 
+namespace {
+// Bit for bit, so a write of -0 over 0 (or of one NaN over another) still counts as a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Node::SetLocalPosition(Vector3 p) {
+    if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
     TouchTransform();
 }
 
 void Node::SetLocalRotation(Quaternion r) {
+    if (SameBits(localRotation_, r)) return;
     localRotation_ = r;
     TouchTransform();
 }
 
 void Node::SetLocalScale(Vector3 s) {
+    if (SameBits(localScale_, s)) return;
     localScale_ = s;
     TouchTransform();
 }
 
 Matrix4x4 Node::LocalToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    for (const Node* p = parent_; p; p = p->parent_)
-        m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
-    return m;
+    if (worldStale_) {
+        // The parent is refreshed first, so a fresh node never has a stale ancestor.
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localToWorld_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+        worldStale_ = false;
+        ++transformVersion_;
+    }
+    return localToWorld_;
 }
 
 Vector3 Node::Position() const {
@@ -205,8 +228,7 @@ Vector3 Node::Position() const {
 }
 
 void Node::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    TouchTransform();
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Node::Rotation() const {
@@ -216,8 +238,7 @@ Quaternion Node::Rotation() const {
 }
 
 void Node::SetRotation(Quaternion r) {
-    localRotation_ = parent_ ? parent_->Rotation().Inverse() * r : r;
-    TouchTransform();
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * r : r);
 }
 
 Vector3 Node::LossyScale() const {

@@ -68,6 +68,7 @@ public:
     void SetRotation(Quaternion r);
     // Product of the scales up the hierarchy.
     Vector3 LossyScale() const;
+    // Cached until this node's transform, an ancestor's or the parent changes.
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const {
@@ -77,8 +78,9 @@ public:
         return WorldToLocalMatrix().MultiplyPoint(world);
     }
     Vector3 TransformVector(Vector3 v) const { return LocalToWorldMatrix().MultiplyVector(v); }
-    // Bumped on every change of this node's transform or parent.
-    std::uint64_t TransformVersion() const { return transformVersion_; }
+    // Differs from a value read before whenever this node's transform, an ancestor's or the
+    // parent has changed since.
+    std::uint64_t TransformVersion() const;
 
     // Components.
     template <class T, class... Args>
@@ -112,6 +114,8 @@ private:
 
     Component* Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(std::vector<Node*>& changed);
+    // Marks the world matrix of this node and its descendants stale. A stale node's
+    // descendants are all stale already, so the walk stops there.
     void TouchTransform();
     std::unique_ptr<Node> Detach();
     template <class T>
@@ -131,7 +135,9 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
-    std::uint64_t transformVersion_ = 0;
+    mutable Matrix4x4 localToWorld_;
+    mutable bool worldStale_ = true;
+    mutable std::uint64_t transformVersion_ = 0;
 };
 
 // Destroys at the end of the frame (or after the given scaled seconds).

@@ -9,6 +9,7 @@ std::atomic<std::uint64_t> nextId{1};
 
 Object::Object() : token_(std::make_shared<ObjectToken>()), id_(nextId++) {
     token_->object = this;
+    token_->instanceId = id_;
 }
 
 Object::~Object() {

@@ -12,6 +12,7 @@ class Object;
 // Shared between an object and every Ref to it; cleared when the object is destroyed.
 struct ObjectToken {
     Object* object = nullptr;
+    std::uint64_t instanceId = 0;  // kept after destruction, for error messages
 };
 
 class Object {

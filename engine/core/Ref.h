@@ -2,10 +2,23 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+// Thrown in debug builds when a null or destroyed Ref is dereferenced.
+class MissingReferenceError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+namespace detail {
+// "Ref<engine::Image> used after destroy (instance 42)", or "... used while null".
+[[noreturn]] void ThrowMissingReference(const std::type_info& type, const ObjectToken* token);
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -17,8 +30,9 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return token_ && token_->object ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // A null or destroyed Ref fails loudly here in debug builds; test with bool or Get first.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }
@@ -29,6 +43,14 @@ public:
     }
 
 private:
+    T* Checked() const {
+        T* p = Get();
+#ifndef NDEBUG
+        if (!p) detail::ThrowMissingReference(typeid(T), token_.get());
+#endif
+        return p;
+    }
+
     T* ptr_ = nullptr;
     std::shared_ptr<ObjectToken> token_;
 };

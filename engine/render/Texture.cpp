@@ -20,34 +20,14 @@ std::vector<std::shared_ptr<RenderTexture>>& Taken() {
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : width_(width), height_(height), name_(std::move(name)) {
+    : Asset(std::move(name)), width_(width), height_(height) {
+    CheckSize(width, height);
+}
+
+void Texture::CheckSize(int width, int height) {
     if (width < 0 || height < 0 || static_cast<long long>(width) * height > (1LL << 28))
         throw std::invalid_argument("texture size " + std::to_string(width) + "x" +
                                     std::to_string(height) + " is not allowed");
-}
-
-Texture2D::Texture2D(int width, int height, std::string name)
-    : Texture(width, height, std::move(name)),
-      pixels_(static_cast<std::size_t>(width) * height, Color32{}) {}
-
-Color32 Texture2D::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
-}
-
-void Texture2D::SetPixel(int x, int y, Color32 c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
-}
-
-void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
-    IRenderer& renderer = Runtime::Get().Service<RenderSystem>().GetRenderer();
-    const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            SetPixel(destX + x, destY + y,
-                     renderer.ScreenPixel(static_cast<int>(source.x) + x,
-                                          static_cast<int>(source.y) + y));
 }
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)

@@ -1,10 +1,11 @@
-// Textures: pictures in memory, render targets with a temporary pool, and recorded blits.
+// Textures: the base of pictures and render targets, the temporary target pool, recorded blits.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -14,35 +15,24 @@ class Material;
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class RenderTextureFormat { Default, ARGB32, ARGBHalf, Depth };
 
-class Texture {
+// An asset, so a loaded picture unloads like any other and Refs to it read null.
+class Texture : public Asset {
 public:
+    // Throws std::invalid_argument for a negative size or one too large to hold in memory.
     Texture(int width, int height, std::string name = {});
-    virtual ~Texture() = default;
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     FilterMode filterMode = FilterMode::Bilinear;
 
 protected:
+    // A size read from encoded bytes, checked by their decoder; nothing is held for it yet.
+    struct EncodedSize {};
+    Texture(EncodedSize, int width, int height, std::string name)
+        : Asset(std::move(name)), width_(width), height_(height) {}
+    // Throws std::invalid_argument unless a pixel store of this size may be made.
+    static void CheckSize(int width, int height);
+
     int width_, height_;
-    std::string name_;
-};
-
-class Texture2D : public Texture {
-public:
-    Texture2D(int width, int height, std::string name = {});
-    Color32 GetPixel(int x, int y) const;
-    void SetPixel(int x, int y, Color32 c);
-    const std::vector<Color32>& Pixels() const { return pixels_; }
-    // Copies a rectangle of the screen as last drawn into this texture at (destX, destY).
-    void ReadPixels(const Rect& source, int destX, int destY);
-    void Apply() { ++applyCount_; }
-    int ApplyCount() const { return applyCount_; }
-
-private:
-    std::vector<Color32> pixels_;
-    int applyCount_ = 0;
 };
 
 class RenderTexture : public Texture {

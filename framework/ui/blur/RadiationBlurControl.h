@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "framework/ui/blur/PostEffectsBase.h"
 
 namespace Vornex::ImageEffects {

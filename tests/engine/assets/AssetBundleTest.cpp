@@ -7,8 +7,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "tests/engine/assets/AssetTestComponents.h"
 #include "tests/support/TestRuntime.h"
 

@@ -1,0 +1,31 @@
+# Faster rebuilds: ccache as compiler launcher, lld as linker, split debug info.
+option(TARVIK_CCACHE "Compile through ccache when it is installed" ON)
+option(TARVIK_LLD "Link with lld when it is installed" ON)
+option(TARVIK_SPLIT_DWARF "Keep debug info in .dwo files beside the objects (smaller, faster links)" OFF)
+
+# A launcher given on the command line (or CMAKE_CXX_COMPILER_LAUNCHER in the environment) wins.
+if(TARVIK_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(TARVIK_CCACHE_PROGRAM ccache)
+  if(TARVIK_CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TARVIK_CCACHE_PROGRAM})
+  endif()
+endif()
+
+if(TARVIK_LLD)
+  find_program(TARVIK_LLD_PROGRAM ld.lld)
+  if(TARVIK_LLD_PROGRAM)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld TARVIK_HAS_LLD)
+    if(TARVIK_HAS_LLD)
+      add_link_options(-fuse-ld=lld)
+    endif()
+  endif()
+endif()
+
+if(TARVIK_SPLIT_DWARF)
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-gsplit-dwarf TARVIK_HAS_SPLIT_DWARF)
+  if(TARVIK_HAS_SPLIT_DWARF)
+    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  endif()
+endif()
