@@ -117,6 +117,10 @@ JsonParseError::JsonParseError(std::size_t byte, std::size_t line, std::size_t c
 namespace {
 JsonValue ParseText(std::string_view text, bool strict) {
     Builder builder(text);
+    // The lexer takes a NUL for the end of the input; no JSON text holds one. A table file's
+    // zero padding after its value is what ParseLeading ignores.
+    if (auto nul = text.find('\0'); strict && nul != text.npos)
+        builder.Fail(nul, "a NUL byte is not allowed in JSON text");
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                         nlohmann::json::input_format_t::json, strict);
     if (!ok) {

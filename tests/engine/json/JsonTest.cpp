@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/json/FieldTable.h"
 #include "engine/json/Json.h"
@@ -86,6 +87,27 @@ TEST(JsonParse, MalformedTextIsRejectedWithItsPosition) {
             EXPECT_EQ(e.Line(), c.line) << e.what();
             EXPECT_EQ(e.Column(), c.column) << e.what();
             EXPECT_NE(std::string(e.what()).find("line"), std::string::npos);
+        }
+    }
+}
+
+TEST(JsonParse, ANulByteIsRefusedWhereItStands) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        std::size_t byte;
+    };
+    const Case cases[] = {
+        {"[1]\0garbage"s, 3}, {"\0"s, 0}, {"[1,\0 2]"s, 3}, {"\"a\0b\""s, 2}, {"{} \0"s, 3},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.byte);
+        try {
+            Json::Parse(c.text);
+            ADD_FAILURE() << "parsed";
+        } catch (const engine::JsonParseError& e) {
+            EXPECT_EQ(e.Byte(), c.byte) << e.what();
+            EXPECT_NE(std::string(e.what()).find("NUL"), std::string::npos) << e.what();
         }
     }
 }
@@ -181,7 +203,42 @@ TEST(JsonConvert, StandardConversions) {
     EXPECT_EQ(reason([] { C::ToText(JsonValue(engine::JsonList{})); }), R::InvalidCast);
     EXPECT_EQ(C::ToInt64(JsonValue("-9223372036854775808")), INT64_MIN);
     EXPECT_EQ(reason([] { C::ToInt64(JsonValue("9223372036854775808")); }), R::Overflow);
-    EXPECT_TRUE(std::isinf(C::ToFloat(JsonValue(1e300))));
+    EXPECT_EQ(reason([] { C::ToFloat(JsonValue(1e300)); }), R::Overflow);
+}
+
+TEST(JsonConvert, ValuesNoFileCouldHoldAreRefusedAtBinding) {
+    using C = engine::JsonConvert;
+    using R = engine::JsonConvertError::Reason;
+    struct Case {
+        const char* what;
+        std::function<void()> bind;
+        R reason;
+    };
+    const Case cases[] = {
+        {"float from 1e39", [] { C::ToFloat(Json::Parse("1e39")); }, R::Overflow},
+        {"float from -1e39", [] { C::ToFloat(Json::Parse("-1e39")); }, R::Overflow},
+        {"float from text 1e39", [] { C::ToFloat(JsonValue("1e39")); }, R::Overflow},
+        {"double from NaN", [] { C::ToDouble(JsonValue("NaN")); }, R::Format},
+        {"double from Infinity", [] { C::ToDouble(JsonValue("Infinity")); }, R::Format},
+        {"float from -Infinity", [] { C::ToFloat(JsonValue("-Infinity")); }, R::Format},
+        {"double from a NaN value", [] { C::ToDouble(JsonValue(std::nan(""))); }, R::Overflow},
+        {"float from an infinite value", [] { C::ToFloat(JsonValue(INFINITY)); }, R::Overflow},
+        {"text cut inside a character", [] { C::ToText(JsonValue("\xE3\x81")); }, R::Format},
+        {"text with a lone continuation byte", [] { C::ToText(JsonValue("a\x80")); }, R::Format},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.bind();
+            ADD_FAILURE() << "bound";
+        } catch (const engine::JsonConvertError& e) {
+            EXPECT_EQ(e.GetReason(), c.reason) << e.what();
+        }
+    }
+    // The largest float and whole texts still bind.
+    EXPECT_EQ(C::ToFloat(Json::Parse("3.4028234663852886e38")), 3.4028234663852886e38f);
+    EXPECT_EQ(C::ToText(JsonValue("\xE3\x81\x82")), "\xE3\x81\x82");
+    EXPECT_FALSE(C::TryParseDouble("NaN").has_value());
 }
 
 enum class Colour : std::int32_t { Red = 1, Blue = 2 };
