@@ -347,7 +347,8 @@ public:
 
     // Loads the enciphered file of exactly this name in the folder (no extension added, the
     // class-derived key), as the downloaded master files are kept: a missing or empty file
-    // leaves the rows, one that fails to read is a TableFileError and leaves them too.
+    // leaves the rows, one that fails to read is a TableFileError and leaves them too. The name
+    // must be a plain file name (it may come from the server): else std::invalid_argument.
     static void LoadFileSync(const std::string& folder, const std::string& fileName) {
         auto text = TableFile::ReadNamed(true, folder, fileName, EncryptPassword(), EncryptSalt(),
                                          TableName());
