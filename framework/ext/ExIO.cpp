@@ -2,6 +2,10 @@
 
 #include "engine/platform/SafeFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -26,12 +30,32 @@ ExIO::ReplaceHook replaceHook;
 
 std::string ReadFile(const std::string& path, bool& found) {
     found = false;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) ThrowErrno("cannot open the file for reading", path);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) ThrowErrno("cannot read the file", path);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        ThrowErrno("cannot open the file for reading", path);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) ThrowErrno("cannot read the file", path);
+    if (!S_ISREG(info.st_mode)) return {};
+    // One byte more than the size, so the read that meets the end needs no growth.
+    std::string data(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == data.size()) data.resize(data.size() + 4096);
+        auto n = ::read(fd, data.data() + have, data.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("cannot read the file", path);
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    data.resize(have);
     found = true;
     return data;
 }
@@ -138,6 +162,11 @@ std::vector<std::uint8_t> ExIO::ReadAllBytes(const std::string& folder,
     bool found;
     auto data = ReadFile(PathUnder(folder, fileName), found);
     return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+std::string ExIO::ReadAllRaw(const std::string& folder, const std::string& fileName) {
+    bool found;
+    return ReadFile(PathUnder(folder, fileName), found);
 }
 
 std::vector<std::string> ExIO::GetAllFiles(const std::string& root) {

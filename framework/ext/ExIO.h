@@ -45,6 +45,8 @@ public:
     static std::string ReadAllText(const std::string& path);
     static std::vector<std::uint8_t> ReadAllBytes(const std::string& folder,
                                                   const std::string& fileName);
+    // The bytes as they are, in one sized read; empty for a missing file.
+    static std::string ReadAllRaw(const std::string& folder, const std::string& fileName);
 
     // Every file / folder below the root at any depth (each folder after its parent); empty
     // when the root does not exist.
