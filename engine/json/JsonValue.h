@@ -113,8 +113,10 @@ public:
 
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    // Small dictionaries (rows, reply envelopes) are searched linearly; large ones get an index.
-    static constexpr std::size_t kIndexFrom = 16;
+    // Rows and reply envelopes are bound by walking their entries, never by key, so they are
+    // searched linearly (a row of a few dozen columns costs less to scan than to hash); only
+    // dictionaries large enough to be look-up tables get an index.
+    static constexpr std::size_t kIndexFrom = 64;
     std::size_t IndexOf(std::string_view key) const;
     void RebuildIndex();
 

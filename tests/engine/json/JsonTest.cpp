@@ -48,6 +48,83 @@ TEST(JsonParse, NumbersReadIntoTheRightKind) {
     EXPECT_EQ(Json::Parse("-9223372036854775808").AsInteger(), INT64_MIN);
 }
 
+// Accepted texts and what they read as (written back compactly), and texts refused.
+TEST(JsonParse, AcceptsAndRefusesAsTheGrammarSays) {
+    const std::pair<const char*, const char*> accepted[] = {
+        {"[]", "[]"},
+        {" \t\r\n{} ", "{}"},
+        {"[null,true,false]", "[null,true,false]"},
+        {R"(["\u00e9\ud83d\ude00\n\"\\\/"])", "[\"\xC3\xA9\xF0\x9F\x98\x80\\n\\\"\\\\/\"]"},
+        {"[\"\xE6\x97\xA5\xE6\x9C\xAC\"]", "[\"\xE6\x97\xA5\xE6\x9C\xAC\"]"},
+        {"[-0]", "[0]"},
+        {"[1E2,1e-2,-1.5e+3]", "[100.0,0.01,-1500.0]"},
+        {"[18446744073709551615]", "[18446744073709551616.0]"},
+        {"[123456789012345678901234567890]", "[1.2345678901234568e+29]"},
+        {"\xEF\xBB\xBF[1]", "[1]"},
+        {R"({"a":{"b":[{}]}})", R"({"a":{"b":[{}]}})"},
+        {R"({"a":1,"a":2})", R"({"a":2})"},
+    };
+    for (auto& [text, written] : accepted) {
+        SCOPED_TRACE(text);
+        JsonValue v;
+        ASSERT_NO_THROW(v = Json::Parse(text));
+        EXPECT_EQ(Json::Write(v), written);
+    }
+    const char* refused[] = {
+        "",
+        " ",
+        "[",
+        "]",
+        "[1,]",
+        "[,1]",
+        "{\"a\"}",
+        "{\"a\":}",
+        "{a:1}",
+        "{'a':1}",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[+1]",
+        "[1e]",
+        "[0x10]",
+        "[NaN]",
+        "[Infinity]",
+        "[-]",
+        "[tru]",
+        "[True]",
+        "[nul]",
+        "[\"a\nb\"]",
+        "[\"\\x\"]",
+        "[\"\\u12\"]",
+        "[\"abc]",
+        "[\"\xC3\"]",
+        "[\"\xED\xA0\x80\"]",
+        "[\"\xF8\x88\x80\x80\x80\"]",
+        "[\"\xC0\xAF\"]",
+        "[1] [2]",
+        "{} x",
+        "[1]\xFF",
+        "\xFF",
+    };
+    for (auto* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Json::Parse(text), engine::JsonParseError);
+    }
+    // Depth: the limit itself parses, one more is an error with its position.
+    auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    EXPECT_NO_THROW(Json::Parse(nested(Json::kMaxDepth)));
+    EXPECT_NO_THROW(
+        Json::Parse(std::string(Json::kMaxDepth, '[') + "1" + std::string(Json::kMaxDepth, ']')));
+    try {
+        Json::Parse(nested(Json::kMaxDepth + 1));
+        ADD_FAILURE() << "parsed";
+    } catch (const engine::JsonParseError& e) {
+        EXPECT_EQ(e.Byte(), Json::kMaxDepth);
+    }
+}
+
 TEST(JsonParse, ModelKeepsKeyOrderAndKinds) {
     auto v = Json::Parse(R"( {"b": [1, "x", true, null], "a": {"z": false}, "c": 1.5} )");
     auto dict = v.AsDict();
@@ -67,6 +144,29 @@ TEST(JsonParse, ModelKeepsKeyOrderAndKinds) {
 TEST(JsonParse, DuplicateKeyKeepsFirstPlaceAndLastValue) {
     auto d = Json::Parse(R"({"a":1,"b":2,"a":3})").AsDict();
     EXPECT_EQ(Json::Write(JsonValue(d)), R"({"a":3,"b":2})");
+}
+
+TEST(JsonParse, DictionariesOfEverySizeFindSetAndEraseAlike) {
+    for (int n : {3, 20, 63, 64, 65, 300}) {
+        SCOPED_TRACE(n);
+        std::string json = "{";
+        for (int i = 0; i < n; ++i)
+            json += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        json += "\"k0\":-1}";  // a repeated key keeps its place and takes the last value
+        auto dict = Json::Parse(json).AsDict();
+        ASSERT_EQ(dict->size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(dict->begin()->first, "k0");
+        EXPECT_EQ(dict->At("k0").AsInteger(), -1);
+        for (int i = 1; i < n; ++i) ASSERT_EQ(dict->At("k" + std::to_string(i)).AsInteger(), i);
+        EXPECT_FALSE(dict->Contains("k" + std::to_string(n)));
+        auto middle = "k" + std::to_string(n / 2);
+        EXPECT_TRUE(dict->Erase(middle));
+        EXPECT_FALSE(dict->Contains(middle));
+        EXPECT_EQ(dict->At("k" + std::to_string(n - 1)).AsInteger(), n - 1);
+        dict->Set(middle, 5);
+        EXPECT_EQ((dict->end() - 1)->first, middle);
+        EXPECT_EQ(dict->At(middle).AsInteger(), 5);
+    }
 }
 
 TEST(JsonParse, MalformedTextIsRejectedWithItsPosition) {
