@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonFields.h"
 #include "engine/json/JsonWriter.h"
@@ -19,21 +20,13 @@
 namespace engine {
 namespace {
 
-std::string Base64(const unsigned char* data, std::size_t size) {
-    std::string out(4 * ((size + 2) / 3) + 1, '\0');
-    int n =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, static_cast<int>(size));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
 std::string Sign(const std::string& key, const std::string& text) {
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
               reinterpret_cast<const unsigned char*>(text.data()), text.size(), mac, &len))
         throw std::runtime_error("store: signing failed");
-    return Base64(mac, len);
+    return Base64::Encode(mac, len);
 }
 
 }  // namespace
