@@ -194,7 +194,7 @@ private:
                 return true;
             case T::ARRAY: {
                 auto list = std::make_shared<JsonList>();
-                auto array = e.get_array().value_unsafe();
+                simdjson::dom::array array = e.get_array().value_unsafe();
                 list->reserve(array.size());
                 for (auto item : array) {
                     list->emplace_back();
@@ -205,7 +205,8 @@ private:
             }
             case T::OBJECT: {
                 auto dict = std::make_shared<JsonDict>();
-                for (auto field : e.get_object().value_unsafe()) {
+                simdjson::dom::object object = e.get_object().value_unsafe();
+                for (auto field : object) {
                     JsonValue v;
                     if (!Convert(field.value, v)) return false;
                     dict->Set(std::string(field.key), std::move(v));
