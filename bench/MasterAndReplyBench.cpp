@@ -137,8 +137,8 @@ void BM_MasterLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_MasterLoad)->Unit(benchmark::kMillisecond);
 
-// The master load's steps, for the shares: read and decipher (key derivation included, as
-// the table does it), parse, bind.
+// The master load's steps, for the shares: read and decipher (with the table's kept key),
+// parse, bind.
 void BM_MasterPhases(benchmark::State& state) {
     Setup();
     auto folder = Vornex::SaveLocationConstants::AssetBundle();
@@ -146,11 +146,8 @@ void BM_MasterPhases(benchmark::State& state) {
     for (auto _ : state) {
         for (int t = 0; t < kTables; ++t) {
             auto t0 = Clock::now();
-            auto bytes = Vornex::ExIO::ReadAllBytes(folder, FileName(t));
-            auto plain =
-                Vornex::Aes::Decrypt(bytes, Master::EncryptPassword(), Master::EncryptSalt());
-            std::string text(plain.begin(), plain.end());
-            text.resize(text.find_last_not_of('\0') + 1);
+            auto text = Vornex::TableFile::ReadNamed(true, folder, FileName(t), Master::CipherKey(),
+                                                     "master");
             auto t1 = Clock::now();
             auto root = engine::Json::ParseLeading(text);
             auto t2 = Clock::now();

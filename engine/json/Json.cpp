@@ -206,6 +206,7 @@ private:
             case T::OBJECT: {
                 auto dict = std::make_shared<JsonDict>();
                 simdjson::dom::object object = e.get_object().value_unsafe();
+                dict->Reserve(object.size());
                 for (auto field : object) {
                     JsonValue v;
                     if (!Convert(field.value, v)) return false;

@@ -104,6 +104,7 @@ public:
     // The value under the key; throws std::out_of_range naming the key when it is absent.
     const JsonValue& At(std::string_view key) const;
     void Set(std::string key, JsonValue value);
+    void Reserve(std::size_t count) { entries_.reserve(count); }
     bool Erase(std::string_view key);
     void Clear();
 
