@@ -1,9 +1,11 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonFields.h"
 
 namespace engine {
 
@@ -65,49 +67,42 @@ void AnimatorController::Finish() {
     }
 }
 
-namespace {
-template <class T>
-T Field(const nlohmann::json& obj, const char* key, T fallback) {
-    auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) return fallback;
-    return it->get<T>();
-}
-}  // namespace
-
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFromJson(
     std::string_view json, std::string_view sourceName) {
+    using F = JsonFields;
     auto controller = std::make_shared<AnimatorController>();
     const std::string where = sourceName.empty()
                                   ? "animator controller"
                                   : "animator controller '" + std::string(sourceName) + "'";
     try {
-        auto root = nlohmann::json::parse(json);
-        if (!root.is_object()) throw std::runtime_error("the root is not an object");
-        controller->name = Field<std::string>(root, "name", std::string(sourceName));
-        const auto& layers = root.at("layers");
-        if (!layers.is_array()) throw std::runtime_error("'layers' is not an array");
-        for (const auto& l : layers) {
+        auto parsed = Json::Parse(json);
+        if (!parsed.IsDict()) throw std::runtime_error("the root is not an object");
+        auto& root = *parsed.AsDict();
+        controller->name = F::Text(root, "name", std::string(sourceName));
+        for (const auto& lv : F::List(F::Required(root, "layers"), "layers")) {
+            auto& l = F::Object(lv, "a layer");
             AnimatorLayerData layer;
-            layer.name = Field<std::string>(l, "name", "");
-            layer.defaultState = Field<std::string>(l, "defaultState", "");
-            for (const auto& s : l.at("states")) {
+            layer.name = F::Text(l, "name", "");
+            layer.defaultState = F::Text(l, "defaultState", "");
+            for (const auto& sv : F::List(F::Required(l, "states"), "states")) {
+                auto& s = F::Object(sv, "a state");
                 AnimatorStateData state;
-                state.name = s.at("name").get<std::string>();
-                state.length = Field<float>(s, "length", 1.0f);
-                state.speed = Field<float>(s, "speed", 1.0f);
-                state.loop = Field<bool>(s, "loop", false);
-                state.tag = Field<std::string>(s, "tag", "");
-                state.clip = Field<std::string>(s, "clip", "");
-                state.machine = Field<std::string>(s, "machine", "");
-                state.next = Field<std::string>(s, "next", "");
-                state.behaviours =
-                    Field<std::vector<std::string>>(s, "behaviours", std::vector<std::string>{});
+                state.name = F::Text(s, "name");
+                state.length = F::Float(s, "length", 1.0f);
+                state.speed = F::Float(s, "speed", 1.0f);
+                state.loop = F::Bool(s, "loop", false);
+                state.tag = F::Text(s, "tag", "");
+                state.clip = F::Text(s, "clip", "");
+                state.machine = F::Text(s, "machine", "");
+                state.next = F::Text(s, "next", "");
+                state.behaviours = F::Texts(s, "behaviours");
                 layer.states.push_back(std::move(state));
             }
-            if (auto it = l.find("machineBehaviours"); it != l.end())
-                for (const auto& b : *it)
-                    layer.machineBehaviours.emplace_back(b.at("machine").get<std::string>(),
-                                                         b.at("type").get<std::string>());
+            if (auto* mb = F::Optional(l, "machineBehaviours"))
+                for (const auto& bv : F::List(*mb, "machineBehaviours")) {
+                    auto& b = F::Object(bv, "a machine behaviour");
+                    layer.machineBehaviours.emplace_back(F::Text(b, "machine"), F::Text(b, "type"));
+                }
             controller->layers.push_back(std::move(layer));
         }
         controller->Finish();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonFields.h"
 
 namespace engine {
 
@@ -26,86 +28,83 @@ const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animat
     return nullptr;
 }
 
-namespace {
-template <class T>
-T Field(const nlohmann::json& obj, const char* key, T fallback) {
-    auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) return fallback;
-    return it->get<T>();
-}
-}  // namespace
-
 std::shared_ptr<const SkeletonData> SkeletonData::LoadFromJson(std::string_view json,
                                                                std::string_view sourceName) {
     auto data = std::make_shared<SkeletonData>();
     const std::string where =
         sourceName.empty() ? "skeleton data" : "skeleton data '" + std::string(sourceName) + "'";
+    using F = JsonFields;
     try {
-        auto root = nlohmann::json::parse(json);
-        if (!root.is_object()) throw std::runtime_error("the root is not an object");
-        data->name = Field<std::string>(root, "name", std::string(sourceName));
-        for (const auto& b : root.at("bones")) {
+        auto parsed = Json::Parse(json);
+        if (!parsed.IsDict()) throw std::runtime_error("the root is not an object");
+        auto& root = *parsed.AsDict();
+        data->name = F::Text(root, "name", std::string(sourceName));
+        for (const auto& bv : F::List(F::Required(root, "bones"), "bones")) {
+            auto& b = F::Object(bv, "a bone");
             BoneData bone;
-            bone.name = b.at("name").get<std::string>();
+            bone.name = F::Text(b, "name");
             if (bone.name.empty() || data->FindBone(bone.name) >= 0)
                 throw std::runtime_error("bone name '" + bone.name + "' is empty or repeated");
-            std::string parent = Field<std::string>(b, "parent", "");
+            std::string parent = F::Text(b, "parent", "");
             if (!parent.empty()) {
                 bone.parent = data->FindBone(parent);
                 if (bone.parent < 0)
                     throw std::runtime_error("bone '" + bone.name + "' has unknown parent '" +
                                              parent + "' (parents must come first)");
             }
-            bone.x = Field<float>(b, "x", 0);
-            bone.y = Field<float>(b, "y", 0);
-            bone.rotation = Field<float>(b, "rotation", 0);
-            bone.scaleX = Field<float>(b, "scaleX", 1);
-            bone.scaleY = Field<float>(b, "scaleY", 1);
+            bone.x = F::Float(b, "x", 0);
+            bone.y = F::Float(b, "y", 0);
+            bone.rotation = F::Float(b, "rotation", 0);
+            bone.scaleX = F::Float(b, "scaleX", 1);
+            bone.scaleY = F::Float(b, "scaleY", 1);
             data->bones.push_back(std::move(bone));
         }
-        if (auto it = root.find("slots"); it != root.end()) {
-            for (const auto& s : *it) {
+        if (auto* slots = F::Optional(root, "slots")) {
+            for (const auto& sv : F::List(*slots, "slots")) {
+                auto& s = F::Object(sv, "a slot");
                 SlotData slot;
-                slot.name = s.at("name").get<std::string>();
+                slot.name = F::Text(s, "name");
                 if (slot.name.empty() || data->FindSlot(slot.name) >= 0)
                     throw std::runtime_error("slot name '" + slot.name + "' is empty or repeated");
-                std::string bone = s.at("bone").get<std::string>();
+                std::string bone = F::Text(s, "bone");
                 slot.bone = data->FindBone(bone);
                 if (slot.bone < 0)
                     throw std::runtime_error("slot '" + slot.name + "' has unknown bone '" + bone +
                                              "'");
-                if (auto c = s.find("color"); c != s.end()) {
-                    auto v = c->get<std::vector<float>>();
+                if (F::Optional(s, "color")) {
+                    auto v = F::Floats(s, "color");
                     if (v.size() != 4)
                         throw std::runtime_error("slot '" + slot.name + "' colour needs 4 numbers");
                     slot.color = {v[0], v[1], v[2], v[3]};
                 }
-                slot.attachment = Field<std::string>(s, "attachment", "");
+                slot.attachment = F::Text(s, "attachment", "");
                 data->slots.push_back(std::move(slot));
             }
         }
-        if (auto it = root.find("animations"); it != root.end()) {
-            for (const auto& a : *it) {
+        if (auto* animations = F::Optional(root, "animations")) {
+            for (const auto& av : F::List(*animations, "animations")) {
+                auto& a = F::Object(av, "an animation");
                 SkeletonAnimationData anim;
-                anim.name = a.at("name").get<std::string>();
+                anim.name = F::Text(a, "name");
                 if (anim.name.empty() || data->FindAnimation(anim.name))
                     throw std::runtime_error("animation name '" + anim.name +
                                              "' is empty or repeated");
-                anim.duration = a.at("duration").get<float>();
+                anim.duration = F::Float(a, "duration");
                 if (!(anim.duration >= 0))
                     throw std::runtime_error("animation '" + anim.name +
                                              "' has a negative duration");
-                if (auto ev = a.find("events"); ev != a.end()) {
-                    for (const auto& e : *ev) {
+                if (auto* events = F::Optional(a, "events")) {
+                    for (const auto& ev : F::List(*events, "events")) {
+                        auto& e = F::Object(ev, "an event");
                         TimedEvent te;
-                        te.time = e.at("time").get<float>();
+                        te.time = F::Float(e, "time");
                         if (!(te.time >= 0 && te.time <= anim.duration))
                             throw std::runtime_error("event of animation '" + anim.name +
                                                      "' lies outside its duration");
-                        te.data.name = e.at("name").get<std::string>();
-                        te.data.intValue = Field<int>(e, "int", 0);
-                        te.data.floatValue = Field<float>(e, "float", 0);
-                        te.data.stringValue = Field<std::string>(e, "string", "");
+                        te.data.name = F::Text(e, "name");
+                        te.data.intValue = F::Int(e, "int", 0);
+                        te.data.floatValue = F::Float(e, "float", 0);
+                        te.data.stringValue = F::Text(e, "string", "");
                         anim.events.push_back(std::move(te));
                     }
                     std::stable_sort(

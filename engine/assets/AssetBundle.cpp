@@ -5,10 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/platform/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -68,20 +70,37 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_
 
     std::unique_ptr<AssetBundle> bundle(new AssetBundle());
     try {
-        auto manifest =
-            nlohmann::json::parse(bytes.begin() + kHeaderSize, bytes.begin() + kHeaderSize + m);
-        bundle->name_ = manifest.at("name").get<std::string>();
-        for (auto& a : manifest.at("assets")) {
-            std::string name = a.at("name").get<std::string>();
-            Entry e{a.at("extension").get<std::string>(), a.at("offset").get<std::size_t>(),
-                    a.at("size").get<std::size_t>()};
+        auto manifest = Json::Parse(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()) + kHeaderSize, m));
+        auto field = [](const JsonValue& owner, const char* key,
+                        JsonKind kind) -> const JsonValue& {
+            auto& dict = owner.AsDict();
+            if (!dict) throw std::invalid_argument("an entry is not an object");
+            auto* v = dict->Find(key);
+            if (!v || v->Kind() != kind)
+                throw std::invalid_argument(std::string("\"") + key + "\" is missing or not a " +
+                                            JsonKindName(kind));
+            return *v;
+        };
+        bundle->name_ = field(manifest, "name", JsonKind::String).AsString();
+        for (auto& a : *field(manifest, "assets", JsonKind::List).AsList()) {
+            std::string name = field(a, "name", JsonKind::String).AsString();
+            // Only whole unsigned numbers: a float would be truncated or overflow the cast.
+            auto unsignedAt = [&](const char* key) {
+                auto v = field(a, key, JsonKind::Integer).AsInteger();
+                if (v < 0)
+                    throw std::invalid_argument("asset " + name + ": \"" + key + "\" is negative");
+                return static_cast<std::uint64_t>(v);
+            };
+            Entry e{field(a, "extension", JsonKind::String).AsString(), unsignedAt("offset"),
+                    unsignedAt("size")};
             if (e.offset > b || e.size > b - e.offset)
                 return fail("asset " + name + " lies outside the blobs");
             if (!bundle->entries_.emplace(name, e).second)
                 return fail("asset " + name + " is listed twice");
             bundle->order_.push_back(name);
         }
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         return fail(std::string("bad manifest: ") + e.what());
     }
     bundle->blobs_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderSize + m),
@@ -142,16 +161,23 @@ void AssetBundleWriter::AddText(std::string assetName, std::string extension,
 }
 
 std::vector<std::uint8_t> AssetBundleWriter::Build() const {
-    nlohmann::json manifest = {{"name", name_}, {"assets", nlohmann::json::array()}};
+    JsonWriter manifest;
+    manifest.BeginObject().Key("name").String(name_).Key("assets").BeginArray();
     std::vector<std::uint8_t> payload;
     for (auto& i : items_) {
-        manifest["assets"].push_back({{"name", i.name},
-                                      {"extension", i.extension},
-                                      {"offset", payload.size()},
-                                      {"size", i.bytes.size()}});
+        manifest.BeginObject()
+            .Key("name")
+            .String(i.name)
+            .Key("extension")
+            .String(i.extension)
+            .Key("offset")
+            .Int(static_cast<std::int64_t>(payload.size()))
+            .Key("size")
+            .Int(static_cast<std::int64_t>(i.bytes.size()))
+            .EndObject();
         payload.insert(payload.end(), i.bytes.begin(), i.bytes.end());
     }
-    std::string text = manifest.dump();
+    std::string text = manifest.EndArray().EndObject().Take();
     std::vector<std::uint8_t> body(text.begin(), text.end());
     std::uint64_t m = body.size(), b = payload.size();
     body.insert(body.end(), payload.begin(), payload.end());
@@ -167,17 +193,8 @@ std::vector<std::uint8_t> AssetBundleWriter::Build() const {
 
 void AssetBundleWriter::Write(const std::string& path) const {
     auto bytes = Build();
-    std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) throw std::runtime_error("AssetBundleWriter: cannot write " + temp);
-    }
-    std::filesystem::rename(temp, target);
+    SafeFile::WriteAtomic(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace engine

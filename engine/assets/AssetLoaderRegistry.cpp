@@ -8,6 +8,7 @@
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/json/Json.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -38,8 +39,9 @@ void RegisterBuiltins(std::map<std::type_index, std::vector<Entry>>& table) {
     add.operator()<JsonAsset>({".json"}, [](const AssetSource& s) {
         try {
             return std::make_shared<JsonAsset>(
-                s.name, nlohmann::ordered_json::parse(s.bytes.begin(), s.bytes.end()));
-        } catch (const nlohmann::json::parse_error& e) {
+                s.name, Json::Parse(std::string_view(reinterpret_cast<const char*>(s.bytes.data()),
+                                                     s.bytes.size())));
+        } catch (const JsonParseError& e) {
             throw std::runtime_error("asset " + s.name + s.extension +
                                      ": malformed JSON: " + e.what());
         }
@@ -47,7 +49,9 @@ void RegisterBuiltins(std::map<std::type_index, std::vector<Entry>>& table) {
     add.operator()<Texture2D>(
         {".png"}, [](const AssetSource& s) { return Texture2D::FromPng(s.name, s.bytes); });
     add.operator()<LayoutAsset>({".layout.json", ".json"}, [](const AssetSource& s) {
-        return LayoutAsset::Parse(s.name, std::string(s.bytes.begin(), s.bytes.end()));
+        return LayoutAsset::Parse(
+            s.name,
+            std::string_view(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size()));
     });
     // Controllers and clips are no Asset: unloading leaves them to their holders.
     table[std::type_index(typeid(AnimatorController))].push_back(Entry{

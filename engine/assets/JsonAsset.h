@@ -1,20 +1,19 @@
 // A parsed JSON resource (configurations, animator controllers, skeleton data).
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Asset.h"
+#include "engine/json/JsonValue.h"
 
 namespace engine {
 
 class JsonAsset : public Asset {
 public:
-    JsonAsset(std::string name, nlohmann::ordered_json value)
+    JsonAsset(std::string name, JsonValue value)
         : Asset(std::move(name)), value_(std::move(value)) {}
-    const nlohmann::ordered_json& Value() const { return value_; }
+    const JsonValue& Value() const { return value_; }
 
 private:
-    nlohmann::ordered_json value_;
+    JsonValue value_;
 };
 
 }  // namespace engine

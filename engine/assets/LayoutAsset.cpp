@@ -1,24 +1,25 @@
 #include "engine/assets/LayoutAsset.h"
 
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonConvert.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-void ApplyAnimatorProperties(Component& component, const Json& properties) {
+void ApplyAnimatorProperties(Component& component, const JsonDict& properties) {
     auto& animator = static_cast<Animator&>(component);
-    for (auto& [key, value] : properties.items()) {
+    for (auto& [key, value] : properties) {
         if (key != "controller") throw std::runtime_error("unknown property \"" + key + "\"");
-        if (!value.is_string()) throw std::runtime_error("\"controller\" must be a resource path");
-        const std::string path = value.get<std::string>();
+        if (!value.IsString()) throw std::runtime_error("\"controller\" must be a resource path");
+        const std::string& path = value.AsString();
         auto controller = Resources::Load<const AnimatorController>(path);
         if (!controller) throw std::runtime_error("no animator controller at \"" + path + "\"");
         animator.SetController(std::move(controller));
@@ -52,27 +53,67 @@ Node* Holder() {
     throw std::runtime_error("layout " + where + ": " + what);
 }
 
-Vector3 ReadVector(const Json& v, const std::string& where, const char* key) {
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-        !v[2].is_number())
-        Fail(where, std::string("\"") + key + "\" must be an array of three numbers");
-    return Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+// Where a node lies: the names from the root, joined only when an error needs them, so a deep
+// tree costs no text per node.
+class NodePath {
+public:
+    explicit NodePath(std::string root) { names_.push_back(std::move(root)); }
+    void Push(const std::string& name) { names_.push_back(name); }
+    void Pop() { names_.pop_back(); }
+    std::size_t Depth() const { return names_.size(); }
+    std::string Text() const {
+        std::string out = names_.front();
+        for (std::size_t i = 1; i < names_.size(); ++i) out += "/" + names_[i];
+        return out;
+    }
+    [[noreturn]] void Fail(const std::string& what) const { engine::Fail(Text(), what); }
+
+private:
+    std::vector<std::string> names_;
+};
+
+// Each level of nodes is two levels of JSON (the node and its "children" list).
+constexpr std::size_t kMaxNodeDepth = Json::kMaxDepth / 2;
+
+Vector3 ReadVector(const JsonValue& v, const NodePath& where, const char* key) {
+    auto& list = v.AsList();
+    auto number = [](const JsonValue& n) { return n.IsInteger() || n.IsDouble(); };
+    if (!list || list->size() != 3 || !number((*list)[0]) || !number((*list)[1]) ||
+        !number((*list)[2]))
+        where.Fail(std::string("\"") + key + "\" must be an array of three numbers");
+    try {
+        return Vector3(JsonConvert::ToFloat((*list)[0]), JsonConvert::ToFloat((*list)[1]),
+                       JsonConvert::ToFloat((*list)[2]));
+    } catch (const JsonConvertError& e) {
+        where.Fail(std::string("\"") + key + "\": " + e.what());
+    }
 }
 
-void Build(const Json& j, Node& node, const std::string& where) {
-    if (!j.is_object()) Fail(where, "a node must be a JSON object");
-    for (auto& [key, value] : j.items()) {
+const std::string* NameOf(const JsonValue& node) {
+    auto& dict = node.AsDict();
+    auto* name = dict ? dict->Find("name") : nullptr;
+    return name && name->IsString() ? &name->AsString() : nullptr;
+}
+
+void Build(const JsonValue& j, Node& node, NodePath& where) {
+    auto& dict = j.AsDict();
+    if (!dict) where.Fail("a node must be a JSON object");
+    if (where.Depth() > kMaxNodeDepth)
+        where.Fail("nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+    for (auto& [key, value] : *dict) {
         if (key == "name") {
-            if (!value.is_string()) Fail(where, "\"name\" must be text");
+            if (!value.IsString()) where.Fail("\"name\" must be text");
         } else if (key == "active") {
-            if (!value.is_boolean()) Fail(where, "\"active\" must be true or false");
-            node.SetActive(value.get<bool>());
+            if (!value.IsBool()) where.Fail("\"active\" must be true or false");
+            node.SetActive(value.AsBool());
         } else if (key == "tag") {
-            if (!value.is_string()) Fail(where, "\"tag\" must be text");
-            node.SetTag(value.get<std::string>());
+            if (!value.IsString()) where.Fail("\"tag\" must be text");
+            node.SetTag(value.AsString());
         } else if (key == "layer") {
-            if (!value.is_number_integer()) Fail(where, "\"layer\" must be an integer");
-            node.SetLayer(value.get<int>());
+            if (!value.IsInteger() || value.AsInteger() < INT32_MIN ||
+                value.AsInteger() > INT32_MAX)
+                where.Fail("\"layer\" must be an integer");
+            node.SetLayer(static_cast<int>(value.AsInteger()));
         } else if (key == "position") {
             node.SetLocalPosition(ReadVector(value, where, "position"));
         } else if (key == "rotation") {
@@ -80,40 +121,42 @@ void Build(const Json& j, Node& node, const std::string& where) {
         } else if (key == "scale") {
             node.SetLocalScale(ReadVector(value, where, "scale"));
         } else if (key == "components") {
-            if (!value.is_array()) Fail(where, "\"components\" must be an array");
-            for (auto& c : value) {
-                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                    Fail(where, "a component needs a \"type\" text");
-                std::string type = c["type"].get<std::string>();
+            if (!value.IsList()) where.Fail("\"components\" must be an array");
+            for (auto& c : *value.AsList()) {
+                auto& component = c.AsDict();
+                auto* typeValue = component ? component->Find("type") : nullptr;
+                if (!typeValue || !typeValue->IsString())
+                    where.Fail("a component needs a \"type\" text");
+                const std::string& type = typeValue->AsString();
                 Component* made = ComponentRegistry::Create(type, node);
-                if (!made) Fail(where, "unknown component class \"" + type + "\"");
-                if (c.contains("enabled")) {
-                    if (!c["enabled"].is_boolean())
-                        Fail(where, type + ": \"enabled\" must be true or false");
-                    made->SetEnabled(c["enabled"].get<bool>());
+                if (!made) where.Fail("unknown component class \"" + type + "\"");
+                if (auto* enabled = component->Find("enabled")) {
+                    if (!enabled->IsBool())
+                        where.Fail(type + ": \"enabled\" must be true or false");
+                    made->SetEnabled(enabled->AsBool());
                 }
-                if (c.contains("properties")) {
-                    if (!c["properties"].is_object())
-                        Fail(where, type + ": \"properties\" must be an object");
+                if (auto* properties = component->Find("properties")) {
+                    if (!properties->IsDict())
+                        where.Fail(type + ": \"properties\" must be an object");
                     try {
-                        LayoutProperties::Apply(*made, c["properties"]);
+                        LayoutProperties::Apply(*made, *properties->AsDict());
                     } catch (const std::exception& e) {
-                        Fail(where, type + ": " + e.what());
+                        where.Fail(type + ": " + e.what());
                     }
                 }
             }
         } else if (key == "children") {
-            if (!value.is_array()) Fail(where, "\"children\" must be an array");
-            for (auto& child : value) {
-                std::string name =
-                    child.is_object() && child.contains("name") && child["name"].is_string()
-                        ? child["name"].get<std::string>()
-                        : "Node";
+            if (!value.IsList()) where.Fail("\"children\" must be an array");
+            for (auto& child : *value.AsList()) {
+                auto* childName = NameOf(child);
+                std::string name = childName ? *childName : "Node";
                 Node* n = Node::Create(name, &node);
-                Build(child, *n, where + "/" + name);
+                where.Push(name);
+                Build(child, *n, where);
+                where.Pop();
             }
         } else {
-            Fail(where, "unknown key \"" + key + "\"");
+            where.Fail("unknown key \"" + key + "\"");
         }
     }
 }
@@ -124,7 +167,7 @@ void LayoutProperties::Register(std::string className, Hook hook) {
     Hooks()[std::move(className)] = std::move(hook);
 }
 
-void LayoutProperties::Apply(Component& component, const Json& properties) {
+void LayoutProperties::Apply(Component& component, const JsonDict& properties) {
     if (auto it = Hooks().find(component.TypeName()); it != Hooks().end()) {
         it->second(component, properties);
     } else if (auto* receiver = dynamic_cast<LayoutPropertyReceiver*>(&component)) {
@@ -134,24 +177,24 @@ void LayoutProperties::Apply(Component& component, const Json& properties) {
     }
 }
 
-std::shared_ptr<LayoutAsset> LayoutAsset::Parse(std::string name, const std::string& json) {
-    Json root;
+std::shared_ptr<LayoutAsset> LayoutAsset::Parse(std::string name, std::string_view json) {
+    JsonValue root;
     try {
-        root = Json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+        root = Json::Parse(json);
+    } catch (const JsonParseError& e) {
         Fail(name, std::string("malformed JSON: ") + e.what());
     }
     return FromJson(std::move(name), root);
 }
 
-std::shared_ptr<LayoutAsset> LayoutAsset::FromJson(std::string name, const Json& root) {
+std::shared_ptr<LayoutAsset> LayoutAsset::FromJson(std::string name, const JsonValue& root) {
     std::shared_ptr<LayoutAsset> asset(new LayoutAsset(name));
-    std::string rootName = root.is_object() && root.contains("name") && root["name"].is_string()
-                               ? root["name"].get<std::string>()
-                               : name;
+    auto* given = NameOf(root);
+    std::string rootName = given ? *given : name;
     Node* node = Node::Create(rootName, Holder());
     try {
-        Build(root, *node, name + ":" + rootName);
+        NodePath where(name + ":" + rootName);
+        Build(root, *node, where);
     } catch (...) {
         DestroyImmediate(node);
         throw;

@@ -21,10 +21,11 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Node.h"
+#include "engine/json/JsonValue.h"
 
 namespace engine {
 
@@ -32,30 +33,29 @@ namespace engine {
 class LayoutPropertyReceiver {
 public:
     virtual ~LayoutPropertyReceiver() = default;
-    virtual void ApplyLayoutProperties(const nlohmann::ordered_json& properties) = 0;
+    virtual void ApplyLayoutProperties(const JsonDict& properties) = 0;
 };
 
 class LayoutProperties {
 public:
-    using Hook = std::function<void(Component&, const nlohmann::ordered_json&)>;
+    using Hook = std::function<void(Component&, const JsonDict&)>;
     static void Register(std::string className, Hook hook);
     template <class T>
-    static void Register(std::function<void(T&, const nlohmann::ordered_json&)> hook) {
-        Register(std::string(T::kTypeName), [hook](Component& c, const nlohmann::ordered_json& p) {
-            hook(static_cast<T&>(c), p);
-        });
+    static void Register(std::function<void(T&, const JsonDict&)> hook) {
+        Register(std::string(T::kTypeName),
+                 [hook](Component& c, const JsonDict& p) { hook(static_cast<T&>(c), p); });
     }
     // Throws when the component takes no properties and some were given.
-    static void Apply(Component& component, const nlohmann::ordered_json& properties);
+    static void Apply(Component& component, const JsonDict& properties);
 };
 
 class LayoutAsset : public Asset {
 public:
     // Builds the template in the current runtime. Throws std::runtime_error naming the
     // node path for malformed JSON, wrong value kinds or unknown component classes.
-    static std::shared_ptr<LayoutAsset> Parse(std::string name, const std::string& json);
-    static std::shared_ptr<LayoutAsset> FromJson(std::string name,
-                                                 const nlohmann::ordered_json& root);
+    // Nodes nest at most Json::kMaxDepth / 2 levels.
+    static std::shared_ptr<LayoutAsset> Parse(std::string name, std::string_view json);
+    static std::shared_ptr<LayoutAsset> FromJson(std::string name, const JsonValue& root);
     ~LayoutAsset() override;
 
     // The template root; null once released or its runtime is gone.

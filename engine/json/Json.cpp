@@ -1,5 +1,8 @@
 #include "engine/json/Json.h"
 
+#include <simdjson.h>
+
+#include <new>
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonWriter.h"
@@ -117,6 +120,10 @@ JsonParseError::JsonParseError(std::size_t byte, std::size_t line, std::size_t c
 namespace {
 JsonValue ParseText(std::string_view text, bool strict) {
     Builder builder(text);
+    // The lexer takes a NUL for the end of the input; no JSON text holds one. A table file's
+    // zero padding after its value is what ParseLeading ignores.
+    if (auto nul = text.find('\0'); strict && nul != text.npos)
+        builder.Fail(nul, "a NUL byte is not allowed in JSON text");
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                         nlohmann::json::input_format_t::json, strict);
     if (!ok) {
@@ -142,14 +149,96 @@ JsonValue ParseText(std::string_view text, bool strict) {
     }
     return std::move(builder.root);
 }
+
+// The fast path: simdjson validates (UTF-8 included) and parses; the values are copied into
+// the engine's model. It gives no error positions, so any text it refuses is parsed again
+// by the nlohmann path above, which either reports where and why or, for the few texts
+// simdjson refuses and the rules accept (integers beyond 64 bits, a byte-order mark, what
+// follows a leading value), reads it as always.
+class FastParser {
+public:
+    FastParser() {
+        // simdjson counts a scalar inside the deepest container as one more level, so it
+        // refuses a few texts at our limit; the nlohmann path then accepts them.
+        if (parser_.allocate(1 << 16, Json::kMaxDepth) != simdjson::SUCCESS) throw std::bad_alloc();
+    }
+
+    bool TryParse(std::string_view text, JsonValue& out) {
+        simdjson::dom::element root;
+        if (parser_.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS)
+            return false;
+        return Convert(root, out);
+    }
+
+private:
+    static bool Convert(const simdjson::dom::element& e, JsonValue& out) {
+        using T = simdjson::dom::element_type;
+        switch (e.type()) {
+            case T::NULL_VALUE:
+                out = JsonValue();
+                return true;
+            case T::BOOL:
+                out = JsonValue(e.get_bool().value_unsafe());
+                return true;
+            case T::INT64:
+                out = JsonValue(e.get_int64().value_unsafe());
+                return true;
+            case T::UINT64:  // beyond the signed range: the magnitude as a double
+                out = JsonValue(static_cast<double>(e.get_uint64().value_unsafe()));
+                return true;
+            case T::DOUBLE:
+                out = JsonValue(e.get_double().value_unsafe());
+                return true;
+            case T::STRING:
+                out = JsonValue(std::string(e.get_string().value_unsafe()));
+                return true;
+            case T::ARRAY: {
+                auto list = std::make_shared<JsonList>();
+                simdjson::dom::array array = e.get_array().value_unsafe();
+                list->reserve(array.size());
+                for (auto item : array) {
+                    list->emplace_back();
+                    if (!Convert(item, list->back())) return false;
+                }
+                out = JsonValue(std::move(list));
+                return true;
+            }
+            case T::OBJECT: {
+                auto dict = std::make_shared<JsonDict>();
+                simdjson::dom::object object = e.get_object().value_unsafe();
+                dict->Reserve(object.size());
+                for (auto field : object) {
+                    JsonValue v;
+                    if (!Convert(field.value, v)) return false;
+                    dict->Set(std::string(field.key), std::move(v));
+                }
+                out = JsonValue(std::move(dict));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    simdjson::dom::parser parser_;
+};
+
+JsonValue ParseFast(std::string_view text, bool strict) {
+    if (text.find('\0') == std::string_view::npos) {
+        // One parser per thread keeps its buffers from one text to the next.
+        thread_local FastParser fast;
+        JsonValue out;
+        if (fast.TryParse(text, out)) return out;
+    }
+    return ParseText(text, strict);
+}
 }  // namespace
 
 JsonValue Json::Parse(std::string_view text) {
-    return ParseText(text, true);
+    return ParseFast(text, true);
 }
 
 JsonValue Json::ParseLeading(std::string_view text) {
-    return ParseText(text, false);
+    return ParseFast(text, false);
 }
 
 std::string Json::Write(const JsonValue& value, bool prettyPrint) {

@@ -1,4 +1,5 @@
-// JSON text to and from the parsed value model, over nlohmann::json.
+// JSON text to and from the parsed value model: parsed by simdjson, with nlohmann::json giving
+// the position and reason of every error.
 #pragma once
 
 #include <cstddef>

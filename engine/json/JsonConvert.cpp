@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/json/JsonWriter.h"
+
 namespace engine {
 
 namespace {
@@ -105,9 +107,8 @@ std::int32_t JsonConvert::ParseInt32(std::string_view text) {
 
 std::optional<double> JsonConvert::TryParseDouble(std::string_view text) {
     text = Trim(text);
-    if (text == "Infinity" || text == "+Infinity") return std::numeric_limits<double>::infinity();
-    if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
-    if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    // "NaN" and "Infinity" are refused like "inf": no stored number may be one, since the
+    // writer has no form for it and the table could never be saved again.
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     // from_chars also takes "inf" and "nan", which are no decimal numbers here.
@@ -194,8 +195,12 @@ double JsonConvert::ToDouble(const JsonValue& value) {
     switch (value.Kind()) {
         case JsonKind::Integer:
             return static_cast<double>(value.AsInteger());
-        case JsonKind::Double:
-            return value.AsDouble();
+        case JsonKind::Double: {
+            double d = value.AsDouble();
+            if (!std::isfinite(d))
+                Fail(Reason::Overflow, "the number " + *value.TextForm() + " is not finite");
+            return d;
+        }
         case JsonKind::String:
             return ParseDouble(value.AsString());
         case JsonKind::Bool:
@@ -207,8 +212,13 @@ double JsonConvert::ToDouble(const JsonValue& value) {
 
 float JsonConvert::ToFloat(const JsonValue& value) {
     if (value.IsInteger()) return static_cast<float>(value.AsInteger());
-    // IEEE narrowing: beyond the float range gives an infinity.
-    return static_cast<float>(ToDouble(value));
+    // Narrowing beyond the float range would give an infinity, which no file can hold.
+    double d = ToDouble(value);
+    auto f = static_cast<float>(d);
+    if (std::isinf(f))
+        Fail(Reason::Overflow,
+             "the number " + *JsonValue(d).TextForm() + " is outside the range of a float");
+    return f;
 }
 
 bool JsonConvert::ToBool(const JsonValue& value) {
@@ -228,6 +238,9 @@ bool JsonConvert::ToBool(const JsonValue& value) {
 
 std::optional<std::string> JsonConvert::ToText(const JsonValue& value) {
     if (value.IsList() || value.IsDict()) Incompatible(value, "a text");
+    if (value.IsString())
+        if (auto bad = JsonWriter::InvalidUtf8At(value.AsString()); bad != std::string::npos)
+            Fail(Reason::Format, "the text is not valid UTF-8 at byte " + std::to_string(bad));
     return value.TextForm();
 }
 

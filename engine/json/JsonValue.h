@@ -104,6 +104,7 @@ public:
     // The value under the key; throws std::out_of_range naming the key when it is absent.
     const JsonValue& At(std::string_view key) const;
     void Set(std::string key, JsonValue value);
+    void Reserve(std::size_t count) { entries_.reserve(count); }
     bool Erase(std::string_view key);
     void Clear();
 
@@ -113,8 +114,10 @@ public:
 
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    // Small dictionaries (rows, reply envelopes) are searched linearly; large ones get an index.
-    static constexpr std::size_t kIndexFrom = 16;
+    // Rows and reply envelopes are bound by walking their entries, never by key, so they are
+    // searched linearly (a row of a few dozen columns costs less to scan than to hash); only
+    // dictionaries large enough to be look-up tables get an index.
+    static constexpr std::size_t kIndexFrom = 64;
     std::size_t IndexOf(std::string_view key) const;
     void RebuildIndex();
 

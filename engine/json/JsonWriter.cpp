@@ -37,6 +37,19 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
 }
 }  // namespace
 
+std::size_t JsonWriter::InvalidUtf8At(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        auto n = Utf8Length(text, i);
+        if (n == 0) return i;
+        i += n;
+    }
+    return std::string_view::npos;
+}
+
 void JsonWriter::NewLine() {
     out_ += '\n';
     out_.append(stack_.size() * 4, ' ');

@@ -31,6 +31,9 @@ public:
     JsonWriter& String(std::string_view value);
     JsonWriter& Value(const JsonValue& value);
 
+    // Offset of the first byte that is no part of a valid UTF-8 sequence, or npos.
+    static std::size_t InvalidUtf8At(std::string_view text);
+
     const std::string& Text() const { return out_; }
     std::string Take() { return std::move(out_); }
 

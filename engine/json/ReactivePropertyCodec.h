@@ -39,8 +39,7 @@ private:
     static T Parse(const std::string& text) {
         if constexpr (std::is_same_v<T, std::int32_t>) return JsonConvert::ParseInt32(text);
         if constexpr (std::is_same_v<T, std::int64_t>) return JsonConvert::ParseInt64(text);
-        if constexpr (std::is_same_v<T, float>)
-            return static_cast<float>(JsonConvert::ParseDouble(text));
+        if constexpr (std::is_same_v<T, float>) return JsonConvert::ToFloat(JsonValue(text));
         if constexpr (std::is_same_v<T, double>) return JsonConvert::ParseDouble(text);
         if constexpr (std::is_same_v<T, bool>) return JsonConvert::ParseBool(text);
         if constexpr (std::is_same_v<T, std::string>) return text;

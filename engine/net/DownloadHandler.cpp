@@ -1,8 +1,10 @@
 #include "engine/net/DownloadHandler.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace engine {
@@ -21,13 +23,32 @@ void DownloadHandler::Complete(bool) {
     done_ = true;
 }
 
+bool DownloadHandlerBuffer::TooLarge(std::uint64_t length) {
+    if (length <= maxBytes_) return false;
+    if (error_.empty())
+        error_ = "the response is larger than the limit of " + std::to_string(maxBytes_) + " bytes";
+    return true;
+}
+
 bool DownloadHandlerBuffer::ReceiveData(const std::uint8_t* data, std::size_t size) {
+    if (!error_.empty() || TooLarge(std::max(declared_, std::uint64_t{data_.size()} + size))) {
+        data_.clear();
+        data_.shrink_to_fit();
+        return false;
+    }
     data_.insert(data_.end(), data, data + size);
     return true;
 }
 
+void DownloadHandlerBuffer::ReceiveContentLength(std::uint64_t length) {
+    declared_ = length;  // the first piece of a body declared too long stops the transfer
+}
+
 DownloadHandlerFile::DownloadHandlerFile(std::string path)
-    : path_(std::move(path)), partPath_(path_ + ".part") {}
+    : path_(std::move(path)), partPath_(path_ + ".part") {
+    if (path_.empty() || path_.find('\0') != std::string::npos)
+        throw std::invalid_argument("DownloadHandlerFile: the path is empty or holds a NUL byte");
+}
 
 DownloadHandlerFile::~DownloadHandlerFile() {
     CloseAndDiscard();

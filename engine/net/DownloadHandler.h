@@ -32,20 +32,30 @@ private:
     bool done_ = false;
 };
 
-// Keeps the body in memory.
+// Keeps the body in memory, up to a size limit: a longer body (declared or received) fails the
+// request with the reason instead of filling the memory.
 class DownloadHandlerBuffer : public DownloadHandler {
 public:
+    static constexpr std::size_t kDefaultMaxBytes = 64u << 20;
+    explicit DownloadHandlerBuffer(std::size_t maxBytes = kDefaultMaxBytes) : maxBytes_(maxBytes) {}
+    std::size_t MaxBytes() const { return maxBytes_; }
+    void SetMaxBytes(std::size_t maxBytes) { maxBytes_ = maxBytes; }
     const std::vector<std::uint8_t>& Data() const override { return data_; }
     bool ReceiveData(const std::uint8_t* data, std::size_t size) override;
+    void ReceiveContentLength(std::uint64_t length) override;
 
 private:
+    bool TooLarge(std::uint64_t length);
     std::vector<std::uint8_t> data_;
+    std::size_t maxBytes_;
+    std::uint64_t declared_ = 0;
 };
 
 // Streams the body into a sibling temporary file and moves it over the target only
 // once the whole body has arrived, so a failed download never leaves a torn file.
 class DownloadHandlerFile : public DownloadHandler {
 public:
+    // Throws std::invalid_argument for a path holding a NUL.
     explicit DownloadHandlerFile(std::string path);
     ~DownloadHandlerFile() override;
     const std::string& Path() const { return path_; }

@@ -1,6 +1,8 @@
 #include "engine/net/DownloadHandlerAssetBundle.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -28,18 +30,16 @@ void DownloadHandlerAssetBundle::Complete(bool succeeded) {
 }
 
 std::uint32_t DownloadHandlerAssetBundle::Crc32(const std::vector<std::uint8_t>& bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::uint8_t b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    // zlib takes its length as uInt: feed it in pieces so any size is covered.
+    uLong c = crc32(0L, Z_NULL, 0);
+    const std::uint8_t* p = bytes.data();
+    for (std::size_t left = bytes.size(); left > 0;) {
+        auto n = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
+        c = crc32(c, p, n);
+        p += n;
+        left -= n;
+    }
+    return static_cast<std::uint32_t>(c);
 }
 
 }  // namespace engine

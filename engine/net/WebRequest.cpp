@@ -62,6 +62,8 @@ void WebRequestAsyncOperation::OnCompleted(
 // ---- request ----
 
 WebRequest::WebRequest(std::string url, std::string method) : url_(std::move(url)) {
+    if (url_.find('\0') != std::string::npos)
+        throw std::invalid_argument("WebRequest: the URL holds a NUL byte");
     SetMethod(std::move(method));
 }
 

@@ -47,6 +47,7 @@ public:
     // Ordered name-value pairs; order is kept on the wire.
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
+    // Throws std::invalid_argument for a URL holding a NUL (the C APIs would cut it there).
     WebRequest(std::string url, std::string method);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -75,6 +76,8 @@ public:
     // Throws for a header name or value that would break the request line (CR, LF, colon in names).
     void SetRequestHeader(const std::string& name, const std::string& value);
     std::string GetRequestHeader(const std::string& name) const;
+    // A request never waits for ever on a silent server unless told to: the default limit.
+    static constexpr int kDefaultTimeoutSeconds = 60;
     // Seconds; 0 means no limit.
     int Timeout() const { return timeoutSeconds_; }
     void SetTimeout(int seconds);
@@ -121,7 +124,7 @@ private:
     std::string url_;
     std::string method_;
     Fields requestHeaders_;
-    int timeoutSeconds_ = 0;
+    int timeoutSeconds_ = kDefaultTimeoutSeconds;
     std::unique_ptr<UploadHandlerRaw> upload_;
     std::unique_ptr<DownloadHandler> download_;
     std::shared_ptr<WebRequestAsyncOperation> operation_;

@@ -3,26 +3,22 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonFields.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/runtime/Application.h"
 
 namespace engine {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-std::string Base64(const unsigned char* data, std::size_t size) {
-    std::string out(4 * ((size + 2) / 3) + 1, '\0');
-    int n =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, static_cast<int>(size));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
 
 std::string Sign(const std::string& key, const std::string& text) {
     unsigned char mac[EVP_MAX_MD_SIZE];
@@ -30,7 +26,7 @@ std::string Sign(const std::string& key, const std::string& text) {
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
               reinterpret_cast<const unsigned char*>(text.data()), text.size(), mac, &len))
         throw std::runtime_error("store: signing failed");
-    return Base64(mac, len);
+    return Base64::Encode(mac, len);
 }
 
 }  // namespace
@@ -142,11 +138,13 @@ void BillingService::Purchase(Product& product, const std::string& payload) {
         case PurchaseOutcome::Success:
         case PurchaseOutcome::Pending:
         case PurchaseOutcome::Deferred: {
-            std::string id = "GPA.0000-" + std::to_string(nextTransaction_++);
+            std::string id = "GPA.0000-" + std::to_string(nextTransaction_);
             bool awaiting = o.outcome != PurchaseOutcome::Success;
-            transactions_.push_back(
-                Transaction{id, productId, MakeReceipt(product, id, payload), awaiting});
-            Save();  // before anyone is told, so a crash cannot lose a paid purchase
+            auto next = transactions_;
+            next.push_back(Transaction{id, productId, MakeReceipt(product, id, payload), awaiting});
+            // On the disk before anyone is told, so a crash cannot lose a paid purchase.
+            if (!Commit(std::move(next), nextTransaction_ + 1))
+                return fail(PurchaseFailureReason::Unknown);
             if (!awaiting) {
                 Later([this, id] { Deliver(id); });
             } else if (o.outcome == PurchaseOutcome::Deferred && deferred_) {
@@ -159,25 +157,32 @@ void BillingService::Purchase(Product& product, const std::string& payload) {
     }
 }
 
-void BillingService::SettlePayment(const std::string& transactionId, bool paid) {
-    for (auto it = transactions_.begin(); it != transactions_.end(); ++it) {
-        if (it->id != transactionId || !it->awaitingPayment) continue;
-        if (paid) {
-            it->awaitingPayment = false;
-            Save();
-            Later([this, transactionId] { Deliver(transactionId); });
-        } else {
-            std::string productId = it->productId;
-            transactions_.erase(it);
-            Save();
-            Later([this, productId] {
-                if (Product* p = controller_ ? controller_->WithID(productId) : nullptr)
-                    listener_->OnPurchaseFailed(*p, PurchaseFailureReason::PaymentDeclined);
-            });
-        }
+void BillingService::SettlePayment(const std::string& id, bool paid) {
+    // A copy: the caller's text may be a transaction's own id, which the commit replaces.
+    std::string transactionId = id;
+    auto it = std::find_if(transactions_.begin(), transactions_.end(),
+                           [&](auto& t) { return t.id == transactionId && t.awaitingPayment; });
+    if (it == transactions_.end())
+        throw std::invalid_argument("SettlePayment: no payment awaits transaction " +
+                                    transactionId);
+    std::string productId = it->productId;
+    auto next = transactions_;
+    auto at = next.begin() + (it - transactions_.begin());
+    if (paid)
+        at->awaitingPayment = false;
+    else
+        next.erase(at);
+    bool saved = Commit(std::move(next), nextTransaction_);
+    if (saved && paid) {
+        Later([this, transactionId] { Deliver(transactionId); });
         return;
     }
-    throw std::invalid_argument("SettlePayment: no payment awaits transaction " + transactionId);
+    // A payment whose settlement could not be kept stays open and is reported as failed.
+    auto reason = saved ? PurchaseFailureReason::PaymentDeclined : PurchaseFailureReason::Unknown;
+    Later([this, productId, reason] {
+        if (Product* p = controller_ ? controller_->WithID(productId) : nullptr)
+            listener_->OnPurchaseFailed(*p, reason);
+    });
 }
 
 void BillingService::Deliver(const std::string& transactionId) {
@@ -195,10 +200,12 @@ void BillingService::Deliver(const std::string& transactionId) {
 }
 
 void BillingService::Confirm(Product& product) {
-    auto before = transactions_.size();
-    std::erase_if(transactions_,
+    auto next = transactions_;
+    std::erase_if(next,
                   [&](auto& t) { return t.id == product.transactionID && !t.awaitingPayment; });
-    if (transactions_.size() != before) Save();
+    // A confirmation that cannot be written leaves the transaction open on both sides: it is
+    // delivered again after the next initialization.
+    if (next.size() != transactions_.size() && !Commit(std::move(next), nextTransaction_)) return;
     product.transactionID.clear();
     product.hasReceipt = false;
     product.receipt.clear();
@@ -206,18 +213,41 @@ void BillingService::Confirm(Product& product) {
 
 std::string BillingService::MakeReceipt(const Product& product, const std::string& id,
                                         const std::string& payload) {
-    Json purchase = {
-        {"orderId", id},
-        {"packageName", packageName_},
-        {"productId", product.storeSpecificId},
-        {"purchaseTime", static_cast<std::int64_t>(runtime_.GetClock().realtime * 1000)},
-        {"purchaseState", 0},
-        {"developerPayload", payload},
-        {"purchaseToken", "token-" + id}};
-    std::string json = purchase.dump();
-    Json inner = {{"json", json}, {"signature", Sign(signingKey_, json)}};
-    Json receipt = {{"Store", storeName_}, {"TransactionID", id}, {"Payload", inner.dump()}};
-    return receipt.dump();
+    JsonWriter purchase;
+    purchase.BeginObject()
+        .Key("orderId")
+        .String(id)
+        .Key("packageName")
+        .String(packageName_)
+        .Key("productId")
+        .String(product.storeSpecificId)
+        .Key("purchaseTime")
+        .Int(static_cast<std::int64_t>(runtime_.GetClock().realtime * 1000))
+        .Key("purchaseState")
+        .Int(0)
+        .Key("developerPayload")
+        .String(payload)
+        .Key("purchaseToken")
+        .String("token-" + id)
+        .EndObject();
+    std::string json = purchase.Take();
+    JsonWriter inner;
+    inner.BeginObject()
+        .Key("json")
+        .String(json)
+        .Key("signature")
+        .String(Sign(signingKey_, json))
+        .EndObject();
+    JsonWriter receipt;
+    receipt.BeginObject()
+        .Key("Store")
+        .String(storeName_)
+        .Key("TransactionID")
+        .String(id)
+        .Key("Payload")
+        .String(inner.Take())
+        .EndObject();
+    return receipt.Take();
 }
 
 bool BillingService::VerifySignature(const std::string& json, const std::string& signature) const {
@@ -225,38 +255,61 @@ bool BillingService::VerifySignature(const std::string& json, const std::string&
 }
 
 void BillingService::Load() {
-    std::ifstream in(TransactionsPath());
+    std::ifstream in(TransactionsPath(), std::ios::binary);
     if (!in) return;
     try {
-        Json j = Json::parse(in);
-        nextTransaction_ = j.value("nextTransaction", std::uint64_t{1});
-        for (auto& t : j.at("transactions"))
-            transactions_.push_back(
-                Transaction{t.at("id").get<std::string>(), t.at("productId").get<std::string>(),
-                            t.at("receipt").get<std::string>(), t.value("awaitingPayment", false)});
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto parsed = engine::Json::Parse(text);
+        auto& root = JsonFields::Object(parsed, "the file");
+        if (auto* next = JsonFields::Optional(root, "nextTransaction")) {
+            if (!next->IsInteger() || next->AsInteger() < 1)
+                throw std::runtime_error("'nextTransaction' is not a positive integer");
+            nextTransaction_ = static_cast<std::uint64_t>(next->AsInteger());
+        }
+        for (auto& tv :
+             JsonFields::List(JsonFields::Required(root, "transactions"), "transactions")) {
+            auto& t = JsonFields::Object(tv, "a transaction");
+            transactions_.push_back(Transaction{
+                JsonFields::Text(t, "id"), JsonFields::Text(t, "productId"),
+                JsonFields::Text(t, "receipt"), JsonFields::Bool(t, "awaitingPayment", false)});
+        }
     } catch (const std::exception& e) {
         // Keep the unreadable file for inspection rather than overwrite paid purchases.
         throw std::runtime_error("store: cannot read " + TransactionsPath() + ": " + e.what());
     }
 }
 
-void BillingService::Save() const {
-    Json j = {{"nextTransaction", nextTransaction_}, {"transactions", Json::array()}};
-    for (auto& t : transactions_)
-        j["transactions"].push_back({{"id", t.id},
-                                     {"productId", t.productId},
-                                     {"receipt", t.receipt},
-                                     {"awaitingPayment", t.awaitingPayment}});
-    std::filesystem::path path(TransactionsPath());
-    std::filesystem::create_directories(path.parent_path());
-    std::string temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << j.dump();
-        out.flush();
-        if (!out) throw std::runtime_error("store: cannot write " + temp);
+bool BillingService::Commit(std::vector<Transaction> transactions, std::uint64_t nextTransaction) {
+    try {
+        JsonWriter w;
+        w.BeginObject()
+            .Key("nextTransaction")
+            .Int(static_cast<std::int64_t>(nextTransaction))
+            .Key("transactions")
+            .BeginArray();
+        for (auto& t : transactions)
+            w.BeginObject()
+                .Key("id")
+                .String(t.id)
+                .Key("productId")
+                .String(t.productId)
+                .Key("receipt")
+                .String(t.receipt)
+                .Key("awaitingPayment")
+                .Bool(t.awaitingPayment)
+                .EndObject();
+        w.EndArray().EndObject();
+        SafeFile::WriteAtomic(TransactionsPath(), w.Text());
+    } catch (const SafeFile::NotDurableError& e) {
+        // The file holds the new transactions already: memory follows it, so the two agree.
+        Log::Error(std::string("store: the saved transactions may not last: ") + e.what());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("store: cannot save the transactions: ") + e.what());
+        return false;
     }
-    std::filesystem::rename(temp, path);
+    transactions_ = std::move(transactions);
+    nextTransaction_ = nextTransaction;
+    return true;
 }
 
 void BillingService::Step() {

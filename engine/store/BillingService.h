@@ -128,7 +128,9 @@ private:
     std::string MakeReceipt(const Product& product, const std::string& transactionId,
                             const std::string& payload);
     void Load();
-    void Save() const;
+    // Writes the transactions to the file and only then makes them the open ones; false (the
+    // failure logged, nothing changed) when the write fails.
+    bool Commit(std::vector<Transaction> transactions, std::uint64_t nextTransaction);
     void Later(std::function<void()> fn) { queue_.push_back(std::move(fn)); }
     void Step();
 

@@ -3,6 +3,8 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+
 #include "framework/crypto/Base64.h"
 
 namespace Vornex {
@@ -27,12 +29,14 @@ ByteArray Pbkdf2Sha1(std::string_view password, std::string_view salt, std::size
 }
 
 AesCipher MakeCipher(bool encrypt, std::string_view password, std::string_view salt) {
-    // Key, then initialisation vector, from one derivation stream: its first 32 bytes.
-    DeriveBytes derive(password, salt);
-    auto material = derive.GetBytes(32);
-    ByteArray key(material.begin(), material.begin() + 16);
-    ByteArray iv(material.begin() + 16, material.end());
-    return AesCipher(encrypt, key, iv);
+    auto k = Aes::DeriveKey(password, salt);
+    return AesCipher(encrypt, k.key, k.iv);
+}
+
+void RequireBlocks(std::size_t size) {
+    if (size % 16 != 0)
+        throw CryptographicError("the data to decipher is " + std::to_string(size) +
+                                 " bytes long, not a whole number of 16-byte blocks");
 }
 }  // namespace
 
@@ -72,6 +76,17 @@ AesCipher::~AesCipher() = default;
 AesCipher::AesCipher(AesCipher&&) noexcept = default;
 AesCipher& AesCipher::operator=(AesCipher&&) noexcept = default;
 
+void AesCipher::TransformInPlace(std::uint8_t* data, std::size_t size) {
+    RequireBlocks(size);
+    // CBC in either direction may write over its own input.
+    int len = 0, tail = 0;
+    if (size > 0 && EVP_CipherUpdate(state_->ctx, data, &len, data, static_cast<int>(size)) != 1)
+        throw CryptographicError(OpenSslError("cipher failed"));
+    if (EVP_CipherFinal_ex(state_->ctx, data + len, &tail) != 1 ||
+        static_cast<std::size_t>(len + tail) != size)
+        throw CryptographicError(OpenSslError("cipher failed"));
+}
+
 ByteArray AesCipher::Transform(const ByteArray& input) {
     if (input.size() % 16 != 0)
         throw CryptographicError("the data to decipher is " + std::to_string(input.size()) +
@@ -85,6 +100,27 @@ ByteArray AesCipher::Transform(const ByteArray& input) {
         throw CryptographicError(OpenSslError("cipher failed"));
     out.resize(static_cast<std::size_t>(len + tail));
     return out;
+}
+
+AesKey Aes::DeriveKey(std::string_view password, std::string_view salt) {
+    // Key, then initialisation vector, from one derivation stream: its first 32 bytes.
+    DeriveBytes derive(password, salt);
+    auto material = derive.GetBytes(32);
+    return AesKey{ByteArray(material.begin(), material.begin() + 16),
+                  ByteArray(material.begin() + 16, material.end())};
+}
+
+ByteArray Aes::Encrypt(std::string_view text, const AesKey& key) {
+    ByteArray padded((text.size() + 15) / 16 * 16, 0);
+    std::copy(text.begin(), text.end(), padded.begin());
+    AesCipher(true, key.key, key.iv).TransformInPlace(padded.data(), padded.size());
+    return padded;
+}
+
+void Aes::DecryptInPlace(std::string& bytes, const AesKey& key) {
+    RequireBlocks(bytes.size());
+    AesCipher(false, key.key, key.iv)
+        .TransformInPlace(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 ByteArray Aes::Encrypt(const ByteArray& bytes, std::string_view password, std::string_view salt) {

@@ -41,14 +41,29 @@ public:
     AesCipher& operator=(AesCipher&&) noexcept;
     // The input's length must be a multiple of 16 bytes.
     ByteArray Transform(const ByteArray& input);
+    // The same over a buffer, overwriting it (its length must be a multiple of 16 bytes).
+    void TransformInPlace(std::uint8_t* data, std::size_t size);
 
 private:
     struct State;
     std::unique_ptr<State> state_;
 };
 
+// The key and initialisation vector derived from one password and salt. Deriving costs a
+// thousand hash rounds, so a table derives its key once and keeps it.
+struct AesKey {
+    ByteArray key;
+    ByteArray iv;
+};
+
 class Aes {
 public:
+    static AesKey DeriveKey(std::string_view password, std::string_view salt);
+    // With a derived key: the same bytes as the password-and-salt forms.
+    static ByteArray Encrypt(std::string_view text, const AesKey& key);
+    // Deciphers in place; the zero bytes of the padding stay at the end.
+    static void DecryptInPlace(std::string& bytes, const AesKey& key);
+
     static ByteArray Encrypt(const ByteArray& bytes, std::string_view password,
                              std::string_view salt);
     static ByteArray Encrypt(std::string_view text, std::string_view password,

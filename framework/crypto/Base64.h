@@ -1,18 +1,10 @@
-// Standard Base64 (RFC 4648, with padding) over OpenSSL.
+// Standard Base64 (RFC 4648, with padding): the engine's codec, under the framework's name.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "engine/crypto/Base64.h"
 
 namespace Vornex {
 
-class Base64 {
-public:
-    static std::string Encode(const std::vector<std::uint8_t>& bytes);
-    // Throws std::invalid_argument for text that is not Base64 (white space is ignored).
-    static std::vector<std::uint8_t> Decode(std::string_view text);
-};
+using Base64 = engine::Base64;
 
 }  // namespace Vornex

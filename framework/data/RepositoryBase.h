@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -130,7 +131,8 @@ public:
                   const std::optional<std::string>& outputFolderPath,
                   const std::string& encryptPassword, const std::string& encryptSalt,
                   bool isPrettyPrint) override {
-        TableFile::Write(isEncrypt, outputFileName, outputFolderPath, encryptPassword, encryptSalt,
+        TableFile::Write(isEncrypt, outputFileName, outputFolderPath,
+                         isEncrypt ? KeyFor(encryptPassword, encryptSalt) : AesKey{},
                          InstanceToJson(isPrettyPrint), TableName());
     }
 
@@ -139,8 +141,9 @@ public:
     void LoadSync(bool isEncrypt, const std::string& loadFileName,
                   const std::optional<std::string>& loadFolderPath,
                   const std::string& encryptPassword, const std::string& encryptSalt) override {
-        auto text = TableFile::Read(isEncrypt, loadFileName, loadFolderPath, encryptPassword,
-                                    encryptSalt, TableName());
+        auto text = TableFile::Read(isEncrypt, loadFileName, loadFolderPath,
+                                    isEncrypt ? KeyFor(encryptPassword, encryptSalt) : AesKey{},
+                                    TableName());
         if (text.empty()) return;
         entityList_ = RowsFromJson(text, "the file of " + TableName());
     }
@@ -186,26 +189,39 @@ public:
     // an error before any row is touched, so a bad reply row never lands on the row of id 0.
     static void UpdateById(const engine::JsonDict* values) {
         if (!values || values->empty()) return;
-        auto* idValue = values->Find("id");
-        if (!idValue) throw std::out_of_range("UpdateById: the row has no \"id\" key");
-        auto text = idValue->TextForm();
-        auto parsed = text ? engine::JsonConvert::TryParseInt64(*text) : std::nullopt;
-        if (!parsed)
-            throw engine::JsonConvertError(
-                idValue->IsNull() ? engine::JsonConvertError::Reason::Null
-                                  : engine::JsonConvertError::Reason::Format,
-                "UpdateById: the row id " + text.value_or("null") + " is not a 64-bit integer");
-        std::int64_t id = *parsed;
+        std::int64_t id = RowIdOf(*values);
         Get().QueryUpdateBy(values, [id](const TEntity& row) { return row.Id() == id; });
     }
     static void UpdateById(const engine::JsonDictPtr& values) { UpdateById(values.get()); }
     static void UpdateById(const engine::JsonDict& values) { UpdateById(&values); }
+    // As one UpdateById per element in order, with the rows found through an index by id, so a
+    // large reply costs one pass rather than one scan of the table per row.
     static void UpdateById(const engine::JsonListPtr& list) {
         if (!list || list->empty()) return;
-        for (auto& item : *list)
-            if (auto dict = item.AsDict()) UpdateById(dict.get());
+        auto& rows = EntityList();
+        std::unordered_map<std::int64_t, EntityPtr> byId;
+        auto index = [&] {
+            byId.clear();
+            byId.reserve(rows.size() + list->size());
+            for (auto& row : rows) byId.try_emplace(row->Id(), row);  // the first of each id
+        };
+        index();
+        for (auto& item : *list) {
+            auto dict = item.AsDict();
+            if (!dict || dict->empty()) continue;
+            std::int64_t id = RowIdOf(*dict);
+            if (auto it = byId.find(id); it != byId.end()) {
+                EntityPtr row = it->second;
+                row->SetField(dict.get());
+                if (row->Id() != id) index();  // a row keyed by another column moved
+            } else {
+                auto row = std::make_shared<TEntity>();
+                row->SetField(dict.get());
+                rows.push_back(row);
+                byId.try_emplace(row->Id(), row);
+            }
+        }
     }
-
     // Saves even when the list is null or empty.
     static void UpdateByIdAndSaveSync(const engine::JsonListPtr& list) {
         UpdateById(list);
@@ -334,6 +350,17 @@ public:
         return salt;
     }
 
+    // The cipher key of the class's password and salt, derived on first use (once, whichever
+    // thread gets there first) and kept: files stay byte for byte what a fresh derivation gives.
+    static const AesKey& CipherKey() {
+        static const AesKey key = Aes::DeriveKey(EncryptPassword(), EncryptSalt());
+        return key;
+    }
+    static AesKey KeyFor(const std::string& password, const std::string& salt) {
+        if (password == EncryptPassword() && salt == EncryptSalt()) return CipherKey();
+        return Aes::DeriveKey(password, salt);
+    }
+
     static void SaveSync(bool isEncrypt) {
         auto& self = Get();
         self.SaveSync(isEncrypt, FileBaseName(), self.SaveLocation(), EncryptPassword(),
@@ -347,10 +374,10 @@ public:
 
     // Loads the enciphered file of exactly this name in the folder (no extension added, the
     // class-derived key), as the downloaded master files are kept: a missing or empty file
-    // leaves the rows, one that fails to read is a TableFileError and leaves them too.
+    // leaves the rows, one that fails to read is a TableFileError and leaves them too. The name
+    // must be a plain file name (it may come from the server): else std::invalid_argument.
     static void LoadFileSync(const std::string& folder, const std::string& fileName) {
-        auto text = TableFile::ReadNamed(true, folder, fileName, EncryptPassword(), EncryptSalt(),
-                                         TableName());
+        auto text = TableFile::ReadNamed(true, folder, fileName, CipherKey(), TableName());
         if (text.empty()) return;
         EntityList() = RowsFromJson(text, "the file " + ExIO::PathCombine(folder, fileName));
     }
@@ -369,8 +396,7 @@ public:
         Insert(list);
         auto json = ToJson(false);
         if (isEncrypt) {
-            ExIO::WriteAllBytes(outputFolderPath, outputFileName,
-                                Aes::Encrypt(json, EncryptPassword(), EncryptSalt()));
+            ExIO::WriteAllBytes(outputFolderPath, outputFileName, Aes::Encrypt(json, CipherKey()));
         } else {
             ExIO::WriteAllText(outputFolderPath, outputFileName, json);
         }
@@ -398,6 +424,19 @@ protected:
     }
 
 private:
+    // The dictionary's "id" as an integer; missing, null or not an integer is an error.
+    static std::int64_t RowIdOf(const engine::JsonDict& values) {
+        auto* idValue = values.Find("id");
+        if (!idValue) throw std::out_of_range("UpdateById: the row has no \"id\" key");
+        auto text = idValue->TextForm();
+        auto parsed = text ? engine::JsonConvert::TryParseInt64(*text) : std::nullopt;
+        if (!parsed)
+            throw engine::JsonConvertError(
+                idValue->IsNull() ? engine::JsonConvertError::Reason::Null
+                                  : engine::JsonConvertError::Reason::Format,
+                "UpdateById: the row id " + text.value_or("null") + " is not a 64-bit integer");
+        return *parsed;
+    }
     static void RequirePredicate(const Predicate& predicate) {
         if (!predicate)
             throw std::invalid_argument("the table " + TableName() + " was given a null predicate");

@@ -1,7 +1,6 @@
 #include "framework/data/TableFile.h"
 
 #include "engine/json/Json.h"
-#include "framework/crypto/Aes.h"
 #include "framework/crypto/Encrypt.h"
 #include "framework/ext/ExIO.h"
 
@@ -25,34 +24,34 @@ std::string TableFile::Salt(const std::string& entityName) {
 }
 
 void TableFile::Write(bool isEncrypt, const std::string& fileName,
-                      const std::optional<std::string>& folder, std::string_view password,
-                      std::string_view salt, std::string_view json, std::string_view tableName) {
+                      const std::optional<std::string>& folder, const AesKey& key,
+                      std::string_view json, std::string_view tableName) {
     auto& dir = RequireFolder(folder, tableName);
     if (isEncrypt) {
         ExIO::WriteAllBytes(dir, fileName + std::string(kEncryptedExtension),
-                            Aes::Encrypt(json, password, salt));
+                            Aes::Encrypt(json, key));
     } else {
         ExIO::WriteAllText(dir, fileName + std::string(kPlainExtension), json);
     }
 }
 
 std::string TableFile::Read(bool isEncrypt, const std::string& fileName,
-                            const std::optional<std::string>& folder, std::string_view password,
-                            std::string_view salt, std::string_view tableName) {
+                            const std::optional<std::string>& folder, const AesKey& key,
+                            std::string_view tableName) {
     auto& dir = RequireFolder(folder, tableName);
     auto extension = isEncrypt ? kEncryptedExtension : kPlainExtension;
-    return ReadNamed(isEncrypt, dir, fileName + std::string(extension), password, salt, tableName);
+    return ReadNamed(isEncrypt, dir, fileName + std::string(extension), key, tableName);
 }
 
 std::string TableFile::ReadNamed(bool isEncrypt, const std::string& folder,
-                                 const std::string& fileName, std::string_view password,
-                                 std::string_view salt, std::string_view tableName) {
+                                 const std::string& fileName, const AesKey& key,
+                                 std::string_view tableName) {
     std::string text;
     if (isEncrypt) {
-        auto bytes = ExIO::ReadAllBytes(folder, fileName);
-        if (bytes.empty()) return {};
+        text = ExIO::ReadAllRaw(folder, fileName);
+        if (text.empty()) return {};
         try {
-            text = Aes::DecryptToString(bytes, password, salt);
+            Aes::DecryptInPlace(text, key);
         } catch (const std::exception& e) {
             throw TableFileError("cannot decipher the file of " + std::string(tableName) + " (" +
                                  ExIO::PathCombine(folder, fileName) + "): " + e.what());

@@ -1,10 +1,12 @@
 #include "framework/ext/ExIO.h"
 
+#include "engine/platform/SafeFile.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -28,12 +30,32 @@ ExIO::ReplaceHook replaceHook;
 
 std::string ReadFile(const std::string& path, bool& found) {
     found = false;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) ThrowErrno("cannot open the file for reading", path);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) ThrowErrno("cannot read the file", path);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        ThrowErrno("cannot open the file for reading", path);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) ThrowErrno("cannot read the file", path);
+    if (!S_ISREG(info.st_mode)) return {};
+    // One byte more than the size, so the read that meets the end needs no growth.
+    std::string data(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == data.size()) data.resize(data.size() + 4096);
+        auto n = ::read(fd, data.data() + have, data.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("cannot read the file", path);
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    data.resize(have);
     found = true;
     return data;
 }
@@ -84,61 +106,34 @@ void ExIO::SetReplaceHook(ReplaceHook hook) {
 
 void ExIO::WriteAtomic(const std::string& folder, const std::string& fileName, const void* data,
                        std::size_t size, bool withBom) {
-    CreateDirectoryNotExsits(folder);
-    auto target = PathCombine(folder, fileName);
-    static std::atomic<std::uint64_t> counter{0};
-    auto temp =
-        target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowErrno("cannot create the file", temp);
-    auto fail = [&](const char* what) {
-        int saved = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        errno = saved;
-        ThrowErrno(what, target);
-    };
-    auto writeAll = [&](const char* p, std::size_t n) {
-        while (n > 0) {
-            auto w = ::write(fd, p, n);
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                fail("cannot write the file");
-            }
-            p += w;
-            n -= static_cast<std::size_t>(w);
-        }
-    };
-    if (withBom) writeAll("\xEF\xBB\xBF", 3);
-    writeAll(static_cast<const char*>(data), size);
-    if (::fsync(fd) != 0) fail("cannot flush the file");
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        ThrowErrno("cannot close the file", target);
+    auto target = PathUnder(folder, fileName);
+    std::string bom;
+    std::string_view bytes(static_cast<const char*>(data), size);
+    if (withBom) {
+        bom.reserve(size + 3);
+        bom.append("\xEF\xBB\xBF").append(bytes);
+        bytes = bom;
     }
-    try {
-        ReplaceHook hook;
-        {
-            std::lock_guard lock(hookMutex);
-            hook = replaceHook;
-        }
-        if (hook) hook(temp, target);
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
+    ReplaceHook hook;
+    {
+        std::lock_guard lock(hookMutex);
+        hook = replaceHook;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        ThrowErrno("cannot replace the file", target);
-    }
-    // Make the rename itself durable.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    engine::SafeFile::BeforeReplace before;
+    if (hook) before = [&](const std::string& temp) { hook(temp, target); };
+    engine::SafeFile::WriteAtomic(target, bytes, before);
+}
+
+bool ExIO::IsPlainFileName(std::string_view name) {
+    return engine::SafeFile::IsPlainFileName(name);
+}
+
+bool ExIO::IsUnderRoot(const std::string& root, const std::string& path) {
+    return engine::SafeFile::IsUnderRoot(root, path);
+}
+
+std::string ExIO::PathUnder(const std::string& folder, std::string_view fileName) {
+    return engine::SafeFile::PathUnder(folder, fileName, "the file name");
 }
 
 void ExIO::WriteAllText(const std::string& folder, const std::string& fileName,
@@ -159,14 +154,19 @@ std::string ExIO::ReadAllText(const std::string& path) {
 }
 
 std::string ExIO::ReadAllText(const std::string& folder, const std::string& fileName) {
-    return ReadAllText(PathCombine(folder, fileName));
+    return ReadAllText(PathUnder(folder, fileName));
 }
 
 std::vector<std::uint8_t> ExIO::ReadAllBytes(const std::string& folder,
                                              const std::string& fileName) {
     bool found;
-    auto data = ReadFile(PathCombine(folder, fileName), found);
+    auto data = ReadFile(PathUnder(folder, fileName), found);
     return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+std::string ExIO::ReadAllRaw(const std::string& folder, const std::string& fileName) {
+    bool found;
+    return ReadFile(PathUnder(folder, fileName), found);
 }
 
 std::vector<std::string> ExIO::GetAllFiles(const std::string& root) {
@@ -219,17 +219,23 @@ void ExIO::DeleteAllFilesBy(const std::string& folder, std::string_view text) {
 }
 
 void ExIO::Rename(const std::string& filePath, const std::string& newFileName) {
+    auto target = SiblingOf(filePath, newFileName);
     if (!ExsistFile(filePath)) return;
-    auto target = fs::path(filePath).parent_path() / newFileName;
-    if (ExsistFile(target.string())) return;
+    if (ExsistFile(target)) return;
     fs::rename(filePath, target);
 }
 
 void ExIO::Copy(const std::string& filePath, const std::string& newFileName) {
+    auto target = SiblingOf(filePath, newFileName);
     if (!ExsistFile(filePath)) return;
-    auto target = fs::path(filePath).parent_path() / newFileName;
-    if (ExsistFile(target.string())) return;
+    if (ExsistFile(target)) return;
     fs::copy_file(filePath, target);
+}
+
+std::string ExIO::SiblingOf(const std::string& filePath, std::string_view newFileName) {
+    auto folder = fs::path(filePath).parent_path().string();
+    return engine::SafeFile::PathUnder(folder.empty() ? "." : folder, newFileName,
+                                       "the new file name");
 }
 
 void ExIO::MoveTo(const std::string& filePath, const std::string& newFilePath) {

@@ -29,8 +29,12 @@ public:
     static bool ExsistFile(const std::string& path);
     static bool ExsistDirectory(const std::string& path);
 
+    // Names given with a folder must be plain file names (IsPlainFileName), else
+    // std::invalid_argument: nothing reads or writes outside the folder.
+    //
     // Writes are atomic: the content goes to a temporary file in the same folder, is flushed to
-    // the disk and then renamed over the old file, so a crash never leaves a torn file.
+    // the disk and then renamed over the old file, so a crash never leaves a torn file; every
+    // failing call is an error and leaves no temporary (engine::SafeFile::WriteAtomic).
     // The folder is created when missing. Text is UTF-8 with a byte-order mark.
     static void WriteAllText(const std::string& folder, const std::string& fileName,
                              std::string_view text);
@@ -41,11 +45,20 @@ public:
     static std::string ReadAllText(const std::string& path);
     static std::vector<std::uint8_t> ReadAllBytes(const std::string& folder,
                                                   const std::string& fileName);
+    // The bytes as they are, in one sized read; empty for a missing file.
+    static std::string ReadAllRaw(const std::string& folder, const std::string& fileName);
 
     // Every file / folder below the root at any depth (each folder after its parent); empty
     // when the root does not exist.
     static std::vector<std::string> GetAllFiles(const std::string& root);
     static std::vector<std::string> GetAllDirectories(const std::string& root);
+
+    // A name of one entry in a folder: not empty, "." or "..", no separator, no NUL.
+    static bool IsPlainFileName(std::string_view name);
+    // The path, resolved, lies strictly below the root.
+    static bool IsUnderRoot(const std::string& root, const std::string& path);
+    // folder/fileName once both checks pass; std::invalid_argument otherwise.
+    static std::string PathUnder(const std::string& folder, std::string_view fileName);
 
     static void SafeDelete(const std::string& path);
     // The folder must be empty; one that still holds something is an input-output error.
@@ -57,7 +70,8 @@ public:
     // every file of every subfolder.
     static void DeleteAllFilesBy(const std::string& folder, std::string_view text);
 
-    // Rename and copy within the file's folder, only when the new name is free.
+    // Rename and copy within the file's folder, only when the new name is free; the new name
+    // must be a plain file name.
     static void Rename(const std::string& filePath, const std::string& newFileName);
     static void Copy(const std::string& filePath, const std::string& newFileName);
     static void MoveTo(const std::string& filePath, const std::string& newFilePath);
@@ -69,6 +83,7 @@ public:
 
 private:
     static void Append(std::string& out, std::string_view part);
+    static std::string SiblingOf(const std::string& filePath, std::string_view newFileName);
     static void WriteAtomic(const std::string& folder, const std::string& fileName,
                             const void* data, std::size_t size, bool withBom);
 };

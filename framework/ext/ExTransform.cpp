@@ -6,12 +6,6 @@ namespace Vornex {
 
 using engine::Vector3;
 
-template <class T>
-T* ExTransform::Present(T* node) {
-    if (!node || node->IsDestroyed()) throw ArgumentNullError("transform");
-    return node;
-}
-
 void ExTransform::SetLocalPosition(Node* node, float x, float y, float z) {
     Present(node)->SetLocalPosition({x, y, z});
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "framework/ext/ArgumentErrors.h"
 
 namespace Vornex {
 
@@ -41,8 +42,12 @@ public:
     static void Reset(Node* node, bool local = false);
 
 private:
+    // Defined here: the inline readers above instantiate it wherever they are used.
     template <class T>
-    static T* Present(T* node);
+    static T* Present(T* node) {
+        if (!node || node->IsDestroyed()) throw ArgumentNullError("transform");
+        return node;
+    }
 };
 
 }  // namespace Vornex

@@ -43,26 +43,26 @@ engine::Node* Synthesize(const std::string& name, const Registration& registrati
 }
 
 std::shared_ptr<LevelConfig> FromAsset(const std::string& path, const engine::JsonAsset& asset) {
-    const auto& v = asset.Value();
-    if (!v.is_object())
+    const auto& dict = asset.Value().AsDict();
+    if (!dict)
         throw std::runtime_error("LevelConfig \"" + path + "\": the asset is not a JSON object");
     std::string title;
-    if (auto it = v.find("identificationName"); it != v.end()) {
-        if (!it->is_string())
+    if (auto* name = dict->Find("identificationName")) {
+        if (!name->IsString())
             throw std::runtime_error("LevelConfig \"" + path +
                                      "\": identificationName is not a text");
-        title = it->get<std::string>();
+        title = name->AsString();
     }
     std::shared_ptr<engine::LayoutAsset> layout;
-    if (auto it = v.find("viewTemplate"); it != v.end()) {
-        if (it->is_string()) {
-            layout = engine::Resources::Load<engine::LayoutAsset>(it->get<std::string>());
+    if (auto* view = dict->Find("viewTemplate")) {
+        if (view->IsString()) {
+            layout = engine::Resources::Load<engine::LayoutAsset>(view->AsString());
             if (!layout)
                 throw std::runtime_error("LevelConfig \"" + path + "\": no layout \"" +
-                                         it->get<std::string>() + "\"");
-        } else if (it->is_object()) {
-            layout = engine::LayoutAsset::FromJson(path, *it);
-        } else if (!it->is_null()) {
+                                         view->AsString() + "\"");
+        } else if (view->IsDict()) {
+            layout = engine::LayoutAsset::FromJson(path, *view);
+        } else if (!view->IsNull()) {
             throw std::runtime_error("LevelConfig \"" + path +
                                      "\": viewTemplate is neither a path nor a layout");
         }

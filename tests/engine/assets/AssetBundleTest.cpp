@@ -8,7 +8,9 @@
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Ref.h"
+#include "engine/json/Json.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/FaultInjection.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace engine;
@@ -44,7 +46,7 @@ TEST_F(AssetBundleTest, RoundTripThroughTheWriter) {
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("greeting")->Text(), "hello \xE3\x81\x82");
     auto json = bundle->LoadAsset<JsonAsset>("config");
     ASSERT_NE(json, nullptr);
-    EXPECT_EQ(json->Value().dump(), R"({"b":1,"a":[true,null]})");
+    EXPECT_EQ(Json::Write(json->Value()), R"({"b":1,"a":[true,null]})");
     auto tex = bundle->LoadAsset<Texture2D>("red");
     ASSERT_NE(tex, nullptr);
     EXPECT_EQ(tex->Width(), 3);
@@ -112,6 +114,67 @@ TEST_F(AssetBundleTest, ManifestWithEntriesOutsideTheBlobsIsRejected) {
     std::string why;
     EXPECT_EQ(AssetBundle::LoadFromMemory(forged, &why), nullptr);
     EXPECT_NE(why.find("outside"), std::string::npos) << why;
+}
+
+// A sealed bundle (right lengths and digest) of this manifest text and blob area.
+std::vector<std::uint8_t> Seal(const std::string& manifest, const std::string& blobs) {
+    AssetBundleWriter w("x");
+    auto bytes = w.Build();
+    std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + AssetBundle::kHeaderSize);
+    for (int i = 0; i < 8; ++i) {
+        out[8 + i] = static_cast<std::uint8_t>(manifest.size() >> (8 * i));
+        out[16 + i] = static_cast<std::uint8_t>(blobs.size() >> (8 * i));
+    }
+    out.insert(out.end(), manifest.begin(), manifest.end());
+    out.insert(out.end(), blobs.begin(), blobs.end());
+    unsigned int len = 0;
+    EVP_Digest(out.data() + AssetBundle::kHeaderSize, out.size() - AssetBundle::kHeaderSize,
+               out.data() + 24, &len, EVP_sha256(), nullptr);
+    return out;
+}
+
+TEST_F(AssetBundleTest, EntryBoundsMustBeUnsignedIntegersInsideTheBlobs) {
+    auto manifest = [](const std::string& offset, const std::string& size) {
+        return R"({"name":"x","assets":[{"name":"a","extension":".txt","offset":)" + offset +
+               R"(,"size":)" + size + "}]}";
+    };
+    ASSERT_NE(AssetBundle::LoadFromMemory(Seal(manifest("1", "2"), "abc")), nullptr);
+    const std::pair<const char*, const char*> bad[] = {
+        {"0.9", "1"},
+        {"1e30", "1"},
+        {"0", "1e30"},
+        {"-1", "1"},
+        {"0", "-1"},
+        {"\"0\"", "1"},
+        {"0", "1.0"},
+        {"null", "1"},
+        {"2", "2"},
+        {"18446744073709551615", "2"},
+        {"1", "18446744073709551615"},
+    };
+    for (auto& [offset, size] : bad) {
+        SCOPED_TRACE(std::string(offset) + " / " + size);
+        std::string why;
+        EXPECT_EQ(AssetBundle::LoadFromMemory(Seal(manifest(offset, size), "abc"), &why), nullptr);
+        EXPECT_FALSE(why.empty());
+    }
+    // A NUL ends no manifest early: the text after it is still part of it.
+    std::string why;
+    EXPECT_EQ(AssetBundle::LoadFromMemory(
+                  Seal(manifest("1", "2") + std::string(1, '\0') + "x", "abc"), &why),
+              nullptr);
+    EXPECT_NE(why.find("NUL"), std::string::npos) << why;
+}
+
+TEST_F(AssetBundleTest, WritesReportEveryFailingCallAndLeaveNoTemporary) {
+    AssetBundleWriter w("pack");
+    w.AddText("a", ".txt", "hello");
+    auto built = w.Build();
+    auto target = rt.DataPath() / "packs" / "pack";
+    std::filesystem::create_directories(target.parent_path());
+    tarvik_test::FailEachIoCall(
+        target, [&] { w.Write(target.string()); }, tarvik_test::ExpectThrows, "old",
+        std::string(built.begin(), built.end()));
 }
 
 TEST_F(AssetBundleTest, UnloadWithOrWithoutLoadedObjects) {

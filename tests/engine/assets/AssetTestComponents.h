@@ -5,6 +5,7 @@
 
 #include "engine/assets/LayoutAsset.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/json/JsonConvert.h"
 
 namespace asset_test {
 
@@ -23,8 +24,8 @@ class LayoutTestSpinner : public engine::Component, public engine::LayoutPropert
     ENGINE_COMPONENT(LayoutTestSpinner)
 public:
     float speed = 0;
-    void ApplyLayoutProperties(const nlohmann::ordered_json& p) override {
-        speed = p.at("speed").get<float>();
+    void ApplyLayoutProperties(const engine::JsonDict& p) override {
+        speed = engine::JsonConvert::ToFloat(p.At("speed"));
     }
 };
 
@@ -32,9 +33,9 @@ inline void RegisterTestComponents() {
     engine::ComponentRegistry::Register<LayoutTestLabel>();
     engine::ComponentRegistry::Register<LayoutTestSpinner>();
     engine::LayoutProperties::Register<LayoutTestLabel>(
-        [](LayoutTestLabel& c, const nlohmann::ordered_json& p) {
-            c.text = p.value("text", "");
-            c.size = p.value("size", 0);
+        [](LayoutTestLabel& c, const engine::JsonDict& p) {
+            if (auto* text = p.Find("text")) c.text = text->AsString();
+            if (auto* size = p.Find("size")) c.size = engine::JsonConvert::ToInt32(*size);
         });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
 #include "tests/engine/assets/AssetTestComponents.h"
 #include "tests/support/TestRuntime.h"
 
@@ -89,6 +90,41 @@ TEST_F(LayoutAssetTest, MalformedLayoutsAreClearErrors) {
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST_F(LayoutAssetTest, DeepTreesAreRefusedWithoutExhaustingTheStack) {
+    auto nested = [](int levels) {
+        std::string json;
+        for (int i = 0; i < levels; ++i) json += R"({"name":"N","children":[)";
+        json += "{}";
+        for (int i = 0; i < levels; ++i) json += "]}";
+        return json;
+    };
+    EXPECT_NO_THROW(LayoutAsset::Parse("Ok", nested(200)));
+    for (int levels : {300, 20000}) {
+        SCOPED_TRACE(levels);
+        try {
+            LayoutAsset::Parse("Deep", nested(levels));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("deeper"), std::string::npos) << e.what();
+        }
+    }
+    // A value built in code rather than parsed meets the same limit.
+    JsonValue deep(JsonDict{});
+    for (int i = 0; i < 1000; ++i)
+        deep = JsonValue(JsonDict{{"children", JsonValue(JsonList{deep})}});
+    EXPECT_THROW(LayoutAsset::FromJson("Deep", deep), std::runtime_error);
+}
+
+TEST_F(LayoutAssetTest, ANulByteIsMalformedNotTheEndOfTheLayout) {
+    std::string json = std::string(R"({"name": "A"})") + '\0' + "garbage";
+    try {
+        LayoutAsset::Parse("Nul", json);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("byte 13"), std::string::npos) << e.what();
     }
 }
 

@@ -28,7 +28,7 @@ TEST_F(ResourcesTest, LoadsEachKindByPathWithoutExtension) {
     EXPECT_EQ(text->Name(), "hello");
     auto config = Resources::Load<JsonAsset>("Texts/config");
     ASSERT_NE(config, nullptr);
-    EXPECT_DOUBLE_EQ(config->Value().at("volume").get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(config->Value().AsDict()->At("volume").AsDouble(), 0.5);
     EXPECT_EQ(Resources::Load<TextAsset>("Texts/config")->Text(),
               R"({"volume": 0.5, "names": ["a", "b"]})");
     auto tex = Resources::Load<Texture2D>("Pictures/red");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/json/FieldTable.h"
 #include "engine/json/Json.h"
@@ -47,6 +48,83 @@ TEST(JsonParse, NumbersReadIntoTheRightKind) {
     EXPECT_EQ(Json::Parse("-9223372036854775808").AsInteger(), INT64_MIN);
 }
 
+// Accepted texts and what they read as (written back compactly), and texts refused.
+TEST(JsonParse, AcceptsAndRefusesAsTheGrammarSays) {
+    const std::pair<const char*, const char*> accepted[] = {
+        {"[]", "[]"},
+        {" \t\r\n{} ", "{}"},
+        {"[null,true,false]", "[null,true,false]"},
+        {R"(["\u00e9\ud83d\ude00\n\"\\\/"])", "[\"\xC3\xA9\xF0\x9F\x98\x80\\n\\\"\\\\/\"]"},
+        {"[\"\xE6\x97\xA5\xE6\x9C\xAC\"]", "[\"\xE6\x97\xA5\xE6\x9C\xAC\"]"},
+        {"[-0]", "[0]"},
+        {"[1E2,1e-2,-1.5e+3]", "[100.0,0.01,-1500.0]"},
+        {"[18446744073709551615]", "[18446744073709551616.0]"},
+        {"[123456789012345678901234567890]", "[1.2345678901234568e+29]"},
+        {"\xEF\xBB\xBF[1]", "[1]"},
+        {R"({"a":{"b":[{}]}})", R"({"a":{"b":[{}]}})"},
+        {R"({"a":1,"a":2})", R"({"a":2})"},
+    };
+    for (auto& [text, written] : accepted) {
+        SCOPED_TRACE(text);
+        JsonValue v;
+        ASSERT_NO_THROW(v = Json::Parse(text));
+        EXPECT_EQ(Json::Write(v), written);
+    }
+    const char* refused[] = {
+        "",
+        " ",
+        "[",
+        "]",
+        "[1,]",
+        "[,1]",
+        "{\"a\"}",
+        "{\"a\":}",
+        "{a:1}",
+        "{'a':1}",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[+1]",
+        "[1e]",
+        "[0x10]",
+        "[NaN]",
+        "[Infinity]",
+        "[-]",
+        "[tru]",
+        "[True]",
+        "[nul]",
+        "[\"a\nb\"]",
+        "[\"\\x\"]",
+        "[\"\\u12\"]",
+        "[\"abc]",
+        "[\"\xC3\"]",
+        "[\"\xED\xA0\x80\"]",
+        "[\"\xF8\x88\x80\x80\x80\"]",
+        "[\"\xC0\xAF\"]",
+        "[1] [2]",
+        "{} x",
+        "[1]\xFF",
+        "\xFF",
+    };
+    for (auto* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Json::Parse(text), engine::JsonParseError);
+    }
+    // Depth: the limit itself parses, one more is an error with its position.
+    auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    EXPECT_NO_THROW(Json::Parse(nested(Json::kMaxDepth)));
+    EXPECT_NO_THROW(
+        Json::Parse(std::string(Json::kMaxDepth, '[') + "1" + std::string(Json::kMaxDepth, ']')));
+    try {
+        Json::Parse(nested(Json::kMaxDepth + 1));
+        ADD_FAILURE() << "parsed";
+    } catch (const engine::JsonParseError& e) {
+        EXPECT_EQ(e.Byte(), Json::kMaxDepth);
+    }
+}
+
 TEST(JsonParse, ModelKeepsKeyOrderAndKinds) {
     auto v = Json::Parse(R"( {"b": [1, "x", true, null], "a": {"z": false}, "c": 1.5} )");
     auto dict = v.AsDict();
@@ -68,6 +146,29 @@ TEST(JsonParse, DuplicateKeyKeepsFirstPlaceAndLastValue) {
     EXPECT_EQ(Json::Write(JsonValue(d)), R"({"a":3,"b":2})");
 }
 
+TEST(JsonParse, DictionariesOfEverySizeFindSetAndEraseAlike) {
+    for (int n : {3, 20, 63, 64, 65, 300}) {
+        SCOPED_TRACE(n);
+        std::string json = "{";
+        for (int i = 0; i < n; ++i)
+            json += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        json += "\"k0\":-1}";  // a repeated key keeps its place and takes the last value
+        auto dict = Json::Parse(json).AsDict();
+        ASSERT_EQ(dict->size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(dict->begin()->first, "k0");
+        EXPECT_EQ(dict->At("k0").AsInteger(), -1);
+        for (int i = 1; i < n; ++i) ASSERT_EQ(dict->At("k" + std::to_string(i)).AsInteger(), i);
+        EXPECT_FALSE(dict->Contains("k" + std::to_string(n)));
+        auto middle = "k" + std::to_string(n / 2);
+        EXPECT_TRUE(dict->Erase(middle));
+        EXPECT_FALSE(dict->Contains(middle));
+        EXPECT_EQ(dict->At("k" + std::to_string(n - 1)).AsInteger(), n - 1);
+        dict->Set(middle, 5);
+        EXPECT_EQ((dict->end() - 1)->first, middle);
+        EXPECT_EQ(dict->At(middle).AsInteger(), 5);
+    }
+}
+
 TEST(JsonParse, MalformedTextIsRejectedWithItsPosition) {
     struct Case {
         const char* text;
@@ -86,6 +187,27 @@ TEST(JsonParse, MalformedTextIsRejectedWithItsPosition) {
             EXPECT_EQ(e.Line(), c.line) << e.what();
             EXPECT_EQ(e.Column(), c.column) << e.what();
             EXPECT_NE(std::string(e.what()).find("line"), std::string::npos);
+        }
+    }
+}
+
+TEST(JsonParse, ANulByteIsRefusedWhereItStands) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        std::size_t byte;
+    };
+    const Case cases[] = {
+        {"[1]\0garbage"s, 3}, {"\0"s, 0}, {"[1,\0 2]"s, 3}, {"\"a\0b\""s, 2}, {"{} \0"s, 3},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.byte);
+        try {
+            Json::Parse(c.text);
+            ADD_FAILURE() << "parsed";
+        } catch (const engine::JsonParseError& e) {
+            EXPECT_EQ(e.Byte(), c.byte) << e.what();
+            EXPECT_NE(std::string(e.what()).find("NUL"), std::string::npos) << e.what();
         }
     }
 }
@@ -181,7 +303,42 @@ TEST(JsonConvert, StandardConversions) {
     EXPECT_EQ(reason([] { C::ToText(JsonValue(engine::JsonList{})); }), R::InvalidCast);
     EXPECT_EQ(C::ToInt64(JsonValue("-9223372036854775808")), INT64_MIN);
     EXPECT_EQ(reason([] { C::ToInt64(JsonValue("9223372036854775808")); }), R::Overflow);
-    EXPECT_TRUE(std::isinf(C::ToFloat(JsonValue(1e300))));
+    EXPECT_EQ(reason([] { C::ToFloat(JsonValue(1e300)); }), R::Overflow);
+}
+
+TEST(JsonConvert, ValuesNoFileCouldHoldAreRefusedAtBinding) {
+    using C = engine::JsonConvert;
+    using R = engine::JsonConvertError::Reason;
+    struct Case {
+        const char* what;
+        std::function<void()> bind;
+        R reason;
+    };
+    const Case cases[] = {
+        {"float from 1e39", [] { C::ToFloat(Json::Parse("1e39")); }, R::Overflow},
+        {"float from -1e39", [] { C::ToFloat(Json::Parse("-1e39")); }, R::Overflow},
+        {"float from text 1e39", [] { C::ToFloat(JsonValue("1e39")); }, R::Overflow},
+        {"double from NaN", [] { C::ToDouble(JsonValue("NaN")); }, R::Format},
+        {"double from Infinity", [] { C::ToDouble(JsonValue("Infinity")); }, R::Format},
+        {"float from -Infinity", [] { C::ToFloat(JsonValue("-Infinity")); }, R::Format},
+        {"double from a NaN value", [] { C::ToDouble(JsonValue(std::nan(""))); }, R::Overflow},
+        {"float from an infinite value", [] { C::ToFloat(JsonValue(INFINITY)); }, R::Overflow},
+        {"text cut inside a character", [] { C::ToText(JsonValue("\xE3\x81")); }, R::Format},
+        {"text with a lone continuation byte", [] { C::ToText(JsonValue("a\x80")); }, R::Format},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.bind();
+            ADD_FAILURE() << "bound";
+        } catch (const engine::JsonConvertError& e) {
+            EXPECT_EQ(e.GetReason(), c.reason) << e.what();
+        }
+    }
+    // The largest float and whole texts still bind.
+    EXPECT_EQ(C::ToFloat(Json::Parse("3.4028234663852886e38")), 3.4028234663852886e38f);
+    EXPECT_EQ(C::ToText(JsonValue("\xE3\x81\x82")), "\xE3\x81\x82");
+    EXPECT_FALSE(C::TryParseDouble("NaN").has_value());
 }
 
 enum class Colour : std::int32_t { Red = 1, Blue = 2 };

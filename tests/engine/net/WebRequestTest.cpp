@@ -314,6 +314,49 @@ TEST_F(WebRequestTest, TimeoutCountsFrameSecondsAndFailsTheRequest) {
     EXPECT_EQ(req->Error(), "Request timeout");
 }
 
+TEST_F(WebRequestTest, ASilentServerTimesOutByDefault) {
+    server.Route("GET", "/silent", [](auto&) {
+        return FakeHttpServer::Response{200, "late", "text/plain", {}};
+    });
+    server.SetFault("/silent", {60000, 0, FakeHttpServer::Damage::None});
+    auto req = WebRequest::Get(server.Url("/silent"));
+    EXPECT_EQ(req->Timeout(), WebRequest::kDefaultTimeoutSeconds);
+    req->SendWebRequest();
+    rt.StepFrames(WebRequest::kDefaultTimeoutSeconds - 2, 1.0f);
+    EXPECT_FALSE(req->IsDone());
+    ASSERT_TRUE(rt.RunUntil([&] { return req->IsDone(); }, 4, 1.0f));
+    EXPECT_EQ(req->Error(), "Request timeout");
+}
+
+TEST_F(WebRequestTest, AMemoryDownloadBeyondItsLimitFailsWithTheReason) {
+    std::string body(100000, 'x');
+    server.Route("GET", "/big", [&](auto&) {
+        return FakeHttpServer::Response{200, body, "text/plain", {}};
+    });
+    for (std::size_t limit : {std::size_t{99999}, std::size_t{1000}}) {
+        SCOPED_TRACE(limit);
+        auto req = WebRequest::Get(server.Url("/big"));
+        static_cast<DownloadHandlerBuffer*>(req->GetDownloadHandler())->SetMaxBytes(limit);
+        req->SendWebRequest();
+        ASSERT_TRUE(Finish(*req));
+        EXPECT_TRUE(req->IsNetworkError());
+        EXPECT_NE(req->Error().find("larger than the limit"), std::string::npos) << req->Error();
+        EXPECT_TRUE(req->GetDownloadHandler()->Data().empty());
+    }
+    auto whole = WebRequest::Get(server.Url("/big"));
+    static_cast<DownloadHandlerBuffer*>(whole->GetDownloadHandler())->SetMaxBytes(body.size());
+    whole->SendWebRequest();
+    ASSERT_TRUE(Finish(*whole));
+    EXPECT_EQ(whole->GetDownloadHandler()->Text(), body);
+}
+
+TEST_F(WebRequestTest, ANulInAUrlOrPathIsRefusedNotCut) {
+    using namespace std::string_literals;
+    EXPECT_THROW(WebRequest::Get(server.Url("/x") + "\0/../admin"s), std::invalid_argument);
+    EXPECT_THROW(DownloadHandlerFile((rt.DataPath() / "a").string() + "\0b"s),
+                 std::invalid_argument);
+}
+
 TEST_F(WebRequestTest, ManyRequestsInFlightWhileFramesKeepStepping) {
     server.Route("GET", "/n", [](const FakeHttpServer::Request& r) {
         return FakeHttpServer::Response{200, "n:" + r.query, "text/plain", {}};

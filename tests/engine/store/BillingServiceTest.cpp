@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/BillingService.h"
+#include "tests/support/FaultInjection.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace engine;
@@ -173,6 +174,54 @@ TEST_F(BillingServiceTest, OpenTransactionsSurviveARestartAndAreDeliveredAgain) 
     }
     EXPECT_NE(std::filesystem::file_size(path), 0u);
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(path)).at("transactions").size(), 0u);
+}
+
+TEST_F(BillingServiceTest, AFailedSaveKeepsMemoryAndFileInStepAndTellsTheListener) {
+    Init();
+    auto path = std::filesystem::path(Store().TransactionsPath());
+    auto* product = listener.controller->WithID("gem.pack.2");
+    auto onDisk = [&] {
+        return nlohmann::json::parse(std::ifstream(path)).at("transactions").size();
+    };
+    int calls = tarvik_test::CountIoCalls([&] { Buy("gem.pack.2"); });
+    listener.controller->ConfirmPendingPurchase(product);
+    ASSERT_GE(calls, 9);
+    for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("failing I/O call " + std::to_string(n));
+        listener.events.clear();
+        int seen = 0;
+        {
+            tarvik_test::FaultHookScope scope(
+                [&](engine::SafeFile::Call) { return ++seen == n ? EIO : 0; });
+            Buy("gem.pack.2");
+        }
+        EXPECT_EQ(onDisk(), Store().OpenTransactions().size());
+        EXPECT_EQ(tarvik_test::FolderListing(path.parent_path()),
+                  std::vector<std::string>{"transactions.json"});
+        ASSERT_EQ(listener.events.size(), 1u);
+        if (Store().OpenTransactions().empty()) {
+            // Not on the disk, so not bought: the listener hears of it.
+            EXPECT_EQ(listener.events[0], "failed:gem.pack.2:7");
+        } else {
+            // On the disk (only its folder flush failed): bought, as a restart would show.
+            EXPECT_EQ(listener.events[0], "purchased:gem.pack.2");
+            listener.controller->ConfirmPendingPurchase(product);
+        }
+    }
+
+    // A confirmation that cannot be written leaves the transaction open on both sides.
+    Buy("gem.pack.2");
+    {
+        tarvik_test::FaultHookScope scope([](engine::SafeFile::Call c) {
+            return c == engine::SafeFile::Call::Write ? ENOSPC : 0;
+        });
+        listener.controller->ConfirmPendingPurchase(product);
+    }
+    EXPECT_EQ(Store().OpenTransactions().size(), 1u);
+    EXPECT_EQ(onDisk(), 1u);
+    EXPECT_TRUE(product->hasReceipt);
+    listener.controller->ConfirmPendingPurchase(product);
+    EXPECT_EQ(onDisk(), 0u);
 }
 
 }  // namespace

@@ -60,10 +60,16 @@ TEST(Aes, ZeroPaddedCbcKnownAnswers) {
         {"0123456789abcdefg", "e2ba8b31e99b35cb1825e0cc4dfea1c7ffbdc3a67c0fe80d941ef12e3b40d07f"},
         {R"({"data":[]})", "86d61ef87693d996e6290b49669c57e2"},
     };
+    auto key = Aes::DeriveKey(kPassword, kSalt);  // once, as a table keeps it
     for (auto& c : cases) {
         SCOPED_TRACE(c.plain);
         auto cipher = Aes::Encrypt(c.plain, kPassword, kSalt);
         EXPECT_EQ(Hex(cipher), c.cipherHex);
+        EXPECT_EQ(Hex(Aes::Encrypt(c.plain, key)), c.cipherHex);
+        std::string inPlace(cipher.begin(), cipher.end());
+        Aes::DecryptInPlace(inPlace, key);
+        EXPECT_EQ(inPlace.substr(0, c.plain.size()), c.plain);
+        EXPECT_EQ(inPlace.find_first_not_of('\0', c.plain.size()), std::string::npos);
         auto plain = Aes::Decrypt(cipher, kPassword, kSalt);
         ASSERT_EQ(plain.size(), cipher.size());
         auto padded = Bytes(c.plain);
@@ -84,6 +90,9 @@ TEST(Aes, EdgeCases) {
     EXPECT_EQ(Aes::Encrypt(ByteArray(17, 7), kPassword, kSalt).size(), 32u);
     EXPECT_EQ(Aes::Encrypt("same", kPassword, kSalt), Aes::Encrypt("same", kPassword, kSalt));
     EXPECT_THROW(Aes::Decrypt(ByteArray(17, 0), kPassword, kSalt), Vornex::CryptographicError);
+    std::string torn(17, '\0');
+    EXPECT_THROW(Aes::DecryptInPlace(torn, Aes::DeriveKey(kPassword, kSalt)),
+                 Vornex::CryptographicError);
     auto cipher = Aes::Encrypt("some secret rows", kPassword, kSalt);
     EXPECT_NE(Aes::Decrypt(cipher, kPassword, "another salt"), Bytes("some secret rows"));
     EXPECT_THROW(Aes::Decrypt(std::string_view("not base64!"), kPassword, kSalt),

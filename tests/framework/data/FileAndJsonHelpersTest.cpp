@@ -62,6 +62,23 @@ TEST_F(FileHelpers, DeleteAllFilesAndDirectories) {
     EXPECT_THROW(ExIO::SafeDeleteDirectory(Root() + "/full"), fs::filesystem_error);
 }
 
+TEST_F(FileHelpers, NamesGivenWithAFolderStayInIt) {
+    auto d = Root() + "/r";
+    ExIO::WriteAllText(d, "a.txt", "a");
+    const std::string escapes[] = {"../x.txt", "/tmp/abs.txt",           "sub/x.txt", "..",
+                                   "",         std::string("x\0.txt", 6)};
+    for (auto& name : escapes) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(ExIO::Rename(d + "/a.txt", name), std::invalid_argument);
+        EXPECT_THROW(ExIO::Copy(d + "/a.txt", name), std::invalid_argument);
+        EXPECT_THROW(ExIO::WriteAllText(d, name, "x"), std::invalid_argument);
+        EXPECT_THROW(ExIO::ReadAllBytes(d, name), std::invalid_argument);
+    }
+    EXPECT_EQ(ExIO::GetAllFiles(Root()), std::vector<std::string>{d + "/a.txt"});
+    EXPECT_TRUE(ExIO::IsPlainFileName("a.txt"));
+    EXPECT_FALSE(ExIO::IsPlainFileName("../a.txt"));
+}
+
 TEST_F(FileHelpers, RenameCopyMoveAndFilteredDelete) {
     auto d = Root() + "/r";
     ExIO::WriteAllText(d, "a.txt", "a");

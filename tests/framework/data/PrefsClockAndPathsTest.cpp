@@ -44,6 +44,15 @@ TEST_F(Prefs, ValuesAreStoredAsTheirTextForm) {
     EXPECT_THROW(ExPlayerPref::GetInt("nothing"), engine::JsonConvertError);
 }
 
+TEST_F(Prefs, AValueTheFileCouldNotHoldIsRefusedAndTheTableStillSaves) {
+    ExPlayerPref::SetValue("name", "\xE3\x81\x82", "user");
+    EXPECT_THROW(ExPlayerPref::SetValue("cut", "\xE3\x81", "user"), engine::JsonConvertError);
+    EXPECT_THROW(ExPlayerPref::SetValue("name", "a\xFF", "user"), engine::JsonConvertError);
+    EXPECT_EQ(ExPlayerPref::Count(), 1);
+    EXPECT_EQ(ExPlayerPref::GetString("name"), "\xE3\x81\x82");
+    EXPECT_NO_THROW(ExPlayerPref::SaveSync(true));
+}
+
 TEST_F(Prefs, MissingKeysAndCategories) {
     EXPECT_EQ(ExPlayerPref::GetInt("none"), std::nullopt);
     EXPECT_EQ(ExPlayerPref::GetBool("none"), std::nullopt);

@@ -39,6 +39,34 @@ TEST_F(Repository, UpdateByIdUpsertsOnTheId) {
     EXPECT_EQ(Items::Count(), 4);
 }
 
+TEST_F(Repository, AReplyListUpdatesAsItsRowsOneByOneWould) {
+    // Existing rows with a repeated id, a reply repeating ids, new ids and a bad row last.
+    const char* start = R"([{"id":1,"quantity":1},{"id":2},{"id":1,"quantity":7},{"id":3}])";
+    const char* reply =
+        R"([{"id":2,"quantity":20},{"id":1,"userId":5},{"id":9,"quantity":90},{"id":"9","level":3},)"
+        R"({"id":1,"quantity":11},{},{"id":4},{"id":3,"rate":"bad"},{"id":5}])";
+    auto apply = [&](bool asList) {
+        Items::Insert(List(start));
+        try {
+            if (asList) {
+                Items::UpdateById(List(reply));
+            } else {
+                auto rows = List(reply);
+                for (auto& item : *rows)
+                    if (auto d = item.AsDict()) Items::UpdateById(d.get());
+            }
+            ADD_FAILURE() << "the bad row was taken";
+        } catch (const engine::JsonConvertError&) {
+        }
+        return Items::ToJson(false);
+    };
+    auto oneByOne = apply(false);
+    EXPECT_EQ(apply(true), oneByOne);
+    EXPECT_EQ(Ids(), (std::vector<std::int64_t>{1, 2, 1, 3, 9, 4}));
+    EXPECT_EQ(Items::FindById(1)->Quantity(), 11);
+    EXPECT_EQ(Items::FindById(9)->Level(), 3);
+}
+
 TEST_F(Repository, UpdateByIdWithAnUnusableIdTouchesNoRow) {
     Items::UpdateById(Dict(R"({"id":0,"quantity":5})"));
     for (auto json : {R"({"quantity":9,"id":"abc"})", R"({"quantity":9,"id":null})",

@@ -8,6 +8,7 @@
 #include "framework/crypto/Encrypt.h"
 #include "framework/ext/ExIO.h"
 #include "tests/framework/data/TestTables.h"
+#include "tests/support/FaultInjection.h"
 
 namespace data_test {
 
@@ -200,7 +201,11 @@ TEST_F(TableFiles, ADamagedFileIsAnErrorAndLeavesTheRows) {
         encrypt(R"([1,2])"),                             // not an object
         encrypt(R"({"data":[{"id":1},{"id":"two"}]})"),  // a column that does not convert
         encrypt(R"({"data":[{"id":1},7]})"),             // a row that is no object
-        std::vector<std::uint8_t>(32, 0xA5),             // garbage of whole blocks
+        // Values the writer could never save again.
+        encrypt(R"({"data":[{"id":1},{"id":2,"rate":1e39}]})"),
+        encrypt(R"({"data":[{"id":1},{"id":2,"rate":"NaN"}]})"),
+        encrypt(R"({"data":[{"id":1},{"id":2,"rate":"-Infinity"}]})"),
+        std::vector<std::uint8_t>(32, 0xA5),  // garbage of whole blocks
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(i);
@@ -257,6 +262,51 @@ TEST_F(TableFiles, LoadFileSyncReadsAFileOfExactlyThatName) {
     FillThree();
     EXPECT_THROW(Items::LoadFileSync(folder, name), Vornex::TableFileError);
     EXPECT_EQ(Items::Count(), 3);
+}
+
+TEST_F(TableFiles, NamesThatLeaveTheFolderAreRefused) {
+    auto folder = Vornex::SaveLocationConstants::AssetBundle();
+    FillThree();
+    Items::SaveSync(true);  // a real file one folder up, in reach of "../"
+    const std::string names[] = {
+        std::string("../") +
+            fs::path(Vornex::SaveLocationConstants::UserData()).filename().string() + "/" +
+            kItemFile,
+        ItemPath(),
+        "",
+        "..",
+        std::string("name\0.bytes", 12),
+    };
+    for (auto& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(Items::LoadFileSync(folder, name), std::invalid_argument);
+        EXPECT_EQ(Items::Count(), 3);
+    }
+}
+
+TEST_F(TableFiles, EveryFailingCallOfASaveIsReportedAndTheOldFileStays) {
+    FillThree();
+    Items::SaveSync(true);
+    auto before = ItemFileBytes();
+    Items::UpdateById(Dict(R"({"id":4})"));
+    auto target = fs::path(ItemPath());
+    int calls = tarvik_test::CountIoCalls([] { Items::SaveSync(true); });
+    auto after = ItemFileBytes();
+    ASSERT_GE(calls, 9);
+    for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("failing I/O call " + std::to_string(n));
+        ExIO::WriteAllBytes(target.parent_path().string(), kItemFile, before);
+        int seen = 0;
+        {
+            tarvik_test::FaultHookScope scope(
+                [&](engine::SafeFile::Call) { return ++seen == n ? EIO : 0; });
+            EXPECT_THROW(Items::SaveSync(true), fs::filesystem_error);
+        }
+        auto now = ItemFileBytes();
+        EXPECT_TRUE(now == before || now == after);
+        EXPECT_EQ(ExIO::GetAllFiles(target.parent_path().string()),
+                  std::vector<std::string>{target.string()});
+    }
 }
 
 TEST_F(TableFiles, AnInterruptedSaveLeavesThePreviousFileLoadable) {

@@ -1,16 +1,18 @@
-#include "framework/crypto/Base64.h"
+#include "engine/crypto/Base64.h"
 
 #include <openssl/evp.h>
 
 #include <stdexcept>
 
-namespace Vornex {
+namespace engine {
 
-std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    if (bytes.empty()) return out;
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                            static_cast<int>(bytes.size()));
+std::string Base64::Encode(const void* data, std::size_t size) {
+    std::string out(4 * ((size + 2) / 3), '\0');
+    if (size == 0) return out;
+    // EVP_EncodeBlock writes a terminating NUL after the text.
+    out.push_back('\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            static_cast<const unsigned char*>(data), static_cast<int>(size));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -41,4 +43,4 @@ std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
     return out;
 }
 
-}  // namespace Vornex
+}  // namespace engine

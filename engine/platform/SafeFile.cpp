@@ -1,0 +1,185 @@
+#include "engine/platform/SafeFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+std::mutex hookMutex;
+SafeFile::FaultHook faultHook;
+
+// Writers of one target share its temporary name, so they take turns; a few stripes are plenty.
+std::mutex& TargetLock(const std::string& path) {
+    static std::mutex stripes[16];
+    return stripes[std::hash<std::string>{}(path) % 16];
+}
+
+[[noreturn]] void Throw(const std::string& what, const std::string& path, int error) {
+    throw fs::filesystem_error(what, fs::path(path),
+                               std::error_code(error, std::generic_category()));
+}
+
+[[noreturn]] void NotDurable(const std::string& what, const std::string& path, int error) {
+    throw SafeFile::NotDurableError(what, fs::path(path),
+                                    std::error_code(error, std::generic_category()));
+}
+
+class Writer {
+public:
+    explicit Writer(const std::string& path) : target_(path), temp_(SafeFile::TempPathOf(path)) {
+        std::lock_guard lock(hookMutex);
+        hook_ = faultHook;
+    }
+
+    // Runs one call; a failure (real or injected) is returned as its errno, 0 for success.
+    template <class F>
+    int Run(SafeFile::Call call, F&& f) {
+        if (hook_)
+            if (int injected = hook_(call)) return injected;
+        return f() ? 0 : errno;
+    }
+    // A close releases the descriptor even when it fails, so it always runs, injected or not.
+    template <class F>
+    int RunClose(SafeFile::Call call, F&& f) {
+        int e = f() ? 0 : errno;
+        if (hook_)
+            if (int injected = hook_(call)) return injected;
+        return e;
+    }
+
+    void Write(std::string_view bytes, const SafeFile::BeforeReplace& beforeReplace) {
+        auto folder = fs::path(target_).parent_path();
+        if (folder.empty()) folder = ".";
+        if (int e = Run(SafeFile::Call::CreateFolder, [&] {
+                std::error_code ec;
+                fs::create_directories(folder, ec);
+                errno = ec.value();
+                return !ec;
+            }))
+            Throw("cannot create the folder", folder.string(), e);
+
+        int fd = -1;
+        if (int e = Run(SafeFile::Call::Open, [&] {
+                fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                return fd >= 0;
+            }))
+            Throw("cannot create the file", temp_, e);
+        auto fail = [&](const char* what, int e) {
+            if (fd >= 0) ::close(fd);
+            ::unlink(temp_.c_str());
+            Throw(what, target_, e);
+        };
+        const char* p = bytes.data();
+        std::size_t n = bytes.size();
+        do {
+            ssize_t w = 0;
+            int e = Run(SafeFile::Call::Write, [&] {
+                w = n == 0 ? 0 : ::write(fd, p, n);
+                return w >= 0;
+            });
+            if (e == EINTR) continue;
+            if (e) fail("cannot write the file", e);
+            p += w;
+            n -= static_cast<std::size_t>(w);
+        } while (n > 0);
+        if (int e = Run(SafeFile::Call::Sync, [&] { return ::fsync(fd) == 0; }))
+            fail("cannot flush the file", e);
+        int closing = fd;
+        fd = -1;  // a failed close leaves no descriptor to close again
+        if (int e = RunClose(SafeFile::Call::Close, [&] { return ::close(closing) == 0; }))
+            fail("cannot close the file", e);
+        if (beforeReplace) {
+            try {
+                beforeReplace(temp_);
+            } catch (...) {
+                ::unlink(temp_.c_str());
+                throw;
+            }
+        }
+        if (int e = Run(SafeFile::Call::Rename,
+                        [&] { return ::rename(temp_.c_str(), target_.c_str()) == 0; }))
+            fail("cannot replace the file", e);
+
+        // The rename lasts only once the folder is on the disk too.
+        int dir = -1;
+        if (int e = Run(SafeFile::Call::OpenFolder, [&] {
+                dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                return dir >= 0;
+            }))
+            NotDurable("cannot open the folder to flush it", target_, e);
+        if (int e = Run(SafeFile::Call::SyncFolder, [&] { return ::fsync(dir) == 0; })) {
+            ::close(dir);
+            NotDurable("cannot flush the folder", target_, e);
+        }
+        if (int e = RunClose(SafeFile::Call::CloseFolder, [&] { return ::close(dir) == 0; }))
+            NotDurable("cannot close the folder", target_, e);
+    }
+
+private:
+    std::string target_, temp_;
+    SafeFile::FaultHook hook_;
+};
+}  // namespace
+
+void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes) {
+    WriteAtomic(path, bytes, {});
+}
+
+void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes,
+                           const BeforeReplace& beforeReplace) {
+    if (path.empty() || !HasNoNul(path))
+        throw std::invalid_argument("cannot write a file of an empty name or one with a NUL");
+    std::lock_guard lock(TargetLock(path));
+    Writer(path).Write(bytes, beforeReplace);
+}
+
+void SafeFile::SetFaultHook(FaultHook hook) {
+    std::lock_guard lock(hookMutex);
+    faultHook = std::move(hook);
+}
+
+bool SafeFile::IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool SafeFile::IsUnderRoot(const std::string& root, const std::string& path) {
+    if (!HasNoNul(root) || !HasNoNul(path)) return false;
+    std::error_code ec;
+    auto r = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (ec) return false;
+    auto p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) return false;
+    auto ri = r.begin(), pi = p.begin();
+    for (; ri != r.end(); ++ri, ++pi) {
+        if (ri->empty()) continue;  // the trailing separator of a root given as "dir/"
+        if (pi == p.end() || *ri != *pi) return false;
+    }
+    for (; pi != p.end(); ++pi)
+        if (!pi->empty()) return true;
+    return false;
+}
+
+std::string SafeFile::PathUnder(const std::string& root, std::string_view name,
+                                std::string_view what) {
+    if (!IsPlainFileName(name))
+        throw std::invalid_argument(std::string(what) + " \"" +
+                                    std::string(name.substr(0, name.find('\0'))) +
+                                    "\" is no plain file name");
+    auto path = (fs::path(root) / fs::path(std::string(name))).string();
+    if (!IsUnderRoot(root, path))
+        throw std::invalid_argument(std::string(what) + " \"" + std::string(name) +
+                                    "\" leads outside " + root);
+    return path;
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/platform/SafeFile.h"
+#include "tests/support/FaultInjection.h"
+#include "tests/support/TestRuntime.h"
+
+using engine::SafeFile;
+using tarvik_test::FolderListing;
+using tarvik_test::ReadWhole;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SafeFileTest : public ::testing::Test {
+protected:
+    tarvik_test::TestRuntime rt;
+    fs::path folder = rt.DataPath() / "safe";
+};
+
+TEST_F(SafeFileTest, EveryFailingCallIsReportedAndLeavesNoTemporary) {
+    auto target = folder / "data.bin";
+    SafeFile::WriteAtomic(target.string(), "first");
+    tarvik_test::FailEachIoCall(
+        target, [&] { SafeFile::WriteAtomic(target.string(), "second"); },
+        tarvik_test::ExpectThrows, "first", "second");
+    // A write cut before its rename keeps the old content.
+    SafeFile::WriteAtomic(target.string(), "first");
+    {
+        tarvik_test::FaultHookScope scope(
+            [](SafeFile::Call c) { return c == SafeFile::Call::Rename ? ENOSPC : 0; });
+        EXPECT_THROW(SafeFile::WriteAtomic(target.string(), "third"), fs::filesystem_error);
+    }
+    EXPECT_EQ(ReadWhole(target), "first");
+    EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"data.bin"});
+}
+
+TEST_F(SafeFileTest, WritesKilledBeforeTheirRenameLeaveOneTemporaryTheNextWriteReuses) {
+    auto target = folder / "table.bytes";
+    SafeFile::WriteAtomic(target.string(), "old");
+    for (int round = 0; round < 2; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            SafeFile::WriteAtomic(target.string(), "torn", [](const std::string&) { ::_exit(9); });
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    }
+    EXPECT_EQ(ReadWhole(target), "old");
+    EXPECT_EQ(FolderListing(folder), (std::vector<std::string>{"table.bytes", "table.bytes.tmp"}));
+    SafeFile::WriteAtomic(target.string(), "new");
+    EXPECT_EQ(ReadWhole(target), "new");
+    EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"table.bytes"});
+}
+
+TEST(SafeFileNames, PlainNamesOnly) {
+    struct Case {
+        std::string_view name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"a.bytes", true},
+        {"..a", true},
+        {"a..", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x.bytes", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {std::string_view("a\0b", 3), false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(SafeFile::IsPlainFileName(c.name), c.plain);
+    }
+}
+
+TEST(SafeFileNames, PathsUnderARoot) {
+    tarvik_test::TestRuntime rt;
+    auto root = (rt.DataPath() / "root").string();
+    fs::create_directories(root + "/sub");
+    EXPECT_TRUE(SafeFile::IsUnderRoot(root, root + "/a"));
+    EXPECT_TRUE(SafeFile::IsUnderRoot(root + "/", root + "/sub/./b"));
+    EXPECT_FALSE(SafeFile::IsUnderRoot(root, root));
+    EXPECT_FALSE(SafeFile::IsUnderRoot(root, root + "/sub/../../x"));
+    EXPECT_FALSE(SafeFile::IsUnderRoot(root, root + "x/a"));
+    EXPECT_FALSE(SafeFile::IsUnderRoot(root, "/etc/passwd"));
+    EXPECT_FALSE(SafeFile::IsUnderRoot(root, root + std::string("/a\0b", 4)));
+    // A link inside the root that points outside it leads outside.
+    fs::create_directory_symlink(fs::temp_directory_path(), root + "/out");
+    EXPECT_FALSE(SafeFile::IsUnderRoot(root, root + "/out/x"));
+    EXPECT_THROW(SafeFile::PathUnder(root, "..", "name"), std::invalid_argument);
+    EXPECT_EQ(SafeFile::PathUnder(root, "x", "name"), root + "/x");
+}
+
+}  // namespace
