@@ -1,5 +1,7 @@
 #include "tests/support/TestRuntime.h"
 
+#include "game/client/ClientSetup.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -59,6 +61,8 @@ TestRuntime::TestRuntime() : dataPath_(MakeTempFolder()) {
     engine::RuntimeOptions options;
     options.persistentDataPath = dataPath_.string();
     runtime_ = std::make_unique<engine::Runtime>(options);
+    // Layouts and dialog templates find every class of the client, as in the executable.
+    Tarvik::RegisterClientTypes();
 }
 
 TestRuntime::~TestRuntime() {

@@ -13,7 +13,6 @@
 #include "framework/screens/AlertDialogLoader.h"
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/LevelManager.h"
-#include "game/client/ClientSetup.h"
 #include "tests/support/TestRuntime.h"
 
 namespace tarvik_test {
@@ -24,7 +23,6 @@ struct DialogFixture {
     std::string previousRoot = engine::Resources::Root();
 
     DialogFixture() {
-        Tarvik::RegisterClientTypes();
         engine::Resources::SetRoot(std::string(TARVIK_TEST_ASSETS) + "/../../assets");
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         engine::Node* es = engine::Node::Create("EventSystem");
