@@ -70,13 +70,18 @@ void SdlInputSource::Handle(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseHeld_ = true;
             mouseReleasePending_ = false;
+            mouseReported_ = false;
             mouse_ = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             mouseMoved_ = true;
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouse_ = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            mouseReleasePending_ = true;
+            // A press no frame has seen yet is held for one frame first.
+            if (mouseReported_)
+                mouseHeld_ = false;
+            else
+                mouseReleasePending_ = true;
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -99,19 +104,30 @@ void SdlInputSource::Handle(const SDL_Event& e) {
             fingersLifting_.erase(key);
             break;
         }
-        case SDL_FINGERUP:
-            fingersLifting_.insert(static_cast<long long>(e.tfinger.fingerId));
+        case SDL_FINGERUP: {
+            auto it = fingers_.find(static_cast<long long>(e.tfinger.fingerId));
+            if (it != fingers_.end() && it->second.reported)
+                fingers_.erase(it);
+            else if (it != fingers_.end())
+                fingersLifting_.insert(it->first);
             break;
+        }
         case SDL_KEYDOWN:
-            if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) {
+            if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None && !keys_.count(k)) {
                 keys_.insert(k);
                 keysReleasing_.erase(k);
+                keysReported_.erase(k);
             }
             if (e.key.keysym.sym == SDLK_BACKSPACE) typed_ += '\b';
             if (e.key.keysym.sym == SDLK_RETURN) typed_ += '\n';
             break;
         case SDL_KEYUP:
-            if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) keysReleasing_.insert(k);
+            if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) {
+                if (keysReported_.count(k))
+                    keys_.erase(k);
+                else
+                    keysReleasing_.insert(k);
+            }
             break;
         case SDL_TEXTINPUT:
             typed_ += e.text.text;
@@ -130,10 +146,14 @@ void SdlInputSource::Poll(RawInputFrame& frame) {
 void SdlInputSource::Emit(RawInputFrame& frame) {
     // The mouse is finger 0; each touch keeps the number it got when it went down.
     if (mouseHeld_) frame.contacts.push_back({0, mouse_});
-    for (const auto& [key, finger] : fingers_)
+    mouseReported_ = mouseHeld_;
+    for (auto& [key, finger] : fingers_) {
         frame.contacts.push_back({finger.id, finger.position});
+        finger.reported = true;
+    }
     if (mouseMoved_ || mouseHeld_) frame.mousePosition = mouse_;
     for (KeyCode k : keys_) frame.keysHeld.insert(k);
+    keysReported_ = keys_;
     frame.scrollDelta = frame.scrollDelta + scroll_;
     frame.typed += typed_;
     // Presses shorter than a frame are still seen for one frame, then let go.

@@ -25,24 +25,30 @@ public:
     // The engine key for an SDL key code; None for keys the engine does not know.
     static KeyCode MapKey(int sdlKey);
 
-private:
+protected:
+    // Hands what was gathered since the last frame to the frame.
     void Emit(RawInputFrame& frame);
+
+private:
     Vector2 ToScreen(float windowX, float windowY) const;
 
     Runtime& runtime_;
     bool mouseHeld_ = false;
     bool mouseReleasePending_ = false;  // pressed and released within one frame
+    bool mouseReported_ = false;
     Vector2 mouse_;
     bool mouseMoved_ = false;
     struct Finger {
         int id;
         Vector2 position;
+        bool reported = false;
     };
     std::map<long long, Finger> fingers_;
     int nextFinger_ = 1;
     std::set<long long> fingersLifting_;
     std::set<KeyCode> keys_;
     std::set<KeyCode> keysReleasing_;
+    std::set<KeyCode> keysReported_;
     Vector2 scroll_;
     std::string typed_;
 };
