@@ -11,12 +11,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/StandaloneInputModule.h"
-#include "framework/screens/LevelManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/AlertDialog.h"
+#include "framework/screens/LevelManager.h"
 #include "game/shell/AlertDialogUtility.h"
 
 namespace {
@@ -54,8 +54,8 @@ void LayOut(Vornex::AlertDialog* alert) {
         engine::Node* button = info.Button->GetNode();
         Lay(button, {x, -110}, {220, 70});
         bool positive = info.Id == static_cast<int>(Vornex::AlertButtonType::Yes);
-        button->GetComponent<engine::Image>()->SetColor(positive ? engine::Color{0.95f, 0.55f, 0.2f, 1}
-                                                                 : engine::Color{0.55f, 0.6f, 0.68f, 1});
+        button->GetComponent<engine::Image>()->SetColor(
+            positive ? engine::Color{0.95f, 0.55f, 0.2f, 1} : engine::Color{0.55f, 0.6f, 0.68f, 1});
         if (auto* label = info.Button->labelText.Get()) {
             engine::Node* n = label->GetNode();
             auto* rect = n->GetOrAddComponent<engine::RectTransform>();

@@ -11,16 +11,15 @@
 namespace {
 
 void PrintUsage() {
-    std::cout
-        << "usage: tarvik_client [--frames N] [--data DIR] [--window | --headless]\n"
-           "                     [--screenshot FILE.png] [--screenshot-every N DIR]\n"
-           "  --frames N  run N frames at the target frame rate, then quit (default: 60\n"
-           "              headless, until the window closes with a window)\n"
-           "  --data DIR  folder for saved data (default: the user's data folder)\n"
-           "  --window    draw to a window and play sound (default when a display is set)\n"
-           "  --headless  no window and no sound (default without a display)\n"
-           "  --screenshot FILE.png      write the last drawn frame when the client exits\n"
-           "  --screenshot-every N DIR   write every Nth drawn frame into DIR\n";
+    std::cout << "usage: tarvik_client [--frames N] [--data DIR] [--window | --headless]\n"
+                 "                     [--screenshot FILE.png] [--screenshot-every N DIR]\n"
+                 "  --frames N  run N frames at the target frame rate, then quit (default: 60\n"
+                 "              headless, until the window closes with a window)\n"
+                 "  --data DIR  folder for saved data (default: the user's data folder)\n"
+                 "  --window    draw to a window and play sound (default when a display is set)\n"
+                 "  --headless  no window and no sound (default without a display)\n"
+                 "  --screenshot FILE.png      write the last drawn frame when the client exits\n"
+                 "  --screenshot-every N DIR   write every Nth drawn frame into DIR\n";
 }
 
 // How the client draws: a window, SDL offscreen (screenshots without a display) or nothing.

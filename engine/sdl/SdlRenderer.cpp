@@ -10,6 +10,7 @@
 
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/input/RuntimeLocal.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -21,6 +22,8 @@ namespace engine {
 
 namespace {
 constexpr Color32 kPlaceholder{255, 0, 255, 255};
+// In square pixels: below this a rectangle goes into the triangle batch.
+constexpr float kRectPathMinArea = 4096;
 
 Color32 WithAlpha(Color32 c, float alpha) {
     c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(alpha, 0.0f, 1.0f)));
@@ -94,7 +97,8 @@ void SdlRenderer::EnsureFrameSize() {
 
 void SdlRenderer::Render(Runtime& runtime) {
     // Layout and meshes as of this frame, whichever step ran first.
-    CanvasUpdateRegistry::Instance().PerformUpdate();
+    RuntimeLocal<CanvasUpdateRegistry>::For(runtime).PerformUpdate();
+    frameRuntime_ = &runtime;
     effects_.Render(runtime);
     ++frames_;
     EnsureFrameSize();
@@ -110,6 +114,8 @@ void SdlRenderer::Render(Runtime& runtime) {
     for (const DrawItem& item : drawList_.Items()) DrawGraphic(item);
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Drawn now, not queued until a read-back: the frame's cost stays in the frame.
+    SDL_RenderFlush(renderer_);
     pixelsValid_ = false;
     if (!offscreen_) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -118,11 +124,10 @@ void SdlRenderer::Render(Runtime& runtime) {
     }
 }
 
-void SdlRenderer::Use(SDL_Texture* texture, const std::optional<ScreenClip>& clip) {
-    if (texture == batchTexture_ && clip == batchClip_) return;
+void SdlRenderer::SetClip(const std::optional<ScreenClip>& clip) {
+    if (clip == batchClip_) return;
     Flush();
-    batchTexture_ = texture;
-    if (clip != batchClip_) {
+    {
         batchClip_ = clip;
         if (clip) {
             int x0 = static_cast<int>(std::floor(clip->xMin));
@@ -138,17 +143,17 @@ void SdlRenderer::Use(SDL_Texture* texture, const std::optional<ScreenClip>& cli
 }
 
 void SdlRenderer::Flush() {
+    if (!indices_.empty() && batchTexture_) {
+        // Vertex colours tint the batch; a rectangle's tint must not.
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+    }
     if (!indices_.empty())
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
-}
-
-void SdlRenderer::PushVertex(Vector2 s, Color32 c, float u, float v) {
-    vertices_.push_back(
-        {SDL_FPoint{s.x, height_ - s.y}, SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{u, v}});
 }
 
 void SdlRenderer::DrawGraphic(const DrawItem& item) {
@@ -159,19 +164,29 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
     SDL_Texture* texture = nullptr;
     bool placeholder = false;
     if (auto* image = dynamic_cast<Image*>(g); image && !image->Sprite().empty()) {
-        if (auto asset = SpriteLibrary::Current().Find(image->Sprite())) {
+        if (auto asset = frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite())) {
             texture = textures_->Get(asset);
             placeholder = !texture;
         }
     }
-    Use(texture, item.clip);
-    int base = static_cast<int>(vertices_.size());
-    for (const UIVertex& v : mesh.vertices) {
-        Color32 c = placeholder ? kPlaceholder : v.color;
-        PushVertex(CanvasDrawList::ToScreen(item, v.position), WithAlpha(c, item.alpha), v.uv0.x,
-                   1 - v.uv0.y);
+    SetClip(item.clip);
+    // Two triangles at a time: most meshes are quads, and a quad that is an upright
+    // rectangle takes the renderer's fast rectangle path.
+    SDL_Vertex pair[6];
+    int n = 0;
+    for (int i : mesh.triangles) {
+        if (i < 0 || static_cast<std::size_t>(i) >= mesh.vertices.size()) return;
+        const UIVertex& v = mesh.vertices[static_cast<std::size_t>(i)];
+        Color32 c = WithAlpha(placeholder ? kPlaceholder : v.color, item.alpha);
+        Vector2 sp = CanvasDrawList::ToScreen(item, v.position);
+        pair[n++] = {SDL_FPoint{sp.x, height_ - sp.y}, SDL_Color{c.r, c.g, c.b, c.a},
+                     SDL_FPoint{v.uv0.x, 1 - v.uv0.y}};
+        if (n == 6) {
+            Emit(pair, 6, texture);
+            n = 0;
+        }
     }
-    for (int i : mesh.triangles) indices_.push_back(base + i);
+    if (n >= 3) Emit(pair, 3, texture);
 }
 
 void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
@@ -189,11 +204,20 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
         tagColors = TextGenerator::VisibleColors(label.GetText(), true);
     const Color32 labelColor = Color32::From(label.GetColor());
     const bool font = glyphs_->HasFont();
-    Use(font ? glyphs_->Texture() : nullptr, item.clip);
+    SDL_Texture* texture = font ? glyphs_->Texture() : nullptr;
+    SetClip(item.clip);
+    SDL_Vertex pair[6];
+    int n = 0;
+    std::size_t pairGlyph = static_cast<std::size_t>(-1);
     const float atlas = static_cast<float>(GlyphAtlas::kSize);
     const std::size_t triangles = mesh.triangles.size() / 3;
     for (std::size_t t = 0; t < triangles; ++t) {
         std::size_t gi = (t / 2) % glyphs.size();
+        if (n && gi != pairGlyph) {
+            Emit(pair, n, texture);
+            n = 0;
+        }
+        pairGlyph = gi;
         const TextGenerator::Glyph& cell = glyphs[gi];
         char32_t ch = cell.character;
         if (ch == U' ' || ch == U'\n' || ch == U'\r' || ch == U'\t' || ch == 0x3000 ||
@@ -214,9 +238,10 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
             float baseline = r.y + 0.12f * r.height;
             by = baseline + glyph->ascent / k - bh;
         }
-        int base = static_cast<int>(vertices_.size());
         for (int corner = 0; corner < 3; ++corner) {
-            const UIVertex& v = mesh.vertices[mesh.triangles[t * 3 + corner]];
+            auto index = static_cast<std::size_t>(mesh.triangles[t * 3 + corner]);
+            if (index >= mesh.vertices.size()) return;
+            const UIVertex& v = mesh.vertices[index];
             float u = v.uv0.x, w = v.uv0.y;
             Color32 c = v.color;
             if (gi < tagColors.size() && tagColors[gi] && c == labelColor) {
@@ -233,10 +258,101 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
             } else {
                 c = kPlaceholder;
             }
-            PushVertex(CanvasDrawList::ToScreen(item, p), WithAlpha(c, item.alpha), tu, tv);
+            c = WithAlpha(c, item.alpha);
+            Vector2 sp = CanvasDrawList::ToScreen(item, p);
+            pair[n++] = {SDL_FPoint{sp.x, height_ - sp.y}, SDL_Color{c.r, c.g, c.b, c.a},
+                         SDL_FPoint{tu, tv}};
         }
-        indices_.insert(indices_.end(), {base, base + 1, base + 2});
+        if (n == 6) {
+            Emit(pair, n, texture);
+            n = 0;
+        }
     }
+    if (n) Emit(pair, n, texture);
+}
+
+namespace {
+
+// Up to two distinct values, within a tolerance; false for a third.
+bool AddDistinct(float value, float (&values)[2], int& count) {
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(values[i] - value) < 0.01f) return true;
+    if (count == 2) return false;
+    values[count++] = value;
+    return true;
+}
+
+float TriangleArea(const SDL_Vertex* t) {
+    return std::fabs((t[1].position.x - t[0].position.x) * (t[2].position.y - t[0].position.y) -
+                     (t[2].position.x - t[0].position.x) * (t[1].position.y - t[0].position.y)) /
+           2;
+}
+
+}  // namespace
+
+bool SdlRenderer::DrawAsRect(const SDL_Vertex* v, SDL_Texture* texture) {
+    float xs[2], ys[2];
+    int nx = 0, ny = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (!AddDistinct(v[i].position.x, xs, nx) || !AddDistinct(v[i].position.y, ys, ny))
+            return false;
+        const SDL_Color& c = v[i].color;
+        if (c.r != v[0].color.r || c.g != v[0].color.g || c.b != v[0].color.b ||
+            c.a != v[0].color.a)
+            return false;
+    }
+    if (nx != 2 || ny != 2) return false;
+    float x0 = std::min(xs[0], xs[1]), x1 = std::max(xs[0], xs[1]);
+    float y0 = std::min(ys[0], ys[1]), y1 = std::max(ys[0], ys[1]);
+    // Small rectangles batch faster as triangles; each rectangle call has a fixed cost.
+    if ((x1 - x0) * (y1 - y0) < kRectPathMinArea) return false;
+    // The two triangles must cover the rectangle, not fold over half of it.
+    if (std::fabs(TriangleArea(v) + TriangleArea(v + 3) - (x1 - x0) * (y1 - y0)) > 0.5f)
+        return false;
+    SDL_Color c = v[0].color;
+    if (!texture) {
+        if (c.a == 0) return true;
+        Flush();  // what is batched draws first
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    // Texture coordinates must follow the corners without flipping.
+    float u[2] = {NAN, NAN}, t[2] = {NAN, NAN};
+    for (int i = 0; i < 6; ++i) {
+        int right = std::fabs(v[i].position.x - x1) < 0.01f;
+        int lower = std::fabs(v[i].position.y - y1) < 0.01f;
+        if (std::isnan(u[right])) u[right] = v[i].tex_coord.x;
+        if (std::isnan(t[lower])) t[lower] = v[i].tex_coord.y;
+        if (std::fabs(u[right] - v[i].tex_coord.x) > 1e-4f ||
+            std::fabs(t[lower] - v[i].tex_coord.y) > 1e-4f)
+            return false;
+    }
+    if (!(u[0] < u[1]) || !(t[0] < t[1])) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(u[0] * tw)), static_cast<int>(std::lround(t[0] * th)),
+                 static_cast<int>(std::lround((u[1] - u[0]) * tw)),
+                 static_cast<int>(std::lround((t[1] - t[0]) * th))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    Flush();
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return true;
+}
+
+void SdlRenderer::Emit(const SDL_Vertex* v, int count, SDL_Texture* texture) {
+    if (count == 6 && DrawAsRect(v, texture)) return;
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + count);
+    for (int i = 0; i < count; ++i) indices_.push_back(base + i);
 }
 
 void SdlRenderer::ReadBack() const {

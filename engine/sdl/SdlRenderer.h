@@ -56,10 +56,12 @@ private:
     void EnsureFrameSize();
     void DrawGraphic(const DrawItem& item);
     void DrawLabel(const DrawItem& item, const LabelBase& label);
-    void Use(SDL_Texture* texture, const std::optional<ScreenClip>& clip);
+    void SetClip(const std::optional<ScreenClip>& clip);
+    // Triangles in screen pixels (y down): a rectangle drawn at once, or added to the batch.
+    void Emit(const SDL_Vertex* vertices, int count, SDL_Texture* texture);
+    bool DrawAsRect(const SDL_Vertex* vertices, SDL_Texture* texture);
     void Flush();
     void ReadBack() const;
-    void PushVertex(Vector2 screen, Color32 color, float u, float v);
 
     SdlRendererOptions options_;
     std::string driver_;
@@ -73,6 +75,7 @@ private:
     NullRenderer effects_;  // image effects and the clear colour, as headless
     CanvasDrawList drawList_;
     std::int64_t frames_ = 0;
+    Runtime* frameRuntime_ = nullptr;  // while Render runs
 
     // The batch being built: one texture and one clip.
     std::vector<SDL_Vertex> vertices_;
