@@ -42,10 +42,14 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::string fontPath)
                    "); labels draw as placeholders");
         fontPath_.clear();
     }
+    shelfX_ = 5;  // past the white block
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                  kSize, kSize);
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        std::vector<Uint32> white(16, 0xffffffffu);
+        SDL_Rect block{0, 0, 4, 4};
+        SDL_UpdateTexture(texture_, &block, white.data(), 4 * sizeof(Uint32));
     } else {
         Log::Error(std::string("text: no glyph texture (") + SDL_GetError() + ")");
         fontPath_.clear();
@@ -67,7 +71,8 @@ TTF_Font* GlyphAtlas::FontAt(int pixelSize) {
 
 void GlyphAtlas::Clear() {
     glyphs_.clear();
-    shelfX_ = shelfY_ = shelfH_ = 0;
+    shelfX_ = 5;  // past the white block
+    shelfY_ = shelfH_ = 0;
     full_ = false;
 }
 

@@ -36,6 +36,9 @@ public:
     // The glyph at a pixel size, rasterized on first use. Null without a font.
     const Glyph* Find(char32_t c, int pixelSize);
     SDL_Texture* Texture() const { return texture_; }
+    // A white block in the atlas: untextured drawing samples it, so it batches with the text.
+    float WhiteU() const { return 2.0f / kSize; }
+    float WhiteV() const { return 2.0f / kSize; }
     // A full atlas starts over here, between frames, so no glyph moves under a drawn label;
     // glyphs that did not fit stay blank until then.
     void BeginFrame();

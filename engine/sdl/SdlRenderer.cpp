@@ -170,6 +170,8 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
         }
     }
     SetClip(item.clip);
+    const bool solid = !texture;
+    SDL_Texture* white = solid ? glyphs_->Texture() : nullptr;
     // Two triangles at a time: most meshes are quads, and a quad that is an upright
     // rectangle takes the renderer's fast rectangle path.
     SDL_Vertex pair[6];
@@ -179,14 +181,15 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
         const UIVertex& v = mesh.vertices[static_cast<std::size_t>(i)];
         Color32 c = WithAlpha(placeholder ? kPlaceholder : v.color, item.alpha);
         Vector2 sp = CanvasDrawList::ToScreen(item, v.position);
-        pair[n++] = {SDL_FPoint{sp.x, height_ - sp.y}, SDL_Color{c.r, c.g, c.b, c.a},
-                     SDL_FPoint{v.uv0.x, 1 - v.uv0.y}};
+        SDL_FPoint uv = white ? SDL_FPoint{glyphs_->WhiteU(), glyphs_->WhiteV()}
+                              : SDL_FPoint{v.uv0.x, 1 - v.uv0.y};
+        pair[n++] = {SDL_FPoint{sp.x, height_ - sp.y}, SDL_Color{c.r, c.g, c.b, c.a}, uv};
         if (n == 6) {
-            Emit(pair, 6, texture);
+            Emit(pair, 6, solid ? white : texture, solid);
             n = 0;
         }
     }
-    if (n >= 3) Emit(pair, 3, texture);
+    if (n >= 3) Emit(pair, 3, solid ? white : texture, solid);
 }
 
 void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
@@ -204,7 +207,7 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
         tagColors = TextGenerator::VisibleColors(label.GetText(), true);
     const Color32 labelColor = Color32::From(label.GetColor());
     const bool font = glyphs_->HasFont();
-    SDL_Texture* texture = font ? glyphs_->Texture() : nullptr;
+    SDL_Texture* texture = glyphs_->Texture();
     SetClip(item.clip);
     SDL_Vertex pair[6];
     int n = 0;
@@ -214,7 +217,7 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
     for (std::size_t t = 0; t < triangles; ++t) {
         std::size_t gi = (t / 2) % glyphs.size();
         if (n && gi != pairGlyph) {
-            Emit(pair, n, texture);
+            Emit(pair, n, texture, !font);
             n = 0;
         }
         pairGlyph = gi;
@@ -257,6 +260,8 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
                 tv = (glyph->y + (1 - w) * glyph->h) / atlas;
             } else {
                 c = kPlaceholder;
+                tu = glyphs_->WhiteU();
+                tv = glyphs_->WhiteV();
             }
             c = WithAlpha(c, item.alpha);
             Vector2 sp = CanvasDrawList::ToScreen(item, p);
@@ -264,11 +269,11 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
                          SDL_FPoint{tu, tv}};
         }
         if (n == 6) {
-            Emit(pair, n, texture);
+            Emit(pair, n, texture, !font);
             n = 0;
         }
     }
-    if (n) Emit(pair, n, texture);
+    if (n) Emit(pair, n, texture, !font);
 }
 
 namespace {
@@ -290,67 +295,104 @@ float TriangleArea(const SDL_Vertex* t) {
 
 }  // namespace
 
-bool SdlRenderer::DrawAsRect(const SDL_Vertex* v, SDL_Texture* texture) {
+// Two triangles that together are an upright rectangle of one colour, with texture
+// coordinates that follow its corners.
+struct UprightRect {
+    float x0, y0, x1, y1;  // y down
+    float u0, v0, u1, v1;  // at (x0, y0) and (x1, y1)
+    SDL_Color color;
+};
+
+namespace {
+
+std::optional<UprightRect> AsUprightRect(const SDL_Vertex* v) {
     float xs[2], ys[2];
     int nx = 0, ny = 0;
     for (int i = 0; i < 6; ++i) {
         if (!AddDistinct(v[i].position.x, xs, nx) || !AddDistinct(v[i].position.y, ys, ny))
-            return false;
+            return std::nullopt;
         const SDL_Color& c = v[i].color;
         if (c.r != v[0].color.r || c.g != v[0].color.g || c.b != v[0].color.b ||
             c.a != v[0].color.a)
-            return false;
+            return std::nullopt;
     }
-    if (nx != 2 || ny != 2) return false;
-    float x0 = std::min(xs[0], xs[1]), x1 = std::max(xs[0], xs[1]);
-    float y0 = std::min(ys[0], ys[1]), y1 = std::max(ys[0], ys[1]);
-    // Small rectangles batch faster as triangles; each rectangle call has a fixed cost.
-    if ((x1 - x0) * (y1 - y0) < kRectPathMinArea) return false;
+    if (nx != 2 || ny != 2) return std::nullopt;
+    UprightRect r;
+    r.x0 = std::min(xs[0], xs[1]);
+    r.x1 = std::max(xs[0], xs[1]);
+    r.y0 = std::min(ys[0], ys[1]);
+    r.y1 = std::max(ys[0], ys[1]);
     // The two triangles must cover the rectangle, not fold over half of it.
-    if (std::fabs(TriangleArea(v) + TriangleArea(v + 3) - (x1 - x0) * (y1 - y0)) > 0.5f)
-        return false;
-    SDL_Color c = v[0].color;
-    if (!texture) {
-        if (c.a == 0) return true;
-        Flush();  // what is batched draws first
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderFillRectF(renderer_, &dst);
-        return true;
-    }
-    // Texture coordinates must follow the corners without flipping.
+    if (std::fabs(TriangleArea(v) + TriangleArea(v + 3) - (r.x1 - r.x0) * (r.y1 - r.y0)) > 0.5f)
+        return std::nullopt;
     float u[2] = {NAN, NAN}, t[2] = {NAN, NAN};
     for (int i = 0; i < 6; ++i) {
-        int right = std::fabs(v[i].position.x - x1) < 0.01f;
-        int lower = std::fabs(v[i].position.y - y1) < 0.01f;
+        int right = std::fabs(v[i].position.x - r.x1) < 0.01f;
+        int lower = std::fabs(v[i].position.y - r.y1) < 0.01f;
         if (std::isnan(u[right])) u[right] = v[i].tex_coord.x;
         if (std::isnan(t[lower])) t[lower] = v[i].tex_coord.y;
         if (std::fabs(u[right] - v[i].tex_coord.x) > 1e-4f ||
             std::fabs(t[lower] - v[i].tex_coord.y) > 1e-4f)
-            return false;
+            return std::nullopt;
     }
-    if (!(u[0] < u[1]) || !(t[0] < t[1])) return false;
+    r.u0 = u[0];
+    r.u1 = u[1];
+    r.v0 = t[0];
+    r.v1 = t[1];
+    r.color = v[0].color;
+    return r;
+}
+
+}  // namespace
+
+bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
+    const SDL_Color c = r.color;
+    SDL_FRect dst{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    if (!texture) {
+        if (c.a == 0) return true;
+        Flush();  // what is batched draws first
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    if (!(r.u0 < r.u1) || !(r.v0 < r.v1)) return false;  // flipped: triangles draw it
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(u[0] * tw)), static_cast<int>(std::lround(t[0] * th)),
-                 static_cast<int>(std::lround((u[1] - u[0]) * tw)),
-                 static_cast<int>(std::lround((t[1] - t[0]) * th))};
+    SDL_Rect src{static_cast<int>(std::lround(r.u0 * tw)), static_cast<int>(std::lround(r.v0 * th)),
+                 static_cast<int>(std::lround((r.u1 - r.u0) * tw)),
+                 static_cast<int>(std::lround((r.v1 - r.v0) * th))};
     if (src.w <= 0 || src.h <= 0) return false;
     Flush();
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return true;
 }
 
-void SdlRenderer::Emit(const SDL_Vertex* v, int count, SDL_Texture* texture) {
-    if (count == 6 && DrawAsRect(v, texture)) return;
+void SdlRenderer::Emit(const SDL_Vertex* v, int count, SDL_Texture* texture, bool solid) {
+    std::optional<UprightRect> rect;
+    if (count == 6) rect = AsUprightRect(v);
+    // Large rectangles take the rectangle path; each such call has a fixed cost, so small
+    // ones batch as triangles instead.
+    if (rect && (rect->x1 - rect->x0) * (rect->y1 - rect->y0) >= kRectPathMinArea &&
+        DrawAsRect(*rect, solid ? nullptr : texture))
+        return;
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;
     }
     int base = static_cast<int>(vertices_.size());
+    if (rect) {
+        // Corners clockwise from the top left: the order SDL's software renderer draws as a
+        // rectangle rather than as two triangles.
+        const UprightRect& r = *rect;
+        vertices_.push_back({{r.x0, r.y0}, r.color, {r.u0, r.v0}});
+        vertices_.push_back({{r.x1, r.y0}, r.color, {r.u1, r.v0}});
+        vertices_.push_back({{r.x1, r.y1}, r.color, {r.u1, r.v1}});
+        vertices_.push_back({{r.x0, r.y1}, r.color, {r.u0, r.v1}});
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+        return;
+    }
     vertices_.insert(vertices_.end(), v, v + count);
     for (int i = 0; i < count; ++i) indices_.push_back(base + i);
 }

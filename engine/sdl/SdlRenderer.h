@@ -19,6 +19,7 @@ namespace engine {
 
 class GlyphAtlas;
 class SdlTextureCache;
+struct UprightRect;
 class LabelBase;
 
 struct SdlRendererOptions {
@@ -58,8 +59,9 @@ private:
     void DrawLabel(const DrawItem& item, const LabelBase& label);
     void SetClip(const std::optional<ScreenClip>& clip);
     // Triangles in screen pixels (y down): a rectangle drawn at once, or added to the batch.
-    void Emit(const SDL_Vertex* vertices, int count, SDL_Texture* texture);
-    bool DrawAsRect(const SDL_Vertex* vertices, SDL_Texture* texture);
+    // Solid draws sample the atlas's white block; a large solid rectangle is filled instead.
+    void Emit(const SDL_Vertex* vertices, int count, SDL_Texture* texture, bool solid = false);
+    bool DrawAsRect(const UprightRect& rect, SDL_Texture* texture);
     void Flush();
     void ReadBack() const;
 
