@@ -52,18 +52,25 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
     offscreen_ = driver_ == "offscreen" || driver_ == "dummy";
     width_ = Screen::Width();
     height_ = Screen::Height();
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         width_, height_, offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    if (window_) {
-        Uint32 flags = offscreen_ ? SDL_RENDERER_SOFTWARE
-                                  : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-        renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (offscreen_) {
+        // No window at all: a software renderer over a stand-in surface draws into the frame
+        // texture, and nothing loads a GL driver.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_SHOWN);
+        if (window_) {
+            renderer_ = SDL_CreateRenderer(
+                window_, -1,
+                SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
     }
     if (!renderer_) {
         std::string why = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
+        if (surface_) SDL_FreeSurface(surface_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no renderer on video driver " + driver_ + ": " + why);
     }
@@ -79,7 +86,8 @@ SdlRenderer::~SdlRenderer() {
     textures_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -89,7 +97,7 @@ void SdlRenderer::EnsureFrameSize() {
     if (frame_) SDL_DestroyTexture(frame_);
     width_ = w;
     height_ = h;
-    SDL_SetWindowSize(window_, w, h);
+    if (window_) SDL_SetWindowSize(window_, w, h);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!frame_) throw std::runtime_error(std::string("no frame texture: ") + SDL_GetError());
     pixelsValid_ = false;

@@ -11,6 +11,7 @@
 #include "engine/sdl/CanvasDrawList.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -69,6 +70,7 @@ private:
     std::string driver_;
     bool offscreen_ = false;
     SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen: what the renderer is made over
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     int width_ = 0, height_ = 0;
