@@ -27,9 +27,15 @@ bool Tag(const std::vector<std::uint8_t>& b, std::size_t at, const char* tag) {
 std::shared_ptr<AudioClip> AudioClipDecoder::Decode(const std::string& name,
                                                     const std::string& extension,
                                                     const std::vector<std::uint8_t>& bytes) {
-    if (extension == ".wav") return DecodeWav(name, bytes);
-    if (extension == ".ogg") return DecodeOgg(name, bytes);
-    Fail(name, "no decoder for " + extension);
+    std::shared_ptr<AudioClip> clip;
+    if (extension == ".wav")
+        clip = DecodeWav(name, bytes);
+    else if (extension == ".ogg")
+        clip = DecodeOgg(name, bytes);
+    else
+        Fail(name, "no decoder for " + extension);
+    clip->SetEncodedData(extension, std::make_shared<const std::vector<std::uint8_t>>(bytes));
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClipDecoder::DecodeWav(const std::string& name,

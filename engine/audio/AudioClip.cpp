@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -60,7 +61,12 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
                 throw std::runtime_error("'" + path + "' has no usable format chunk");
             float length =
                 static_cast<float>(size / static_cast<std::uint32_t>(bytesPerFrame)) / rate;
-            return Create(std::filesystem::path(path).stem().string(), length, channels, rate);
+            auto clip = Create(std::filesystem::path(path).stem().string(), length, channels, rate);
+            std::ifstream whole(path, std::ios::binary);
+            auto bytes = std::make_shared<std::vector<std::uint8_t>>(
+                std::istreambuf_iterator<char>(whole), std::istreambuf_iterator<char>());
+            clip->SetEncodedData(".wav", std::move(bytes));
+            return clip;
         } else {
             in.seekg(size + (size & 1), std::ios::cur);
         }

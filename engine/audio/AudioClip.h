@@ -1,8 +1,10 @@
 // A sound clip: name, length and whether its audio data is loaded.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -27,12 +29,24 @@ public:
     bool LoadAudioData();
     bool UnloadAudioData();
 
+    // The encoded sound the clip was read from (".wav" or ".ogg"); a sound output decodes it
+    // when the clip first plays. Empty for clips made without one (they play silence).
+    using EncodedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+    void SetEncodedData(std::string extension, EncodedBytes bytes) {
+        encodedExtension_ = std::move(extension);
+        encoded_ = std::move(bytes);
+    }
+    const std::string& EncodedExtension() const { return encodedExtension_; }
+    const EncodedBytes& EncodedData() const { return encoded_; }
+
 private:
     std::string name_;
     float length_;
     int channels_;
     int frequency_;
     AudioDataLoadState loadState_ = AudioDataLoadState::Loaded;
+    std::string encodedExtension_;
+    EncodedBytes encoded_;
 };
 
 }  // namespace engine

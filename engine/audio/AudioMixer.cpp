@@ -31,12 +31,13 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string_view path) {
     if (slash == std::string_view::npos || slash + 1 == path.size())
         throw std::invalid_argument("mixer group path '" + std::string(path) + "' needs a parent");
     std::string_view parent = path.substr(0, slash);
-    bool found = false;
-    for (auto& g : groups_) found = found || g->Path() == parent;
+    std::shared_ptr<AudioMixerGroup> found;
+    for (auto& g : groups_)
+        if (g->Path() == parent) found = g;
     if (!found)
         throw std::invalid_argument("mixer group '" + std::string(parent) + "' does not exist");
-    groups_.push_back(
-        std::make_shared<AudioMixerGroup>(std::string(path.substr(slash + 1)), std::string(path)));
+    groups_.push_back(std::make_shared<AudioMixerGroup>(std::string(path.substr(slash + 1)),
+                                                        std::string(path), std::move(found)));
     return groups_.back();
 }
 
@@ -57,14 +58,31 @@ std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(
     return out;
 }
 
+float AudioMixerGroup::Gain() const {
+    float db = 0;
+    for (const AudioMixerGroup* g = this; g; g = g->parent_.get()) db += g->volumeDb_;
+    return db <= -80 ? 0.0f : std::pow(10.0f, db / 20);
+}
+
 void AudioMixer::ExposeParameter(std::string name, float value) {
-    parameters_[std::move(name)] = {value, value};
+    parameters_[std::move(name)] = {value, value, nullptr};
+}
+
+void AudioMixer::ExposeVolumeParameter(std::string name, std::string_view groupPath, float value) {
+    for (auto& g : groups_)
+        if (g->Path() == groupPath) {
+            Parameter& p = parameters_[std::move(name)] = {value, value, g};
+            p.Apply();
+            return;
+        }
+    throw std::invalid_argument("mixer group '" + std::string(groupPath) + "' does not exist");
 }
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {
     auto it = parameters_.find(name);
     if (it == parameters_.end() || !std::isfinite(value)) return false;
     it->second.value = value;
+    it->second.Apply();
     return true;
 }
 
@@ -79,6 +97,7 @@ bool AudioMixer::ClearFloat(std::string_view name) {
     auto it = parameters_.find(name);
     if (it == parameters_.end()) return false;
     it->second.value = it->second.defaultValue;
+    it->second.Apply();
     return true;
 }
 

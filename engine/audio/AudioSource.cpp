@@ -38,6 +38,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     playing_ = false;
     paused_ = false;
     time_ = 0;
+    ++generation_;
     clip_ = std::move(clip);
 }
 
@@ -46,18 +47,21 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0;
+    ++generation_;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float) {
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip) return;
     paused_ = false;
-    oneShots_.push_back({std::move(clip), 0.0});
+    float scale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f;
+    oneShots_.push_back({std::move(clip), 0.0, scale, nextShot_++});
 }
 
 void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     time_ = 0;
+    ++generation_;
     oneShots_.clear();
 }
 
@@ -75,6 +79,7 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::SetTime(float seconds) {
     double length = clip_ ? clip_->Length() : 0;
     time_ = std::clamp(static_cast<double>(std::isfinite(seconds) ? seconds : 0.0f), 0.0, length);
+    ++generation_;
 }
 
 void AudioSource::SetVolume(float volume) {

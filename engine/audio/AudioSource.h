@@ -49,16 +49,26 @@ public:
     // Advances playback by real seconds; the runtime's audio step calls it every frame.
     void Advance(float seconds);
 
+    // What a sound output reads to mix the source.
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        double time;
+        float volumeScale;
+        std::uint64_t id;  // unique within the source
+    };
+    const std::vector<OneShot>& OneShots() const { return oneShots_; }
+    bool IsPaused() const { return paused_; }
+    // The assigned clip is playing (or paused mid-way), one-shots aside.
+    bool ClipPlaying() const { return playing_; }
+    // Changes whenever the clip starts over (play, stop, a new clip, a jump in time).
+    std::uint64_t PlayGeneration() const { return generation_; }
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    struct OneShot {
-        std::shared_ptr<AudioClip> clip;
-        double time;
-    };
     std::shared_ptr<AudioClip> clip_;
     std::vector<OneShot> oneShots_;
     std::shared_ptr<AudioMixerGroup> output_;
@@ -67,6 +77,8 @@ private:
     bool paused_ = false;
     float volume_ = 1;
     float pitch_ = 1;
+    std::uint64_t generation_ = 0;
+    std::uint64_t nextShot_ = 0;
 };
 
 // The listener of the scene; its volume scales every source.

@@ -65,6 +65,10 @@ const char* FrameStepName(FrameStep step) {
             return "CanvasLayout";
         case FrameStep::Render:
             return "Render";
+        case FrameStep::Screenshots:
+            return "Screenshots";
+        case FrameStep::SoundOutput:
+            return "SoundOutput";
         case FrameStep::Count:
             break;
     }

@@ -44,6 +44,8 @@ enum class FrameStep : std::uint8_t {
     DeferredDestroys,  // built in: Destroy requests of this frame
     CanvasLayout,      // CanvasUpdateRegistry: layout and graphic rebuilds, always before Render
     Render,            // RenderSystem: the renderer draws the frame
+    Screenshots,       // SdlBackend: pictures of the drawn frame
+    SoundOutput,       // SoundOutput: the frame's playing sources handed to the output mixer
     Count
 };
 const char* FrameStepName(FrameStep step);

@@ -86,6 +86,70 @@ std::u32string TextGenerator::VisibleCharacters(const std::string& text, bool ri
     return out;
 }
 
+namespace {
+
+std::optional<Color32> ParseColor(std::u32string_view v) {
+    if (v.size() >= 2 && (v.front() == U'"' || v.front() == U'\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    if (!v.empty() && v[0] == U'#') {
+        auto hex = [](char32_t c) -> int {
+            if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+            if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
+            if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A') + 10;
+            return -1;
+        };
+        std::u32string_view h = v.substr(1);
+        if (h.size() != 6 && h.size() != 8) return std::nullopt;
+        std::uint8_t parts[4] = {0, 0, 0, 255};
+        for (std::size_t i = 0; i < h.size(); i += 2) {
+            int hi = hex(h[i]), lo = hex(h[i + 1]);
+            if (hi < 0 || lo < 0) return std::nullopt;
+            parts[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
+        }
+        return Color32{parts[0], parts[1], parts[2], parts[3]};
+    }
+    static const std::pair<std::u32string_view, Color32> names[] = {
+        {U"black", {0, 0, 0, 255}},       {U"white", {255, 255, 255, 255}},
+        {U"red", {255, 0, 0, 255}},       {U"green", {0, 128, 0, 255}},
+        {U"lime", {0, 255, 0, 255}},      {U"blue", {0, 0, 255, 255}},
+        {U"yellow", {255, 255, 0, 255}},  {U"cyan", {0, 255, 255, 255}},
+        {U"magenta", {255, 0, 255, 255}}, {U"grey", {128, 128, 128, 255}},
+        {U"gray", {128, 128, 128, 255}},  {U"orange", {255, 165, 0, 255}},
+        {U"purple", {128, 0, 128, 255}},  {U"brown", {165, 42, 42, 255}},
+    };
+    for (const auto& [name, color] : names)
+        if (v == name) return color;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::optional<Color32>> TextGenerator::VisibleColors(const std::string& text,
+                                                                 bool richText) {
+    std::u32string chars = DecodeUtf8(text);
+    std::vector<std::optional<Color32>> out;
+    out.reserve(chars.size());
+    std::vector<std::optional<Color32>> stack;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (richText && chars[i] == U'<') {
+            auto close = chars.find(U'>', i + 1);
+            std::u32string_view tag = std::u32string_view(chars).substr(i + 1, close - i - 1);
+            if (close != std::u32string::npos && IsKnownTag(tag)) {
+                if (tag.substr(0, 6) == U"color=") {
+                    auto c = ParseColor(tag.substr(6));
+                    stack.push_back(c ? c : (stack.empty() ? std::nullopt : stack.back()));
+                } else if (tag == U"/color" && !stack.empty()) {
+                    stack.pop_back();
+                }
+                i = close;
+                continue;
+            }
+        }
+        out.push_back(stack.empty() ? std::nullopt : stack.back());
+    }
+    return out;
+}
+
 TextGenerator::Laid TextGenerator::Layout(const std::u32string& chars, int fontSize, bool wrap,
                                           float width) {
     Laid laid;

@@ -1,6 +1,7 @@
 // Simple text metrics and layout for labels: advances per character, wrapping, alignment, best fit.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     static float LineHeight(int fontSize, float lineSpacing) { return fontSize * lineSpacing; }
     // The characters that are drawn: UTF-8 decoded, rich-text tags removed when enabled.
     static std::u32string VisibleCharacters(const std::string& text, bool richText);
+    // For each visible character, the colour of the innermost <color> tag around it, if any;
+    // a tag whose value is no colour leaves the colour as it was.
+    static std::vector<std::optional<Color32>> VisibleColors(const std::string& text,
+                                                             bool richText);
 
     // Lays the text out; with best fit, picks the largest size in range that fits the extents.
     void Populate(const std::string& text, const TextGenerationSettings& settings);

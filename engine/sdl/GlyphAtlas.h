@@ -1,0 +1,61 @@
+// Rasterized glyphs of one font, packed into a single texture and reused across frames.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class GlyphAtlas {
+public:
+    static constexpr int kSize = 2048;
+
+    // The font file to use: a setting (TARVIK_FONT) or Debian's Noto Sans CJK; empty when none.
+    static std::string FindFont();
+
+    // A missing or unreadable font is logged once; labels then draw placeholders.
+    GlyphAtlas(SDL_Renderer* renderer, std::string fontPath);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    bool HasFont() const { return !fontPath_.empty(); }
+    const std::string& FontPath() const { return fontPath_; }
+
+    struct Glyph {
+        int x = 0, y = 0, w = 0, h = 0;  // in the atlas; w == 0 for nothing to draw
+        int ascent = 0;                  // pixels from the bitmap's top to the baseline
+        int advance = 0;
+    };
+    // The glyph at a pixel size, rasterized on first use. Null without a font.
+    const Glyph* Find(char32_t c, int pixelSize);
+    SDL_Texture* Texture() const { return texture_; }
+    // A white block in the atlas: untextured drawing samples it, so it batches with the text.
+    float WhiteU() const { return 2.0f / kSize; }
+    float WhiteV() const { return 2.0f / kSize; }
+    // A full atlas starts over here, between frames, so no glyph moves under a drawn label;
+    // glyphs that did not fit stay blank until then.
+    void BeginFrame();
+    std::size_t GlyphCount() const { return glyphs_.size(); }
+
+private:
+    TTF_Font* FontAt(int pixelSize);
+    void Clear();
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    SDL_Texture* texture_ = nullptr;
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    bool full_ = false;
+    Glyph blank_;
+};
+
+}  // namespace engine

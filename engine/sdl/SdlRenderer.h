@@ -1,0 +1,94 @@
+// Draws the cameras' canvases with SDL2 into a window, or into SDL's offscreen driver when there
+// is no display; keeps the drawn frame for read-back and screenshots.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/sdl/CanvasDrawList.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class GlyphAtlas;
+class SdlTextureCache;
+struct UprightRect;
+class LabelBase;
+
+struct SdlRendererOptions {
+    std::string title = "Tarvik";
+    // No window even when a display is present (SDL's offscreen driver).
+    bool headless = false;
+    // Empty: GlyphAtlas::FindFont().
+    std::string fontPath;
+};
+
+class SdlRenderer : public IRenderer {
+public:
+    // Throws std::runtime_error when SDL's video cannot start at all.
+    explicit SdlRenderer(SdlRendererOptions options = {});
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Picks SDL's offscreen video driver when asked to, or when no display is set; an explicit
+    // SDL_VIDEODRIVER wins. Returns whether the choice is offscreen.
+    static bool ChooseVideoDriver(bool headless);
+
+    void Render(Runtime& runtime) override;
+    Color32 ScreenPixel(int x, int y) const override;
+    // Writes the last drawn frame as a PNG (through a temporary file); false, logged, on failure.
+    bool SaveScreenshot(const std::string& path) const;
+
+    bool Offscreen() const { return offscreen_; }
+    const std::string& VideoDriver() const { return driver_; }
+    std::int64_t FramesRendered() const { return frames_; }
+    GlyphAtlas& Glyphs() { return *glyphs_; }
+    SdlTextureCache& Textures() { return *textures_; }
+
+private:
+    void EnsureFrameSize();
+    void DrawGraphic(const DrawItem& item);
+    void DrawLabel(const DrawItem& item, const LabelBase& label);
+    void SetClip(const std::optional<ScreenClip>& clip);
+    // Triangles in screen pixels (y down): a rectangle drawn at once, or added to the batch.
+    // Solid draws sample the atlas's white block; a large solid rectangle is filled instead.
+    void Emit(const SDL_Vertex* vertices, int count, SDL_Texture* texture, bool solid = false);
+    bool DrawAsRect(const UprightRect& rect, SDL_Texture* texture);
+    void Flush();
+    void ReadBack() const;
+
+    SdlRendererOptions options_;
+    std::string driver_;
+    bool offscreen_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen: what the renderer is made over
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::unique_ptr<SdlTextureCache> textures_;
+    std::unique_ptr<GlyphAtlas> glyphs_;
+    NullRenderer effects_;  // image effects and the clear colour, as headless
+    CanvasDrawList drawList_;
+    std::int64_t frames_ = 0;
+    Runtime* frameRuntime_ = nullptr;  // while Render runs
+
+    // The batch being built: one texture and one clip.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::optional<ScreenClip> batchClip_;
+
+    mutable std::vector<std::uint8_t> pixels_;  // RGBA rows, top first
+    mutable bool pixelsValid_ = false;
+};
+
+}  // namespace engine
