@@ -496,8 +496,9 @@ public:
     static void SaveSync(bool isEncrypt) { SnapshotSave(isEncrypt)(); }
     static void LoadSync(bool isEncrypt) {
         auto& self = Get();
-        self.LoadSync(isEncrypt, FileBaseName(), self.SaveLocation(), EncryptPassword(),
-                      EncryptSalt());
+        // Through the base: a table may hide the static form with its own.
+        static_cast<RepositoryBase&>(self).LoadSync(isEncrypt, FileBaseName(), self.SaveLocation(),
+                                                    EncryptPassword(), EncryptSalt());
     }
 
     // Loads the enciphered file of exactly this name in the folder (no extension added, the
