@@ -6,6 +6,7 @@
 
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserRepositoryBase.h"
+#include "game/unit/CharacterData.h"
 
 namespace Tarvik {
 
