@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/json/FieldTable.h"
+#include "framework/data/EntityBase.h"
 #include "framework/data/RepositoryBase.h"
 #include "framework/time/DateColumnCache.h"
 

@@ -90,6 +90,24 @@ const engine::JsonList* ListUnder(const engine::JsonDict* dict, const std::strin
 engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::Apply(
     const engine::JsonValue& result, const std::vector<std::string>& keys,
     const std::vector<std::string>& deletionKeys) {
+    auto resolve = [](const std::vector<std::string>& names) {
+        std::vector<KeyedTable> out;
+        for (auto& key : names) {
+            auto* table = UserReplyKeyRegistry::Find(key);
+            if (table)
+                out.push_back({key, table});
+            else
+                engine::Log::Warning("UserReplyFrame: no table takes the reply key \"" + key +
+                                     "\"");
+        }
+        return out;
+    };
+    return ApplyTables(result, resolve(keys), resolve(deletionKeys));
+}
+
+engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
+    const engine::JsonValue& result, const std::vector<KeyedTable>& keyedTables,
+    const std::vector<KeyedTable>& deletionTables) {
     engine::AssertMainThread("UserReplyFrame::Apply");
     const engine::JsonDict* dict = result.IsDict() ? result.AsDict().get() : nullptr;
     const engine::JsonDict* deleted = nullptr;
@@ -103,13 +121,9 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::Apply(
     // that order; its file is written once, after both.
     std::vector<std::unique_ptr<StagedReplyTable>> staged;
     std::vector<const ReplyTable*> tables;
-    auto stage = [&](const std::string& key, const engine::JsonList* rows,
-                     const engine::JsonList* removals, const char* where) {
-        auto* table = UserReplyKeyRegistry::Find(key);
-        if (!table) {
-            engine::Log::Warning("UserReplyFrame: no table takes the reply key \"" + key + "\"");
-            return;
-        }
+    auto stage = [&](const std::string& key, const ReplyTable* table,
+                     const engine::JsonList* rows, const engine::JsonList* removals,
+                     const char* where) {
         try {
             staged.push_back(table->Stage(rows, removals));
             tables.push_back(table);
@@ -118,11 +132,12 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::Apply(
                                      e.what());
         }
     };
-    for (auto& key : keys) stage(key, ListUnder(dict, key), nullptr, "key");
-    for (auto& key : deletionKeys) {
+    for (auto& [key, table] : keyedTables)
+        stage(key, table, ListUnder(dict, key), nullptr, "key");
+    for (auto& [key, table] : deletionTables) {
         static const engine::JsonList kNoIds;
         auto* ids = ListUnder(deleted, key);
-        stage(key, nullptr, ids ? ids : &kNoIds, "removal list");
+        stage(key, table, nullptr, ids ? ids : &kNoIds, "removal list");
     }
 
     // Commit in order (rows, then removals), then snapshot each table once.

@@ -25,8 +25,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class ReplyTable;
+
 class UserReplyFrame {
 public:
+    // A reply key with the table it fills.
+    struct KeyedTable {
+        std::string key;
+        const ReplyTable* table;
+    };
+
     // Main thread. Checks and binds every row of every listed key (throws ReplyRejectedError
     // naming key and row, nothing changed), commits (upsert by id; deletionKeys' removals,
     // e.g. "userStorage" for the "deleted" object, after the rows), snapshots each named table
@@ -37,6 +45,10 @@ public:
     static engine::rx::Observable<ReplyApplyOutcome> Apply(
         const engine::JsonValue& result, const std::vector<std::string>& keys,
         const std::vector<std::string>& deletionKeys = {});
+    // Apply over tables already looked up (Apply resolves its keys through the registry).
+    static engine::rx::Observable<ReplyApplyOutcome> ApplyTables(
+        const engine::JsonValue& result, const std::vector<KeyedTable>& tables,
+        const std::vector<KeyedTable>& deletionTables);
     // Completes on the main thread once no table write of the frame is pending.
     static engine::rx::Observable<engine::rx::Unit> WhenIdle();
     // The pool this runtime's frame writes on (null: the shared pool); for measurements.
