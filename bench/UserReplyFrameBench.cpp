@@ -25,14 +25,14 @@ namespace {
 constexpr int kTables = 35;
 constexpr int kRows = 5000;
 
-#define BENCH_ROW_COLUMNS(KEY, COL, DATE)          \
-    KEY(std::int64_t, id, 0)                       \
-    COL(std::int64_t, userId, UserId)              \
-    COL(std::int64_t, masterId, MasterId)          \
-    COL(std::int32_t, level, Level)                \
-    COL(std::int32_t, count, Count)                \
-    COL(std::optional<std::string>, name, Name)    \
-    DATE(updatedDate, UpdatedDate)                 \
+#define BENCH_ROW_COLUMNS(KEY, COL, DATE)       \
+    KEY(std::int64_t, id, 0)                    \
+    COL(std::int64_t, userId, UserId)           \
+    COL(std::int64_t, masterId, MasterId)       \
+    COL(std::int32_t, level, Level)             \
+    COL(std::int32_t, count, Count)             \
+    COL(std::optional<std::string>, name, Name) \
+    DATE(updatedDate, UpdatedDate)              \
     KEY(bool, enable, true)
 
 template <int N>
@@ -55,15 +55,15 @@ std::vector<std::unique_ptr<Tarvik::ReplyTable>> MakeTables(std::integer_sequenc
 }
 
 struct Fixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tarvik-bench-reply-" + std::to_string(::getpid()));
+    std::filesystem::path dir;
     std::unique_ptr<engine::Runtime> runtime;
     std::vector<std::unique_ptr<Tarvik::ReplyTable>> tables =
         MakeTables(std::make_integer_sequence<int, kTables>{});
     std::vector<Tarvik::UserReplyFrame::KeyedTable> keyed;
     engine::JsonValue result;
 
-    Fixture() {
+    explicit Fixture(const std::filesystem::path& base)
+        : dir(base / ("tarvik-bench-reply-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir);
         engine::RuntimeOptions options;
         options.persistentDataPath = dir.string();
@@ -79,8 +79,9 @@ struct Fixture {
             for (int r = 0; r < rows; ++r, ++row)
                 json += (r ? "," : "") + std::string("{\"id\":") + std::to_string(row) +
                         ",\"userId\":77,\"masterId\":" + std::to_string(1000 + row) +
-                        ",\"level\":" + std::to_string(row % 90) + ",\"count\":" +
-                        std::to_string(row * 3) + ",\"name\":\"row " + std::to_string(row) +
+                        ",\"level\":" + std::to_string(row % 90) +
+                        ",\"count\":" + std::to_string(row * 3) + ",\"name\":\"row " +
+                        std::to_string(row) +
                         "\",\"updatedDate\":\"2026/12/27 10:00:00\",\"enable\":true}";
             json += "]";
         }
@@ -94,8 +95,17 @@ struct Fixture {
     }
 };
 
-void ApplyReply(benchmark::State& state, std::size_t threads) {
-    Fixture fixture;
+// Every file write is flushed to the device (atomic saves), so the disk's flush time is part
+// of the total; the memory-backed runs show the frame's own cost.
+std::filesystem::path DiskFolder() {
+    return std::filesystem::temp_directory_path();
+}
+std::filesystem::path MemoryFolder() {
+    return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : DiskFolder();
+}
+
+void ApplyReply(benchmark::State& state, const std::filesystem::path& base, std::size_t threads) {
+    Fixture fixture(base);
     std::optional<engine::rx::WorkerPool> own;
     if (threads) {
         own.emplace(threads);
@@ -113,17 +123,29 @@ void ApplyReply(benchmark::State& state, std::size_t threads) {
         mainSeconds += std::chrono::duration<double>(applied - start).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    state.counters["main_ms"] = benchmark::Counter(mainSeconds * 1000.0 /
-                                                   static_cast<double>(state.iterations()));
+    state.counters["main_ms"] =
+        benchmark::Counter(mainSeconds * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["pool_threads"] =
         static_cast<double>(threads ? threads : engine::rx::WorkerPool::Shared().ThreadCount());
     Tarvik::UserReplyFrame::SetWorkerPool(nullptr);
 }
 
-void BM_ApplyReplySharedPool(benchmark::State& state) { ApplyReply(state, 0); }
-void BM_ApplyReplyOneThread(benchmark::State& state) { ApplyReply(state, 1); }
+void BM_ApplyReplySharedPool(benchmark::State& state) {
+    ApplyReply(state, DiskFolder(), 0);
+}
+void BM_ApplyReplyOneThread(benchmark::State& state) {
+    ApplyReply(state, DiskFolder(), 1);
+}
+void BM_ApplyReplySharedPoolInMemory(benchmark::State& state) {
+    ApplyReply(state, MemoryFolder(), 0);
+}
+void BM_ApplyReplyOneThreadInMemory(benchmark::State& state) {
+    ApplyReply(state, MemoryFolder(), 1);
+}
 
 BENCHMARK(BM_ApplyReplySharedPool)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyReplyOneThread)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyReplySharedPoolInMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyReplyOneThreadInMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

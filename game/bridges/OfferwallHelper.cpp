@@ -5,7 +5,9 @@
 namespace Tarvik {
 
 namespace {
-OfferwallHelper& Self() { return engine::Runtime::Get().Service<OfferwallHelper>(); }
+OfferwallHelper& Self() {
+    return engine::Runtime::Get().Service<OfferwallHelper>();
+}
 }  // namespace
 
 void OfferwallHelper::SetTrackEvent(CustomEventType category, CustomEventName name,
@@ -17,6 +19,8 @@ void OfferwallHelper::SetTrackEvent(CustomEventType category, CustomEventName na
                                     std::int64_t value) {
     Self().sent_.push_back({category, name, {parameter1, parameter2}, value});
 }
-const std::vector<TrackedEvent>& OfferwallHelper::SentEvents() { return Self().sent_; }
+const std::vector<TrackedEvent>& OfferwallHelper::SentEvents() {
+    return Self().sent_;
+}
 
 }  // namespace Tarvik

@@ -19,8 +19,8 @@
 //                             that answers the parsed date, parsed again only when the text
 //                             changed (PropertyText answers the text)
 //
-//   #define USER_ITEM_COLUMNS(KEY, COL, DATE) KEY(std::int64_t, id, 0) COL(...) KEY(bool, enable, true)
-//   class UserItemEntity : public Vornex::EntityBase<UserItemEntity> {
+//   #define USER_ITEM_COLUMNS(KEY, COL, DATE) KEY(std::int64_t, id, 0) COL(...) KEY(bool, enable,
+//   true) class UserItemEntity : public Vornex::EntityBase<UserItemEntity> {
 //       TARVIK_ROW_COLUMNS(UserItemEntity, USER_ITEM_COLUMNS)
 //   public: ...
 //   };
@@ -35,28 +35,34 @@
     std::optional<std::string> name;   \
     Vornex::DateColumnCache name##DateCache;
 #define TARVIK_COL_GETTER(T, name, Prop) \
-    const T& Prop() const { return name; }
-#define TARVIK_DATE_GETTER(name, Prop)                                                 \
-    const Vornex::DateTime& Prop() const { return name##DateCache.Get(name); }         \
-    const std::optional<std::string>& Prop##Text() const { return name; }
+    const T& Prop() const {              \
+        return name;                     \
+    }
+#define TARVIK_DATE_GETTER(name, Prop)                     \
+    const Vornex::DateTime& Prop() const {                 \
+        return name##DateCache.Get(name);                  \
+    }                                                      \
+    const std::optional<std::string>& Prop##Text() const { \
+        return name;                                       \
+    }
 #define TARVIK_KEY_ENTRY(T, name, def) ENGINE_FIELD(RowSelf, name),
 #define TARVIK_COL_ENTRY(T, name, Prop) ENGINE_FIELD(RowSelf, name),
 #define TARVIK_DATE_ENTRY(name, Prop) ENGINE_FIELD(RowSelf, name),
 
 // Leaves the class in its public section.
-#define TARVIK_ROW_COLUMNS(Class, LIST)                                                     \
-public:                                                                                     \
-    using RowSelf = Class;                                                                  \
-    LIST(TARVIK_NO_COLUMN, TARVIK_COL_GETTER, TARVIK_DATE_GETTER)                           \
-    static const engine::FieldTable<Class>& Fields() {                                      \
-        static const engine::FieldTable<Class> table{                                       \
-            LIST(TARVIK_KEY_ENTRY, TARVIK_COL_ENTRY, TARVIK_DATE_ENTRY)};                   \
-        return table;                                                                       \
-    }                                                                                       \
-                                                                                            \
-private:                                                                                    \
-    LIST(TARVIK_KEY_MEMBER, TARVIK_COL_MEMBER, TARVIK_DATE_MEMBER)                          \
-                                                                                            \
+#define TARVIK_ROW_COLUMNS(Class, LIST)                                   \
+public:                                                                   \
+    using RowSelf = Class;                                                \
+    LIST(TARVIK_NO_COLUMN, TARVIK_COL_GETTER, TARVIK_DATE_GETTER)         \
+    static const engine::FieldTable<Class>& Fields() {                    \
+        static const engine::FieldTable<Class> table{                     \
+            LIST(TARVIK_KEY_ENTRY, TARVIK_COL_ENTRY, TARVIK_DATE_ENTRY)}; \
+        return table;                                                     \
+    }                                                                     \
+                                                                          \
+private:                                                                  \
+    LIST(TARVIK_KEY_MEMBER, TARVIK_COL_MEMBER, TARVIK_DATE_MEMBER)        \
+                                                                          \
 public:
 
 #define TARVIK_COL_FINDERS(T, name, Prop) VORNEX_COLUMN_FINDERS(Prop, &EntityType::Prop)
@@ -83,9 +89,9 @@ struct FieldCodec<Tarvik::StoredIntList> {
         Tarvik::StoredIntList list;
         if (!v.IsNull()) {
             if (!v.IsList())
-                throw JsonConvertError(JsonConvertError::Reason::InvalidCast,
-                                       std::string("a ") + JsonKindName(v.Kind()) +
-                                           " is not a list");
+                throw JsonConvertError(
+                    JsonConvertError::Reason::InvalidCast,
+                    std::string("a ") + JsonKindName(v.Kind()) + " is not a list");
             for (auto& item : *v.AsList()) list.values.push_back(JsonConvert::ToInt32(item));
         }
         out = std::move(list);

@@ -5,7 +5,9 @@
 
 namespace Tarvik {
 
-StaminaManager& StaminaManager::Get() { return engine::Runtime::Get().Service<StaminaManager>(); }
+StaminaManager& StaminaManager::Get() {
+    return engine::Runtime::Get().Service<StaminaManager>();
+}
 
 void StaminaManager::UseStamina(std::int32_t usePoint, const Vornex::DateTime& lastRecoveryTime) {
     auto& self = Get();
@@ -20,6 +22,8 @@ void StaminaManager::UpdateStamina(std::int32_t nowPoint) {
     self.stamina_ = nowPoint;
 }
 
-void StaminaManager::SetMaxStamina(std::int32_t maxPoint) { Get().maxStamina_ = maxPoint; }
+void StaminaManager::SetMaxStamina(std::int32_t maxPoint) {
+    Get().maxStamina_ = maxPoint;
+}
 
 }  // namespace Tarvik

@@ -9,12 +9,12 @@
 
 namespace Tarvik {
 
-#define TARVIK_LOCAL_BATTLE_COLUMNS(KEY, COL, DATE)                     \
-    COL(std::int64_t, stageId, StageId)                                 \
-    COL(std::int32_t, teamNumber, TeamNumber)                           \
-    COL(bool, enableAmuletAutoFamiliar, EnableAmuletAutoFamiliar)       \
-    COL(bool, enableAmuletTreasureButton, EnableAmuletTreasureButton)   \
-    COL(bool, enableAmuletExperience, EnableAmuletExperience)           \
+#define TARVIK_LOCAL_BATTLE_COLUMNS(KEY, COL, DATE)                   \
+    COL(std::int64_t, stageId, StageId)                               \
+    COL(std::int32_t, teamNumber, TeamNumber)                         \
+    COL(bool, enableAmuletAutoFamiliar, EnableAmuletAutoFamiliar)     \
+    COL(bool, enableAmuletTreasureButton, EnableAmuletTreasureButton) \
+    COL(bool, enableAmuletExperience, EnableAmuletExperience)         \
     COL(bool, enableAmuletSniper, EnableAmuletSniper)
 
 class LocalBattleEntity : public Vornex::EntityBase<LocalBattleEntity> {

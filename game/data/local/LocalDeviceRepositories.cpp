@@ -11,16 +11,15 @@ void LocalBattleRepository::Initialize() {
     FirstOrAdd()->SetStageId(1).SetTeamNumber(1);
     SaveSync(true);
 }
-void LocalBattleRepository::SaveStartBattleInfomation(std::int64_t stageId,
-                                                      std::int32_t teamNumber,
+void LocalBattleRepository::SaveStartBattleInfomation(std::int64_t stageId, std::int32_t teamNumber,
                                                       bool enableAmuletAutoFamiliar,
                                                       bool enableAmuletTreasureButton,
                                                       bool enableAmuletExperience,
                                                       bool enableAmuletSniper) {
     auto row = FirstOrAdd();
     row->SetStageId(stageId).SetTeamNumber(teamNumber);
-    row->SetBattleItem(enableAmuletAutoFamiliar, enableAmuletTreasureButton,
-                       enableAmuletExperience, enableAmuletSniper);
+    row->SetBattleItem(enableAmuletAutoFamiliar, enableAmuletTreasureButton, enableAmuletExperience,
+                       enableAmuletSniper);
     SaveSync(true);
 }
 void LocalBattleRepository::SaveStageId(std::int32_t stageId) {
@@ -32,8 +31,7 @@ void LocalBattleRepository::SaveTeamNumber(std::int32_t teamNumber) {
     SaveSync(true);
 }
 
-void LocalUserNoticeRepository::SaveNotice(std::int64_t noticeId,
-                                           const Vornex::DateTime& startDate,
+void LocalUserNoticeRepository::SaveNotice(std::int64_t noticeId, const Vornex::DateTime& startDate,
                                            const Vornex::DateTime& endDate) {
     auto row = FindById(noticeId);
     if (!row) {

@@ -8,7 +8,7 @@ namespace Tarvik {
 
 const std::vector<std::string>& LocalLastApiRepository::NeverRecordedApis() {
     static const std::vector<std::string> names{
-        "Launch",   "Login",     "GetNoticeList",      "BuyGem",          "GetMigrationUserInfo",
+        "Launch",      "Login",     "GetNoticeList",      "BuyGem",          "GetMigrationUserInfo",
         "GetUniqueId", "DrawGacha", "IssueMigrationPass", "ExecuteMigration"};
     return names;
 }
@@ -38,7 +38,9 @@ void LocalLastApiRepository::SetSucessFlag() {
     SaveSync(true);
 }
 
-LocalLastApiRepository::EntityPtr LocalLastApiRepository::GetLastApi() { return FirstOrNull(); }
+LocalLastApiRepository::EntityPtr LocalLastApiRepository::GetLastApi() {
+    return FirstOrNull();
+}
 
 bool LocalLastApiRepository::IsLastApiFailure() {
     auto row = FirstOrNull();

@@ -47,9 +47,15 @@ void LocalUserEntity::SetLoginTime(const Vornex::DateTime& timeStamp) {
                                     Vornex::CultureInfo::InvariantCulture());
     loginTime = whole + "." + Pad(timeStamp.Ticks() % Vornex::DateTime::kTicksPerSecond, 7);
 }
-void LocalUserEntity::SetGameStateInTutorial(GameState state) { gameStateInTutorial = state; }
-void LocalUserEntity::CompletedFirstTimeDownlad() { isDownloadedFirstTime = true; }
-void LocalUserEntity::EnableShouldGetUserData(bool value) { shouldGetUserData = value; }
+void LocalUserEntity::SetGameStateInTutorial(GameState state) {
+    gameStateInTutorial = state;
+}
+void LocalUserEntity::CompletedFirstTimeDownlad() {
+    isDownloadedFirstTime = true;
+}
+void LocalUserEntity::EnableShouldGetUserData(bool value) {
+    shouldGetUserData = value;
+}
 
 void LocalUserEntity::SetReadHelp(GameExplanationType type) {
     if (type == GameExplanationType::QuestTop) isReadHelpForQuestTop = true;

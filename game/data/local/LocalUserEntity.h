@@ -12,17 +12,17 @@
 
 namespace Tarvik {
 
-#define TARVIK_LOCAL_USER_COLUMNS(KEY, COL, DATE)               \
-    COL(std::string, uuid, Uuid)                                \
-    COL(std::string, sessionId, SessionId)                      \
+#define TARVIK_LOCAL_USER_COLUMNS(KEY, COL, DATE)                   \
+    COL(std::string, uuid, Uuid)                                    \
+    COL(std::string, sessionId, SessionId)                          \
     COL(std::int32_t, lastSelectPartyNumber, LastSelectPartyNumber) \
-    COL(std::int32_t, lastRank, LastRank)                       \
-    COL(GameState, gameStateInTutorial, GameStateInTutorial)    \
-    COL(std::string, loginTime, LoginTimeText)                  \
-    COL(bool, hasMigrated, HasMigrated)                         \
-    COL(bool, isDownloadedFirstTime, IsDownloadedFirstTime)     \
-    COL(bool, shouldGetUserData, ShouldGetUserData)             \
-    COL(bool, isReadHelpForQuestTop, IsReadHelpForQuestTop)     \
+    COL(std::int32_t, lastRank, LastRank)                           \
+    COL(GameState, gameStateInTutorial, GameStateInTutorial)        \
+    COL(std::string, loginTime, LoginTimeText)                      \
+    COL(bool, hasMigrated, HasMigrated)                             \
+    COL(bool, isDownloadedFirstTime, IsDownloadedFirstTime)         \
+    COL(bool, shouldGetUserData, ShouldGetUserData)                 \
+    COL(bool, isReadHelpForQuestTop, IsReadHelpForQuestTop)         \
     COL(bool, isReadHelpForHome, IsReadHelpForHome)
 
 class LocalUserEntity : public Vornex::EntityBase<LocalUserEntity> {

@@ -17,7 +17,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 }  // namespace
 
-LocalUserEntity& LocalUserRepository::Record() { return *FirstOrAdd(); }
+LocalUserEntity& LocalUserRepository::Record() {
+    return *FirstOrAdd();
+}
 
 std::string LocalUserRepository::UuId() {
     auto row = FirstOrNull();
@@ -55,7 +57,9 @@ GameState LocalUserRepository::GameStateInTutorial() {
     auto row = FirstOrNull();
     return row ? row->GameStateInTutorial() : GameState{};
 }
-GameState LocalUserRepository::CurrentGameStateInTutorial() { return GameStateInTutorial(); }
+GameState LocalUserRepository::CurrentGameStateInTutorial() {
+    return GameStateInTutorial();
+}
 bool LocalUserRepository::IsNewUser() {
     auto row = FirstOrNull();
     return !row || row->Uuid().empty();

@@ -12,27 +12,27 @@
 
 namespace Tarvik {
 
-#define TARVIK_LOCAL_USER_SETTING_COLUMNS(KEY, COL, DATE)                           \
-    KEY(std::int64_t, id, 0)                                                        \
-    KEY(bool, enable, true)                                                         \
-    COL(std::int32_t, unitSortCategoryType, UnitSortCategoryType)                   \
-    COL(std::int32_t, unitSortOrderType, UnitSortOrderType)                         \
-    COL(StoredIntList, unitRarityFilterTypeList, UnitRarityFilterTypeList)          \
-    COL(StoredIntList, unitAttackStyleFilterList, UnitAttackStyleFilterList)        \
-    COL(bool, isUnitInPartyPriority, IsUnitInPartyPriority)                         \
-    COL(std::int32_t, familiarSortCategoryType, FamiliarSortCategoryType)           \
-    COL(std::int32_t, familiarSortOrderType, FamiliarSortOrderType)                 \
-    COL(StoredIntList, familiarRarityFilterTypeList, FamiliarRarityFilterTypeList)  \
+#define TARVIK_LOCAL_USER_SETTING_COLUMNS(KEY, COL, DATE)                            \
+    KEY(std::int64_t, id, 0)                                                         \
+    KEY(bool, enable, true)                                                          \
+    COL(std::int32_t, unitSortCategoryType, UnitSortCategoryType)                    \
+    COL(std::int32_t, unitSortOrderType, UnitSortOrderType)                          \
+    COL(StoredIntList, unitRarityFilterTypeList, UnitRarityFilterTypeList)           \
+    COL(StoredIntList, unitAttackStyleFilterList, UnitAttackStyleFilterList)         \
+    COL(bool, isUnitInPartyPriority, IsUnitInPartyPriority)                          \
+    COL(std::int32_t, familiarSortCategoryType, FamiliarSortCategoryType)            \
+    COL(std::int32_t, familiarSortOrderType, FamiliarSortOrderType)                  \
+    COL(StoredIntList, familiarRarityFilterTypeList, FamiliarRarityFilterTypeList)   \
     COL(StoredIntList, familiarAttackStyleFilterList, FamiliarAttackStyleFilterList) \
-    COL(bool, isFamiliarInPartyPriority, IsFamiliarInPartyPriority)                 \
-    COL(float, bgmVolume, BgmVolume)                                                \
-    COL(float, seVolume, SeVolume)                                                  \
-    COL(float, voiceVolume, VoiceVolume)                                            \
-    COL(bool, isEnabledBattleDamage, IsEnabledBattleDamage)                         \
-    COL(bool, isEnabledZoomCamera, IsEnabledZoomCamera)                             \
-    COL(bool, isEnabledBattleTalk, IsEnabledBattleTalk)                             \
-    COL(bool, didWatchCompletedAnimation, DidWatchCompletedAnimation)               \
-    COL(bool, isEnabledStaminaLocalPush, IsEnabledStaminaLocalPush)                 \
+    COL(bool, isFamiliarInPartyPriority, IsFamiliarInPartyPriority)                  \
+    COL(float, bgmVolume, BgmVolume)                                                 \
+    COL(float, seVolume, SeVolume)                                                   \
+    COL(float, voiceVolume, VoiceVolume)                                             \
+    COL(bool, isEnabledBattleDamage, IsEnabledBattleDamage)                          \
+    COL(bool, isEnabledZoomCamera, IsEnabledZoomCamera)                              \
+    COL(bool, isEnabledBattleTalk, IsEnabledBattleTalk)                              \
+    COL(bool, didWatchCompletedAnimation, DidWatchCompletedAnimation)                \
+    COL(bool, isEnabledStaminaLocalPush, IsEnabledStaminaLocalPush)                  \
     COL(bool, isEnabledCafeSalesLocalPush, IsEnabledCafeSalesLocalPush)
 
 // The view argument: Weapon selects the unit-list fields, any other view the familiar ones.

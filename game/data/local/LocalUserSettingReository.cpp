@@ -21,13 +21,12 @@ LocalUserSettingEntity LocalUserSettingEntity::Defaults() {
 }
 
 CharacterSortCategoryType LocalUserSettingEntity::GetSortCategory(UnitViewType view) const {
-    return static_cast<CharacterSortCategoryType>(view == UnitViewType::Weapon
-                                                      ? unitSortCategoryType
-                                                      : familiarSortCategoryType);
+    return static_cast<CharacterSortCategoryType>(
+        view == UnitViewType::Weapon ? unitSortCategoryType : familiarSortCategoryType);
 }
 CharacterSortOrderType LocalUserSettingEntity::GetSortOrder(UnitViewType view) const {
-    return static_cast<CharacterSortOrderType>(view == UnitViewType::Weapon ? unitSortOrderType
-                                                                            : familiarSortOrderType);
+    return static_cast<CharacterSortOrderType>(
+        view == UnitViewType::Weapon ? unitSortOrderType : familiarSortOrderType);
 }
 bool LocalUserSettingEntity::GetInPartyPriority(UnitViewType view) const {
     return view == UnitViewType::Weapon ? isUnitInPartyPriority : isFamiliarInPartyPriority;
@@ -83,7 +82,9 @@ bool SequenceMatch(const std::vector<std::int32_t>& stored,
     return true;
 }
 
-std::string OnOff(bool value) { return OfferwallHelper::GetCustumEventValueName(value); }
+std::string OnOff(bool value) {
+    return OfferwallHelper::GetCustumEventValueName(value);
+}
 }  // namespace
 
 LocalUserSettingEntity& LocalUserSettingReository::Row() {

@@ -24,7 +24,9 @@ std::vector<NoticeData> TempNoticeRepository::FindAllByNewsTypeToNoticeData(News
     return out;
 }
 
-NoticeData TempNoticeRepository::CreateNoticeData(const EntityPtr& row) { return NoticeData(row); }
+NoticeData TempNoticeRepository::CreateNoticeData(const EntityPtr& row) {
+    return NoticeData(row);
+}
 
 void TempLoginBonusRepository::InsertFromJsonObject(const engine::JsonValue& result) {
     if (!result.IsDict()) return;

@@ -21,14 +21,14 @@ namespace Tarvik {
 
 class NoticeData;
 
-#define TARVIK_TEMP_NOTICE_COLUMNS(KEY, COL, DATE)   \
-    KEY(std::int64_t, id, 0)                         \
-    COL(std::int32_t, kind, Kind)                    \
-    COL(std::optional<std::string>, title, Title)    \
+#define TARVIK_TEMP_NOTICE_COLUMNS(KEY, COL, DATE)      \
+    KEY(std::int64_t, id, 0)                            \
+    COL(std::int32_t, kind, Kind)                       \
+    COL(std::optional<std::string>, title, Title)       \
     COL(std::optional<std::string>, iconName, IconName) \
-    COL(std::optional<std::string>, url, Url)        \
-    DATE(startDate, StartDate)                       \
-    DATE(endDate, EndDate)                           \
+    COL(std::optional<std::string>, url, Url)           \
+    DATE(startDate, StartDate)                          \
+    DATE(endDate, EndDate)                              \
     COL(bool, openBrowser, OpenBrowser)
 
 class TempNoticeEntity : public Vornex::EntityBase<TempNoticeEntity> {
@@ -100,8 +100,8 @@ public:
 class TempUserBattleRepository
     : public Vornex::RepositoryBase<TempUserBattleEntity, TempUserBattleRepository> {};
 
-#define TARVIK_TEMP_STORAGE_SETTING_COLUMNS(KEY, COL, DATE)  \
-    COL(std::int32_t, sortCategoryType, SortCategoryType)    \
+#define TARVIK_TEMP_STORAGE_SETTING_COLUMNS(KEY, COL, DATE) \
+    COL(std::int32_t, sortCategoryType, SortCategoryType)   \
     COL(std::int32_t, sortOrderType, SortOrderType)
 
 class TempStorageSettingEntity : public Vornex::EntityBase<TempStorageSettingEntity> {

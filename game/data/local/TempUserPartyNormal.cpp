@@ -29,14 +29,15 @@ void TempUserPartyNormalEntity::UpdateUserCharacterGroupByPosition(
         userCharacterGroupId;
 }
 
-void TempUserPartyNormalEntity::DeleteDuplicationCharacterGroup(
-    std::int64_t userCharacterGroupId) {
+void TempUserPartyNormalEntity::DeleteDuplicationCharacterGroup(std::int64_t userCharacterGroupId) {
     auto group = UserCharacterGroupRepository::FindById(userCharacterGroupId);
     if (!group) return;
     auto category = group->MasterCharacterCategoryId();
     for (auto slot : PartySlotsOf<TempUserPartyNormalEntity>()) {
-        auto placed = this->*slot > 0 ? UserCharacterGroupRepository::FindById(this->*slot) : nullptr;
-        if (placed && placed->MasterCharacter() && placed->MasterCharacterCategoryId() == category) {
+        auto placed =
+            this->*slot > 0 ? UserCharacterGroupRepository::FindById(this->*slot) : nullptr;
+        if (placed && placed->MasterCharacter() &&
+            placed->MasterCharacterCategoryId() == category) {
             this->*slot = 0;
             return;
         }
@@ -70,7 +71,9 @@ void TempUserPartyNormalRepository::Seed() {
     Get().seedJson_ = UserPartyNormalRepository::SeedJson();
 }
 
-bool TempUserPartyNormalRepository::IsChanged() { return ToJson(false) != Get().seedJson_; }
+bool TempUserPartyNormalRepository::IsChanged() {
+    return ToJson(false) != Get().seedJson_;
+}
 
 void TempUserPartyNormalRepository::Discard() {
     DeleteAll();

@@ -11,7 +11,9 @@ bool UserBasicInfoEntity::IsTutorialState() const {
            state <= static_cast<std::int32_t>(::Tarvik::GameState::TutorialFinish);
 }
 
-std::string UserBasicInfoEntity::SexToString() const { return sex == 1 ? "男性" : "女性"; }
+std::string UserBasicInfoEntity::SexToString() const {
+    return sex == 1 ? "男性" : "女性";
+}
 
 std::string UserBasicInfoEntity::BirthDayToString() const {
     if (!birthday || birthday->empty()) return "";

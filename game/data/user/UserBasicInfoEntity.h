@@ -13,46 +13,46 @@ namespace Tarvik {
 
 class MasterCharacterEntity;
 
-#define TARVIK_USER_BASIC_INFO_COLUMNS(KEY, COL, DATE)                             \
-    KEY(std::int64_t, id, 0)                                                       \
-    COL(std::int64_t, userId, UserId)                                              \
-    COL(std::optional<std::string>, name, Name)                                    \
-    COL(std::int32_t, rank, Rank)                                                  \
-    COL(std::int32_t, partyNumber, PartyNumber)                                    \
-    COL(std::int32_t, partyCount, PartyCount)                                      \
-    COL(bool, isAccountLock, IsAccountLock)                                        \
-    COL(bool, isGachaLock, IsGachaLock)                                            \
-    COL(bool, isShopLock, IsShopLock)                                              \
-    COL(std::int64_t, continuousLogin, ContinuousLogin)                            \
-    COL(std::int64_t, totalLogin, TotalLogin)                                      \
-    DATE(lastLoginDate, LastLoginDate)                                             \
-    COL(std::int32_t, confirmUltraRareRate, ConfirmUltraRareRate)                  \
-    COL(std::int32_t, stamina, Stamina)                                            \
-    COL(std::int32_t, maxStamina, MaxStamina)                                      \
-    DATE(lastRecoveredTime, LastRecoveredTime)                                     \
-    COL(std::int32_t, ticketPoints, TicketPoints)                                  \
-    DATE(salesEndTime, SalesEndTime)                                               \
-    COL(std::int32_t, salesExperience, SalesExperience)                            \
-    COL(std::int32_t, salesPlaceId, SalesPlaceId)                                  \
-    COL(std::int32_t, salesLevel, SalesLevel)                                      \
-    COL(std::int64_t, selectDressId, SelectDressId)                                \
-    COL(std::int32_t, symbol, Symbol)                                              \
-    COL(std::int32_t, favoriteCharaId, FavoriteCharaId)                            \
-    COL(std::optional<std::string>, birthday, Birthday)                            \
-    COL(std::int32_t, sex, Sex)                                                    \
-    COL(std::int32_t, ageGroup, AgeGroup)                                          \
-    COL(std::int32_t, currentMonthPurchases, CurrentMonthPurchases)                \
-    COL(std::int32_t, arenaPoint, ArenaPoint)                                      \
+#define TARVIK_USER_BASIC_INFO_COLUMNS(KEY, COL, DATE)                              \
+    KEY(std::int64_t, id, 0)                                                        \
+    COL(std::int64_t, userId, UserId)                                               \
+    COL(std::optional<std::string>, name, Name)                                     \
+    COL(std::int32_t, rank, Rank)                                                   \
+    COL(std::int32_t, partyNumber, PartyNumber)                                     \
+    COL(std::int32_t, partyCount, PartyCount)                                       \
+    COL(bool, isAccountLock, IsAccountLock)                                         \
+    COL(bool, isGachaLock, IsGachaLock)                                             \
+    COL(bool, isShopLock, IsShopLock)                                               \
+    COL(std::int64_t, continuousLogin, ContinuousLogin)                             \
+    COL(std::int64_t, totalLogin, TotalLogin)                                       \
+    DATE(lastLoginDate, LastLoginDate)                                              \
+    COL(std::int32_t, confirmUltraRareRate, ConfirmUltraRareRate)                   \
+    COL(std::int32_t, stamina, Stamina)                                             \
+    COL(std::int32_t, maxStamina, MaxStamina)                                       \
+    DATE(lastRecoveredTime, LastRecoveredTime)                                      \
+    COL(std::int32_t, ticketPoints, TicketPoints)                                   \
+    DATE(salesEndTime, SalesEndTime)                                                \
+    COL(std::int32_t, salesExperience, SalesExperience)                             \
+    COL(std::int32_t, salesPlaceId, SalesPlaceId)                                   \
+    COL(std::int32_t, salesLevel, SalesLevel)                                       \
+    COL(std::int64_t, selectDressId, SelectDressId)                                 \
+    COL(std::int32_t, symbol, Symbol)                                               \
+    COL(std::int32_t, favoriteCharaId, FavoriteCharaId)                             \
+    COL(std::optional<std::string>, birthday, Birthday)                             \
+    COL(std::int32_t, sex, Sex)                                                     \
+    COL(std::int32_t, ageGroup, AgeGroup)                                           \
+    COL(std::int32_t, currentMonthPurchases, CurrentMonthPurchases)                 \
+    COL(std::int32_t, arenaPoint, ArenaPoint)                                       \
     COL(std::int32_t, enableMovieShorteningSalesNum, EnableMovieShorteningSalesNum) \
-    DATE(lastMovieShorteningSales, LastMovieShorteningSales)                       \
-    DATE(updatableMissionDate, UpdatableMissionDate)                               \
-    DATE(getPresentListDateTime, GetPresentListDateTime)                           \
-    COL(bool, isCafeLock, IsCafeLock)                                              \
-    DATE(expiredBeginnerGachaDate, ExpiredBeginnerGachaDate)                       \
-    COL(::Tarvik::GameState, gameState, GameState)                                         \
-    COL(std::optional<std::string>, advertId, AdvertId)                            \
-    COL(std::optional<std::string>, customerId, CustomerId)                        \
-    COL(std::int32_t, clientType, ClientType)                                      \
+    DATE(lastMovieShorteningSales, LastMovieShorteningSales)                        \
+    DATE(updatableMissionDate, UpdatableMissionDate)                                \
+    DATE(getPresentListDateTime, GetPresentListDateTime)                            \
+    COL(bool, isCafeLock, IsCafeLock)                                               \
+    DATE(expiredBeginnerGachaDate, ExpiredBeginnerGachaDate)                        \
+    COL(::Tarvik::GameState, gameState, GameState)                                  \
+    COL(std::optional<std::string>, advertId, AdvertId)                             \
+    COL(std::optional<std::string>, customerId, CustomerId)                         \
+    COL(std::int32_t, clientType, ClientType)                                       \
     KEY(bool, enable, true)
 
 class UserBasicInfoEntity : public Vornex::EntityBase<UserBasicInfoEntity> {

@@ -35,11 +35,16 @@ bool UserCharacterGroupEntity::IsLevelMax() const {
     auto owned = UserCharacter();
     if (!master || !owned) return false;
     switch (master->RarityId()) {
-        case 1: return owned->Level() > 19;
-        case 2: return owned->Level() > 29;
-        case 3: return owned->Level() > 39;
-        case 4: return owned->Level() > 49;
-        default: return false;
+        case 1:
+            return owned->Level() > 19;
+        case 2:
+            return owned->Level() > 29;
+        case 3:
+            return owned->Level() > 39;
+        case 4:
+            return owned->Level() > 49;
+        default:
+            return false;
     }
 }
 CharacterData UserCharacterGroupEntity::CreateCharacterData() const {

@@ -14,12 +14,12 @@ namespace Tarvik {
 class CharacterData;
 class MasterCharacterEntity;
 
-#define TARVIK_USER_CHARACTER_COLUMNS(KEY, COL, DATE) \
-    KEY(std::int64_t, id, 0)                          \
-    COL(std::int64_t, userId, UserId)                 \
-    COL(std::int32_t, level, Level)                   \
+#define TARVIK_USER_CHARACTER_COLUMNS(KEY, COL, DATE)   \
+    KEY(std::int64_t, id, 0)                            \
+    COL(std::int64_t, userId, UserId)                   \
+    COL(std::int32_t, level, Level)                     \
     COL(std::int32_t, additionalPoint, AdditionalPoint) \
-    DATE(creationDate, CreationDate)                  \
+    DATE(creationDate, CreationDate)                    \
     KEY(bool, enable, true)
 
 class UserCharacterEntity : public Vornex::EntityBase<UserCharacterEntity> {
@@ -90,11 +90,11 @@ public:
     bool IsHeldCharachter() const;
 };
 
-#define TARVIK_USER_PLAYER_ABILITY_COLUMNS(KEY, COL, DATE)         \
-    KEY(std::int64_t, id, 0)                                       \
-    COL(std::int64_t, userId, UserId)                              \
+#define TARVIK_USER_PLAYER_ABILITY_COLUMNS(KEY, COL, DATE)          \
+    KEY(std::int64_t, id, 0)                                        \
+    COL(std::int64_t, userId, UserId)                               \
     COL(std::int64_t, masterPlayerAbilityId, MasterPlayerAbilityId) \
-    COL(std::int32_t, level, Level)                                \
+    COL(std::int32_t, level, Level)                                 \
     KEY(bool, enable, true)
 
 class UserPlayerAbilityEntity : public Vornex::EntityBase<UserPlayerAbilityEntity> {

@@ -38,8 +38,7 @@ public:
     TARVIK_COLUMN_FINDERS(TARVIK_USER_CHARACTER_VOICE_COLUMNS)
 };
 
-class UserStorageRepository
-    : public UserRepositoryBase<UserStorageEntity, UserStorageRepository> {
+class UserStorageRepository : public UserRepositoryBase<UserStorageEntity, UserStorageRepository> {
 public:
     TARVIK_COLUMN_FINDERS(TARVIK_USER_STORAGE_COLUMNS)
 

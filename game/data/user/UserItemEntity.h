@@ -65,17 +65,17 @@ public:
     bool Enable() const override { return enable; }
 };
 
-#define TARVIK_USER_PURCHASE_COLUMNS(KEY, COL, DATE)                        \
-    KEY(std::int64_t, id, 0)                                                \
-    COL(std::int64_t, userId, UserId)                                       \
-    COL(std::int32_t, platform, Platform)                                   \
-    COL(std::optional<std::string>, productId, ProductId)                   \
-    COL(std::int64_t, gemShopId, GemShopId)                                 \
+#define TARVIK_USER_PURCHASE_COLUMNS(KEY, COL, DATE)                              \
+    KEY(std::int64_t, id, 0)                                                      \
+    COL(std::int64_t, userId, UserId)                                             \
+    COL(std::int32_t, platform, Platform)                                         \
+    COL(std::optional<std::string>, productId, ProductId)                         \
+    COL(std::int64_t, gemShopId, GemShopId)                                       \
     COL(std::optional<std::string>, originalTransactionId, OriginalTransactionId) \
-    COL(std::optional<std::string>, reciep, Reciep)                         \
-    COL(std::optional<std::string>, signature, Signature)                   \
-    COL(std::optional<std::string>, payload, Payload)                       \
-    COL(std::int32_t, price, Price)                                         \
+    COL(std::optional<std::string>, reciep, Reciep)                               \
+    COL(std::optional<std::string>, signature, Signature)                         \
+    COL(std::optional<std::string>, payload, Payload)                             \
+    COL(std::int32_t, price, Price)                                               \
     KEY(bool, enable, true)
 
 class UserPurchaseEntity : public Vornex::EntityBase<UserPurchaseEntity> {

@@ -45,8 +45,12 @@ UserItemRepository::EntityPtr UserItemRepository::FindByItemType(std::int64_t it
     return FindByItemId(itemType);
 }
 
-std::int64_t UserItemRepository::PaidGemQuantity() { return QuantityOf(FindPaidGem()); }
-std::int64_t UserItemRepository::FreeGemQuantity() { return QuantityOf(FindFreeGem()); }
+std::int64_t UserItemRepository::PaidGemQuantity() {
+    return QuantityOf(FindPaidGem());
+}
+std::int64_t UserItemRepository::FreeGemQuantity() {
+    return QuantityOf(FindFreeGem());
+}
 std::int64_t UserItemRepository::GetGachaTicketUnitCount() {
     return QuantityOf(FindGachaTicketUnit());
 }
@@ -67,12 +71,24 @@ std::string UserItemRepository::PaidGemToString() {
     return row ? Vornex::ExString::WithComma(row->Quantity()) : "0";
 }
 
-RowList UserItemRepository::FindAllUseItem() { return InRanges({{10000, 20000}, {30000, 50000}}); }
-RowList UserItemRepository::FindAllUseItemSortedById() { return SortedById(FindAllUseItem()); }
-RowList UserItemRepository::FindAllForgeItem() { return InRanges({{20000, 30000}}); }
-RowList UserItemRepository::FindAllForgeItemSortedById() { return SortedById(FindAllForgeItem()); }
-RowList UserItemRepository::FindAllPlayerAbilityFragment() { return InRanges({{40000, 50000}}); }
-RowList UserItemRepository::FindAllSymbol() { return InRanges({{60000, 70000}}); }
+RowList UserItemRepository::FindAllUseItem() {
+    return InRanges({{10000, 20000}, {30000, 50000}});
+}
+RowList UserItemRepository::FindAllUseItemSortedById() {
+    return SortedById(FindAllUseItem());
+}
+RowList UserItemRepository::FindAllForgeItem() {
+    return InRanges({{20000, 30000}});
+}
+RowList UserItemRepository::FindAllForgeItemSortedById() {
+    return SortedById(FindAllForgeItem());
+}
+RowList UserItemRepository::FindAllPlayerAbilityFragment() {
+    return InRanges({{40000, 50000}});
+}
+RowList UserItemRepository::FindAllSymbol() {
+    return InRanges({{60000, 70000}});
+}
 std::optional<RowList> UserItemRepository::FindAllSpell() {
     return OfCategory(ItemCategoryType::Spell);
 }

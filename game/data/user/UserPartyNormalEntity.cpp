@@ -55,7 +55,9 @@ UserPartyNormalRepository::RowList SeedRows() {
 }
 }  // namespace
 
-std::string UserPartyNormalRepository::SeedJson() { return RowsToJson(SeedRows(), false); }
+std::string UserPartyNormalRepository::SeedJson() {
+    return RowsToJson(SeedRows(), false);
+}
 
 engine::JsonListPtr UserPartyNormalRepository::ToListObjectInUserPartyNormal() {
     auto json = RowsToJson(SeedRows(), true);

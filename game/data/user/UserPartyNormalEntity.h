@@ -17,22 +17,22 @@ class UserCharacterGroupEntity;
 
 // Shared by the account's parties and the party screen's editing copy, so their table JSON
 // compares field for field.
-#define TARVIK_PARTY_NORMAL_COLUMNS(KEY, COL, DATE)                          \
-    KEY(std::int64_t, id, 0)                                                 \
-    COL(std::int64_t, userId, UserId)                                        \
-    COL(std::int32_t, partyNumber, PartyNumber)                              \
-    COL(std::int64_t, spellId, SpellId)                                      \
-    COL(std::int64_t, position1CharacterGroupId, Position1CharacterGroupId)  \
-    COL(std::int64_t, position2CharacterGroupId, Position2CharacterGroupId)  \
-    COL(std::int64_t, position3CharacterGroupId, Position3CharacterGroupId)  \
-    COL(std::int64_t, position4CharacterGroupId, Position4CharacterGroupId)  \
-    COL(std::int64_t, position5CharacterGroupId, Position5CharacterGroupId)  \
-    COL(std::int64_t, position6CharacterGroupId, Position6CharacterGroupId)  \
-    COL(std::int64_t, position7CharacterGroupId, Position7CharacterGroupId)  \
-    COL(std::int64_t, position8CharacterGroupId, Position8CharacterGroupId)  \
-    COL(std::int64_t, position9CharacterGroupId, Position9CharacterGroupId)  \
+#define TARVIK_PARTY_NORMAL_COLUMNS(KEY, COL, DATE)                           \
+    KEY(std::int64_t, id, 0)                                                  \
+    COL(std::int64_t, userId, UserId)                                         \
+    COL(std::int32_t, partyNumber, PartyNumber)                               \
+    COL(std::int64_t, spellId, SpellId)                                       \
+    COL(std::int64_t, position1CharacterGroupId, Position1CharacterGroupId)   \
+    COL(std::int64_t, position2CharacterGroupId, Position2CharacterGroupId)   \
+    COL(std::int64_t, position3CharacterGroupId, Position3CharacterGroupId)   \
+    COL(std::int64_t, position4CharacterGroupId, Position4CharacterGroupId)   \
+    COL(std::int64_t, position5CharacterGroupId, Position5CharacterGroupId)   \
+    COL(std::int64_t, position6CharacterGroupId, Position6CharacterGroupId)   \
+    COL(std::int64_t, position7CharacterGroupId, Position7CharacterGroupId)   \
+    COL(std::int64_t, position8CharacterGroupId, Position8CharacterGroupId)   \
+    COL(std::int64_t, position9CharacterGroupId, Position9CharacterGroupId)   \
     COL(std::int64_t, position10CharacterGroupId, Position10CharacterGroupId) \
-    COL(std::optional<std::string>, name, Name)                              \
+    COL(std::optional<std::string>, name, Name)                               \
     KEY(bool, enable, true)
 
 // The ten slots of a party row, slot 1 first.

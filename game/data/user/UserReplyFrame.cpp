@@ -121,9 +121,8 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
     // that order; its file is written once, after both.
     std::vector<std::unique_ptr<StagedReplyTable>> staged;
     std::vector<const ReplyTable*> tables;
-    auto stage = [&](const std::string& key, const ReplyTable* table,
-                     const engine::JsonList* rows, const engine::JsonList* removals,
-                     const char* where) {
+    auto stage = [&](const std::string& key, const ReplyTable* table, const engine::JsonList* rows,
+                     const engine::JsonList* removals, const char* where) {
         try {
             staged.push_back(table->Stage(rows, removals));
             tables.push_back(table);
@@ -132,8 +131,7 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
                                      e.what());
         }
     };
-    for (auto& [key, table] : keyedTables)
-        stage(key, table, ListUnder(dict, key), nullptr, "key");
+    for (auto& [key, table] : keyedTables) stage(key, table, ListUnder(dict, key), nullptr, "key");
     for (auto& [key, table] : deletionTables) {
         static const engine::JsonList kNoIds;
         auto* ids = ListUnder(deleted, key);
@@ -196,6 +194,8 @@ engine::rx::Observable<Unit> UserReplyFrame::WhenIdle() {
     return waiter->AsObservable();
 }
 
-void UserReplyFrame::SetWorkerPool(engine::rx::WorkerPool* pool) { Writes()->pool = pool; }
+void UserReplyFrame::SetWorkerPool(engine::rx::WorkerPool* pool) {
+    Writes()->pool = pool;
+}
 
 }  // namespace Tarvik

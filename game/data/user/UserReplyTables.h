@@ -56,9 +56,7 @@ private:
             KRepository::CommitStaged(std::move(rows));
             KRepository::DeleteIds(removals);
         }
-        std::function<void()> Snapshot() const override {
-            return KRepository::SnapshotSave(true);
-        }
+        std::function<void()> Snapshot() const override { return KRepository::SnapshotSave(true); }
     };
 };
 

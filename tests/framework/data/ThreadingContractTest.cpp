@@ -31,8 +31,8 @@ TEST_F(ThreadingContract, RowMutatorsRefuseOtherThreadsInDebugBuilds) {
         attempt("LoadSync", [] { UserItemRepository::LoadSync(true); });
     });
     worker.join();
-    EXPECT_EQ(refused, (std::vector<std::string>{"UpdateById", "Insert", "DeleteById",
-                                                 "DeleteAll", "FirstOrAdd", "LoadSync"}));
+    EXPECT_EQ(refused, (std::vector<std::string>{"UpdateById", "Insert", "DeleteById", "DeleteAll",
+                                                 "FirstOrAdd", "LoadSync"}));
     EXPECT_EQ(UserItemRepository::Count(), 0);
 }
 #endif
@@ -79,8 +79,8 @@ TEST_F(ThreadingContract, ReadsEveryFrameWhileSavesRun) {
     std::int64_t seen = 0;
     for (int frame = 0; frame < 40; ++frame) {
         UserItemRepository::UpdateByIdAndSaveAsync(
-            List(("[{\"id\":" + std::to_string(frame % 200) + ",\"quantity\":" +
-                  std::to_string(1000 + frame) + "}]")
+            List(("[{\"id\":" + std::to_string(frame % 200) +
+                  ",\"quantity\":" + std::to_string(1000 + frame) + "}]")
                      .c_str()))
             .Subscribe([&](engine::rx::Unit) { ++written; });
         for (auto& row : UserItemRepository::FindAll()) seen += row->Quantity();

@@ -25,9 +25,13 @@ TEST_F(AccountRow, DerivedTexts) {
         const char* birthday;
         const char* shown;
     };
-    for (auto c : std::initializer_list<Case>{
-             {"0101", "1月1日"}, {"1231", "12月31日"}, {"1224", "12月24日"}, {"", ""},
-             {"abc", ""}, {"12x", ""}, {"-5", ""}}) {
+    for (auto c : std::initializer_list<Case>{{"0101", "1月1日"},
+                                              {"1231", "12月31日"},
+                                              {"1224", "12月24日"},
+                                              {"", ""},
+                                              {"abc", ""},
+                                              {"12x", ""},
+                                              {"-5", ""}}) {
         auto row = Row(std::string(R"({"birthday":")") + c.birthday + "\"}");
         EXPECT_EQ(row->BirthDayToString(), c.shown) << c.birthday;
     }
@@ -82,14 +86,17 @@ TEST_F(AccountRow, UpdateStaminaHandsTheRowToTheClock) {
         Row(R"({"id":1,"stamina":30,"maxStamina":50,"lastRecoveredTime":"2026/12/27 08:30:00"})"));
     UserBasicInfoRepository::UpdateStamina();
     EXPECT_EQ(StaminaManager::Get().Stamina(), 30);
-    EXPECT_EQ(StaminaManager::Get().RecoveryStart(), Vornex::DateTime::Parse("2026/12/27 08:30:00"));
+    EXPECT_EQ(StaminaManager::Get().RecoveryStart(),
+              Vornex::DateTime::Parse("2026/12/27 08:30:00"));
 }
 
 class Characters : public UserTables {};
 
 TEST_F(Characters, LevelTextsJoinsAndLists) {
-    UserCharacterRepository::UpdateById(Parse(R"({"id":1,"level":12,"additionalPoint":0})").AsDict());
-    UserCharacterRepository::UpdateById(Parse(R"({"id":2,"level":30,"additionalPoint":3})").AsDict());
+    UserCharacterRepository::UpdateById(
+        Parse(R"({"id":1,"level":12,"additionalPoint":0})").AsDict());
+    UserCharacterRepository::UpdateById(
+        Parse(R"({"id":2,"level":30,"additionalPoint":3})").AsDict());
     auto plain = UserCharacterRepository::FindById(1);
     auto bonus = UserCharacterRepository::FindById(2);
     EXPECT_EQ(plain->LevelToString(), "12");
@@ -160,8 +167,8 @@ protected:
 
 TEST_F(Items, ListsFollowTheIdRangesAtTheirBounds) {
     std::int64_t n = 0;
-    for (std::int64_t itemId : {50000, 40102, 30000, 29999, 20000, 19999, 10000, 9999, 60000,
-                                69999, 70000, 50101, 49999})
+    for (std::int64_t itemId :
+         {50000, 40102, 30000, 29999, 20000, 19999, 10000, 9999, 60000, 69999, 70000, 50101, 49999})
         Hold(++n, itemId, 1);
     EXPECT_EQ(ItemIds(UserItemRepository::FindAllUseItem()),
               (std::vector<std::int64_t>{40102, 30000, 19999, 10000, 49999}));
@@ -209,8 +216,10 @@ TEST_F(Items, PurchaseTextsAndCounts) {
     EXPECT_EQ(UserItemRepository::PurchasedConfirmMessage(100, 50, 600, 50),
               "幻金石を購入しました\n\n所持幻金石：150個\n（有償：100個\u3000無償：50個）\n\n"
               "購入後の所持幻金石：650個\n（有償：600個\u3000無償：50個）\n");
-    UserItemShopRepository::UpdateById(Parse(R"({"id":1,"itemShopId":7,"purchaseQuantity":1})").AsDict());
-    UserItemShopRepository::UpdateById(Parse(R"({"id":2,"itemShopId":7,"purchaseQuantity":2})").AsDict());
+    UserItemShopRepository::UpdateById(
+        Parse(R"({"id":1,"itemShopId":7,"purchaseQuantity":1})").AsDict());
+    UserItemShopRepository::UpdateById(
+        Parse(R"({"id":2,"itemShopId":7,"purchaseQuantity":2})").AsDict());
     EXPECT_EQ(UserItemShopRepository::GetPurchasedQty(7), 3);
     EXPECT_EQ(UserItemShopRepository::GetPurchasedQty(8), 0);
     EXPECT_EQ(UserPurchaseRepository::GetTotalPrice(), 0);

@@ -40,7 +40,8 @@ TEST_F(DeviceTables, DeviceRecordWritersCreateTheRecordAndSave) {
     EXPECT_EQ(LocalUserRepository::UuId(), "u-1");
     EXPECT_EQ(LocalUserRepository::SessionId(), "s-1");
     EXPECT_EQ(LocalUserRepository::GameStateInTutorial(), GameState::TutorialStep2);
-    EXPECT_TRUE(LocalUserRepository::IsReadHelpByGameExplanationType(GameExplanationType::QuestTop));
+    EXPECT_TRUE(
+        LocalUserRepository::IsReadHelpByGameExplanationType(GameExplanationType::QuestTop));
     EXPECT_FALSE(LocalUserRepository::IsReadHelpByGameExplanationType(GameExplanationType::Home));
     EXPECT_FALSE(LocalUserRepository::IsNewUser());
 
@@ -118,8 +119,8 @@ TEST_F(DeviceTables, LastCallRecordRefusesSecretsAndBuildsOnlyPlainUrls) {
     LocalLastApiRepository::SetSucessFlag();
     EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
 
-    for (const char* bad : {"../admin", "http://evil.example/x", "Start Battle", "", "Api?x=1",
-                            "Ａpi"}) {
+    for (const char* bad :
+         {"../admin", "http://evil.example/x", "Start Battle", "", "Api?x=1", "Ａpi"}) {
         LocalLastApiEntity row;
         row.SetData(bad, "");
         EXPECT_THROW(row.GetRequestUrl(), std::invalid_argument) << bad;
@@ -148,7 +149,8 @@ TEST_F(DeviceTables, SettingsKeepTheirFiltersAcrossARestartAndSendTheirEvents) {
     LocalUserSettingReository::Initialize();
 
     LocalUserSettingReository::UpdateFilterAndSave(UnitViewType::Weapon, {2, 3}, {1}, true);
-    LocalUserSettingReository::UpdateFilterAndSave(UnitViewType::FamiliarAndArticat, {4}, {}, false);
+    LocalUserSettingReository::UpdateFilterAndSave(UnitViewType::FamiliarAndArticat, {4}, {},
+                                                   false);
     Restart<LocalUserSettingReository>();
     auto row = LocalUserSettingReository::Current();
     EXPECT_EQ(row.GetRarityFilterTypeList(UnitViewType::Weapon), (std::vector<std::int32_t>{2, 3}));
@@ -167,9 +169,9 @@ TEST_F(DeviceTables, SettingsKeepTheirFiltersAcrossARestartAndSendTheirEvents) {
                                               {{2, 3}, {2, 2}, false},
                                               {{}, {}, true}}) {
         LocalUserSettingReository::UpdateFilterAndSave(UnitViewType::Weapon, c.stored, {}, false);
-        EXPECT_EQ(LocalUserSettingReository::IsEqualFilter(UnitViewType::Weapon, c.given,
-                                                           std::nullopt),
-                  c.equal);
+        EXPECT_EQ(
+            LocalUserSettingReository::IsEqualFilter(UnitViewType::Weapon, c.given, std::nullopt),
+            c.equal);
     }
 
     LocalUserSettingReository::UpdateBgmVolumeAndSave(0.5f);
@@ -207,7 +209,8 @@ TEST_F(DeviceTables, NoticeMarksKeepOnlyTheirReadFlagAndBattleSetupResets) {
     Restart<LocalUserNoticeRepository>();
     EXPECT_TRUE(LocalUserNoticeRepository::FindById(1)->IsRead());
     EXPECT_FALSE(LocalUserNoticeRepository::FindById(2)->IsRead());
-    EXPECT_EQ(FileJson<LocalUserNoticeRepository>(), R"({"data":[{"id":1,"isRead":true},{"id":2,"isRead":false}]})");
+    EXPECT_EQ(FileJson<LocalUserNoticeRepository>(),
+              R"({"data":[{"id":1,"isRead":true},{"id":2,"isRead":false}]})");
 
     LocalBattleRepository::SaveStartBattleInfomation(40, 3, true, false, true, false);
     LocalBattleRepository::Initialize();

@@ -84,8 +84,9 @@ TEST_F(Parties, TheCopyComparesWithTheRowsItWasSeededFrom) {
     ASSERT_EQ(list.size(), 3u);
     engine::JsonWriter writer(false);
     writer.Value(list[1]);
-    EXPECT_EQ(writer.Take(),
-              R"({"PartyNumber":1,"CharacterGroupIds":[20,0,0,0,0,0,0,0,0,0],"Name":"Renamed","SpellId":50101})");
+    EXPECT_EQ(
+        writer.Take(),
+        R"({"PartyNumber":1,"CharacterGroupIds":[20,0,0,0,0,0,0,0,0,0],"Name":"Renamed","SpellId":50101})");
 
     TempUserPartyNormalRepository::Discard();
     EXPECT_FALSE(TempUserPartyNormalRepository::IsChanged());
@@ -106,7 +107,8 @@ TEST_F(Parties, DuplicateCategoryClearsOnlyTheFirstSlot) {
     party->UpdateUserCharacterGroupByPosition(1, 2);
     party->UpdateUserCharacterGroupByPosition(2, 5);
     party->DeleteDuplicationCharacterGroup(3);
-    EXPECT_EQ(party->CharacterGroupIds(), (std::vector<std::int64_t>{0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(party->CharacterGroupIds(),
+              (std::vector<std::int64_t>{0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
 }
 
 class OneRunTables : public UserTables {};
@@ -124,7 +126,8 @@ TEST_F(OneRunTables, NoticesLoginBonusesAndStorageSort) {
     ASSERT_EQ(views.size(), 1u);  // but not for the notice screen
     EXPECT_EQ(views[0].Notice()->Id(), 2);
     EXPECT_TRUE(TempNoticeRepository::FindAllByNewsTypeToNoticeData(NewsType::Issue).empty());
-    EXPECT_EQ(TempNoticeRepository::FindById(1)->WebSiteUrl(), "http://www.tarvik-game.example/news/a");
+    EXPECT_EQ(TempNoticeRepository::FindById(1)->WebSiteUrl(),
+              "http://www.tarvik-game.example/news/a");
 
     TempLoginBonusRepository::InsertFromJsonObject(
         Parse(R"({"userLoginBonus":[{"id":5,"loginBonusId":1,"position":4,"userId":9}]})"));
@@ -133,9 +136,9 @@ TEST_F(OneRunTables, NoticesLoginBonusesAndStorageSort) {
     TempLoginBonusRepository::InsertFromJsonObject(Parse(R"({"userLoginBonus":[]})"));
     EXPECT_EQ(TempLoginBonusRepository::Count(), 2);
     EXPECT_EQ(TempLoginBonusRepository::FindMaxById()->Position(), 1);
-    EXPECT_THROW(TempLoginBonusRepository::InsertFromJsonObject(
-                     Parse(R"({"userLoginBonus":[{"id":7},3]})")),
-                 Vornex::RowRejectedError);
+    EXPECT_THROW(
+        TempLoginBonusRepository::InsertFromJsonObject(Parse(R"({"userLoginBonus":[{"id":7},3]})")),
+        Vornex::RowRejectedError);
     EXPECT_EQ(TempLoginBonusRepository::Count(), 2);
 
     TempStorageSettingRepository::SetSortType(CharacterSortCategoryType::Level,

@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(ReplyFrame, AppliesRowsWritesEveryNamedTableAndContinuesOnTheMainThread) {
-    UserItemRepository::UpdateById(Parse(R"({"id":1,"userId":5,"itemId":90101,"quantity":10})")
-                                       .AsDict());
+    UserItemRepository::UpdateById(
+        Parse(R"({"id":1,"userId":5,"itemId":90101,"quantity":10})").AsDict());
     auto kept = UserItemRepository::FindById(1);
 
     bool onMain = false;
@@ -120,7 +120,8 @@ TEST_F(ReplyFrame, AMalformedReplyChangesNothingInMemoryOrOnDisk) {
     for (auto c : std::initializer_list<Case>{
              {R"({"userItem":[{"id":1,"quantity":9}],"userBasicInfo":[7]})",
               "\"userBasicInfo\" row 0 is a"},
-             {R"({"userItem":[{"id":1,"quantity":9},{"quantity":2}]})", "\"userItem\" row 1 has no"},
+             {R"({"userItem":[{"id":1,"quantity":9},{"quantity":2}]})",
+              "\"userItem\" row 1 has no"},
              {R"({"userItem":[{"id":"abc"}]})", "\"userItem\" row 0 has no integer"},
              {R"({"userItem":[{"id":null}]})", "\"userItem\" row 0 has no integer"},
              {R"({"userItem":[{"id":2},{"id":1,"quantity":"many"}]})", "\"quantity\""},
@@ -167,8 +168,8 @@ TEST_F(ReplyFrame, AFileThatCannotBeWrittenIsReportedAndFlagsAFullSync) {
     std::ofstream(folder) << "not a folder";
 
     tarvik_test::LogCapture log;
-    auto outcome = ApplyAndSettle(R"({"userItem":[{"id":1,"quantity":6}]})",
-                                  {"userItem", "userBasicInfo"});
+    auto outcome =
+        ApplyAndSettle(R"({"userItem":[{"id":1,"quantity":6}]})", {"userItem", "userBasicInfo"});
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->failedTables.size(), 2u);
     EXPECT_NE(std::find(outcome->failedTables.begin(), outcome->failedTables.end(),

@@ -47,8 +47,8 @@ protected:
     }
     template <class Repo>
     static bool FileExists() {
-        return Vornex::ExIO::ExsistFile(Vornex::ExIO::PathCombine(
-            *Repo::Get().SaveLocation(), Repo::FileBaseName() + ".bytes"));
+        return Vornex::ExIO::ExsistFile(Vornex::ExIO::PathCombine(*Repo::Get().SaveLocation(),
+                                                                  Repo::FileBaseName() + ".bytes"));
     }
     template <class Repo>
     static std::string RowsJson() {
