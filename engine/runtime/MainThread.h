@@ -1,6 +1,8 @@
 // Debug-build check that engine state is touched only from the thread that owns the runtime.
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -29,3 +31,16 @@ bool IsCurrent();
 #define ENGINE_ASSERT_OWNER_THREAD(runtime, what) \
     (::engine::MainThread::IsOwner(runtime) ? (void)0 : ::engine::MainThread::Fail(what))
 #endif
+
+namespace engine {
+
+// The table rows' form of the check: debug builds throw, so a worker's misuse reaches the
+// stream or caller that made it; without a live runtime there is no main thread to keep.
+inline void AssertMainThread([[maybe_unused]] const char* where) {
+#ifndef NDEBUG
+    if (!MainThread::IsCurrent())
+        throw std::logic_error(std::string(where) + " must run on the main thread");
+#endif
+}
+
+}  // namespace engine

@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonConvert.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/runtime/MainThread.h"
 #include "engine/rx/Rx.h"
 #include "framework/crypto/Aes.h"
 #include "framework/crypto/Encrypt.h"
@@ -49,8 +52,20 @@ namespace Vornex {
 //
 // Rows are shared objects: a finder hands out the row itself, and a deleted row lives on with
 // whoever holds it. Finders return null when nothing matches, FindAllBy included; FindAll is
-// the live list. No operation takes a lock: one table is used by one thread at a time, and a
-// reply's background saves are joined before anything reads their tables again.
+// the live list.
+//
+// Threading: rows change on the main thread only (debug builds check every mutator); a save
+// takes a snapshot of the rows there and only serializes, enciphers and writes it elsewhere.
+// Writes of one table's file are ordered by their snapshots: a write never replaces the file
+// of a later snapshot, and two writes of one file never run at once.
+
+// A reply row the table cannot take: not an object, no integer "id", or a value a column
+// cannot hold. Raised before any row changed.
+class RowRejectedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 template <class TEntity, class KRepository>
 class RepositoryBase : public IRepository<TEntity> {
 public:
@@ -73,6 +88,7 @@ public:
     RowList& QueryEntityList() override { return entityList_; }
 
     EntityPtr QueryInsert(const engine::JsonDict* values) override {
+        engine::AssertMainThread("QueryInsert");
         auto row = std::make_shared<TEntity>();
         row->SetField(values);
         entityList_.push_back(row);
@@ -81,6 +97,7 @@ public:
 
     // Upsert: the first matching row, or a new one appended only once it has been filled.
     EntityPtr QueryUpdateBy(const engine::JsonDict* values, const Predicate& predicate) override {
+        engine::AssertMainThread("QueryUpdateBy");
         RequirePredicate(predicate);
         EntityPtr row = QueryFindBy(predicate);
         bool isNew = !row;
@@ -109,6 +126,7 @@ public:
     RowList& QueryFindAll() override { return entityList_; }
 
     EntityPtr QueryDeleteBy(const Predicate& predicate) override {
+        engine::AssertMainThread("QueryDeleteBy");
         RequirePredicate(predicate);
         for (auto it = entityList_.begin(); it != entityList_.end(); ++it) {
             if (predicate(**it)) {
@@ -121,11 +139,15 @@ public:
     }
 
     void QueryDeleteAllBy(const Predicate& predicate) override {
+        engine::AssertMainThread("QueryDeleteAllBy");
         RequirePredicate(predicate);
         std::erase_if(entityList_, [&](const EntityPtr& row) { return predicate(*row); });
     }
 
-    void QueryDeleteAll() override { entityList_.clear(); }
+    void QueryDeleteAll() override {
+        engine::AssertMainThread("QueryDeleteAll");
+        entityList_.clear();
+    }
 
     void SaveSync(bool isEncrypt, const std::string& outputFileName,
                   const std::optional<std::string>& outputFolderPath,
@@ -141,6 +163,7 @@ public:
     void LoadSync(bool isEncrypt, const std::string& loadFileName,
                   const std::optional<std::string>& loadFolderPath,
                   const std::string& encryptPassword, const std::string& encryptSalt) override {
+        engine::AssertMainThread("LoadSync");
         auto text = TableFile::Read(isEncrypt, loadFileName, loadFolderPath,
                                     isEncrypt ? KeyFor(encryptPassword, encryptSalt) : AesKey{},
                                     TableName());
@@ -155,11 +178,15 @@ public:
 
     // Replaces the rows by these very rows.
     static void Insert(const RowList& rows) {
+        engine::AssertMainThread("Insert");
         auto& list = EntityList();
         RowList copy = rows;  // the argument may be the live list itself
         list = std::move(copy);
     }
-    static void Insert(EntityPtr row) { EntityList().push_back(std::move(row)); }
+    static void Insert(EntityPtr row) {
+        engine::AssertMainThread("Insert");
+        EntityList().push_back(std::move(row));
+    }
     static EntityPtr Insert(const engine::JsonDict& values) { return Get().QueryInsert(&values); }
     static EntityPtr Insert(const engine::JsonDictPtr& values) {
         return Get().QueryInsert(values.get());
@@ -228,25 +255,159 @@ public:
         SaveSync(true);
     }
 
-    // ---- unit streams: each subscription runs the work once on the worker pool, then emits
-    // one unit and completes there, or ends with the work's error; nothing runs unsubscribed.
+    // ---- staged reply rows: checked and bound into copies first, committed after ----
+
+    // One reply list bound into copies of the rows it names: `target` is the live row the
+    // copy replaces (null for a new row), in list order; no live row has changed yet.
+    struct StagedRows {
+        std::vector<std::pair<EntityPtr, TEntity>> rows;
+    };
+
+    // Every element must be an object with an integer "id" whose keys the row's columns can
+    // take; a later element of the same id lands on the earlier one's copy. Empty objects are
+    // skipped. Throws RowRejectedError naming the row's index; the table is left as it was.
+    static StagedRows StageById(const engine::JsonList& list) {
+        auto& live = EntityList();
+        std::unordered_map<std::int64_t, std::size_t> liveIndex;
+        liveIndex.reserve(live.size());
+        for (std::size_t i = 0; i < live.size(); ++i) liveIndex.emplace(live[i]->Id(), i);
+        StagedRows staged;
+        staged.rows.reserve(list.size());
+        std::unordered_map<std::int64_t, std::size_t> stagedIndex;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            auto where = [i] { return "row " + std::to_string(i); };
+            if (!list[i].IsDict() || !list[i].AsDict())
+                throw RowRejectedError(where() + " is a " + engine::JsonKindName(list[i].Kind()) +
+                                       ", not an object");
+            const auto& dict = list[i].AsDict();
+            if (dict->empty()) continue;
+            auto id = RowId(*dict);
+            if (!id) throw RowRejectedError(where() + " has no integer \"id\"");
+            auto known = stagedIndex.find(*id);
+            TEntity* copy;
+            if (known != stagedIndex.end()) {
+                copy = &staged.rows[known->second].second;
+            } else {
+                auto found = liveIndex.find(*id);
+                EntityPtr target = found == liveIndex.end() ? nullptr : live[found->second];
+                staged.rows.emplace_back(target, target ? TEntity(*target) : TEntity());
+                stagedIndex.emplace(*id, staged.rows.size() - 1);
+                copy = &staged.rows.back().second;
+            }
+            try {
+                copy->SetField(dict.get());
+            } catch (const std::exception& e) {
+                throw RowRejectedError(where() + " (id " + std::to_string(*id) + "): " + e.what());
+            }
+        }
+        return staged;
+    }
+    // Main thread: each copy onto its live row (the row object stays the same), new rows
+    // appended in list order.
+    static void CommitStaged(StagedRows&& staged) {
+        engine::AssertMainThread("CommitStaged");
+        auto& live = EntityList();
+        for (auto& [target, copy] : staged.rows) {
+            if (target)
+                *target = std::move(copy);
+            else
+                live.push_back(std::make_shared<TEntity>(std::move(copy)));
+        }
+    }
+    // The integer ids of a removal list; elements that are no integer are skipped.
+    static std::vector<std::int64_t> IdsOf(const engine::JsonList& ids) {
+        std::vector<std::int64_t> out;
+        for (auto& item : ids) {
+            auto text = item.TextForm();
+            if (!text) continue;
+            if (auto id = engine::JsonConvert::TryParseInt64(*text)) out.push_back(*id);
+        }
+        return out;
+    }
+    static void DeleteIds(const std::vector<std::int64_t>& ids) {
+        for (auto id : ids) DeleteById(id);
+    }
+
+    // ---- snapshots and ordered writes ----
+
+    // Main thread: copies the rows now and returns the work that serializes, enciphers and
+    // writes that copy, safe on any thread. Run in any order, the file ends with the latest
+    // snapshot taken; it throws what the write throws.
+    static std::function<void()> SnapshotSave(bool isEncrypt) {
+        auto& self = Get();
+        auto rows = std::make_shared<std::vector<TEntity>>();
+        rows->reserve(self.entityList_.size());
+        for (auto& row : self.entityList_) rows->push_back(*row);
+        auto slot = self.writeSlot_;
+        std::uint64_t sequence;
+        {
+            std::lock_guard lock(slot->mutex);
+            sequence = ++slot->issued;
+        }
+        return [rows, slot, sequence, isEncrypt, folder = self.SaveLocation()] {
+            engine::JsonWriter writer(false);
+            writer.BeginObject().Key("data").BeginArray();
+            for (auto& row : *rows) row.WriteStored(writer);
+            writer.EndArray().EndObject();
+            auto json = writer.Take();
+            std::lock_guard lock(slot->mutex);
+            if (sequence < slot->landed) return;  // a later snapshot is already on disk
+            TableFile::Write(isEncrypt, FileBaseName(), folder, isEncrypt ? CipherKey() : AesKey{},
+                             json, TableName());
+            slot->landed = sequence;
+        };
+    }
+
+    // ---- unit streams: each subscription changes the rows at once on the calling (main)
+    // thread, then writes the snapshot on the worker pool and emits one unit and completes
+    // there, or ends with the error; nothing runs unsubscribed.
 
     using UnitStream = engine::rx::Observable<engine::rx::Unit>;
 
+    // The whole list is checked before any row changes; a rejected list changes nothing and
+    // writes nothing.
     static UnitStream UpdateByIdAndSaveAsync(engine::JsonListPtr list) {
-        return engine::rx::Start([list] { UpdateByIdAndSaveSync(list); });
+        return ChangeThenWrite([list] {
+            if (list) CommitStaged(StageById(*list));
+        });
     }
     static UnitStream DeleteAllByIdAndSaveAsync(engine::JsonListPtr ids) {
-        return engine::rx::Start([ids] { DeleteAllByIdAndSaveSync(ids); });
+        return ChangeThenWrite([ids] {
+            if (ids) DeleteIds(IdsOf(*ids));
+        });
     }
+    // The rows only; nothing is written. Emits on a worker like the others.
     static UnitStream DeleteAllAsync() {
-        return engine::rx::Start([] { DeleteAll(); });
+        return UnitStream::FromSubscribe([](const engine::rx::ObserverPtr<engine::rx::Unit>& down) {
+            try {
+                DeleteAll();
+            } catch (...) {
+                down->OnError(std::current_exception());
+                return engine::rx::Disposable::Empty();
+            }
+            return engine::rx::Start([] {}).Subscribe(down);
+        });
     }
     static UnitStream SaveAsync(bool isEncrypt) {
-        return engine::rx::Start([isEncrypt] { SaveSync(isEncrypt); });
+        return ChangeThenWrite([] {}, isEncrypt);
     }
+    // Reads and parses the file on a worker; the rows are replaced on the main thread, which
+    // then emits.
     static UnitStream LoadAsync(bool isEncrypt) {
-        return engine::rx::Start([isEncrypt] { LoadSync(isEncrypt); });
+        auto folder = Get().SaveLocation();
+        return engine::rx::Start([isEncrypt, folder] {
+                   auto text = TableFile::Read(isEncrypt, FileBaseName(), folder, EncryptPassword(),
+                                               EncryptSalt(), TableName());
+                   auto rows = std::make_shared<std::optional<RowList>>();
+                   if (!text.empty()) *rows = RowsFromJson(text, "the file of " + TableName());
+                   return rows;
+               })
+            .ObserveOnMainThread()
+            .Select([](const std::shared_ptr<std::optional<RowList>>& rows) {
+                engine::AssertMainThread("LoadAsync");
+                if (*rows) EntityList() = std::move(**rows);
+                return engine::rx::Unit{};
+            });
     }
 
     static EntityPtr FindBy(const Predicate& predicate) { return Get().QueryFindBy(predicate); }
@@ -299,6 +460,7 @@ public:
         return nullptr;
     }
     static EntityPtr FirstOrAdd() {
+        engine::AssertMainThread("FirstOrAdd");
         if (EntityList().empty()) EntityList().push_back(std::make_shared<TEntity>());
         return FirstOrNull();
     }
@@ -314,13 +476,7 @@ public:
     // Each element's text read as an id; null elements and elements that are no integer are
     // skipped (never read as id 0). Saves even when nothing was deleted.
     static void DeleteAllByIdAndSaveSync(const engine::JsonListPtr& ids) {
-        if (ids) {
-            for (auto& item : *ids) {
-                auto text = item.TextForm();
-                if (!text) continue;
-                if (auto id = engine::JsonConvert::TryParseInt64(*text)) DeleteById(*id);
-            }
-        }
+        if (ids) DeleteIds(IdsOf(*ids));
         SaveSync(true);
     }
 
@@ -361,15 +517,14 @@ public:
         return Aes::DeriveKey(password, salt);
     }
 
-    static void SaveSync(bool isEncrypt) {
-        auto& self = Get();
-        self.SaveSync(isEncrypt, FileBaseName(), self.SaveLocation(), EncryptPassword(),
-                      EncryptSalt(), false);
-    }
+    // Writes on the calling thread, after any write of the file already running and never
+    // replaced by an older snapshot still queued.
+    static void SaveSync(bool isEncrypt) { SnapshotSave(isEncrypt)(); }
     static void LoadSync(bool isEncrypt) {
         auto& self = Get();
-        self.LoadSync(isEncrypt, FileBaseName(), self.SaveLocation(), EncryptPassword(),
-                      EncryptSalt());
+        // Through the base: a table may hide the static form with its own.
+        static_cast<RepositoryBase&>(self).LoadSync(isEncrypt, FileBaseName(), self.SaveLocation(),
+                                                    EncryptPassword(), EncryptSalt());
     }
 
     // Loads the enciphered file of exactly this name in the folder (no extension added, the
@@ -377,6 +532,7 @@ public:
     // leaves the rows, one that fails to read is a TableFileError and leaves them too. The name
     // must be a plain file name (it may come from the server): else std::invalid_argument.
     static void LoadFileSync(const std::string& folder, const std::string& fileName) {
+        engine::AssertMainThread("LoadFileSync");
         auto text = TableFile::ReadNamed(true, folder, fileName, CipherKey(), TableName());
         if (text.empty()) return;
         EntityList() = RowsFromJson(text, "the file " + ExIO::PathCombine(folder, fileName));
@@ -437,6 +593,36 @@ private:
                 "UpdateById: the row id " + text.value_or("null") + " is not a 64-bit integer");
         return *parsed;
     }
+    struct WriteSlot {
+        std::mutex mutex;
+        std::uint64_t issued = 0;
+        std::uint64_t landed = 0;
+    };
+
+    template <class Change>
+    static UnitStream ChangeThenWrite(Change change, bool isEncrypt = true) {
+        return UnitStream::FromSubscribe(
+            [change, isEncrypt](const engine::rx::ObserverPtr<engine::rx::Unit>& down) {
+                std::function<void()> write;
+                try {
+                    engine::AssertMainThread("a table's save stream");
+                    change();
+                    write = SnapshotSave(isEncrypt);
+                } catch (...) {
+                    down->OnError(std::current_exception());
+                    return engine::rx::Disposable::Empty();
+                }
+                return engine::rx::Start(std::move(write)).Subscribe(down);
+            });
+    }
+    static std::optional<std::int64_t> RowId(const engine::JsonDict& dict) {
+        auto* value = dict.Find("id");
+        if (!value || !(value->IsInteger() || value->IsString() || value->IsDouble()))
+            return std::nullopt;
+        auto text = value->TextForm();
+        return text ? engine::JsonConvert::TryParseInt64(*text) : std::nullopt;
+    }
+
     static void RequirePredicate(const Predicate& predicate) {
         if (!predicate)
             throw std::invalid_argument("the table " + TableName() + " was given a null predicate");
@@ -451,6 +637,7 @@ private:
 
     RowList entityList_;
     std::optional<std::string> saveLocation_;
+    std::shared_ptr<WriteSlot> writeSlot_ = std::make_shared<WriteSlot>();
 };
 
 }  // namespace Vornex

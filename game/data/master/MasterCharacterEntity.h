@@ -17,6 +17,8 @@ public:
     std::int32_t RarityId() const { return rarityId; }
     std::int32_t GrowthTypeId() const { return growthTypeId; }
     std::int32_t TypeId() const { return typeId; }
+    // The character's category: a party holds at most one character of each.
+    std::int64_t CharacterCategoryId() const { return characterCategoryId; }
 
     static const engine::FieldTable<MasterCharacterEntity>& Fields() {
         static const engine::FieldTable<MasterCharacterEntity> table{
@@ -25,6 +27,7 @@ public:
             ENGINE_FIELD(MasterCharacterEntity, rarityId),
             ENGINE_FIELD(MasterCharacterEntity, growthTypeId),
             ENGINE_FIELD(MasterCharacterEntity, typeId),
+            ENGINE_FIELD(MasterCharacterEntity, characterCategoryId),
         };
         return table;
     }
@@ -35,6 +38,7 @@ private:
     std::int32_t rarityId = 0;
     std::int32_t growthTypeId = 0;
     std::int32_t typeId = 0;
+    std::int64_t characterCategoryId = 0;
 };
 
 }  // namespace Tarvik

@@ -13,6 +13,8 @@ public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return true; }
     const std::string& Name() const { return name; }
+    // An ItemCategoryType value (spells and dresses are told by it).
+    std::int32_t CategoryId() const { return categoryId; }
 
     // The icon's sprite name, "co_icon_item_{id}" with the id in plain decimal.
     std::string LoadIconSprite() const;
@@ -21,6 +23,7 @@ public:
         static const engine::FieldTable<MasterItemEntity> table{
             ENGINE_FIELD(MasterItemEntity, id),
             ENGINE_FIELD(MasterItemEntity, name),
+            ENGINE_FIELD(MasterItemEntity, categoryId),
         };
         return table;
     }
@@ -28,6 +31,7 @@ public:
 private:
     std::int64_t id = 0;
     std::string name;
+    std::int32_t categoryId = 0;
 };
 
 }  // namespace Tarvik

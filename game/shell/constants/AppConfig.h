@@ -28,6 +28,8 @@ public:
     static constexpr int MajorVersion = 1;
     static constexpr int MinorVersion = 2;
     static constexpr int Revision = 0;
+    // The build made for store review: help pages always show as unread.
+    static constexpr bool IsExam = false;
     // "Ver:1.2.0": shown on the title and reported to analytics and the support desk.
     static const std::string& AppVersion();
 };

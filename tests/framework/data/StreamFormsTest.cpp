@@ -36,6 +36,8 @@ TEST_F(StreamForms, SeveralTablesUpdateAndSaveOnWorkersAndJoin) {
     UserItemRepository::DeleteAll();
     UserItemRepository::LoadAsync(true).Subscribe();
     WorkerPool::Shared().WaitIdle();
+    EXPECT_EQ(UserItemRepository::Count(), 0);  // the rows change on the main thread
+    runtime.Step();
     EXPECT_EQ(UserItemRepository::Count(), 1);
     UserItemRepository::DeleteAllAsync().Subscribe();
     WorkerPool::Shared().WaitIdle();
@@ -54,8 +56,7 @@ TEST_F(StreamForms, NothingRunsUntilSubscribedAndErrorsEndTheStream) {
     WorkerPool::Shared().WaitIdle();
     runtime.Step();
     EXPECT_NE(error.find("\"level\""), std::string::npos) << error;
-    EXPECT_EQ(UserItemRepository::Count(),
-              1);  // rows before the failing one stay, the file is not written
+    EXPECT_EQ(UserItemRepository::Count(), 0);  // checked whole first: nothing changed
     EXPECT_FALSE(Vornex::ExIO::ExsistFile(Vornex::ExIO::PathCombine(
         Vornex::SaveLocationConstants::UserData(), UserItemRepository::FileBaseName() + ".bytes")));
 }

@@ -1,0 +1,56 @@
+// The settings table: one row, saved after every change.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/data/local/LocalRepositoryBase.h"
+#include "game/data/local/LocalUserSettingEntity.h"
+
+namespace Tarvik {
+
+// Readers without the settings row answer its defaults; writers add the row with its
+// defaults first.
+class LocalUserSettingReository
+    : public LocalRepositoryBase<LocalUserSettingEntity, LocalUserSettingReository> {
+public:
+    // Adds the row with its defaults and saves when the table holds no row at all.
+    static void Initialize();
+    // The row, or the defaults when there is none (a copy, never stored).
+    static LocalUserSettingEntity Current();
+
+    static bool IsEqualSort(UnitViewType view, CharacterSortCategoryType category,
+                            CharacterSortOrderType order);
+    // Same count (a missing list counts as empty) and every stored element present, for
+    // both lists; order is ignored.
+    static bool IsEqualFilter(UnitViewType view,
+                              const std::optional<std::vector<std::int32_t>>& rarityList,
+                              const std::optional<std::vector<std::int32_t>>& attackStyleList);
+    static void UpdateSortAndSave(UnitViewType view, CharacterSortCategoryType category,
+                                  CharacterSortOrderType order);
+    // Both lists for the view; the in-party flag for Weapon sets both flags, for the other
+    // views the familiar flag only.
+    static void UpdateFilterAndSave(UnitViewType view, std::vector<std::int32_t> rarityList,
+                                    std::vector<std::int32_t> attackStyleList,
+                                    bool isInPartyPriority);
+
+    // Each sends its analytics event, then stores the value and saves.
+    static void UpdateBgmVolumeAndSave(float volume);
+    static void UpdateSeVolumeAndSave(float volume);
+    static void UpdateVoiceVolumeAndSave(float volume);
+    static void UpdateBattleDamageAndSave(bool value);
+    static void UpdateZoomCameraAndSave(bool value);
+    static void UpdateBattleTalkAndSave(bool value);
+    static void UpdateStaminaLocalPushAndSave(bool value);
+    static void UpdateCafeSalesLocalPushAndSave(bool value);
+    static void UpdateWatchCompletedAnimation(bool value);
+
+    // The event value of a volume: volume × 100 read through its text as a whole number, 0
+    // when that text is none.
+    static std::int64_t VolumeEventValue(float volume);
+
+private:
+    static LocalUserSettingEntity& Row();
+};
+
+}  // namespace Tarvik

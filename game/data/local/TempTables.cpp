@@ -1,0 +1,73 @@
+#include "game/data/local/TempTables.h"
+
+#include "framework/time/ServerTime.h"
+#include "game/home/NoticeData.h"
+#include "game/shell/constants/AppConfig.h"
+
+namespace Tarvik {
+
+std::string TempNoticeEntity::WebSiteUrl() const {
+    return std::string(AppConfig::WebsiteUrl) + "/news/" + url.value_or("");
+}
+
+std::optional<TempNoticeRepository::RowList> TempNoticeRepository::FindAllValid() {
+    auto now = Vornex::ServerTime::Now();
+    return FindAllBy([&](const TempNoticeEntity& row) { return row.EndDate() >= now; });
+}
+
+std::vector<NoticeData> TempNoticeRepository::FindAllByNewsTypeToNoticeData(NewsType newsType) {
+    auto now = Vornex::ServerTime::Now();
+    std::vector<NoticeData> out;
+    for (auto& row : EntityList())
+        if (row->Kind() == static_cast<std::int32_t>(newsType) && row->EndDate() > now)
+            out.push_back(CreateNoticeData(row));
+    return out;
+}
+
+NoticeData TempNoticeRepository::CreateNoticeData(const EntityPtr& row) {
+    return NoticeData(row);
+}
+
+void TempLoginBonusRepository::InsertFromJsonObject(const engine::JsonValue& result) {
+    if (!result.IsDict()) return;
+    auto* list = result.AsDict()->Find("userLoginBonus");
+    if (!list || !list->IsList() || list->AsList()->empty()) return;
+    std::vector<TempLoginBonusEntity> rows;
+    for (std::size_t i = 0; i < list->AsList()->size(); ++i) {
+        const auto& item = (*list->AsList())[i];
+        if (!item.IsDict())
+            throw Vornex::RowRejectedError("userLoginBonus row " + std::to_string(i) +
+                                           " is not an object");
+        TempLoginBonusEntity row;
+        engine::JsonDict picked;
+        for (const char* key : {"id", "loginBonusId", "position"})
+            if (auto* value = item.AsDict()->Find(key)) picked.Set(key, *value);
+        try {
+            row.SetField(picked);
+        } catch (const std::exception& e) {
+            throw Vornex::RowRejectedError("userLoginBonus row " + std::to_string(i) + ": " +
+                                           e.what());
+        }
+        rows.push_back(row);
+    }
+    for (auto& row : rows) Insert(std::make_shared<TempLoginBonusEntity>(row));
+}
+
+std::string TempStorageSettingEntity::SortTypeToName() const {
+    return ExCharacterSortCategoryType::ToName(GetSortCategory()) +
+           ExCharacterSortOrderType::ToName(GetSortOrder());
+}
+
+void TempStorageSettingRepository::Initialize() {
+    DeleteAll();
+    auto row = std::make_shared<TempStorageSettingEntity>();
+    row->SetSortType(CharacterSortCategoryType::GetOrder, CharacterSortOrderType::DescendingOrder);
+    Insert(row);
+}
+
+void TempStorageSettingRepository::SetSortType(CharacterSortCategoryType category,
+                                               CharacterSortOrderType order) {
+    if (auto row = FirstOrNull()) row->SetSortType(category, order);
+}
+
+}  // namespace Tarvik
