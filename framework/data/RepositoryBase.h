@@ -396,8 +396,8 @@ public:
     static UnitStream LoadAsync(bool isEncrypt) {
         auto folder = Get().SaveLocation();
         return engine::rx::Start([isEncrypt, folder] {
-                   auto text = TableFile::Read(isEncrypt, FileBaseName(), folder, EncryptPassword(),
-                                               EncryptSalt(), TableName());
+                   auto text = TableFile::Read(isEncrypt, FileBaseName(), folder,
+                                               isEncrypt ? CipherKey() : AesKey{}, TableName());
                    auto rows = std::make_shared<std::optional<RowList>>();
                    if (!text.empty()) *rows = RowsFromJson(text, "the file of " + TableName());
                    return rows;

@@ -9,6 +9,7 @@
 #include "engine/rx/WorkerPool.h"
 #include "framework/data/CacheManager.h"
 #include "framework/data/PathManager.h"
+#include "framework/crypto/Aes.h"
 #include "framework/data/TableFile.h"
 #include "framework/ext/ExIO.h"
 #include "framework/time/ServerTime.h"
@@ -42,7 +43,8 @@ protected:
     template <class Repo>
     static std::string FileJson() {
         return Vornex::TableFile::Read(true, Repo::FileBaseName(), Repo::Get().SaveLocation(),
-                                       Repo::EncryptPassword(), Repo::EncryptSalt(),
+                                       Vornex::Aes::DeriveKey(Repo::EncryptPassword(),
+                                                              Repo::EncryptSalt()),
                                        Repo::TableName());
     }
     template <class Repo>
