@@ -12,8 +12,11 @@ std::optional<std::string> baseServerTimeStamp;
 }  // namespace
 
 void ServerTime::Initialize(std::string_view timeStamp) {
+    // Parsed first: a text that is no date leaves the stamp of the last good base, which a
+    // retry sends.
+    DateTime parsed = DateTime::Parse(timeStamp);
     baseServerTimeStamp = std::string(timeStamp);
-    now = DateTime::Parse(timeStamp);
+    now = parsed;
     realtimeStartTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
 }
 
