@@ -252,9 +252,8 @@ FakeGameServer::Reply FakeGameServer::Dispatch(const Call& call) {
     return reply;
 }
 
-void FakeGameServer::Hold() {
+void FakeGameServer::Hold(int generation) {
     std::unique_lock lock(mutex_);
-    const int generation = releaseGeneration_;
     released_.wait(lock, [&] { return stopping_ || releaseGeneration_ != generation; });
 }
 
@@ -270,6 +269,7 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
     call.envelope = DecodeEnvelope(request.body, call.paramJson);
 
     bool hold = false;
+    int holdGeneration = 0;
     {
         std::lock_guard lock(mutex_);
         calls_.push_back(call);
@@ -344,7 +344,10 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
         }
         if (fault) {
             switch (kind) {
-                case FaultKind::Hold: hold = true; break;
+                case FaultKind::Hold:
+                    hold = true;
+                    holdGeneration = releaseGeneration_;
+                    break;
                 case FaultKind::DropAfterApply: response.damage = Damage::DropConnection; break;
                 case FaultKind::TruncatedBody: response.damage = Damage::TruncateBody; break;
                 case FaultKind::MalformedJson: response.body = "{\"param\": {\"errors\": {},"; break;
@@ -362,7 +365,7 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
             }
         }
     }
-    if (hold) Hold();
+    if (hold) Hold(holdGeneration);
     return response;
 }
 

@@ -109,7 +109,8 @@ private:
     Reply Dispatch(const Call& call);
     std::optional<Fault> TakeFault(const std::string& api);
     std::string NextStamp(Vornex::DateTime& stamp);
-    void Hold();
+    // Waits for the first release after the generation the reply was held in.
+    void Hold(int generation);
 
     FakeHttpServer http_;
     mutable std::mutex mutex_;
