@@ -6,13 +6,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "game/api/ApiManager.h"
 
 namespace {
 
 void PrintUsage() {
-    std::cout << "usage: tarvik_client [--frames N] [--data DIR]\n"
-                 "  --frames N  run N frames at the target frame rate, then quit (default 60)\n"
-                 "  --data DIR  folder for saved data (default: the user's data folder)\n";
+    std::cout << "usage: tarvik_client [--frames N] [--data DIR] [--server URL]\n"
+                 "  --frames N    run N frames at the target frame rate, then quit (default 60)\n"
+                 "  --data DIR    folder for saved data (default: the user's data folder)\n"
+                 "  --server URL  game-server API base, e.g. scripts/fake-server's address\n";
 }
 
 }  // namespace
@@ -20,6 +22,7 @@ void PrintUsage() {
 int main(int argc, char** argv) {
     long frames = 60;
     engine::RuntimeOptions options;
+    std::string server;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
             frames = std::strtol(argv[++i], nullptr, 10);
         } else if (arg == "--data" && i + 1 < argc) {
             options.persistentDataPath = argv[++i];
+        } else if (arg == "--server" && i + 1 < argc) {
+            server = argv[++i];
         } else {
             std::cerr << "unknown argument: " << arg << '\n';
             PrintUsage();
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::Runtime runtime(options);
+    if (!server.empty()) Tarvik::ApiManager::OverrideBaseUrl(server);
     std::int64_t ran = runtime.Run(frames);
     std::cout << "tarvik_client: ran " << ran << " frames\n";
     return 0;

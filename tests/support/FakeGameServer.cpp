@@ -70,9 +70,9 @@ engine::JsonValue DecodeEnvelope(const std::string& body, std::string& paramJson
 
 const std::vector<std::string>& LoginKeys() {
     static const std::vector<std::string> keys = {
-        "userBasicInfo",   "userItem",           "userCharacter",  "userCharacterGroup",
-        "userPresentBox",  "userCharacterAlbum", "userEnemyAlbum", "userPartyNormal",
-        "userPartyArena",  "userLoginBonus",     "userStorage",    "userChallenge"};
+        "userBasicInfo",  "userItem",           "userCharacter",  "userCharacterGroup",
+        "userPresentBox", "userCharacterAlbum", "userEnemyAlbum", "userPartyNormal",
+        "userPartyArena", "userLoginBonus",     "userStorage",    "userChallenge"};
     return keys;
 }
 
@@ -277,16 +277,16 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
         auto fail = [&](int code, const std::string& message, engine::JsonValue errors) {
             if (errors.IsNull())
                 errors = engine::JsonDict{
-                    {"message", message.empty()
-                                    ? Tarvik::ResultCodeTypeExtensions::DialogMessage(
-                                          static_cast<Tarvik::ResultCodeType>(code))
-                                    : message},
+                    {"message", message.empty() ? Tarvik::ResultCodeTypeExtensions::DialogMessage(
+                                                      static_cast<Tarvik::ResultCodeType>(code))
+                                                : message},
                     {"stackTrace", ""}};
             return Envelope(code, engine::JsonDict{}, NextStamp(stamp), sessionId_, errors);
         };
         ++repliesSent_;
         if (call.envelope.IsNull()) {
-            response.body = fail(static_cast<int>(Tarvik::ResultCodeType::ParseFailed), "", nullptr);
+            response.body =
+                fail(static_cast<int>(Tarvik::ResultCodeType::ParseFailed), "", nullptr);
             return response;
         }
         std::optional<Fault> fault = TakeFault(call.api);
@@ -348,9 +348,15 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
                     hold = true;
                     holdGeneration = releaseGeneration_;
                     break;
-                case FaultKind::DropAfterApply: response.damage = Damage::DropConnection; break;
-                case FaultKind::TruncatedBody: response.damage = Damage::TruncateBody; break;
-                case FaultKind::MalformedJson: response.body = "{\"param\": {\"errors\": {},"; break;
+                case FaultKind::DropAfterApply:
+                    response.damage = Damage::DropConnection;
+                    break;
+                case FaultKind::TruncatedBody:
+                    response.damage = Damage::TruncateBody;
+                    break;
+                case FaultKind::MalformedJson:
+                    response.body = "{\"param\": {\"errors\": {},";
+                    break;
                 case FaultKind::NonNumericCode:
                     response.body = Envelope(0, engine::JsonDict{}, ClockText(stamp), sessionId_,
                                              engine::JsonDict{});
@@ -361,7 +367,8 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
                     response.body = Envelope(0, engine::JsonDict{}, "not a date", sessionId_,
                                              engine::JsonDict{});
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }

@@ -41,17 +41,17 @@ public:
     using Handler = std::function<Reply(const Call& call, engine::JsonDict& world)>;
 
     enum class FaultKind {
-        Hold,            // processed, then the reply waits until ReleaseHeld (past any timeout)
-        Status500,       // not processed: HTTP 500 with a plain body
-        Maintenance503,  // not processed: HTTP 503 with a maintenance envelope (code 6)
-        ResultCode,      // not processed: the envelope carries `resultCode`
-        DropBeforeApply, // not processed: the connection closes after the headers
-        DropAfterApply,  // processed, then the connection closes after the headers
-        TruncatedBody,   // processed, half of the reply sent
-        MalformedJson,   // processed, the reply is no JSON
-        NonNumericCode,  // processed, "resultCode" is a text that is no number
-        ErrorsNotObject, // not processed: `resultCode` with "errors" a text
-        BadServerTime,   // processed, "serverTime" is no date
+        Hold,             // processed, then the reply waits until ReleaseHeld (past any timeout)
+        Status500,        // not processed: HTTP 500 with a plain body
+        Maintenance503,   // not processed: HTTP 503 with a maintenance envelope (code 6)
+        ResultCode,       // not processed: the envelope carries `resultCode`
+        DropBeforeApply,  // not processed: the connection closes after the headers
+        DropAfterApply,   // processed, then the connection closes after the headers
+        TruncatedBody,    // processed, half of the reply sent
+        MalformedJson,    // processed, the reply is no JSON
+        NonNumericCode,   // processed, "resultCode" is a text that is no number
+        ErrorsNotObject,  // not processed: `resultCode` with "errors" a text
+        BadServerTime,    // processed, "serverTime" is no date
     };
     struct Fault {
         FaultKind kind = FaultKind::Status500;

@@ -142,13 +142,16 @@ FakeHttpServer::Response FakeHttpServer::Dispatch(const Request& request, Fault&
         if (it != routes_.end()) handler = it->second;
     }
     if (!handler)
-        return Response{404, "no route for " + request.method + " " + request.path, "text/plain",
-                        {}, Damage::None};
+        return Response{404,
+                        "no route for " + request.method + " " + request.path,
+                        "text/plain",
+                        {},
+                        Damage::None};
     try {
         return handler(request);
     } catch (const std::exception& e) {
-        return Response{500, std::string("handler failed: ") + e.what(), "text/plain", {},
-                        Damage::None};
+        return Response{
+            500, std::string("handler failed: ") + e.what(), "text/plain", {}, Damage::None};
     }
 }
 

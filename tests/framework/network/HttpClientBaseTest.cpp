@@ -42,7 +42,9 @@ public:
         return ExecutePostBytes(url, engine::JsonDict{{"a", 1}});
     }
     void OnTimeoutException(const engine::rx::TimeoutException&) override { Hook("Timeout"); }
-    void OnWebRequestErrorException(const WebRequestErrorException&) override { Hook("WebRequest"); }
+    void OnWebRequestErrorException(const WebRequestErrorException&) override {
+        Hook("WebRequest");
+    }
     void OnNotReachableException() override { Hook("NotReachable"); }
     void OnBadRequestException(const BadRequestException&) override { Hook("400"); }
     void OnUnauthorizedException(const UnauthorizedException&) override { Hook("401"); }
@@ -76,7 +78,8 @@ protected:
         engine::Network::SetInternetReachability(
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
-    std::shared_ptr<Outcome> Subscribe(const engine::rx::Observable<std::shared_ptr<TextResponse>>& o) {
+    std::shared_ptr<Outcome> Subscribe(
+        const engine::rx::Observable<std::shared_ptr<TextResponse>>& o) {
         auto out = std::make_shared<Outcome>();
         o.Subscribe([out](const std::shared_ptr<TextResponse>& v) { out->value = v; },
                     [out](std::exception_ptr e) {
@@ -168,8 +171,8 @@ TEST_F(ClientBases, TheTimeoutCountsRealSecondsAndTheLateReplyIsNeverParsed) {
     EXPECT_EQ(ErrorType(out->error), "Timeout");
     EXPECT_EQ(client->hooks, (std::vector<std::string>{"start", "finish", "Timeout"}));
     // The dropped transfer still runs to its end; its reply is never parsed.
-    ASSERT_TRUE(rt.RunUntil(
-        [] { return engine::WebRequestDriver::Current().ActiveCount() == 0; }, 200000));
+    ASSERT_TRUE(
+        rt.RunUntil([] { return engine::WebRequestDriver::Current().ActiveCount() == 0; }, 200000));
     rt.StepFrames(3);
     EXPECT_EQ(TextResponse::parses, 0);
     EXPECT_EQ(server.CountReceived("/r"), 1);

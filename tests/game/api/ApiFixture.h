@@ -139,8 +139,8 @@ protected:
     // Steps until every transfer, dropped ones included, has ended and the frame's table
     // writes have landed.
     void Settle() {
-        client.RunUntil(
-            [] { return engine::WebRequestDriver::Current().ActiveCount() == 0; }, 20000);
+        client.RunUntil([] { return engine::WebRequestDriver::Current().ActiveCount() == 0; },
+                        20000);
         client.StepFrames(3);
         engine::rx::WorkerPool::Shared().WaitIdle();
         client.StepFrames(3);

@@ -42,7 +42,13 @@ protected:
     }
     std::int64_t ServerQuantity() const {
         auto world = server.World();
-        return world.At("tables").AsDict()->At("userItem").AsList()->at(0).AsDict()->At("quantity")
+        return world.At("tables")
+            .AsDict()
+            ->At("userItem")
+            .AsList()
+            ->at(0)
+            .AsDict()
+            ->At("quantity")
             .AsInteger();
     }
     static std::int64_t Quantity() {
@@ -180,9 +186,9 @@ TEST_F(FaultInjection, ARejectedReplyFailsTheCallAndAppliesNothing) {
             R"({"userItem":[{"id":31,"quantity":9}],"userPresentBox":[{"quantity":1}]})");
         return reply;
     });
-    auto testClient = std::make_shared<TestClient>(
-        "ReceivePresent", engine::JsonDict{},
-        std::vector<std::string>{"userItem", "userPresentBox"});
+    auto testClient =
+        std::make_shared<TestClient>("ReceivePresent", engine::JsonDict{},
+                                     std::vector<std::string>{"userItem", "userPresentBox"});
     auto wait = Tarvik::ApiCallWait::Start(testClient->CallAPI(false));
     client.RunUntil([&] { return wait->IsDone(); }, 20000);
     ASSERT_TRUE(wait->IsFailed());

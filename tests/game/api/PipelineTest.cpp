@@ -335,8 +335,8 @@ TEST_F(Pipeline, TheLoginReplaySendsTheRecordUnchanged) {
 TEST_F(Pipeline, NoLogLineCarriesASecret) {
     using Kind = tarvik_test::FakeGameServer::FaultKind;
     server.EditWorld([](engine::JsonDict& world) {
-        world.Find("replies")->AsDict()->Set(
-            "IssueMigrationPass", engine::JsonDict{{"password", "hunter2-secret"}});
+        world.Find("replies")->AsDict()->Set("IssueMigrationPass",
+                                             engine::JsonDict{{"password", "hunter2-secret"}});
     });
     Run(Client("Launch"));
     ASSERT_TRUE(RunUntilDone());

@@ -34,12 +34,9 @@ protected:
 // An envelope with fields' JSON texts replaced (or left out when the text is empty).
 std::string Reply(std::map<std::string, std::string> changes) {
     const std::pair<const char*, const char*> fields[] = {
-        {"errors", "{}"},
-        {"resultCode", "0"},
-        {"supported", "\"1.2.0\""},
-        {"serverTime", "\"2024/05/10 12:00:00\""},
-        {"sessionId", "\"s-2\""},
-        {"result", "{\"userItem\":[]}"},
+        {"errors", "{}"},           {"resultCode", "0"},
+        {"supported", "\"1.2.0\""}, {"serverTime", "\"2024/05/10 12:00:00\""},
+        {"sessionId", "\"s-2\""},   {"result", "{\"userItem\":[]}"},
     };
     std::string out = "{\"param\":{";
     bool first = true;
@@ -85,8 +82,9 @@ TEST_F(ReplyEnvelope, ParseTable) {
          "スタミナが不足しています"},
         {"code 18, errors a text", Reply({{"resultCode", "18"}, {"errors", "\"x\""}}),
          Kind::Failure, 18, "スタミナが不足しています"},
-        {"code 18, errors lacking both texts", Reply({{"resultCode", "18"}, {"errors", "{\"a\":1}"}}),
-         Kind::Failure, 18, "スタミナが不足しています"},
+        {"code 18, errors lacking both texts",
+         Reply({{"resultCode", "18"}, {"errors", "{\"a\":1}"}}), Kind::Failure, 18,
+         "スタミナが不足しています"},
         {"code 0 with errors", Reply("errors", failure), Kind::Failure, 0, "足りません"},
         {"code 0 with errors lacking message", Reply("errors", R"({"stackTrace":""})"),
          Kind::Failure, 0, "ダミー"},
@@ -171,8 +169,9 @@ TEST(ResultCodes, DialogTextsAndTests) {
     EXPECT_EQ(ResultCodeTypeExtensions::DialogMessage(static_cast<ResultCodeType>(1)), "");
     EXPECT_EQ(ResultCodeTypeExtensions::DialogMessage(static_cast<ResultCodeType>(99)), "");
     EXPECT_EQ(ResultCodeTypeExtensions::DialogMessage(ResultCodeType::AccessIntervalShort), " ");
-    EXPECT_EQ(ResultCodeTypeExtensions::DialogMessage(ResultCodeType::NumberOfCharactersIsTooLong),
-              ResultCodeTypeExtensions::DialogMessage(ResultCodeType::NumberOfCharactersIsTooSmall));
+    EXPECT_EQ(
+        ResultCodeTypeExtensions::DialogMessage(ResultCodeType::NumberOfCharactersIsTooLong),
+        ResultCodeTypeExtensions::DialogMessage(ResultCodeType::NumberOfCharactersIsTooSmall));
     EXPECT_EQ(ResultCodeTypeExtensions::DialogMessage(ResultCodeType::Dummy), "ダミー");
     EXPECT_EQ(ResultCodeTypeExtensions::DialogMessage(
                   ResultCodeType::ItExceedsThePurchaseLimitOfThisMonth),
