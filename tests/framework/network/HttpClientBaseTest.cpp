@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,31 +253,32 @@ TEST_F(ClientBases, RequestStreamsReportProgressTextAndErrors) {
     for (std::size_t i = 1; i + 1 < reportFrames.size(); ++i)
         EXPECT_EQ(reportFrames[i], reportFrames[i - 1] + 1);
 
-    std::exception_ptr error;
-    ObservableWebRequest::GetRequest(server.Url("/gone"))
-        .Subscribe([](const auto&) {}, [&](std::exception_ptr e) { error = e; });
-    ASSERT_TRUE(rt.RunUntil([&] { return error != nullptr; }, 5000));
-    try {
-        std::rethrow_exception(error);
-    } catch (const WebRequestErrorException& e) {
-        EXPECT_TRUE(e.HasResponse());
-        EXPECT_EQ(e.StatusCode(), 404);
-        EXPECT_EQ(e.Text(), "no such page");
-        EXPECT_EQ(e.ToString(), e.RawErrorMessage() + " no such page");
-    }
+    auto failed = [&]() -> std::optional<WebRequestErrorException> {
+        std::exception_ptr error;
+        ObservableWebRequest::GetRequest(server.Url("/gone"))
+            .Subscribe([](const auto&) {}, [&](std::exception_ptr e) { error = e; });
+        if (!rt.RunUntil([&] { return error != nullptr; }, 5000)) return std::nullopt;
+        try {
+            std::rethrow_exception(error);
+        } catch (const WebRequestErrorException& e) {
+            return e;
+        } catch (...) {
+        }
+        return std::nullopt;
+    };
+    auto answered = failed();
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(answered->HasResponse());
+    EXPECT_EQ(answered->StatusCode(), 404);
+    EXPECT_EQ(answered->Text(), "no such page");
+    EXPECT_EQ(answered->ToString(), answered->RawErrorMessage() + " no such page");
 
     // A server that is not there: no response.
-    error = nullptr;
     server.Stop();
-    ObservableWebRequest::GetRequest(server.Url("/gone"))
-        .Subscribe([](const auto&) {}, [&](std::exception_ptr e) { error = e; });
-    ASSERT_TRUE(rt.RunUntil([&] { return error != nullptr; }, 5000));
-    try {
-        std::rethrow_exception(error);
-    } catch (const WebRequestErrorException& e) {
-        EXPECT_FALSE(e.HasResponse());
-        EXPECT_FALSE(e.IsHttpError());
-    }
+    auto unanswered = failed();
+    ASSERT_TRUE(unanswered);
+    EXPECT_FALSE(unanswered->HasResponse());
+    EXPECT_FALSE(unanswered->IsHttpError());
 }
 
 // Download clients keep the engine's error, the status in it.

@@ -25,6 +25,7 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserReplyFrame.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "tests/framework/screens/DialogFixture.h"
 #include "tests/support/ClientHarness.h"
 #include "tests/support/FakeGameServer.h"
 
@@ -128,13 +129,7 @@ protected:
         return top;
     }
     static void LayOutButtons(Vornex::AlertDialog* alert) {
-        float x = -300;
-        for (auto& info : alert->ButtonInfoList()) {
-            auto* rect = info.Button->GetNode()->GetOrAddComponent<engine::RectTransform>();
-            rect->SetSizeDelta({150, 80});
-            rect->SetAnchoredPosition({x, -100});
-            x += 200;
-        }
+        tarvik_test::DialogFixture::LayOutButtons(alert);
     }
     // Steps until every transfer, dropped ones included, has ended and the frame's table
     // writes have landed.

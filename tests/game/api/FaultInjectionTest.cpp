@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/json/Json.h"
+#include "framework/data/SaveLocationConstants.h"
 #include "game/api/HttpClientFactory.h"
 #include "game/api/RequestEnvelope.h"
 #include "tests/game/api/ApiFixture.h"
@@ -210,6 +213,33 @@ TEST_F(FaultInjection, AResultThatIsNoObjectAppliesAsIfEveryKeyWereAbsent) {
     EXPECT_FALSE(wait->IsFailed());
     EXPECT_EQ(testClient->hooksRun, 1);
     EXPECT_TRUE(Rows("userPresentBox").empty());
+}
+
+}  // namespace
+}  // namespace api_test
+
+namespace api_test {
+namespace {
+
+TEST_F(FaultInjection, AFileThatFailsToWriteIsReportedAndTheCallStands) {
+    // The user-data folder is a file: no table file can be written there.
+    const std::string folder = Vornex::SaveLocationConstants::UserData();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+    ServeItems("ReceivePresent");
+    auto testClient = std::make_shared<TestClient>("ReceivePresent", engine::JsonDict{},
+                                                   std::vector<std::string>{"userItem"});
+    auto outcome = Run(testClient);
+    ASSERT_TRUE(RunUntilDone());
+    EXPECT_EQ(outcome->successes, 1);
+    EXPECT_EQ(testClient->hooksRun, 1);
+    EXPECT_EQ(Quantity(), ServerQuantity());
+    EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
+    bool reported = false;
+    for (const auto& line : client.log.Warnings())
+        reported |= line.find("userItem") != std::string::npos;
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(server.CallsOf("ReceivePresent").size(), 1u);
 }
 
 }  // namespace
