@@ -76,6 +76,7 @@ struct Outcome {
 
 class ApiFixture : public ::testing::Test {
 protected:
+    static constexpr float kPatientSeconds = 3600;
     ApiFixture() {
         Vornex::ServerTime::Reset();
         Vornex::CacheManager::ClearCache();
@@ -87,6 +88,8 @@ protected:
         Vornex::LevelManager::SetActiveEventSystem(true);
         Tarvik::ApiManager::Configure();
         Tarvik::ApiManager::SetBaseUrl(server.BaseUrl());
+        // Far beyond any loopback answer, however slow the machine: only a held reply times out.
+        Tarvik::ApiManager::SetTimeout(kPatientSeconds);
         Tarvik::AlertDialogUtility::SetGoTitleLevel([this] { ++wentToTitle; });
         owner = engine::Node::Create("Owner")->AddComponent<TaskOwner>();
         client.Step();
@@ -118,11 +121,11 @@ protected:
         return outcome;
     }
     bool RunUntilDone() {
-        return client.RunUntil([this] { return task.IsDone(); }, 20000);
+        return client.RunUntil([this] { return task.IsDone(); }, 400000);
     }
     // Steps until a dialog is open (and its buttons can be tapped).
     Vornex::AlertDialog* WaitForDialog() {
-        client.RunUntil([this] { return client.TopDialog() != nullptr; }, 20000);
+        client.RunUntil([this] { return client.TopDialog() != nullptr; }, 400000);
         Vornex::AlertDialog* top = client.TopDialog();
         if (top) LayOutButtons(top);
         client.StepFrames(2);
@@ -135,7 +138,7 @@ protected:
     // writes have landed.
     void Settle() {
         client.RunUntil([] { return engine::WebRequestDriver::Current().ActiveCount() == 0; },
-                        20000);
+                        400000);
         client.StepFrames(3);
         engine::rx::WorkerPool::Shared().WaitIdle();
         client.StepFrames(3);

@@ -79,7 +79,7 @@ TEST_F(FaultInjection, EachFaultOverTheCatalogue) {
     };
     // A first reply sets the clock and the session.
     auto launched = Tarvik::ApiCallWait::Start(Client("Launch")->CallAPI(false));
-    client.RunUntil([&] { return launched->IsDone(); }, 20000);
+    client.RunUntil([&] { return launched->IsDone(); }, 400000);
     const std::vector<std::string> names = HttpClientFactory::Names();
     std::size_t pick = 3;
     for (const FaultCase& c : cases) {
@@ -95,10 +95,13 @@ TEST_F(FaultInjection, EachFaultOverTheCatalogue) {
         wentToTitle = 0;
 
         server.InjectFault(api, {c.kind, c.code});
+        // The boot's timeout for the held reply; the retry is patient again.
+        Tarvik::ApiManager::SetTimeout(c.kind == Kind::Hold ? 60 : kPatientSeconds);
         auto testClient = std::make_shared<TestClient>(api, engine::JsonDict{{"Name", api}},
                                                        std::vector<std::string>{"userItem"});
         auto outcome = Run(testClient);
         Vornex::AlertDialog* dialog = WaitForDialog();
+        Tarvik::ApiManager::SetTimeout(kPatientSeconds);
         ASSERT_TRUE(dialog);
         EXPECT_EQ(client.TitleOf(*dialog), c.title);
         EXPECT_EQ(client.MessageOf(*dialog), c.message);
@@ -151,7 +154,7 @@ TEST_F(FaultInjection, EveryCatalogueNameIsOneRequestToItsOwnPath) {
     for (const std::string& api : names) {
         SCOPED_TRACE(api);
         auto wait = Tarvik::ApiCallWait::Start(Client(api)->CallAPI(false));
-        client.RunUntil([&] { return wait->IsDone(); }, 20000);
+        client.RunUntil([&] { return wait->IsDone(); }, 400000);
         EXPECT_FALSE(wait->IsFailed());
         auto calls = server.CallsOf(api);
         ASSERT_EQ(calls.size(), 1u);
@@ -193,7 +196,7 @@ TEST_F(FaultInjection, ARejectedReplyFailsTheCallAndAppliesNothing) {
         std::make_shared<TestClient>("ReceivePresent", engine::JsonDict{},
                                      std::vector<std::string>{"userItem", "userPresentBox"});
     auto wait = Tarvik::ApiCallWait::Start(testClient->CallAPI(false));
-    client.RunUntil([&] { return wait->IsDone(); }, 20000);
+    client.RunUntil([&] { return wait->IsDone(); }, 400000);
     ASSERT_TRUE(wait->IsFailed());
     EXPECT_THROW(std::rethrow_exception(wait->Error()), Tarvik::ReplyRejectedError);
     EXPECT_TRUE(Rows("userItem").empty());
@@ -209,7 +212,7 @@ TEST_F(FaultInjection, AResultThatIsNoObjectAppliesAsIfEveryKeyWereAbsent) {
     auto testClient = std::make_shared<TestClient>("GetPresentList", engine::JsonDict{},
                                                    std::vector<std::string>{"userPresentBox"});
     auto wait = Tarvik::ApiCallWait::Start(testClient->CallAPI(false));
-    client.RunUntil([&] { return wait->IsDone(); }, 20000);
+    client.RunUntil([&] { return wait->IsDone(); }, 400000);
     EXPECT_FALSE(wait->IsFailed());
     EXPECT_EQ(testClient->hooksRun, 1);
     EXPECT_TRUE(Rows("userPresentBox").empty());

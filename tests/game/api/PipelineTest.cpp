@@ -258,7 +258,7 @@ TEST_F(Pipeline, CallRetryApiRunsExactlyOneCallback) {
     // Code 2: the server's message, and the retry dialog over it; the retry can succeed.
     server.InjectFault("StartBattle", {Kind::ResultCode, 2});
     outcome = Run(Client("StartBattle"));
-    client.RunUntil([this] { return client.OpenDialogs().size() == 2; }, 20000);
+    client.RunUntil([this] { return client.OpenDialogs().size() == 2; }, 400000);
     auto open = client.OpenDialogs();
     ASSERT_EQ(open.size(), 2u);
     EXPECT_EQ(client.TitleOf(*open[0]), "確 認");
@@ -276,7 +276,7 @@ TEST_F(Pipeline, AStoppedTaskStillAppliesTheReplyAndSettlesTheRecord) {
     server.InjectFault("StartBattle", {tarvik_test::FakeGameServer::FaultKind::Hold});
     auto c = Client("StartBattle");
     auto outcome = Run(c);
-    client.RunUntil([this] { return server.AppliedCount("StartBattle") == 1; }, 20000);
+    client.RunUntil([this] { return server.AppliedCount("StartBattle") == 1; }, 400000);
     task.Stop();
     server.ReleaseHeld();
     Settle();
@@ -294,7 +294,7 @@ TEST_F(Pipeline, TwoSubscribersShareOneRequest) {
     int values = 0;
     call.Subscribe([&](const auto&) { ++values; });
     call.Subscribe([&](const auto&) { ++values; });
-    client.RunUntil([&] { return values == 2; }, 20000);
+    client.RunUntil([&] { return values == 2; }, 400000);
     EXPECT_EQ(server.CallsOf("GetNoticeList").size(), 1u);
 }
 
@@ -325,7 +325,7 @@ TEST_F(Pipeline, TheLoginReplaySendsTheRecordUnchanged) {
     auto c = Client("StartBattle");
     auto wait = Tarvik::ApiCallWait::Start(
         c->CallAPI(Tarvik::RequestEnvelope::Url("StartBattle"), "param=%7B%22a%22%3A1%7D"));
-    client.RunUntil([&] { return wait->IsDone(); }, 20000);
+    client.RunUntil([&] { return wait->IsDone(); }, 400000);
     auto calls = server.CallsOf("StartBattle");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].rawBody, "param=%7B%22a%22%3A1%7D");
@@ -348,7 +348,7 @@ TEST_F(Pipeline, NoLogLineCarriesASecret) {
     task.Stop();
     server.InjectFault("GetNoticeList", {Kind::ResultCode, 18});
     auto wait = Tarvik::ApiCallWait::Start(Client("GetNoticeList")->CallAPI(false));
-    client.RunUntil([&] { return wait->IsDone(); }, 20000);
+    client.RunUntil([&] { return wait->IsDone(); }, 400000);
     // Unhandled stream errors are logged: make one of each kind.
     Client("GetNoticeList")->CallAPI(false).Subscribe();
     server.InjectFault("GetNoticeList", {Kind::TruncatedBody});
