@@ -115,11 +115,16 @@ TEST_F(Pipeline, TheRecordThroughItsStates) {
     ASSERT_TRUE(RunUntilDone());
     EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
 
-    // Code 2 does not.
+    // Code 2 does not; its retry does.
     server.InjectFault("StartBattle", {Kind::ResultCode, 2});
     Run(Client("StartBattle"));
-    WaitForDialog();
+    client.RunUntil([this] { return client.OpenDialogs().size() == 2; }, 400000);
     EXPECT_TRUE(LocalLastApiRepository::IsLastApiFailure());
+    LayOutButtons(client.TopDialog());
+    client.StepFrames(2);
+    ASSERT_TRUE(client.PressDialogButton(1));
+    ASSERT_TRUE(RunUntilDone());
+    EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
 }
 
 TEST_F(Pipeline, TheDayChangeGuardRollsOverAtFive) {
