@@ -44,6 +44,9 @@ struct Setup {
         Vornex::PathManager::Initialize();
         Tarvik::ApiManager::Configure();
         Tarvik::ApiManager::SetBaseUrl(server.BaseUrl());
+        // Frames here cost microseconds: the boot's 60 virtual seconds would pass before a
+        // loopback answer does.
+        Tarvik::ApiManager::SetTimeout(86400);
     }
     template <class F>
     void StepUntil(F done) {
