@@ -8,15 +8,17 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/client/ClientSetup.h"
+#include "game/api/ApiManager.h"
 
 namespace {
 
 void PrintUsage() {
-    std::cout << "usage: tarvik_client [--frames N] [--data DIR] [--window | --headless]\n"
+    std::cout << "usage: tarvik_client [--frames N] [--data DIR] [--server URL] [--window | --headless]\n"
                  "                     [--screenshot FILE.png] [--screenshot-every N DIR]\n"
                  "  --frames N  run N frames at the target frame rate, then quit (default: 60\n"
                  "              headless, until the window closes with a window)\n"
                  "  --data DIR  folder for saved data (default: the user's data folder)\n"
+                 "  --server URL  game-server API base, e.g. scripts/fake-server's address\n"
                  "  --window    draw to a window and play sound (default when a display is set)\n"
                  "  --headless  no window and no sound (default without a display)\n"
                  "  --screenshot FILE.png      write the last drawn frame when the client exits\n"
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     long frames = -2;  // not given
     engine::RuntimeOptions options;
     BackEndChoice backEnd;
+    std::string server;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
                 std::cerr << "--screenshot-every needs a positive frame count\n";
                 return 2;
             }
+        } else if (arg == "--server" && i + 1 < argc) {
+            server = argv[++i];
         } else {
             std::cerr << "unknown argument: " << arg << '\n';
             PrintUsage();
@@ -101,6 +106,7 @@ int main(int argc, char** argv) {
         bool window = drawing && !engine::SdlBackend::For(runtime).Offscreen();
         frames = window ? -1 : 60;
     }
+    if (!server.empty()) Tarvik::ApiManager::OverrideBaseUrl(server);
     std::int64_t ran = runtime.Run(frames);
     std::cout << "tarvik_client: ran " << ran << " frames\n";
     if (!backEnd.screenshot.empty() &&

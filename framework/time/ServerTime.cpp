@@ -20,8 +20,11 @@ ServerClock& Clock() {
 }  // namespace
 
 void ServerTime::Initialize(std::string_view timeStamp) {
+    // Parsed first: a text that is no date leaves the stamp of the last good base, which a
+    // retry sends.
+    DateTime parsed = DateTime::Parse(timeStamp);
     Clock().baseServerTimeStamp = std::string(timeStamp);
-    Clock().now = DateTime::Parse(timeStamp);
+    Clock().now = parsed;
     Clock().realtimeStartTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
 }
 

@@ -12,7 +12,7 @@ namespace Vornex {
 class ServerTime {
 public:
     // Re-bases on a reply's time text; the device's own clock and time zone play no part.
-    // A text that is no date keeps the previous base (the stamp is taken first) and throws
+    // A text that is no date keeps the previous base and its stamp, and throws
     // DateTimeFormatError.
     static void Initialize(std::string_view timeStamp);
     static void Initialize(const DateTime& dateTime);

@@ -49,7 +49,7 @@ void FakeHttpServer::Start() {
         out.status = fault.status ? fault.status : res.status;
         for (auto& [k, v] : res.headers) out.set_header(k, v);
         std::string body = res.body;
-        switch (fault.damage) {
+        switch (fault.damage != Damage::None ? fault.damage : res.damage) {
             case Damage::None:
                 out.set_content(body, res.contentType);
                 break;
@@ -142,12 +142,16 @@ FakeHttpServer::Response FakeHttpServer::Dispatch(const Request& request, Fault&
         if (it != routes_.end()) handler = it->second;
     }
     if (!handler)
-        return Response{
-            404, "no route for " + request.method + " " + request.path, "text/plain", {}};
+        return Response{404,
+                        "no route for " + request.method + " " + request.path,
+                        "text/plain",
+                        {},
+                        Damage::None};
     try {
         return handler(request);
     } catch (const std::exception& e) {
-        return Response{500, std::string("handler failed: ") + e.what(), "text/plain", {}};
+        return Response{
+            500, std::string("handler failed: ") + e.what(), "text/plain", {}, Damage::None};
     }
 }
 

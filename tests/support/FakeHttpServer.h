@@ -27,20 +27,21 @@ public:
         std::string body;
         std::string Header(const std::string& name) const;
     };
-    struct Response {
-        int status = 200;
-        std::string body;
-        std::string contentType = "text/plain";
-        std::vector<std::pair<std::string, std::string>> headers;
-    };
-    using Handler = std::function<Response(const Request&)>;
-
     enum class Damage {
         None,
         DropConnection,  // the status line and headers, then the connection closes with no body
         TruncateBody,    // half of the body, then the connection closes
         MalformedBody,   // the body is replaced by bytes that are no valid JSON or UTF-8
     };
+    struct Response {
+        int status = 200;
+        std::string body;
+        std::string contentType = "text/plain";
+        std::vector<std::pair<std::string, std::string>> headers;
+        // How this one answer is sent (a path's fault, when set, wins).
+        Damage damage = Damage::None;
+    };
+    using Handler = std::function<Response(const Request&)>;
     struct Fault {
         int delayMs = 0;  // answer late; Stop() cuts the wait short
         int status = 0;   // answer with this status instead of the handler's

@@ -58,6 +58,10 @@ void AlertDialogUtility::SetGoTitleLevel(std::function<void()> goTitleLevel) {
     GoTitleLevelSlot() = std::move(goTitleLevel);
 }
 
+void AlertDialogUtility::GoTitleLevel() {
+    if (auto& goTitle = GoTitleLevelSlot()) goTitle();
+}
+
 AlertDialog* AlertDialogUtility::CreateAlertDialogBase(const std::string& title,
                                                        const std::string& message) {
     Vornex::AlertDialogManager::SetSoundPlayer(
@@ -165,7 +169,7 @@ AlertDialog* AlertDialogUtility::ShowDialogGoTitle(const std::string& message) {
         ->AddPositiveButton(AlertButtonLabel(AlertButtonType::Yes),
                             [](AlertDialog* alert) {
                                 alert->Dismiss();
-                                if (auto& goTitle = GoTitleLevelSlot()) goTitle();
+                                GoTitleLevel();
                             })
         ->Show();
 }

@@ -48,6 +48,8 @@ public:
 
     // What "back to the title" does; the boot points it at the level utility's GoTitleLevel.
     static void SetGoTitleLevel(std::function<void()> goTitleLevel);
+    // Back to the title through what the boot set; nothing before it is set.
+    static void GoTitleLevel();
 
 private:
     static std::function<void()>& GoTitleLevelSlot();

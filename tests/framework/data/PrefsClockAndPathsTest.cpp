@@ -127,11 +127,11 @@ TEST_F(ServerClock, AdvancesWithRealTimeFromTheBase) {
     EXPECT_EQ(ServerTime::Now(), DateTime(2024, 5, 1, 11));
 }
 
-TEST_F(ServerClock, ABadStampKeepsTheBaseButTakesTheText) {
+TEST_F(ServerClock, ABadStampKeepsTheBaseAndItsText) {
     ServerTime::Initialize("2024/05/01 12:00:00");
     runtime.Step(2.0f);
     EXPECT_THROW(ServerTime::Initialize("tomorrow"), Vornex::DateTimeFormatError);
-    EXPECT_EQ(ServerTime::GetBaseServerTimeStamp(), "tomorrow");
+    EXPECT_EQ(ServerTime::GetBaseServerTimeStamp(), "2024/05/01 12:00:00");
     EXPECT_EQ(ServerTime::Now(), DateTime(2024, 5, 1, 12, 0, 2));
 }
 

@@ -1,0 +1,135 @@
+#include "framework/network/ObservableWebRequest.h"
+
+#include "framework/network/HttpExceptions.h"
+#include "framework/network/NetworkUtil.h"
+
+namespace Vornex::Network {
+
+using engine::rx::CancellationToken;
+using engine::rx::Observable;
+using engine::rx::ObserverPtr;
+using RequestPtr = ObservableWebRequest::RequestPtr;
+
+namespace {
+
+// The sending loop of one request. The request is kept until the engine has finished it, so a
+// dropped subscription without a progress receiver still lets the transfer run to its end.
+engine::Task Fetch(RequestPtr request, ObservableWebRequest::Headers headers,
+                   ObserverPtr<RequestPtr> observer, ObservableWebRequest::Progress progress,
+                   CancellationToken token) {
+    std::exception_ptr error;
+    try {
+        for (auto& [name, value] : headers) request->SetRequestHeader(name, value);
+        if (!NetworkUtil::IsConnectNetwork()) {
+            request->Dispose();
+            observer->OnError(std::make_exception_ptr(NotReachableException()));
+            co_return;
+        }
+        auto operation = request->SendWebRequest();
+        if (progress) {
+            while (!operation->IsDone() && !token.IsCancellationRequested()) {
+                progress(operation->Progress());
+                co_await engine::NextFrame();
+            }
+        } else {
+            while (!operation->IsDone()) co_await engine::NextFrame();
+        }
+        if (token.IsCancellationRequested()) {
+            request->Dispose();
+            co_return;
+        }
+        if (progress) progress(request->DownloadProgress());
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (token.IsCancellationRequested()) co_return;
+    if (error) {
+        observer->OnError(error);
+    } else if (request->Error().empty()) {
+        observer->OnNext(request);
+        observer->OnCompleted();
+    } else {
+        observer->OnError(std::make_exception_ptr(WebRequestErrorException(request)));
+    }
+}
+
+Observable<RequestPtr> Run(std::function<RequestPtr()> make, ObservableWebRequest::Headers headers,
+                           ObservableWebRequest::Progress progress) {
+    return engine::rx::FromCoroutine<RequestPtr>(
+        [make, headers, progress](ObserverPtr<RequestPtr> observer, CancellationToken token) {
+            return Fetch(make(), headers, std::move(observer), progress, token);
+        });
+}
+
+// A request made now and sent by the first subscription.
+Observable<RequestPtr> RunMade(RequestPtr request, ObservableWebRequest::Headers headers,
+                               ObservableWebRequest::Progress progress) {
+    return Run([request] { return request; }, std::move(headers), std::move(progress));
+}
+
+std::string BodyText(const RequestPtr& request) {
+    auto* handler = request->GetDownloadHandler();
+    return handler ? handler->Text() : std::string();
+}
+
+ObservableWebRequest::Bytes BodyBytes(const RequestPtr& request) {
+    auto* handler = request->GetDownloadHandler();
+    return handler ? handler->Data() : ObservableWebRequest::Bytes();
+}
+
+}  // namespace
+
+Observable<std::string> ObservableWebRequest::Get(std::string url, Headers headers,
+                                                  Progress progress) {
+    return GetRequest(std::move(url), std::move(headers), std::move(progress)).Select(BodyText);
+}
+
+Observable<ObservableWebRequest::Bytes> ObservableWebRequest::GetAndGetBytes(std::string url,
+                                                                             Headers headers,
+                                                                             Progress progress) {
+    return GetRequest(std::move(url), std::move(headers), std::move(progress)).Select(BodyBytes);
+}
+
+Observable<RequestPtr> ObservableWebRequest::GetRequest(std::string url, Headers headers,
+                                                        Progress progress) {
+    return Run([url] { return RequestPtr(engine::WebRequest::Get(url)); }, std::move(headers),
+               std::move(progress));
+}
+
+Observable<RequestPtr> ObservableWebRequest::PostRequest(std::string url,
+                                                         engine::WebRequest::Fields fields,
+                                                         Headers headers, Progress progress) {
+    return Run([url, fields] { return RequestPtr(engine::WebRequest::Post(url, fields)); },
+               std::move(headers), std::move(progress));
+}
+
+Observable<RequestPtr> ObservableWebRequest::PostRequest(std::string url, Bytes bytes,
+                                                         Headers headers, Progress progress,
+                                                         int transferLimitSeconds) {
+    RequestPtr request = engine::WebRequest::PostBytes(std::move(url), std::move(bytes));
+    request->SetTimeout(transferLimitSeconds);
+    return RunMade(std::move(request), std::move(headers), std::move(progress));
+}
+
+Observable<RequestPtr> ObservableWebRequest::PutRequest(std::string url, Bytes bytes,
+                                                        Headers headers, Progress progress) {
+    return Run([url, bytes] { return RequestPtr(engine::WebRequest::Put(url, bytes)); },
+               std::move(headers), std::move(progress));
+}
+
+Observable<RequestPtr> ObservableWebRequest::DeleteRequest(std::string url, Headers headers,
+                                                           Progress progress) {
+    return RunMade(engine::WebRequest::Delete(std::move(url)), std::move(headers),
+                   std::move(progress));
+}
+
+Observable<std::string> ObservableWebRequest::ToObservable(RequestPtr request, Progress progress) {
+    return Send(std::move(request), {}, std::move(progress)).Select(BodyText);
+}
+
+Observable<RequestPtr> ObservableWebRequest::Send(RequestPtr request, Headers headers,
+                                                  Progress progress) {
+    return RunMade(std::move(request), std::move(headers), std::move(progress));
+}
+
+}  // namespace Vornex::Network

@@ -1,0 +1,58 @@
+// Web requests of the engine as cold streams: one request per subscription (or per call for the
+// byte-body POST and DELETE forms), no request at all when the device has no network.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/WebRequest.h"
+#include "engine/rx/Observable.h"
+
+namespace Vornex::Network {
+
+class ObservableWebRequest {
+public:
+    using RequestPtr = std::shared_ptr<engine::WebRequest>;
+    using Bytes = std::vector<std::uint8_t>;
+    // Request headers in the order they are set.
+    using Headers = engine::WebRequest::Fields;
+    // Receives values between 0 and 1; with one, a dropped subscription stops the transfer in
+    // the next frame, without one the transfer runs until the engine ends it.
+    using Progress = std::function<void(float)>;
+
+    ObservableWebRequest() = delete;
+
+    static engine::rx::Observable<std::string> Get(std::string url, Headers headers = {},
+                                                   Progress progress = {});
+    static engine::rx::Observable<Bytes> GetAndGetBytes(std::string url, Headers headers = {},
+                                                        Progress progress = {});
+    static engine::rx::Observable<RequestPtr> GetRequest(std::string url, Headers headers = {},
+                                                         Progress progress = {});
+    // Form POST of fields.
+    static engine::rx::Observable<RequestPtr> PostRequest(std::string url,
+                                                          engine::WebRequest::Fields fields,
+                                                          Headers headers = {},
+                                                          Progress progress = {});
+    // POST of the bytes unchanged. transferLimitSeconds (0: none) is the engine's own limit,
+    // which ends a transfer the caller has stopped waiting for.
+    static engine::rx::Observable<RequestPtr> PostRequest(std::string url, Bytes bytes,
+                                                          Headers headers = {},
+                                                          Progress progress = {},
+                                                          int transferLimitSeconds = 0);
+    static engine::rx::Observable<RequestPtr> PutRequest(std::string url, Bytes bytes,
+                                                         Headers headers = {},
+                                                         Progress progress = {});
+    static engine::rx::Observable<RequestPtr> DeleteRequest(std::string url, Headers headers = {},
+                                                            Progress progress = {});
+    // A request the caller prepared; the body as UTF-8 text.
+    static engine::rx::Observable<std::string> ToObservable(RequestPtr request,
+                                                            Progress progress = {});
+    // A request the caller prepared; the finished request.
+    static engine::rx::Observable<RequestPtr> Send(RequestPtr request, Headers headers = {},
+                                                   Progress progress = {});
+};
+
+}  // namespace Vornex::Network

@@ -1,0 +1,34 @@
+// Runs the fake game server on loopback and prints its base URL until stopped.
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include <unistd.h>
+
+#include "tests/support/FakeGameServer.h"
+
+namespace {
+volatile std::sig_atomic_t stop = 0;
+void OnSignal(int) {
+    stop = 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string world = tarvik_test::FakeGameServer::DefaultWorldFile();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--world") == 0 && i + 1 < argc) {
+            world = argv[++i];
+        } else {
+            std::cerr << "usage: fake_game_server [--world FILE]\n";
+            return 2;
+        }
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    tarvik_test::FakeGameServer server(world);
+    std::cout << server.BaseUrl() << std::endl;
+    while (!stop) ::pause();
+    return 0;
+}
