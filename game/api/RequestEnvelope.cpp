@@ -41,7 +41,7 @@ std::string RequestEnvelope::WriteDateTime(const Vornex::DateTime& time) {
 
 engine::JsonDict RequestEnvelope::Build(const engine::JsonDict& data, bool isRetry) {
     engine::JsonValue sessionId = nullptr;
-    if (auto id = LocalUserRepository::SessionId()) sessionId = *id;
+    sessionId = LocalUserRepository::SessionId();
     engine::JsonValue serverTime = nullptr;
     if (!isRetry) {
         serverTime = WriteDateTime(Vornex::ServerTime::Now());

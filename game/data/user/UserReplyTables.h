@@ -33,6 +33,8 @@ public:
     // (null: none); throws Vornex::RowRejectedError, nothing changed.
     virtual std::unique_ptr<StagedReplyTable> Stage(const engine::JsonList* rows,
                                                     const engine::JsonList* removals) const = 0;
+    // The table's rows as its file's JSON text ({"data":[…]}).
+    virtual std::string RowsJson() const = 0;
 };
 
 template <class KRepository>
@@ -46,6 +48,7 @@ public:
         if (removals) staged->removals = KRepository::IdsOf(*removals);
         return staged;
     }
+    std::string RowsJson() const override { return KRepository::ToJson(false); }
 
 private:
     struct Staged final : StagedReplyTable {

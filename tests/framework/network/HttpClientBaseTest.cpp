@@ -174,7 +174,7 @@ TEST_F(ClientBases, TheTimeoutCountsRealSecondsWhateverTheTimeScale) {
     EXPECT_EQ(ErrorType(out->error), "Timeout");
     EXPECT_EQ(client->hooks, (std::vector<std::string>{"start", "finish", "Timeout"}));
     // Dropped, the transfer itself runs on.
-    EXPECT_EQ(engine::WebRequestDriver::Current().ActiveCount(), 1u);
+    EXPECT_EQ(engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount(), 1u);
     EXPECT_EQ(TextResponse::parses, 0);
     server.Stop();
 }
@@ -190,9 +190,9 @@ TEST_F(ClientBases, ADroppedTransferEndsAtTheEngineLimitAboveTheTimeout) {
     auto out = Subscribe(client->CallAPI("", ""));  // the byte-body POST carries the limit
     rt.StepFrames(61);
     ASSERT_TRUE(out->done);
-    EXPECT_EQ(engine::WebRequestDriver::Current().ActiveCount(), 1u);
+    EXPECT_EQ(engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount(), 1u);
     rt.StepFrames(60 * (1 + RecordingClient::kTransferGraceSeconds));
-    EXPECT_EQ(engine::WebRequestDriver::Current().ActiveCount(), 0u);
+    EXPECT_EQ(engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount(), 0u);
     EXPECT_EQ(TextResponse::parses, 0);
     server.Stop();
 }

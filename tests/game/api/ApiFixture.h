@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
 #include "engine/core/Node.h"
 #include "engine/net/WebRequestDriver.h"
 #include "engine/ui/EventSystem.h"
@@ -24,6 +25,7 @@
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserReplyFrame.h"
+#include "game/data/user/UserReplyTables.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/support/ClientHarness.h"
@@ -137,14 +139,22 @@ protected:
     // Steps until every transfer, dropped ones included, has ended and the frame's table
     // writes have landed.
     void Settle() {
-        client.RunUntil([] { return engine::WebRequestDriver::Current().ActiveCount() == 0; },
+        client.RunUntil(
+            [] { return engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount() == 0; },
                         400000);
         client.StepFrames(3);
         engine::rx::WorkerPool::Shared().WaitIdle();
         client.StepFrames(3);
     }
+    // The rows of the table a reply key fills; none for a key no table takes.
     static std::vector<engine::JsonDict> Rows(const std::string& key) {
-        return Tarvik::UserReplyFrame::RowsOf(key);
+        std::vector<engine::JsonDict> rows;
+        const Tarvik::ReplyTable* table = Tarvik::UserReplyKeyRegistry::Find(key);
+        if (!table) return rows;
+        engine::JsonValue doc = engine::Json::Parse(table->RowsJson());
+        for (const engine::JsonValue& row : *doc.AsDict()->Find("data")->AsList())
+            rows.push_back(*row.AsDict());
+        return rows;
     }
     static bool InputOn() { return Vornex::LevelManager::GetActiveEventSystem(); }
 

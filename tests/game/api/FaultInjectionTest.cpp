@@ -189,12 +189,12 @@ TEST_F(FaultInjection, ARejectedReplyFailsTheCallAndAppliesNothing) {
     server.Handle("ReceivePresent", [](const auto&, engine::JsonDict&) {
         tarvik_test::FakeGameServer::Reply reply;
         reply.result = engine::Json::Parse(
-            R"({"userItem":[{"id":31,"quantity":9}],"userPresentBox":[{"quantity":1}]})");
+            R"({"userItem":[{"id":31,"quantity":9}],"userGemShop":[{"quantity":1}]})");
         return reply;
     });
     auto testClient =
         std::make_shared<TestClient>("ReceivePresent", engine::JsonDict{},
-                                     std::vector<std::string>{"userItem", "userPresentBox"});
+                                     std::vector<std::string>{"userItem", "userGemShop"});
     auto wait = Tarvik::ApiCallWait::Start(testClient->CallAPI(false));
     client.RunUntil([&] { return wait->IsDone(); }, 400000);
     ASSERT_TRUE(wait->IsFailed());
@@ -210,12 +210,12 @@ TEST_F(FaultInjection, AResultThatIsNoObjectAppliesAsIfEveryKeyWereAbsent) {
         return reply;
     });
     auto testClient = std::make_shared<TestClient>("GetPresentList", engine::JsonDict{},
-                                                   std::vector<std::string>{"userPresentBox"});
+                                                   std::vector<std::string>{"userGemShop"});
     auto wait = Tarvik::ApiCallWait::Start(testClient->CallAPI(false));
     client.RunUntil([&] { return wait->IsDone(); }, 400000);
     EXPECT_FALSE(wait->IsFailed());
     EXPECT_EQ(testClient->hooksRun, 1);
-    EXPECT_TRUE(Rows("userPresentBox").empty());
+    EXPECT_TRUE(Rows("userGemShop").empty());
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ TEST_F(FaultInjection, AFileThatFailsToWriteIsReportedAndTheCallStands) {
     EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
     bool reported = false;
     for (const auto& line : client.log.Warnings())
-        reported |= line.find("userItem") != std::string::npos;
+        reported |= line.find("UserItem") != std::string::npos;
     EXPECT_TRUE(reported);
     EXPECT_EQ(server.CallsOf("ReceivePresent").size(), 1u);
 }

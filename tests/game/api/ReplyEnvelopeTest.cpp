@@ -120,7 +120,7 @@ TEST_F(ReplyEnvelope, ParseTable) {
             case Kind::Success:
                 EXPECT_NO_THROW(response.Parse(c.body));
                 EXPECT_EQ(*Vornex::ServerTime::GetBaseServerTimeStamp(), "2024/05/10 12:00:00");
-                EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), response.SessionId());
+                EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), response.SessionId().value_or(""));
                 break;
             case Kind::Failure:
                 try {
@@ -158,7 +158,7 @@ TEST_F(ReplyEnvelope, ASuccessExposesItsFields) {
 
     HttpResponse nulls;
     nulls.Parse(Reply("sessionId", "null"));
-    EXPECT_FALSE(Tarvik::LocalUserRepository::SessionId());
+    EXPECT_TRUE(Tarvik::LocalUserRepository::SessionId().empty());
     HttpResponse array;
     array.Parse(Reply("result", "[]"));
     EXPECT_FALSE(array.Result());
