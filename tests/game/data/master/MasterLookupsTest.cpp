@@ -68,7 +68,7 @@ TEST_F(MasterLookups, RelationMasterFindsTheRowOfItsTypesTable) {
     EXPECT_EQ(character, MasterCharacterRepository::FindById(101));
     EXPECT_EQ(item, MasterItemRepository::FindById(101));
     EXPECT_EQ(scenario, MasterScenarioRepository::FindById(101));
-    EXPECT_EQ(MasterCharacterRepository::FindById(101)->RarityId(), 3);
+    EXPECT_EQ(MasterCharacterRepository::FindById(101)->RarityId(), CharacterRarityType::SuperRare);
 
     EXPECT_EQ(ExRelationType::RelationMaster(RelationType::Character, 90101), nullptr);
     EXPECT_EQ(ExRelationType::RelationMaster(RelationType::Item, 90101),
