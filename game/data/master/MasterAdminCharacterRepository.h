@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterAdminCharacterRepository final : public MasterRepositoryBase<MasterAdminCharacterEntity, MasterAdminCharacterRepository> {
+class MasterAdminCharacterRepository final
+    : public MasterRepositoryBase<MasterAdminCharacterEntity, MasterAdminCharacterRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_ADMIN_CHARACTER_COLUMNS)
 };

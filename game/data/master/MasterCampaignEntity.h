@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/ext/DateTime.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "framework/ext/DateTime.h"
 #include "game/shell/enums/CampaingType.h"
 #include "game/shell/enums/QuestType.h"
 
-#define TARVIK_MASTER_CAMPAIGN_COLUMNS(COL, DATE) \
+#define TARVIK_MASTER_CAMPAIGN_COLUMNS(COL, DATE)      \
     COL(::Tarvik::QuestType, questTypeId, QuestTypeId) \
-    COL(::Tarvik::CampaingType, typeId, TypeId) \
-    DATE(startDate, StartDate) \
+    COL(::Tarvik::CampaingType, typeId, TypeId)        \
+    DATE(startDate, StartDate)                         \
     DATE(endDate, EndDate)
 
 namespace Tarvik {

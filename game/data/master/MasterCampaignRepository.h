@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterCampaignRepository final : public MasterRepositoryBase<MasterCampaignEntity, MasterCampaignRepository> {
+class MasterCampaignRepository final
+    : public MasterRepositoryBase<MasterCampaignEntity, MasterCampaignRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CAMPAIGN_COLUMNS)
 
@@ -14,7 +15,8 @@ public:
     static RowList FindAllEnableCampaignList();
     static bool EnableDoubleExp();
     static bool EnableDHarfStamina();
-    static std::optional<RowList> FindAllEnableCampaignByQuestTypeIdAndTypeId(QuestType questTypeId, CampaingType campaignType);
+    static std::optional<RowList> FindAllEnableCampaignByQuestTypeIdAndTypeId(
+        QuestType questTypeId, CampaingType campaignType);
     static bool EnableDoubleExpByQuestTypeId(QuestType questType);
     static bool EnableHarfStaminaByQuestTypeId(QuestType questType);
 };

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "engine/assets/Texture2D.h"
 #include "game/shell/enums/AssetBundleCategoryType.h"
 #include "game/shell/enums/ChallengeMissionType.h"
 #include "game/shell/enums/RelationType.h"
 
-#define TARVIK_MASTER_CHALLENGE_MISSION_COLUMNS(COL, DATE) \
-    COL(std::int64_t, stageId, StageId) \
+#define TARVIK_MASTER_CHALLENGE_MISSION_COLUMNS(COL, DATE)                          \
+    COL(std::int64_t, stageId, StageId)                                             \
     COL(::Tarvik::ChallengeMissionType, challengeMissionType, ChallengeMissionType) \
-    COL(std::int32_t, option, Option) \
-    COL(::Tarvik::RelationType, relationId, RelationId) \
-    COL(std::int64_t, relationMasterId, RelationMasterId) \
+    COL(std::int32_t, option, Option)                                               \
+    COL(::Tarvik::RelationType, relationId, RelationId)                             \
+    COL(std::int64_t, relationMasterId, RelationMasterId)                           \
     COL(std::int32_t, quantity, Quantity)
 
 namespace Tarvik {

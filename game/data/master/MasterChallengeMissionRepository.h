@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterChallengeMissionRepository final : public MasterRepositoryBase<MasterChallengeMissionEntity, MasterChallengeMissionRepository> {
+class MasterChallengeMissionRepository final
+    : public MasterRepositoryBase<MasterChallengeMissionEntity, MasterChallengeMissionRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHALLENGE_MISSION_COLUMNS)
 

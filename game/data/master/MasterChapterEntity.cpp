@@ -61,8 +61,8 @@ std::optional<MasterChapterRepository::RowList> MasterChapterRepository::FindAll
     return FindAllBy(test);
 }
 
-std::optional<MasterChapterRepository::RowList> MasterChapterRepository::FindAllValidDataByQuestType(
-    QuestType questType) {
+std::optional<MasterChapterRepository::RowList>
+MasterChapterRepository::FindAllValidDataByQuestType(QuestType questType) {
     auto chapters = FindAllByQuestTypeId(questType);
     if (!chapters) return std::nullopt;
     // One reading of the clock decides the whole list.

@@ -7,26 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "framework/ext/DateTime.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "framework/ext/DateTime.h"
 #include "game/shell/enums/ChapterRewardResetType.h"
 #include "game/shell/enums/PlayableDayofweekType.h"
 #include "game/shell/enums/QuestType.h"
 
-#define TARVIK_MASTER_CHAPTER_COLUMNS(COL, DATE) \
-    COL(std::optional<std::string>, name, Name) \
-    COL(std::optional<std::string>, categoryName, CategoryName) \
-    COL(::Tarvik::QuestType, questTypeId, QuestTypeId) \
-    DATE(startDate, StartDate) \
-    DATE(endDate, EndDate) \
-    COL(::Tarvik::ChapterRewardResetType, rewardResetTypeId, RewardResetTypeId) \
+#define TARVIK_MASTER_CHAPTER_COLUMNS(COL, DATE)                                           \
+    COL(std::optional<std::string>, name, Name)                                            \
+    COL(std::optional<std::string>, categoryName, CategoryName)                            \
+    COL(::Tarvik::QuestType, questTypeId, QuestTypeId)                                     \
+    DATE(startDate, StartDate)                                                             \
+    DATE(endDate, EndDate)                                                                 \
+    COL(::Tarvik::ChapterRewardResetType, rewardResetTypeId, RewardResetTypeId)            \
     COL(::Tarvik::PlayableDayofweekType, playableDayofweekTypeId, PlayableDayofweekTypeId) \
-    COL(std::int32_t, backgroundImageId, BackgroundImageId) \
-    COL(std::int32_t, priority, Priority) \
-    COL(std::int64_t, releaseStageId, ReleaseStageId) \
-    COL(std::optional<std::string>, bgm, Bgm) \
-    COL(std::int64_t, miniCharacterId, MiniCharacterId) \
+    COL(std::int32_t, backgroundImageId, BackgroundImageId)                                \
+    COL(std::int32_t, priority, Priority)                                                  \
+    COL(std::int64_t, releaseStageId, ReleaseStageId)                                      \
+    COL(std::optional<std::string>, bgm, Bgm)                                              \
+    COL(std::int64_t, miniCharacterId, MiniCharacterId)                                    \
     COL(bool, isDisplayTime, IsDisplayTime)
 
 namespace Tarvik {

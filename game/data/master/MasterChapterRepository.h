@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterChapterRepository final : public MasterRepositoryBase<MasterChapterEntity, MasterChapterRepository> {
+class MasterChapterRepository final
+    : public MasterRepositoryBase<MasterChapterEntity, MasterChapterRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHAPTER_COLUMNS)
 

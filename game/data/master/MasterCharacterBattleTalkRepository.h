@@ -6,7 +6,9 @@
 
 namespace Tarvik {
 
-class MasterCharacterBattleTalkRepository final : public MasterRepositoryBase<MasterCharacterBattleTalkEntity, MasterCharacterBattleTalkRepository> {
+class MasterCharacterBattleTalkRepository final
+    : public MasterRepositoryBase<MasterCharacterBattleTalkEntity,
+                                  MasterCharacterBattleTalkRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_BATTLE_TALK_COLUMNS)
 };

@@ -11,12 +11,13 @@
 #include "game/data/master/MasterRowDeclarations.h"
 
 #define TARVIK_MASTER_CHARACTER_CATEGORY_COLUMNS(COL, DATE) \
-    COL(std::optional<std::string>, name, Name) \
+    COL(std::optional<std::string>, name, Name)             \
     COL(std::optional<std::string>, phonetic, Phonetic)
 
 namespace Tarvik {
 
-class MasterCharacterCategoryEntity final : public Vornex::EntityBase<MasterCharacterCategoryEntity> {
+class MasterCharacterCategoryEntity final
+    : public Vornex::EntityBase<MasterCharacterCategoryEntity> {
     TARVIK_MASTER_ROW(MasterCharacterCategoryEntity, TARVIK_MASTER_CHARACTER_CATEGORY_COLUMNS, true)
 };
 

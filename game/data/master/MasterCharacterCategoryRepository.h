@@ -6,7 +6,9 @@
 
 namespace Tarvik {
 
-class MasterCharacterCategoryRepository final : public MasterRepositoryBase<MasterCharacterCategoryEntity, MasterCharacterCategoryRepository> {
+class MasterCharacterCategoryRepository final
+    : public MasterRepositoryBase<MasterCharacterCategoryEntity,
+                                  MasterCharacterCategoryRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_CATEGORY_COLUMNS)
 };

@@ -7,8 +7,8 @@
 namespace Tarvik {
 
 std::string MasterCharacterElementEntity::ElementIconAssetName(std::int64_t elementValue) {
-    return "co_element_icon_" + (elementValue <= 0 ? std::string("9998")
-                                                   : MasterAssets::Padded(elementValue, 2));
+    return "co_element_icon_" +
+           (elementValue <= 0 ? std::string("9998") : MasterAssets::Padded(elementValue, 2));
 }
 
 std::shared_ptr<engine::Texture2D> MasterCharacterElementEntity::ElementIconSprite() const {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "engine/assets/Texture2D.h"
 #include "game/shell/enums/CharacterElementType.h"
 
 #define TARVIK_MASTER_CHARACTER_ELEMENT_COLUMNS(COL, DATE) \
-    COL(std::int64_t, characterId, CharacterId) \
+    COL(std::int64_t, characterId, CharacterId)            \
     COL(::Tarvik::CharacterElementType, elementId, ElementId)
 
 namespace Tarvik {

@@ -1,13 +1,14 @@
 // The master table of CharacterElement rows, looked up by its columns.
 #pragma once
 
+#include <vector>
 #include "game/data/master/MasterCharacterElementEntity.h"
 #include "game/data/master/MasterRepositoryBase.h"
-#include <vector>
 
 namespace Tarvik {
 
-class MasterCharacterElementRepository final : public MasterRepositoryBase<MasterCharacterElementEntity, MasterCharacterElementRepository> {
+class MasterCharacterElementRepository final
+    : public MasterRepositoryBase<MasterCharacterElementEntity, MasterCharacterElementRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_ELEMENT_COLUMNS)
 

@@ -1,4 +1,5 @@
-// A row of the master character table: one character (unit, artifact, familiar or enemy body) with its battle figures, stat formulas, lanes and pictures.
+// A row of the master character table: one character (unit, artifact, familiar or enemy body) with
+// its battle figures, stat formulas, lanes and pictures.
 #pragma once
 
 #include <cstdint>
@@ -7,44 +8,44 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "engine/core/Math.h"
-#include "game/shell/enums/BattleGateType.h"
 #include "game/shell/enums/AssetBundleCategoryType.h"
 #include "game/shell/enums/AttackEffectType.h"
 #include "game/shell/enums/AttackStyle.h"
+#include "game/shell/enums/BattleGateType.h"
 #include "game/shell/enums/CharacterGrowthType.h"
 #include "game/shell/enums/CharacterRarityType.h"
 #include "game/shell/enums/CharacterType.h"
 #include "game/shell/enums/KnockBackActionType.h"
 
-#define TARVIK_MASTER_CHARACTER_COLUMNS(COL, DATE) \
-    COL(std::optional<std::string>, name, Name) \
-    COL(std::optional<std::string>, phonetic, Phonetic) \
-    COL(std::optional<std::string>, description, Description) \
-    COL(::Tarvik::CharacterType, typeId, TypeId) \
-    COL(std::int64_t, characterCategoryId, CharacterCategoryId) \
-    COL(::Tarvik::CharacterRarityType, rarityId, RarityId) \
-    COL(::Tarvik::CharacterGrowthType, growthTypeId, GrowthTypeId) \
-    COL(std::int32_t, experienceTypeId, ExperienceTypeId) \
-    COL(std::int32_t, sortieCost, SortieCost) \
-    COL(std::int32_t, cooldownMsec, CooldownMsec) \
-    COL(std::int32_t, hp, Hp) \
-    COL(std::int32_t, hpMax, HpMax) \
-    COL(std::int32_t, attack, Attack) \
-    COL(std::int32_t, attackMax, AttackMax) \
-    COL(std::int32_t, attackTargetCount, AttackTargetCount) \
-    COL(std::int32_t, waitMsec, WaitMsec) \
-    COL(std::int32_t, attackRangeCompensate, AttackRangeCompensate) \
-    COL(std::int32_t, attackMsecCompensate, AttackMsecCompensate) \
-    COL(std::int32_t, moveSpeed, MoveSpeed) \
-    COL(std::int32_t, knockBackTypeId, KnockBackTypeId) \
-    COL(std::int32_t, sortieFrontLine, SortieFrontLine) \
-    COL(std::int32_t, sortieBackLine, SortieBackLine) \
-    COL(::Tarvik::AttackEffectType, attackEffectTypeId, AttackEffectTypeId) \
-    COL(std::int32_t, convertedExperience, ConvertedExperience) \
-    COL(std::int32_t, evolutionBaseCharacterId, EvolutionBaseCharacterId) \
+#define TARVIK_MASTER_CHARACTER_COLUMNS(COL, DATE)                                   \
+    COL(std::optional<std::string>, name, Name)                                      \
+    COL(std::optional<std::string>, phonetic, Phonetic)                              \
+    COL(std::optional<std::string>, description, Description)                        \
+    COL(::Tarvik::CharacterType, typeId, TypeId)                                     \
+    COL(std::int64_t, characterCategoryId, CharacterCategoryId)                      \
+    COL(::Tarvik::CharacterRarityType, rarityId, RarityId)                           \
+    COL(::Tarvik::CharacterGrowthType, growthTypeId, GrowthTypeId)                   \
+    COL(std::int32_t, experienceTypeId, ExperienceTypeId)                            \
+    COL(std::int32_t, sortieCost, SortieCost)                                        \
+    COL(std::int32_t, cooldownMsec, CooldownMsec)                                    \
+    COL(std::int32_t, hp, Hp)                                                        \
+    COL(std::int32_t, hpMax, HpMax)                                                  \
+    COL(std::int32_t, attack, Attack)                                                \
+    COL(std::int32_t, attackMax, AttackMax)                                          \
+    COL(std::int32_t, attackTargetCount, AttackTargetCount)                          \
+    COL(std::int32_t, waitMsec, WaitMsec)                                            \
+    COL(std::int32_t, attackRangeCompensate, AttackRangeCompensate)                  \
+    COL(std::int32_t, attackMsecCompensate, AttackMsecCompensate)                    \
+    COL(std::int32_t, moveSpeed, MoveSpeed)                                          \
+    COL(std::int32_t, knockBackTypeId, KnockBackTypeId)                              \
+    COL(std::int32_t, sortieFrontLine, SortieFrontLine)                              \
+    COL(std::int32_t, sortieBackLine, SortieBackLine)                                \
+    COL(::Tarvik::AttackEffectType, attackEffectTypeId, AttackEffectTypeId)          \
+    COL(std::int32_t, convertedExperience, ConvertedExperience)                      \
+    COL(std::int32_t, evolutionBaseCharacterId, EvolutionBaseCharacterId)            \
     COL(::Tarvik::KnockBackActionType, knockBackActionTypeId, KnockBackActionTypeId) \
     COL(::Tarvik::AttackStyle, attackStyleId, AttackStyleId)
 
@@ -70,7 +71,9 @@ class MasterCharacterEntity final : public Vornex::EntityBase<MasterCharacterEnt
                                        bool withBonus);
 
     // attackTargetCount, or 999 (all) when it is 0.
-    std::int32_t GetAttackTargetCount() const { return attackTargetCount == 0 ? 999 : attackTargetCount; }
+    std::int32_t GetAttackTargetCount() const {
+        return attackTargetCount == 0 ? 999 : attackTargetCount;
+    }
     // The deploy lane: sortieBackLine, or a draw in [back, front) when front is above it;
     // from the given source, or the shared one.
     std::int32_t GetSortieLane(Vornex::IRandom* random = nullptr) const;
@@ -90,13 +93,20 @@ class MasterCharacterEntity final : public Vornex::EntityBase<MasterCharacterEnt
     std::string DetailIconAssetName() const { return SixDigitAssetName("chr_icon_a_"); }
 
     // Downloaded pictures and templates, null when the bundle or the asset cannot be had.
-    std::shared_ptr<engine::LayoutAsset> LoadSkeletonTemplate(AssetBundleCategoryType assetBundleCateory) const;
-    std::shared_ptr<engine::Texture2D> LoadCharacterImageSprite(AssetBundleCategoryType assetBundleCateory) const;
-    std::shared_ptr<engine::LayoutAsset> LoadCharacterImageTemplate(AssetBundleCategoryType assetBundleCateory) const;
-    std::shared_ptr<engine::Texture2D> LoadCharacterStorySprite(AssetBundleCategoryType assetBundleCateory) const;
-    std::shared_ptr<engine::LayoutAsset> LoadCharacterStoryTemplate(AssetBundleCategoryType assetBundleCateory) const;
-    std::shared_ptr<engine::Texture2D> LoadBattleIconSprite(AssetBundleCategoryType assetBundleCateory) const;
-    std::shared_ptr<engine::Texture2D> LoadDetailIconSprite(AssetBundleCategoryType assetBundleCateory) const;
+    std::shared_ptr<engine::LayoutAsset> LoadSkeletonTemplate(
+        AssetBundleCategoryType assetBundleCateory) const;
+    std::shared_ptr<engine::Texture2D> LoadCharacterImageSprite(
+        AssetBundleCategoryType assetBundleCateory) const;
+    std::shared_ptr<engine::LayoutAsset> LoadCharacterImageTemplate(
+        AssetBundleCategoryType assetBundleCateory) const;
+    std::shared_ptr<engine::Texture2D> LoadCharacterStorySprite(
+        AssetBundleCategoryType assetBundleCateory) const;
+    std::shared_ptr<engine::LayoutAsset> LoadCharacterStoryTemplate(
+        AssetBundleCategoryType assetBundleCateory) const;
+    std::shared_ptr<engine::Texture2D> LoadBattleIconSprite(
+        AssetBundleCategoryType assetBundleCateory) const;
+    std::shared_ptr<engine::Texture2D> LoadDetailIconSprite(
+        AssetBundleCategoryType assetBundleCateory) const;
 
     // Built-in pictures, by resource path.
     static constexpr const char* kQuestionBrankPath = "data/00_Common/Texture/chr_icon_b_000001";
@@ -107,7 +117,8 @@ class MasterCharacterEntity final : public Vornex::EntityBase<MasterCharacterEnt
     std::shared_ptr<engine::Texture2D> CreateRaritySprite() const;
 
     // Joins, read anew on every call.
-    std::shared_ptr<MasterExperienceTypeEntity> MasterExperienceTypeByLevel(std::int32_t level) const;
+    std::shared_ptr<MasterExperienceTypeEntity> MasterExperienceTypeByLevel(
+        std::int32_t level) const;
     std::shared_ptr<MasterCharacterCategoryEntity> MasterCharacterCategory() const;
     std::shared_ptr<::Tarvik::MasterAdminCharacterEntity> MasterAdminCharacterEntity() const;
 

@@ -1,13 +1,15 @@
 // The master table of CharacterEvolution rows, looked up by its columns.
 #pragma once
 
+#include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/master/MasterCharacterEvolutionEntity.h"
 #include "game/data/master/MasterRepositoryBase.h"
-#include "game/data/master/MasterCharacterEntity.h"
 
 namespace Tarvik {
 
-class MasterCharacterEvolutionRepository final : public MasterRepositoryBase<MasterCharacterEvolutionEntity, MasterCharacterEvolutionRepository> {
+class MasterCharacterEvolutionRepository final
+    : public MasterRepositoryBase<MasterCharacterEvolutionEntity,
+                                  MasterCharacterEvolutionRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_EVOLUTION_COLUMNS)
 

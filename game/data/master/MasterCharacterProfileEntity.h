@@ -11,21 +11,21 @@
 #include "game/data/master/MasterRowDeclarations.h"
 #include "game/shell/enums/AlbumType.h"
 
-#define TARVIK_MASTER_CHARACTER_PROFILE_COLUMNS(COL, DATE) \
-    COL(::Tarvik::AlbumType, albumTypeId, AlbumTypeId) \
-    COL(std::int64_t, characterId, CharacterId) \
-    COL(std::optional<std::string>, gender, Gender) \
-    COL(std::optional<std::string>, age, Age) \
-    COL(std::optional<std::string>, height, Height) \
-    COL(std::optional<std::string>, weight, Weight) \
-    COL(std::optional<std::string>, measurements, Measurements) \
-    COL(std::optional<std::string>, bloodType, BloodType) \
-    COL(std::int32_t, birthday, Birthday) \
-    COL(std::optional<std::string>, hobby, Hobby) \
-    COL(std::optional<std::string>, favoriteThings, FavoriteThings) \
+#define TARVIK_MASTER_CHARACTER_PROFILE_COLUMNS(COL, DATE)              \
+    COL(::Tarvik::AlbumType, albumTypeId, AlbumTypeId)                  \
+    COL(std::int64_t, characterId, CharacterId)                         \
+    COL(std::optional<std::string>, gender, Gender)                     \
+    COL(std::optional<std::string>, age, Age)                           \
+    COL(std::optional<std::string>, height, Height)                     \
+    COL(std::optional<std::string>, weight, Weight)                     \
+    COL(std::optional<std::string>, measurements, Measurements)         \
+    COL(std::optional<std::string>, bloodType, BloodType)               \
+    COL(std::int32_t, birthday, Birthday)                               \
+    COL(std::optional<std::string>, hobby, Hobby)                       \
+    COL(std::optional<std::string>, favoriteThings, FavoriteThings)     \
     COL(std::optional<std::string>, unfavoriteThings, UnfavoriteThings) \
-    COL(std::optional<std::string>, characterVoice, CharacterVoice) \
-    COL(std::optional<std::string>, characterDetail, CharacterDetail) \
+    COL(std::optional<std::string>, characterVoice, CharacterVoice)     \
+    COL(std::optional<std::string>, characterDetail, CharacterDetail)   \
     COL(std::optional<std::string>, weaponDetail, WeaponDetail)
 
 namespace Tarvik {

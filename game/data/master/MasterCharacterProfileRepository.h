@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterCharacterProfileRepository final : public MasterRepositoryBase<MasterCharacterProfileEntity, MasterCharacterProfileRepository> {
+class MasterCharacterProfileRepository final
+    : public MasterRepositoryBase<MasterCharacterProfileEntity, MasterCharacterProfileRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_PROFILE_COLUMNS)
 

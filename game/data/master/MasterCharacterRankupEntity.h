@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <vector>
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include <vector>
 
-#define TARVIK_MASTER_CHARACTER_RANKUP_COLUMNS(COL, DATE) \
-    COL(std::int64_t, characterId, CharacterId) \
-    COL(std::int32_t, rankupCostRate1, RankupCostRate1) \
-    COL(std::int32_t, rankupCostRate2, RankupCostRate2) \
-    COL(std::int32_t, rankupCostRate3, RankupCostRate3) \
-    COL(std::int32_t, rankupCostRate4, RankupCostRate4) \
+#define TARVIK_MASTER_CHARACTER_RANKUP_COLUMNS(COL, DATE)   \
+    COL(std::int64_t, characterId, CharacterId)             \
+    COL(std::int32_t, rankupCostRate1, RankupCostRate1)     \
+    COL(std::int32_t, rankupCostRate2, RankupCostRate2)     \
+    COL(std::int32_t, rankupCostRate3, RankupCostRate3)     \
+    COL(std::int32_t, rankupCostRate4, RankupCostRate4)     \
     COL(std::int32_t, rankupAttackRate1, RankupAttackRate1) \
     COL(std::int32_t, rankupAttackRate2, RankupAttackRate2) \
     COL(std::int32_t, rankupAttackRate3, RankupAttackRate3) \

@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterCharacterRankupRepository final : public MasterRepositoryBase<MasterCharacterRankupEntity, MasterCharacterRankupRepository> {
+class MasterCharacterRankupRepository final
+    : public MasterRepositoryBase<MasterCharacterRankupEntity, MasterCharacterRankupRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_RANKUP_COLUMNS)
 };

@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterCharacterRepository final : public MasterRepositoryBase<MasterCharacterEntity, MasterCharacterRepository> {
+class MasterCharacterRepository final
+    : public MasterRepositoryBase<MasterCharacterEntity, MasterCharacterRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_COLUMNS)
 

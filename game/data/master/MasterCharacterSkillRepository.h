@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterCharacterSkillRepository final : public MasterRepositoryBase<MasterCharacterSkillEntity, MasterCharacterSkillRepository> {
+class MasterCharacterSkillRepository final
+    : public MasterRepositoryBase<MasterCharacterSkillEntity, MasterCharacterSkillRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_SKILL_COLUMNS)
 };

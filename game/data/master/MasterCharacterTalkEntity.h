@@ -11,11 +11,11 @@
 #include "game/data/master/MasterRowDeclarations.h"
 #include "game/shell/enums/CharacterTalkType.h"
 
-#define TARVIK_MASTER_CHARACTER_TALK_COLUMNS(COL, DATE) \
-    COL(::Tarvik::CharacterTalkType, typeId, TypeId) \
-    COL(std::int64_t, preCharacterId, PreCharacterId) \
+#define TARVIK_MASTER_CHARACTER_TALK_COLUMNS(COL, DATE)                 \
+    COL(::Tarvik::CharacterTalkType, typeId, TypeId)                    \
+    COL(std::int64_t, preCharacterId, PreCharacterId)                   \
     COL(std::optional<std::string>, characterPreTalk, CharacterPreTalk) \
-    COL(std::int64_t, postCharacterId, PostCharacterId) \
+    COL(std::int64_t, postCharacterId, PostCharacterId)                 \
     COL(std::optional<std::string>, characterPostTalk, CharacterPostTalk)
 
 namespace Tarvik {

@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterCharacterTalkRepository final : public MasterRepositoryBase<MasterCharacterTalkEntity, MasterCharacterTalkRepository> {
+class MasterCharacterTalkRepository final
+    : public MasterRepositoryBase<MasterCharacterTalkEntity, MasterCharacterTalkRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_CHARACTER_TALK_COLUMNS)
 };

@@ -11,13 +11,13 @@
 #include "game/data/master/MasterRowDeclarations.h"
 #include "game/shell/enums/VoiceCategoryType.h"
 
-#define TARVIK_MASTER_CHARACTER_VOICE_COLUMNS(COL, DATE) \
-    COL(std::int64_t, characterId, CharacterId) \
-    COL(std::optional<std::string>, voiceFileName, VoiceFileName) \
-    COL(std::int32_t, voiceOpenTypeId, VoiceOpenTypeId) \
-    COL(std::int32_t, openDay, OpenDay) \
+#define TARVIK_MASTER_CHARACTER_VOICE_COLUMNS(COL, DATE)                   \
+    COL(std::int64_t, characterId, CharacterId)                            \
+    COL(std::optional<std::string>, voiceFileName, VoiceFileName)          \
+    COL(std::int32_t, voiceOpenTypeId, VoiceOpenTypeId)                    \
+    COL(std::int32_t, openDay, OpenDay)                                    \
     COL(::Tarvik::VoiceCategoryType, voiceCategoryType, VoiceCategoryType) \
-    COL(std::optional<std::string>, voiceName, VoiceName) \
+    COL(std::optional<std::string>, voiceName, VoiceName)                  \
     COL(bool, isShow, IsShow)
 
 namespace Tarvik {

@@ -22,8 +22,8 @@ std::string MasterCharacterVoiceRepository::Pick(const Predicate& test, Vornex::
     return (*rows)[static_cast<std::size_t>(index)]->VoiceFileName().value_or("");
 }
 
-std::string MasterCharacterVoiceRepository::GetHomeVoiceNameByCharacterId(
-    std::int64_t chacaterId, Vornex::IRandom* random) {
+std::string MasterCharacterVoiceRepository::GetHomeVoiceNameByCharacterId(std::int64_t chacaterId,
+                                                                          Vornex::IRandom* random) {
     return Pick(
         [chacaterId](const Row& r) {
             return r.CharacterId() == chacaterId &&
@@ -32,8 +32,8 @@ std::string MasterCharacterVoiceRepository::GetHomeVoiceNameByCharacterId(
         random);
 }
 
-std::string MasterCharacterVoiceRepository::GetCafeVoiceNameByCharacterId(
-    std::int64_t characterId, Vornex::IRandom* random) {
+std::string MasterCharacterVoiceRepository::GetCafeVoiceNameByCharacterId(std::int64_t characterId,
+                                                                          Vornex::IRandom* random) {
     return GetBattleVoiceNameByCharacterId(characterId, VoiceCategoryType::Cafe, random);
 }
 
@@ -56,8 +56,8 @@ std::string MasterCharacterVoiceRepository::GetForgeVoiceNameByCharacterId(
     return GetBattleVoiceNameByCharacterId(chacaterId, VoiceCategoryType::Forge, random);
 }
 
-std::string MasterCharacterVoiceRepository::GetJoinVoiceNameByCharacterId(
-    std::int64_t chacaterId, Vornex::IRandom* random) {
+std::string MasterCharacterVoiceRepository::GetJoinVoiceNameByCharacterId(std::int64_t chacaterId,
+                                                                          Vornex::IRandom* random) {
     return GetBattleVoiceNameByCharacterId(chacaterId, VoiceCategoryType::Join, random);
 }
 

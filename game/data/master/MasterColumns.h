@@ -75,44 +75,48 @@ constexpr MasterColumnKind MasterColumnKindOf() {
 #define TARVIK_MASTER_DATE_DESC_(key, Reader) {#key, ::Tarvik::MasterColumnKind::Date},
 // The pair of VORNEX_COLUMN_FINDERS, but calling the base's value finders by their qualified
 // name: a column named `value` declares FindByValue itself, hiding the base's.
-#define TARVIK_MASTER_FINDER_PAIR_(Reader)                                                     \
-    using Reader##ColumnValue = std::remove_cvref_t<                                           \
-        std::invoke_result_t<decltype(&EntityType::Reader), const EntityType&>>;               \
-    static EntityPtr FindBy##Reader(const Reader##ColumnValue& value) {                        \
-        return MasterBase::FindByValue(&EntityType::Reader, value);                            \
-    }                                                                                          \
-    static std::optional<RowList> FindAllBy##Reader(const Reader##ColumnValue& value) {        \
-        return MasterBase::FindAllByValue(&EntityType::Reader, value);                         \
+#define TARVIK_MASTER_FINDER_PAIR_(Reader)                                              \
+    using Reader##ColumnValue = std::remove_cvref_t<                                    \
+        std::invoke_result_t<decltype(&EntityType::Reader), const EntityType&>>;        \
+    static EntityPtr FindBy##Reader(const Reader##ColumnValue& value) {                 \
+        return MasterBase::FindByValue(&EntityType::Reader, value);                     \
+    }                                                                                   \
+    static std::optional<RowList> FindAllBy##Reader(const Reader##ColumnValue& value) { \
+        return MasterBase::FindAllByValue(&EntityType::Reader, value);                  \
     }
 #define TARVIK_MASTER_FINDER_(type, key, Reader) TARVIK_MASTER_FINDER_PAIR_(Reader)
 #define TARVIK_MASTER_DATE_FINDER_(key, Reader) TARVIK_MASTER_FINDER_PAIR_(Reader)
 
-#define TARVIK_MASTER_ROW(Entity, COLUMNS, enableDefault)                                     \
-public:                                                                                       \
-    using MasterSelf_ = Entity;                                                               \
-    std::int64_t Id() const override { return id; }                                           \
-    bool Enable() const override { return enable; }                                           \
-    COLUMNS(TARVIK_MASTER_READER_, TARVIK_MASTER_DATE_READER_)                                \
-    static const ::engine::FieldTable<Entity>& Fields() {                                     \
-        static const ::engine::FieldTable<Entity> table{                                      \
-            ENGINE_FIELD(MasterSelf_, id),                                                    \
-            COLUMNS(TARVIK_MASTER_ENTRY_, TARVIK_MASTER_DATE_ENTRY_)                          \
-                ENGINE_FIELD(MasterSelf_, enable)};                                           \
-        return table;                                                                         \
-    }                                                                                         \
-    static const std::vector<::Tarvik::MasterColumn>& Columns() {                             \
-        static const std::vector<::Tarvik::MasterColumn> columns{                             \
-            {"id", ::Tarvik::MasterColumnKind::Int64},                                        \
-            COLUMNS(TARVIK_MASTER_DESC_, TARVIK_MASTER_DATE_DESC_){                           \
-                "enable", ::Tarvik::MasterColumnKind::Bool}};                                 \
-        return columns;                                                                       \
-    }                                                                                         \
-                                                                                              \
-private:                                                                                      \
-    std::int64_t id = 0;                                                                      \
-    COLUMNS(TARVIK_MASTER_FIELD_, TARVIK_MASTER_DATE_FIELD_)                                  \
-    bool enable = enableDefault;                                                              \
-                                                                                              \
+#define TARVIK_MASTER_ROW(Entity, COLUMNS, enableDefault)            \
+public:                                                              \
+    using MasterSelf_ = Entity;                                      \
+    std::int64_t Id() const override {                               \
+        return id;                                                   \
+    }                                                                \
+    bool Enable() const override {                                   \
+        return enable;                                               \
+    }                                                                \
+    COLUMNS(TARVIK_MASTER_READER_, TARVIK_MASTER_DATE_READER_)       \
+    static const ::engine::FieldTable<Entity>& Fields() {            \
+        static const ::engine::FieldTable<Entity> table{             \
+            ENGINE_FIELD(MasterSelf_, id),                           \
+            COLUMNS(TARVIK_MASTER_ENTRY_, TARVIK_MASTER_DATE_ENTRY_) \
+                ENGINE_FIELD(MasterSelf_, enable)};                  \
+        return table;                                                \
+    }                                                                \
+    static const std::vector<::Tarvik::MasterColumn>& Columns() {    \
+        static const std::vector<::Tarvik::MasterColumn> columns{    \
+            {"id", ::Tarvik::MasterColumnKind::Int64},               \
+            COLUMNS(TARVIK_MASTER_DESC_, TARVIK_MASTER_DATE_DESC_){  \
+                "enable", ::Tarvik::MasterColumnKind::Bool}};        \
+        return columns;                                              \
+    }                                                                \
+                                                                     \
+private:                                                             \
+    std::int64_t id = 0;                                             \
+    COLUMNS(TARVIK_MASTER_FIELD_, TARVIK_MASTER_DATE_FIELD_)         \
+    bool enable = enableDefault;                                     \
+                                                                     \
 public:
 
 #define TARVIK_MASTER_FINDERS(COLUMNS) COLUMNS(TARVIK_MASTER_FINDER_, TARVIK_MASTER_DATE_FINDER_)

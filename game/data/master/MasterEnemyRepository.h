@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterEnemyRepository final : public MasterRepositoryBase<MasterEnemyEntity, MasterEnemyRepository> {
+class MasterEnemyRepository final
+    : public MasterRepositoryBase<MasterEnemyEntity, MasterEnemyRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_ENEMY_COLUMNS)
 };

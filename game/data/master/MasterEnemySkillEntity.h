@@ -11,8 +11,8 @@
 #include "game/data/master/MasterRowDeclarations.h"
 
 #define TARVIK_MASTER_ENEMY_SKILL_COLUMNS(COL, DATE) \
-    COL(std::int64_t, enemyId, EnemyId) \
-    COL(std::int64_t, skillId, SkillId) \
+    COL(std::int64_t, enemyId, EnemyId)              \
+    COL(std::int64_t, skillId, SkillId)              \
     COL(std::int32_t, skillMotionId, SkillMotionId)
 
 namespace Tarvik {

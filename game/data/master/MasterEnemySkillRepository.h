@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterEnemySkillRepository final : public MasterRepositoryBase<MasterEnemySkillEntity, MasterEnemySkillRepository> {
+class MasterEnemySkillRepository final
+    : public MasterRepositoryBase<MasterEnemySkillEntity, MasterEnemySkillRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_ENEMY_SKILL_COLUMNS)
 };

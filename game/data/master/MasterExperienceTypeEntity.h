@@ -10,9 +10,9 @@
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
 
-#define TARVIK_MASTER_EXPERIENCE_TYPE_COLUMNS(COL, DATE) \
+#define TARVIK_MASTER_EXPERIENCE_TYPE_COLUMNS(COL, DATE)  \
     COL(std::int32_t, experienceTypeId, ExperienceTypeId) \
-    COL(std::int32_t, level, Level) \
+    COL(std::int32_t, level, Level)                       \
     COL(std::int32_t, requiredExperience, RequiredExperience)
 
 namespace Tarvik {

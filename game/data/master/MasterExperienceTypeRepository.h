@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterExperienceTypeRepository final : public MasterRepositoryBase<MasterExperienceTypeEntity, MasterExperienceTypeRepository> {
+class MasterExperienceTypeRepository final
+    : public MasterRepositoryBase<MasterExperienceTypeEntity, MasterExperienceTypeRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_EXPERIENCE_TYPE_COLUMNS)
 };

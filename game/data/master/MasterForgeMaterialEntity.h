@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/data/master/MasterColumns.h"
-#include "game/data/master/MasterRowDeclarations.h"
 #include "game/data/master/MasterItemEntity.h"
+#include "game/data/master/MasterRowDeclarations.h"
 
 #define TARVIK_MASTER_FORGE_MATERIAL_COLUMNS(COL, DATE) \
-    COL(std::int64_t, characterId, CharacterId) \
-    COL(std::int64_t, materialId, MaterialId) \
+    COL(std::int64_t, characterId, CharacterId)         \
+    COL(std::int64_t, materialId, MaterialId)           \
     COL(std::int32_t, quantity, Quantity)
 
 namespace Tarvik {

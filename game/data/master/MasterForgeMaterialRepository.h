@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterForgeMaterialRepository final : public MasterRepositoryBase<MasterForgeMaterialEntity, MasterForgeMaterialRepository> {
+class MasterForgeMaterialRepository final
+    : public MasterRepositoryBase<MasterForgeMaterialEntity, MasterForgeMaterialRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_FORGE_MATERIAL_COLUMNS)
 };

@@ -11,7 +11,7 @@
 #include "game/data/master/MasterRowDeclarations.h"
 
 #define TARVIK_MASTER_KNOCK_BACK_TYPE_COLUMNS(COL, DATE) \
-    COL(std::int32_t, knockBackTypeId, KnockBackTypeId) \
+    COL(std::int32_t, knockBackTypeId, KnockBackTypeId)  \
     COL(std::int32_t, knockBackHpRatio, KnockBackHpRatio)
 
 namespace Tarvik {

@@ -6,7 +6,8 @@
 
 namespace Tarvik {
 
-class MasterKnockBackTypeRepository final : public MasterRepositoryBase<MasterKnockBackTypeEntity, MasterKnockBackTypeRepository> {
+class MasterKnockBackTypeRepository final
+    : public MasterRepositoryBase<MasterKnockBackTypeEntity, MasterKnockBackTypeRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_KNOCK_BACK_TYPE_COLUMNS)
 };

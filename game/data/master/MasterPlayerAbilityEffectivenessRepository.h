@@ -6,11 +6,14 @@
 
 namespace Tarvik {
 
-class MasterPlayerAbilityEffectivenessRepository final : public MasterRepositoryBase<MasterPlayerAbilityEffectivenessEntity, MasterPlayerAbilityEffectivenessRepository> {
+class MasterPlayerAbilityEffectivenessRepository final
+    : public MasterRepositoryBase<MasterPlayerAbilityEffectivenessEntity,
+                                  MasterPlayerAbilityEffectivenessRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_PLAYER_ABILITY_EFFECTIVENESS_COLUMNS)
 
-    static EntityPtr FindByPlayerAbilityIdAndLevel(std::int64_t playerAbilityId, std::int32_t currenLevel);
+    static EntityPtr FindByPlayerAbilityIdAndLevel(std::int64_t playerAbilityId,
+                                                   std::int32_t currenLevel);
 };
 
 }  // namespace Tarvik

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "game/data/master/MasterColumns.h"
-#include "game/data/master/MasterRowDeclarations.h"
 #include "engine/assets/Texture2D.h"
+#include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterItemEntity.h"
+#include "game/data/master/MasterRowDeclarations.h"
 
-#define TARVIK_MASTER_PLAYER_ABILITY_COLUMNS(COL, DATE) \
-    COL(std::optional<std::string>, name, Name) \
+#define TARVIK_MASTER_PLAYER_ABILITY_COLUMNS(COL, DATE)   \
+    COL(std::optional<std::string>, name, Name)           \
     COL(std::int64_t, experienceTypeId, ExperienceTypeId) \
-    COL(std::optional<std::string>, comment, Comment) \
-    COL(std::int32_t, levelCap, LevelCap) \
-    COL(std::int64_t, requiredItemId, RequiredItemId) \
+    COL(std::optional<std::string>, comment, Comment)     \
+    COL(std::int32_t, levelCap, LevelCap)                 \
+    COL(std::int64_t, requiredItemId, RequiredItemId)     \
     COL(std::int32_t, requiredItemQuantity, RequiredItemQuantity)
 
 namespace Tarvik {
@@ -31,8 +31,10 @@ class MasterPlayerAbilityEntity final : public Vornex::EntityBase<MasterPlayerAb
     std::shared_ptr<MasterItemEntity> RequiredReleasedMasterItem() const;
     // The item and quantity that strengthen the ability from the player's level; null or
     // empty text without a player row or an effectiveness row of that level.
-    std::shared_ptr<MasterItemEntity> RequiredStrengthMasterItem(const UserPlayerAbilityEntity* userPlayerAbility) const;
-    std::string RequiredStrengthQuantityToString(const UserPlayerAbilityEntity* userPlayerAbility) const;
+    std::shared_ptr<MasterItemEntity> RequiredStrengthMasterItem(
+        const UserPlayerAbilityEntity* userPlayerAbility) const;
+    std::string RequiredStrengthQuantityToString(
+        const UserPlayerAbilityEntity* userPlayerAbility) const;
 };
 
 }  // namespace Tarvik

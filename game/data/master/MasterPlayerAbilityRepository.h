@@ -7,7 +7,8 @@
 
 namespace Tarvik {
 
-class MasterPlayerAbilityRepository final : public MasterRepositoryBase<MasterPlayerAbilityEntity, MasterPlayerAbilityRepository> {
+class MasterPlayerAbilityRepository final
+    : public MasterRepositoryBase<MasterPlayerAbilityEntity, MasterPlayerAbilityRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_PLAYER_ABILITY_COLUMNS)
 

@@ -44,8 +44,8 @@ std::vector<std::string> MasterSkillEntity::TargetElementIconNames() const {
     while (true) {
         auto comma = text.find(',', start);
         auto part = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-        names.push_back(MasterCharacterElementEntity::ElementIconAssetName(
-            Vornex::ExNumber::ToLong(part, 0)));
+        names.push_back(
+            MasterCharacterElementEntity::ElementIconAssetName(Vornex::ExNumber::ToLong(part, 0)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

@@ -7,24 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "game/data/master/MasterColumns.h"
-#include "game/data/master/MasterRowDeclarations.h"
 #include <vector>
 #include "engine/assets/Texture2D.h"
+#include "game/data/master/MasterColumns.h"
+#include "game/data/master/MasterRowDeclarations.h"
 #include "game/shell/enums/AttackEffectType.h"
 #include "game/shell/enums/SkillType.h"
 
-#define TARVIK_MASTER_SKILL_COLUMNS(COL, DATE) \
-    COL(std::optional<std::string>, name, Name) \
+#define TARVIK_MASTER_SKILL_COLUMNS(COL, DATE)                \
+    COL(std::optional<std::string>, name, Name)               \
     COL(std::optional<std::string>, description, Description) \
-    COL(std::int32_t, attackCorrection, AttackCorrection) \
-    COL(std::int32_t, targetCount, TargetCount) \
-    COL(std::int32_t, skillWaitTime, SkillWaitTime) \
-    COL(::Tarvik::SkillType, typeId, TypeId) \
-    COL(std::optional<std::string>, elementIds, ElementIds) \
-    COL(std::int32_t, option1, Option1) \
-    COL(std::int32_t, option2, Option2) \
-    COL(std::int32_t, option3, Option3) \
+    COL(std::int32_t, attackCorrection, AttackCorrection)     \
+    COL(std::int32_t, targetCount, TargetCount)               \
+    COL(std::int32_t, skillWaitTime, SkillWaitTime)           \
+    COL(::Tarvik::SkillType, typeId, TypeId)                  \
+    COL(std::optional<std::string>, elementIds, ElementIds)   \
+    COL(std::int32_t, option1, Option1)                       \
+    COL(std::int32_t, option2, Option2)                       \
+    COL(std::int32_t, option3, Option3)                       \
     COL(::Tarvik::AttackEffectType, attackEffectTypeId, AttackEffectTypeId)
 
 namespace Tarvik {

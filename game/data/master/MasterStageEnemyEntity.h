@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "framework/random/IRandom.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "framework/random/IRandom.h"
 
-#define TARVIK_MASTER_STAGE_ENEMY_COLUMNS(COL, DATE) \
-    COL(std::int64_t, stageId, StageId) \
-    COL(std::int64_t, enemyId, EnemyId) \
-    COL(std::int32_t, totalEnemyPopCount, TotalEnemyPopCount) \
-    COL(std::int32_t, popupStartMsec, PopupStartMsec) \
-    COL(std::int32_t, repopMinMsec, RepopMinMsec) \
-    COL(std::int32_t, repopMaxMsec, RepopMaxMsec) \
+#define TARVIK_MASTER_STAGE_ENEMY_COLUMNS(COL, DATE)                      \
+    COL(std::int64_t, stageId, StageId)                                   \
+    COL(std::int64_t, enemyId, EnemyId)                                   \
+    COL(std::int32_t, totalEnemyPopCount, TotalEnemyPopCount)             \
+    COL(std::int32_t, popupStartMsec, PopupStartMsec)                     \
+    COL(std::int32_t, repopMinMsec, RepopMinMsec)                         \
+    COL(std::int32_t, repopMaxMsec, RepopMaxMsec)                         \
     COL(std::int32_t, conditionEnemyBaseHealth, ConditionEnemyBaseHealth) \
-    COL(std::int32_t, conditionEnemyIds, ConditionEnemyIds) \
-    COL(std::int32_t, sortieFrontLine, SortieFrontLine) \
-    COL(std::int32_t, sortieBackLine, SortieBackLine) \
-    COL(bool, isShockwave, IsShockwave) \
-    COL(std::int32_t, powerRate, PowerRate) \
+    COL(std::int32_t, conditionEnemyIds, ConditionEnemyIds)               \
+    COL(std::int32_t, sortieFrontLine, SortieFrontLine)                   \
+    COL(std::int32_t, sortieBackLine, SortieBackLine)                     \
+    COL(bool, isShockwave, IsShockwave)                                   \
+    COL(std::int32_t, powerRate, PowerRate)                               \
     COL(bool, isBoss, IsBoss)
 
 namespace Tarvik {

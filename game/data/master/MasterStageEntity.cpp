@@ -25,8 +25,8 @@ engine::Ref<engine::LayoutAsset> MasterStageEntity::LoadBattleBackgroundTemplate
     if (!battleBackground_) {
         // The open bundle keeps the template alive; once it is released the Ref reads null
         // and the next call loads it again.
-        auto asset = MasterAssets::Load<engine::LayoutAsset>(BattleBackgroundAssetName(),
-                                                             std::string());
+        auto asset =
+            MasterAssets::Load<engine::LayoutAsset>(BattleBackgroundAssetName(), std::string());
         battleBackground_ = asset.get();
     }
     return battleBackground_;

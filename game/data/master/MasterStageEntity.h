@@ -7,31 +7,31 @@
 #include <string>
 #include <vector>
 
-#include "game/data/master/MasterColumns.h"
-#include "game/data/master/MasterRowDeclarations.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/data/master/MasterColumns.h"
+#include "game/data/master/MasterRowDeclarations.h"
 #include "game/shell/enums/BattleGateType.h"
 
-#define TARVIK_MASTER_STAGE_COLUMNS(COL, DATE) \
-    COL(std::optional<std::string>, name, Name) \
-    COL(std::int64_t, chapterId, ChapterId) \
-    COL(std::optional<std::string>, summary, Summary) \
-    COL(std::int32_t, consumeStamina, ConsumeStamina) \
-    COL(std::int32_t, enemyBaseHealth, EnemyBaseHealth) \
-    COL(std::int32_t, distance, Distance) \
-    COL(std::int32_t, expRewardQuantity, ExpRewardQuantity) \
-    COL(std::int32_t, totalRewardQuantity, TotalRewardQuantity) \
+#define TARVIK_MASTER_STAGE_COLUMNS(COL, DATE)                      \
+    COL(std::optional<std::string>, name, Name)                     \
+    COL(std::int64_t, chapterId, ChapterId)                         \
+    COL(std::optional<std::string>, summary, Summary)               \
+    COL(std::int32_t, consumeStamina, ConsumeStamina)               \
+    COL(std::int32_t, enemyBaseHealth, EnemyBaseHealth)             \
+    COL(std::int32_t, distance, Distance)                           \
+    COL(std::int32_t, expRewardQuantity, ExpRewardQuantity)         \
+    COL(std::int32_t, totalRewardQuantity, TotalRewardQuantity)     \
     COL(std::int32_t, playerBaseXCompensate, PlayerBaseXCompensate) \
-    COL(std::int64_t, releaseStageId, ReleaseStageId) \
-    COL(std::int32_t, backgroundImageId, BackgroundImageId) \
-    COL(std::optional<std::string>, comment, Comment) \
-    COL(std::optional<std::string>, bgm, Bgm) \
-    COL(std::optional<std::string>, bossBgm, BossBgm) \
-    COL(std::int32_t, mapId, MapId) \
-    COL(std::int32_t, pointId, PointId) \
-    COL(std::optional<std::string>, information, Information) \
+    COL(std::int64_t, releaseStageId, ReleaseStageId)               \
+    COL(std::int32_t, backgroundImageId, BackgroundImageId)         \
+    COL(std::optional<std::string>, comment, Comment)               \
+    COL(std::optional<std::string>, bgm, Bgm)                       \
+    COL(std::optional<std::string>, bossBgm, BossBgm)               \
+    COL(std::int32_t, mapId, MapId)                                 \
+    COL(std::int32_t, pointId, PointId)                             \
+    COL(std::optional<std::string>, information, Information)       \
     COL(bool, summaryDisplay, SummaryDisplay)
 
 namespace Tarvik {

@@ -10,10 +10,10 @@
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
 
-#define TARVIK_MASTER_STAGE_MAP_COLUMNS(COL, DATE) \
-    COL(std::int32_t, bgID, BgID) \
+#define TARVIK_MASTER_STAGE_MAP_COLUMNS(COL, DATE)        \
+    COL(std::int32_t, bgID, BgID)                         \
     COL(std::optional<std::string>, placeName, PlaceName) \
-    COL(std::int32_t, xPoint, XPoint) \
+    COL(std::int32_t, xPoint, XPoint)                     \
     COL(std::int32_t, yPoint, YPoint)
 
 namespace Tarvik {

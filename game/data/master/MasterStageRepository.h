@@ -1,12 +1,13 @@
 // The master table of Stage rows, looked up by its columns.
 #pragma once
 
-#include "game/data/master/MasterStageEntity.h"
 #include "game/data/master/MasterRepositoryBase.h"
+#include "game/data/master/MasterStageEntity.h"
 
 namespace Tarvik {
 
-class MasterStageRepository final : public MasterRepositoryBase<MasterStageEntity, MasterStageRepository> {
+class MasterStageRepository final
+    : public MasterRepositoryBase<MasterStageEntity, MasterStageRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_STAGE_COLUMNS)
 

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "engine/assets/Texture2D.h"
 #include "game/shell/enums/AssetBundleCategoryType.h"
 #include "game/shell/enums/RelationType.h"
 
-#define TARVIK_MASTER_STAGE_REWARD_COLUMNS(COL, DATE) \
-    COL(std::int64_t, stageId, StageId) \
-    COL(::Tarvik::RelationType, relationId, RelationId) \
+#define TARVIK_MASTER_STAGE_REWARD_COLUMNS(COL, DATE)     \
+    COL(std::int64_t, stageId, StageId)                   \
+    COL(::Tarvik::RelationType, relationId, RelationId)   \
     COL(std::int64_t, relationMasterId, RelationMasterId) \
-    COL(std::int32_t, quantity, Quantity) \
+    COL(std::int32_t, quantity, Quantity)                 \
     COL(std::int32_t, weight, Weight)
 
 namespace Tarvik {
@@ -26,7 +26,8 @@ class MasterStageRewardEntity final : public Vornex::EntityBase<MasterStageRewar
     TARVIK_MASTER_ROW(MasterStageRewardEntity, TARVIK_MASTER_STAGE_REWARD_COLUMNS, true)
 
     std::string QuantityToString() const;
-    std::shared_ptr<engine::Texture2D> LoadMasterStageRewardIcon(AssetBundleCategoryType category) const;
+    std::shared_ptr<engine::Texture2D> LoadMasterStageRewardIcon(
+        AssetBundleCategoryType category) const;
     std::string GetStageRewardName() const;
 };
 

@@ -17,10 +17,9 @@ public:
 
     static const engine::FieldTable<UserCharacterEntity>& Fields() {
         using E = UserCharacterEntity;
-        static const engine::FieldTable<E> table{ENGINE_FIELD(E, id), ENGINE_FIELD(E, userId),
-                                                 ENGINE_FIELD(E, level),
-                                                 ENGINE_FIELD(E, additionalPoint),
-                                                 ENGINE_FIELD(E, enable)};
+        static const engine::FieldTable<E> table{
+            ENGINE_FIELD(E, id), ENGINE_FIELD(E, userId), ENGINE_FIELD(E, level),
+            ENGINE_FIELD(E, additionalPoint), ENGINE_FIELD(E, enable)};
         return table;
     }
 

@@ -32,8 +32,8 @@ std::shared_ptr<MasterCharacterProfileEntity> UserCharacterGroupEntity::MasterCh
 UserCharacterGroupRepository::EntityPtr UserCharacterGroupRepository::FindPairByUserCharacterGroup(
     const UserCharacterGroupEntity* userCharacterGroup) {
     if (!userCharacterGroup) return nullptr;
-    auto pair =
-        MasterCharacterEvolutionRepository::FindPairCharacterEntity(userCharacterGroup->CharacterId());
+    auto pair = MasterCharacterEvolutionRepository::FindPairCharacterEntity(
+        userCharacterGroup->CharacterId());
     return pair ? FindByCharacterId(pair->Id()) : nullptr;
 }
 

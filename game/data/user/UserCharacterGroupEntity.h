@@ -27,10 +27,9 @@ public:
 
     static const engine::FieldTable<UserCharacterGroupEntity>& Fields() {
         using E = UserCharacterGroupEntity;
-        static const engine::FieldTable<E> table{ENGINE_FIELD(E, id),
-                                                 ENGINE_FIELD(E, userCharacterId),
-                                                 ENGINE_FIELD(E, characterId),
-                                                 ENGINE_FIELD(E, enable)};
+        static const engine::FieldTable<E> table{
+            ENGINE_FIELD(E, id), ENGINE_FIELD(E, userCharacterId), ENGINE_FIELD(E, characterId),
+            ENGINE_FIELD(E, enable)};
         return table;
     }
 

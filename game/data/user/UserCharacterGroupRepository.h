@@ -19,7 +19,8 @@ public:
     }
 
     // The owned group of the evolution pair of the group's master character, or null.
-    static EntityPtr FindPairByUserCharacterGroup(const UserCharacterGroupEntity* userCharacterGroup);
+    static EntityPtr FindPairByUserCharacterGroup(
+        const UserCharacterGroupEntity* userCharacterGroup);
     // The groups whose profile birthday is the date's month and day; null when none.
     static std::optional<RowList> FindAllBirthdayByDateTime(const Vornex::DateTime& dateTime);
 };

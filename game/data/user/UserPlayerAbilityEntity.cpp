@@ -21,8 +21,8 @@ std::int32_t UserPlayerAbilityRepository::RestRecoverTime() {
         static_cast<std::int64_t>(PlayerAbilityType::IncreaseStaminaRecoverySpeed);
     auto user = FindByMasterPlayerAbilityId(kAbility);
     if (!user) return 60;
-    auto row =
-        MasterPlayerAbilityEffectivenessRepository::FindByPlayerAbilityIdAndLevel(kAbility, user->Level());
+    auto row = MasterPlayerAbilityEffectivenessRepository::FindByPlayerAbilityIdAndLevel(
+        kAbility, user->Level());
     if (!row) return 60;
     return row->Value() / 1000;  // milliseconds, truncated to seconds
 }

@@ -17,10 +17,9 @@ public:
 
     static const engine::FieldTable<UserStageEntity>& Fields() {
         using E = UserStageEntity;
-        static const engine::FieldTable<E> table{ENGINE_FIELD(E, id), ENGINE_FIELD(E, userId),
-                                                 ENGINE_FIELD(E, stageId),
-                                                 ENGINE_FIELD(E, isCleared),
-                                                 ENGINE_FIELD(E, enable)};
+        static const engine::FieldTable<E> table{
+            ENGINE_FIELD(E, id), ENGINE_FIELD(E, userId), ENGINE_FIELD(E, stageId),
+            ENGINE_FIELD(E, isCleared), ENGINE_FIELD(E, enable)};
         return table;
     }
 

@@ -4,8 +4,8 @@
 #include "game/shell/enums/GameEnum.h"
 
 #define TARVIK_ALBUM_TYPE_VALUES(X) \
-    X(Unit, 1) \
-    X(Familiar, 2) \
+    X(Unit, 1)                      \
+    X(Familiar, 2)                  \
     X(Enemy, 3)
 
 namespace Tarvik {

@@ -4,10 +4,10 @@
 #include "game/shell/enums/GameEnum.h"
 
 #define TARVIK_ATTACK_STYLE_VALUES(X) \
-    X(ShortRange, 1) \
-    X(LongRange, 2) \
-    X(Defensive, 3) \
-    X(Assister, 4) \
+    X(ShortRange, 1)                  \
+    X(LongRange, 2)                   \
+    X(Defensive, 3)                   \
+    X(Assister, 4)                    \
     X(Healer, 5)
 
 namespace Tarvik {

@@ -4,7 +4,7 @@
 #include "game/shell/enums/GameEnum.h"
 
 #define TARVIK_BATTLE_GATE_TYPE_VALUES(X) \
-    X(PlayerBase, 0) \
+    X(PlayerBase, 0)                      \
     X(EnemyBase, 1)
 
 namespace Tarvik {

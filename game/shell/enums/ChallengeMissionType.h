@@ -4,8 +4,8 @@
 #include "game/shell/enums/GameEnum.h"
 
 #define TARVIK_CHALLENGE_MISSION_TYPE_VALUES(X) \
-    X(FirstTimeClear, 1) \
-    X(TimeLimit, 2) \
+    X(FirstTimeClear, 1)                        \
+    X(TimeLimit, 2)                             \
     X(BaseHealthSave, 3)
 
 namespace Tarvik {

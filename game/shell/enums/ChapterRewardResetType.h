@@ -4,8 +4,8 @@
 #include "game/shell/enums/GameEnum.h"
 
 #define TARVIK_CHAPTER_REWARD_RESET_TYPE_VALUES(X) \
-    X(DoNotReset, 1) \
-    X(Everyday, 2) \
+    X(DoNotReset, 1)                               \
+    X(Everyday, 2)                                 \
     X(Everymonth, 3)
 
 namespace Tarvik {

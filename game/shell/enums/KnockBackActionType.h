@@ -4,7 +4,7 @@
 #include "game/shell/enums/GameEnum.h"
 
 #define TARVIK_KNOCK_BACK_ACTION_TYPE_VALUES(X) \
-    X(BlowOff, 1) \
+    X(BlowOff, 1)                               \
     X(Slide, 2)
 
 namespace Tarvik {

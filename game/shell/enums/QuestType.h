@@ -4,9 +4,9 @@
 #include "game/shell/enums/GameEnum.h"
 
 #define TARVIK_QUEST_TYPE_VALUES(X) \
-    X(Story, 1) \
-    X(Special, 2) \
-    X(Episode, 3) \
+    X(Story, 1)                     \
+    X(Special, 2)                   \
+    X(Episode, 3)                   \
     X(Event, 4)
 
 namespace Tarvik {

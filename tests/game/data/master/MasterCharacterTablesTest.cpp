@@ -59,11 +59,10 @@ protected:
     static void Own(int level, int additionalPoint, int maxLevel, const char* stats) {
         Fill<MasterGameConstantRepository>(R"([{"id":1,"key":"MaximumRareLevel","value":")" +
                                            std::to_string(maxLevel) + "\"}]");
-        Fill<MasterCharacterRepository>(std::string(R"([{"id":100,"rarityId":2,)") + stats +
-                                        "}]");
+        Fill<MasterCharacterRepository>(std::string(R"([{"id":100,"rarityId":2,)") + stats + "}]");
         Fill<UserCharacterRepository>(R"([{"id":5,"level":)" + std::to_string(level) +
-                                      R"(,"additionalPoint":)" +
-                                      std::to_string(additionalPoint) + "}]");
+                                      R"(,"additionalPoint":)" + std::to_string(additionalPoint) +
+                                      "}]");
         Fill<UserCharacterGroupRepository>(R"([{"id":9,"userCharacterId":5,"characterId":100}])");
     }
     static MasterCharacterEntity& Character() { return *MasterCharacterRepository::FindById(100); }
@@ -246,10 +245,12 @@ TEST_F(MasterCharacterTables, RankUpFactorsWithAndWithoutARow) {
 TEST_F(MasterCharacterTables, GrowthJoinsAndKnockBackThresholds) {
     Fill<MasterCharacterRepository>(R"([{"id":1,"experienceTypeId":3,"characterCategoryId":8},
                                         {"id":2,"experienceTypeId":4},{"id":3}])");
-    Fill<MasterExperienceTypeRepository>(R"([{"id":1,"experienceTypeId":3,"level":1,"requiredExperience":10},
+    Fill<MasterExperienceTypeRepository>(
+        R"([{"id":1,"experienceTypeId":3,"level":1,"requiredExperience":10},
                                              {"id":2,"experienceTypeId":3,"level":2,"requiredExperience":30}])");
     Fill<MasterCharacterCategoryRepository>(R"([{"id":8,"name":"cat"}])");
-    Fill<MasterCharacterEvolutionRepository>(R"([{"id":1,"baseCharacterId":1,"evolutionCharacterId":2}])");
+    Fill<MasterCharacterEvolutionRepository>(
+        R"([{"id":1,"baseCharacterId":1,"evolutionCharacterId":2}])");
     auto one = MasterCharacterRepository::FindById(1);
     EXPECT_EQ(one->MasterExperienceTypeByLevel(2)->RequiredExperience(), 30);
     EXPECT_EQ(one->MasterExperienceTypeByLevel(3), nullptr);
@@ -271,8 +272,7 @@ TEST_F(MasterCharacterTables, GrowthJoinsAndKnockBackThresholds) {
     std::vector<int> thresholds;
     auto rows = MasterKnockBackTypeRepository::FindAllByKnockBackTypeId(2);
     ASSERT_TRUE(rows);
-    for (auto& row : *rows)
-        thresholds.push_back(row->ThresholdHp(1000));
+    for (auto& row : *rows) thresholds.push_back(row->ThresholdHp(1000));
     EXPECT_EQ(thresholds, (std::vector<int>{700, 400, 100}));
 }
 
@@ -301,11 +301,13 @@ TEST_F(MasterCharacterTables, ElementsProfilesAndBirthdays) {
 
     Fill<UserCharacterGroupRepository>(R"([{"id":1,"characterId":5},{"id":2,"characterId":6},
                                            {"id":3,"characterId":99}])");
-    auto january5 = UserCharacterGroupRepository::FindAllBirthdayByDateTime(Vornex::DateTime(2026, 1, 5));
+    auto january5 =
+        UserCharacterGroupRepository::FindAllBirthdayByDateTime(Vornex::DateTime(2026, 1, 5));
     ASSERT_TRUE(january5);
     ASSERT_EQ(january5->size(), 1u);
     EXPECT_EQ(january5->front()->Id(), 1);
-    EXPECT_FALSE(UserCharacterGroupRepository::FindAllBirthdayByDateTime(Vornex::DateTime(2026, 11, 30)));
+    EXPECT_FALSE(
+        UserCharacterGroupRepository::FindAllBirthdayByDateTime(Vornex::DateTime(2026, 11, 30)));
 }
 
 TEST_F(MasterCharacterTables, VoicePickersDrawAmongTheirSituationOnly) {

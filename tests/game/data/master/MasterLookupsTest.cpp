@@ -7,8 +7,8 @@
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterScenarioRepository.h"
-#include "game/shell/enums/CharacterRarityType.h"
 #include "game/shell/dialogs/GetItemData.h"
+#include "game/shell/enums/CharacterRarityType.h"
 #include "game/shell/enums/RelationType.h"
 #include "tests/support/TestRuntime.h"
 

@@ -60,10 +60,10 @@ TEST_F(MasterQuestTables, TheGameDayRollsOverAtFiveOnTheServerClock) {
     };
     const Case cases[] = {
         {28, 4, 59, 59, false, true},  // Monday before the roll-over is still Sunday
-        {28, 5, 0, 0, true, false},    {28, 23, 59, 59, true, false},
-        {29, 0, 0, 0, true, false},    // past midnight Monday goes on until 05:00
-        {29, 4, 59, 59, true, false},  {29, 5, 0, 0, false, false},
-        {27, 3, 0, 0, false, false},   // Sunday 03:00 counts as Saturday
+        {28, 5, 0, 0, true, false},   {28, 23, 59, 59, true, false},
+        {29, 0, 0, 0, true, false},  // past midnight Monday goes on until 05:00
+        {29, 4, 59, 59, true, false}, {29, 5, 0, 0, false, false},
+        {27, 3, 0, 0, false, false},  // Sunday 03:00 counts as Saturday
         {27, 5, 0, 0, false, true},
     };
     for (auto& c : cases) {
@@ -104,8 +104,10 @@ TEST_F(MasterQuestTables, ChapterWindowsIncludeBothBoundsAndCampaignsExcludeThem
         int day, hour, minute;
         bool chapterOpen, campaignRuns;
     };
-    const Case cases[] = {{1, 11, 59, false, false}, {1, 12, 0, true, false},
-                          {1, 18, 0, true, true},    {2, 12, 0, true, false},
+    const Case cases[] = {{1, 11, 59, false, false},
+                          {1, 12, 0, true, false},
+                          {1, 18, 0, true, true},
+                          {2, 12, 0, true, false},
                           {2, 12, 1, false, false}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << " " << c.hour << ":" << c.minute);
@@ -134,13 +136,15 @@ TEST_F(MasterQuestTables, CampaignListsByQuestAndKind) {
 TEST_F(MasterQuestTables, ReleaseRulesOfChaptersAndStages) {
     SetServerNow(2026, 5, 1, 12);
     const char* window = R"("startDate":"2026/01/01 00:00:00","endDate":"2027/01/01 00:00:00")";
-    Fill<MasterChapterRepository>(std::string("[") +
-                                  R"({"id":1,"questTypeId":4,"releaseStageId":0,"playableDayofweekTypeId":9,)" + window + "}," +
-                                  R"({"id":2,"questTypeId":4,"releaseStageId":-1,"playableDayofweekTypeId":9,)" + window + "}," +
-                                  R"({"id":3,"questTypeId":4,"releaseStageId":10,"playableDayofweekTypeId":9,)" + window + "}," +
-                                  R"({"id":4,"questTypeId":4,"releaseStageId":0,"playableDayofweekTypeId":9},)" +
-                                  R"({"id":5,"questTypeId":4,"releaseStageId":0,"playableDayofweekTypeId":1,)" + window + "}," +
-                                  R"({"id":6,"questTypeId":1})" + "]");
+    Fill<MasterChapterRepository>(
+        std::string("[") +
+        R"({"id":1,"questTypeId":4,"releaseStageId":0,"playableDayofweekTypeId":9,)" + window +
+        "}," + R"({"id":2,"questTypeId":4,"releaseStageId":-1,"playableDayofweekTypeId":9,)" +
+        window + "}," +
+        R"({"id":3,"questTypeId":4,"releaseStageId":10,"playableDayofweekTypeId":9,)" + window +
+        "}," + R"({"id":4,"questTypeId":4,"releaseStageId":0,"playableDayofweekTypeId":9},)" +
+        R"({"id":5,"questTypeId":4,"releaseStageId":0,"playableDayofweekTypeId":1,)" + window +
+        "}," + R"({"id":6,"questTypeId":1})" + "]");
     auto ids = [](const std::optional<MasterChapterRepository::RowList>& rows) {
         std::vector<std::int64_t> out;
         if (rows)
@@ -195,7 +199,8 @@ TEST_F(MasterQuestTables, StageGatesNumbersAndChallengeCounts) {
 
 TEST_F(MasterQuestTables, TheChallengeListKeepsSixtyFourBitStageIds) {
     Fill<MasterStageRepository>(R"([{"id":4294967302,"chapterId":4294967297}])");
-    Fill<MasterChallengeMissionRepository>(R"([{"id":1,"stageId":6},{"id":2,"stageId":4294967302}])");
+    Fill<MasterChallengeMissionRepository>(
+        R"([{"id":1,"stageId":6},{"id":2,"stageId":4294967302}])");
     auto missions = MasterChallengeMissionRepository::FindAllByChpaterId(4294967297);
     ASSERT_EQ(missions.size(), 1u);
     EXPECT_EQ(missions.front()->Id(), 2);
@@ -207,11 +212,13 @@ TEST_F(MasterQuestTables, ChallengeTextsAndRewardReferences) {
         {"id":3,"challengeMissionType":2,"option":90000},{"id":4,"challengeMissionType":2,"option":3600000},
         {"id":5,"challengeMissionType":2,"option":61999},{"id":6,"challengeMissionType":3,"option":50},
         {"id":7,"challengeMissionType":0}])");
-    const std::pair<int, const char*> cases[] = {
-        {1, "初回クリア"},           {2, "00:05以内にクリア"},
-        {3, "01:30以内にクリア"},     {4, "00:00以内にクリア"},
-        {5, "01:01以内にクリア"},     {6, "門の体力を50%以上残してクリア"},
-        {7, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "初回クリア"},
+                                                 {2, "00:05以内にクリア"},
+                                                 {3, "01:30以内にクリア"},
+                                                 {4, "00:00以内にクリア"},
+                                                 {5, "01:01以内にクリア"},
+                                                 {6, "門の体力を50%以上残してクリア"},
+                                                 {7, ""}};
     for (auto& [id, text] : cases)
         EXPECT_EQ(MasterChallengeMissionRepository::FindById(id)->ToContentsString(), text) << id;
 
@@ -239,7 +246,8 @@ TEST_F(MasterQuestTables, ChapterMusicAndAssetNames) {
     EXPECT_EQ(MasterChapterRepository::FindById(1004)->BgmClipName(),
               SoundNameEnumExtensions::ClipName(SoundNameEnum::BgmChapter004));
 
-    Fill<MasterStageRepository>(R"([{"id":1,"backgroundImageId":7},{"id":2,"backgroundImageId":112}])");
+    Fill<MasterStageRepository>(
+        R"([{"id":1,"backgroundImageId":7},{"id":2,"backgroundImageId":112}])");
     EXPECT_EQ(MasterStageRepository::FindById(1)->BattleBackgroundAssetName(), "btl_bg_stage_07");
     EXPECT_EQ(MasterStageRepository::FindById(2)->BattleBackgroundAssetName(), "btl_bg_stage_112");
 
@@ -277,7 +285,8 @@ TEST_F(MasterQuestTables, TheBattleBackgroundIsKeptUntilDestroyedThenLoadedAgain
     auto bundleName = Vornex::Encrypt::MD5ToString("btl_bg_stage_07");
     engine::AssetBundleWriter writer(bundleName);
     writer.AddText("btl_bg_stage_07", ".layout.json", R"({"name":"Background"})");
-    writer.Write(Vornex::ExIO::PathCombine(Vornex::SaveLocationConstants::AssetBundle(), bundleName));
+    writer.Write(
+        Vornex::ExIO::PathCombine(Vornex::SaveLocationConstants::AssetBundle(), bundleName));
 
     auto first = stage->LoadBattleBackgroundTemplate();
     ASSERT_TRUE(first);
@@ -298,12 +307,16 @@ TEST_F(MasterQuestTables, AbilityParametersAndRecoveryTime) {
         {"id":2,"playerAbilityId":5,"level":1,"value":3000},
         {"id":3,"playerAbilityId":5,"level":2,"value":3500,"itemId":30001,"requiredItemQuantity":5},
         {"id":4,"playerAbilityId":10,"level":3,"value":45999}])");
-    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::BaseHealth), 3000);
-    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::SpiritLimit), 0);
+    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::BaseHealth),
+              3000);
+    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::SpiritLimit),
+              0);
     Fill<UserPlayerAbilityRepository>(R"([{"id":1,"masterPlayerAbilityId":5,"level":2},
                                           {"id":2,"masterPlayerAbilityId":4,"level":9}])");
-    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::BaseHealth), 3500);
-    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::SpellChargeSpeed), 0);
+    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::BaseHealth),
+              3500);
+    EXPECT_EQ(
+        MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::SpellChargeSpeed), 0);
     EXPECT_FALSE(MasterPlayerAbilityEffectivenessRepository::FindByPlayerAbilityIdAndLevel(5, 7));
 
     EXPECT_EQ(UserPlayerAbilityRepository::RestRecoverTime(), 60);

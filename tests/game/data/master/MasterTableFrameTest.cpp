@@ -45,11 +45,12 @@ protected:
 
 TEST_F(MasterTableFrame, AFileEncipheredByTheServerToolLoadsWithItsPadding) {
     // Made by scripts/gen-master-tables, independently of the client's cipher code.
-    auto fixture = std::filesystem::path(TARVIK_TEST_ASSETS) / "master" /
-                   MasterSkillRepository::FileName();
+    auto fixture =
+        std::filesystem::path(TARVIK_TEST_ASSETS) / "master" / MasterSkillRepository::FileName();
     ASSERT_TRUE(std::filesystem::exists(fixture)) << fixture;
-    std::filesystem::copy_file(fixture, std::filesystem::path(MasterSkillRepository::DownloadFolder()) /
-                                            MasterSkillRepository::FileName());
+    std::filesystem::copy_file(fixture,
+                               std::filesystem::path(MasterSkillRepository::DownloadFolder()) /
+                                   MasterSkillRepository::FileName());
 
     MasterSkillRepository::LoadSync();
 

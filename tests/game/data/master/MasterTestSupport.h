@@ -42,12 +42,11 @@ void WriteRaw(const std::vector<std::uint8_t>& bytes) {
 // Writes the text enciphered with the table's own keys as its downloaded file.
 template <class Repository>
 void WriteFile(const std::string& plainText) {
-    WriteRaw<Repository>(Vornex::Aes::Encrypt(plainText, Repository::EncryptPassword(),
-                                              Repository::EncryptSalt()));
+    WriteRaw<Repository>(
+        Vornex::Aes::Encrypt(plainText, Repository::EncryptPassword(), Repository::EncryptSalt()));
 }
 
-inline void SetServerNow(int year, int month, int day, int hour, int minute = 0,
-                         int second = 0) {
+inline void SetServerNow(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     Vornex::ServerTime::Initialize(Vornex::DateTime(year, month, day, hour, minute, second));
 }
 
