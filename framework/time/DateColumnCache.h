@@ -23,6 +23,11 @@ public:
         }
         return value_;
     }
+    // Whether the text reads as a date, so that Get answers its value.
+    bool IsDate(const std::optional<std::string>& text) const {
+        Get(text);
+        return text && lastText_ == text;
+    }
 
 private:
     mutable std::optional<std::string> lastText_ = DateTime::MinValue().ToString();

@@ -18,6 +18,14 @@ std::string SoundNameEnumExtensions::ClipName(SoundNameEnum sound) {
             return "se_sales_005";
         case SoundNameEnum::BgmTitle001:
             return "bgm_title_001";
+        case SoundNameEnum::BgmChapter001:
+            return "bgm_chapter_001";
+        case SoundNameEnum::BgmChapter002:
+            return "bgm_chapter_002";
+        case SoundNameEnum::BgmChapter003:
+            return "bgm_chapter_003";
+        case SoundNameEnum::BgmChapter004:
+            return "bgm_chapter_004";
     }
     return {};
 }

@@ -12,7 +12,11 @@
     X(SeOpen001, 3)                      \
     X(SeClose001, 4)                     \
     X(SeSales005, 102)                   \
-    X(BgmTitle001, 119)
+    X(BgmTitle001, 119)                  \
+    X(BgmChapter001, 141)                \
+    X(BgmChapter002, 142)                \
+    X(BgmChapter003, 143)                \
+    X(BgmChapter004, 144)
 
 namespace Tarvik {
 

@@ -7,8 +7,8 @@
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterScenarioRepository.h"
-#include "game/shell/enums/CharacterRarityType.h"
 #include "game/shell/dialogs/GetItemData.h"
+#include "game/shell/enums/CharacterRarityType.h"
 #include "game/shell/enums/RelationType.h"
 #include "tests/support/TestRuntime.h"
 
@@ -68,7 +68,7 @@ TEST_F(MasterLookups, RelationMasterFindsTheRowOfItsTypesTable) {
     EXPECT_EQ(character, MasterCharacterRepository::FindById(101));
     EXPECT_EQ(item, MasterItemRepository::FindById(101));
     EXPECT_EQ(scenario, MasterScenarioRepository::FindById(101));
-    EXPECT_EQ(MasterCharacterRepository::FindById(101)->RarityId(), 3);
+    EXPECT_EQ(MasterCharacterRepository::FindById(101)->RarityId(), CharacterRarityType::SuperRare);
 
     EXPECT_EQ(ExRelationType::RelationMaster(RelationType::Character, 90101), nullptr);
     EXPECT_EQ(ExRelationType::RelationMaster(RelationType::Item, 90101),
