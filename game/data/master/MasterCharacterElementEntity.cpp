@@ -1,6 +1,6 @@
 #include "game/data/master/MasterCharacterElementEntity.h"
 
-#include "engine/assets/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "game/data/master/MasterAssets.h"
 #include "game/data/master/MasterCharacterElementRepository.h"
 

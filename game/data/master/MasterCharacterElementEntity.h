@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
 #include "game/shell/enums/CharacterElementType.h"

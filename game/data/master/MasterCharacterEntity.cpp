@@ -6,18 +6,18 @@
 #include <stdexcept>
 
 #include "engine/assets/LayoutAsset.h"
-#include "engine/assets/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Scene.h"
 #include "framework/ext/ExEnum.h"
 #include "framework/random/ExRandom.h"
-#include "game/data/local/LocalBattleRepository.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterAdminCharacterRepository.h"
 #include "game/data/master/MasterAssets.h"
 #include "game/data/master/MasterCharacterCategoryRepository.h"
 #include "game/data/master/MasterExperienceTypeRepository.h"
 #include "game/data/master/MasterStageRepository.h"
-#include "game/data/user/UserCharacterGroupRepository.h"
+#include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 
 namespace Tarvik {

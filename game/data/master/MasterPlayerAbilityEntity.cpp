@@ -1,11 +1,11 @@
 #include "game/data/master/MasterPlayerAbilityEntity.h"
 
-#include "engine/assets/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "game/data/master/MasterAssets.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
-#include "game/data/user/UserPlayerAbilityRepository.h"
+#include "game/data/user/UserCharacterRepository.h"
 
 namespace Tarvik {
 

@@ -60,8 +60,8 @@ public:
     // is no object or holds a value its column cannot take: TableFileError naming the table.
     static Prepared Prepare(const std::string& folder) {
         Prepared out;
-        auto text = Vornex::TableFile::ReadNamed(true, folder, FileName(), Base::EncryptPassword(),
-                                                 Base::EncryptSalt(), Base::TableName());
+        auto text = Vornex::TableFile::ReadNamed(true, folder, FileName(), Base::CipherKey(),
+                                                 Base::TableName());
         if (text.empty()) return out;
         out.rows = Base::RowsFromJson(text, "the file of " + Base::TableName());
         out.found = true;

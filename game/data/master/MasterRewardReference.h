@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "game/shell/enums/AssetBundleCategoryType.h"
 #include "game/shell/enums/RelationType.h"
 

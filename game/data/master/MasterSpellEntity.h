@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/LayoutAsset.h"
-#include "engine/assets/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
 #include "game/shell/enums/SpellType.h"

@@ -1,5 +1,13 @@
 #include "game/data/user/UserCharacterEntity.h"
 
+#include "game/data/master/MasterPlayerAbilityRepository.h"
+
+#include "game/data/master/MasterCharacterSkillRepository.h"
+
+#include "game/data/master/MasterCharacterProfileRepository.h"
+
+#include "game/data/master/MasterCharacterCategoryRepository.h"
+
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/unit/CharacterData.h"
@@ -34,7 +42,7 @@ bool UserCharacterGroupEntity::IsLevelMax() const {
     auto master = MasterCharacter();
     auto owned = UserCharacter();
     if (!master || !owned) return false;
-    switch (master->RarityId()) {
+    switch (static_cast<int>(master->RarityId())) {
         case 1:
             return owned->Level() > 19;
         case 2:
@@ -68,6 +76,34 @@ bool UserStorageEntity::IsHeldCharachter() const {
     for (auto& group : UserCharacterGroupRepository::EntityList())
         if (group->CharacterId() == characterId) return true;
     return false;
+}
+
+
+
+std::shared_ptr<MasterCharacterSkillEntity> UserCharacterGroupEntity::MasterCharacterSkill() const {
+    return MasterCharacterSkillRepository::FindByCharacterId(characterId);
+}
+
+bool UserCharacterGroupEntity::HasSkill() const { return MasterCharacterSkill() != nullptr; }
+
+std::shared_ptr<MasterCharacterCategoryEntity> UserCharacterGroupEntity::MasterCharacterCategory()
+    const {
+    auto character = MasterCharacterRepository::FindById(characterId);
+    return character ? character->MasterCharacterCategory() : nullptr;
+}
+
+std::shared_ptr<MasterCharacterProfileEntity> UserCharacterGroupEntity::MasterCharacterProfile()
+    const {
+    return MasterCharacterProfileRepository::FindByCharacterId(characterId);
+}
+
+std::shared_ptr<MasterPlayerAbilityEntity> UserPlayerAbilityEntity::MasterPlayerAbility() const {
+    return MasterPlayerAbilityRepository::FindById(masterPlayerAbilityId);
+}
+
+bool UserPlayerAbilityEntity::IsMaxLevel() const {
+    auto master = MasterPlayerAbility();
+    return master && level >= master->LevelCap();
 }
 
 }  // namespace Tarvik

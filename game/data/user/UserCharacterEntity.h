@@ -13,6 +13,10 @@ namespace Tarvik {
 
 class CharacterData;
 class MasterCharacterEntity;
+class MasterCharacterSkillEntity;
+class MasterCharacterCategoryEntity;
+class MasterCharacterProfileEntity;
+class MasterPlayerAbilityEntity;
 
 #define TARVIK_USER_CHARACTER_COLUMNS(KEY, COL, DATE)   \
     KEY(std::int64_t, id, 0)                            \
@@ -54,6 +58,11 @@ public:
     // False without a master or an owned character.
     bool IsLevelMax() const;
     CharacterData CreateCharacterData() const;
+    // Joins through the master character; null without the row.
+    std::shared_ptr<MasterCharacterSkillEntity> MasterCharacterSkill() const;
+    bool HasSkill() const;
+    std::shared_ptr<MasterCharacterCategoryEntity> MasterCharacterCategory() const;
+    std::shared_ptr<MasterCharacterProfileEntity> MasterCharacterProfile() const;
 };
 
 #define TARVIK_USER_CHARACTER_VOICE_COLUMNS(KEY, COL, DATE) \
@@ -103,6 +112,10 @@ class UserPlayerAbilityEntity : public Vornex::EntityBase<UserPlayerAbilityEntit
 public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return enable; }
+
+    std::shared_ptr<MasterPlayerAbilityEntity> MasterPlayerAbility() const;
+    // At or above the master row's level cap; false without a master row.
+    bool IsMaxLevel() const;
 };
 
 }  // namespace Tarvik

@@ -1,16 +1,16 @@
 #include "game/data/user/UserCharacterRepository.h"
 
 #include "game/data/master/MasterCharacterRepository.h"
+#include "game/shell/enums/PlayerAbilityType.h"
+#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
+#include "game/data/master/MasterCharacterProfileRepository.h"
+#include "game/data/master/MasterCharacterEvolutionRepository.h"
+#include "framework/ext/ExNumber.h"
 #include "game/unit/CharacterData.h"
 
 namespace Tarvik {
 
 namespace {
-// Master character kinds.
-constexpr std::int32_t kUnit = 1;
-constexpr std::int32_t kArtifact = 2;
-constexpr std::int32_t kFamiliar = 3;
-
 template <class Test>
 std::optional<UserCharacterGroupRepository::RowList> GroupsWhoseMaster(Test test) {
     return UserCharacterGroupRepository::FindAllBy([&](const UserCharacterGroupEntity& group) {
@@ -21,22 +21,22 @@ std::optional<UserCharacterGroupRepository::RowList> GroupsWhoseMaster(Test test
 }  // namespace
 
 std::optional<UserCharacterGroupRepository::RowList> UserCharacterGroupRepository::FindAllUnit() {
-    return GroupsWhoseMaster([](const MasterCharacterEntity& m) { return m.TypeId() == kUnit; });
+    return GroupsWhoseMaster([](const MasterCharacterEntity& m) { return m.IsUnit(); });
 }
 std::optional<UserCharacterGroupRepository::RowList>
 UserCharacterGroupRepository::FindAllArtifact() {
     return GroupsWhoseMaster(
-        [](const MasterCharacterEntity& m) { return m.TypeId() == kArtifact; });
+        [](const MasterCharacterEntity& m) { return m.IsArtifact(); });
 }
 std::optional<UserCharacterGroupRepository::RowList>
 UserCharacterGroupRepository::FindAllFamiliar() {
     return GroupsWhoseMaster(
-        [](const MasterCharacterEntity& m) { return m.TypeId() == kFamiliar; });
+        [](const MasterCharacterEntity& m) { return m.IsFamiliar(); });
 }
 std::optional<UserCharacterGroupRepository::RowList>
 UserCharacterGroupRepository::FindAllFamiliarAndArtifact() {
     return GroupsWhoseMaster([](const MasterCharacterEntity& m) {
-        return m.TypeId() == kFamiliar || m.TypeId() == kArtifact;
+        return m.IsFamiliar() || m.IsArtifact();
     });
 }
 std::optional<UserCharacterGroupRepository::RowList>
@@ -57,6 +57,41 @@ std::optional<std::vector<CharacterData>> UserCharacterGroupRepository::ToUserCh
 void UserStorageRepository::DeleteAndSaveById(std::int64_t storageId) {
     DeleteById(storageId);
     SaveSync(true);
+}
+
+}  // namespace Tarvik
+
+namespace Tarvik {
+
+UserCharacterGroupRepository::EntityPtr UserCharacterGroupRepository::FindPairByUserCharacterGroup(
+    const UserCharacterGroupEntity* userCharacterGroup) {
+    if (!userCharacterGroup) return nullptr;
+    auto pair = MasterCharacterEvolutionRepository::FindPairCharacterEntity(
+        userCharacterGroup->CharacterId());
+    return pair ? FindByCharacterId(pair->Id()) : nullptr;
+}
+
+std::optional<UserCharacterGroupRepository::RowList>
+UserCharacterGroupRepository::FindAllBirthdayByDateTime(const Vornex::DateTime& dateTime) {
+    // Month as plain digits, day as two: January 5 is 105, December 25 is 1225.
+    auto day = std::to_string(dateTime.Day());
+    if (day.size() < 2) day.insert(0, "0");
+    int key = Vornex::ExNumber::ToInt(std::to_string(dateTime.Month()) + day, 0);
+    return FindAllBy([key](const UserCharacterGroupEntity& group) {
+        auto profile = group.MasterCharacterProfile();
+        return profile && profile->Birthday() == key;
+    });
+}
+
+std::int32_t UserPlayerAbilityRepository::RestRecoverTime() {
+    constexpr auto kAbility =
+        static_cast<std::int64_t>(PlayerAbilityType::IncreaseStaminaRecoverySpeed);
+    auto user = FindByMasterPlayerAbilityId(kAbility);
+    if (!user) return 60;
+    auto row = MasterPlayerAbilityEffectivenessRepository::FindByPlayerAbilityIdAndLevel(
+        kAbility, user->Level());
+    if (!row) return 60;
+    return row->Value() / 1000;  // milliseconds, truncated to seconds
 }
 
 }  // namespace Tarvik

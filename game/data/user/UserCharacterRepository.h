@@ -1,6 +1,8 @@
 // The tables of owned characters, their groups, voices, storage and player abilities.
 #pragma once
 
+#include "framework/ext/DateTime.h"
+
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,11 @@ public:
     static std::optional<RowList> FindAllByCharacterCategoryId(std::int64_t categoryId);
     // Null for an empty table.
     static std::optional<std::vector<CharacterData>> ToUserCharacterData();
+    // The owned group of the evolution pair of the group's master character, or null.
+    static EntityPtr FindPairByUserCharacterGroup(
+        const UserCharacterGroupEntity* userCharacterGroup);
+    // The groups whose profile birthday is the date's month and day; null when none.
+    static std::optional<RowList> FindAllBirthdayByDateTime(const Vornex::DateTime& dateTime);
 };
 
 class UserCharacterVoiceRepository
@@ -52,6 +59,10 @@ class UserPlayerAbilityRepository
     : public UserRepositoryBase<UserPlayerAbilityEntity, UserPlayerAbilityRepository> {
 public:
     TARVIK_COLUMN_FINDERS(TARVIK_USER_PLAYER_ABILITY_COLUMNS)
+
+    // Seconds to recover one stamina point: the stamina-recovery ability's value at the
+    // player's level in milliseconds, truncated to seconds; 60 without a row.
+    static std::int32_t RestRecoverTime();
 };
 
 }  // namespace Tarvik

@@ -15,7 +15,7 @@
 #include "game/data/master/MasterSpellRepository.h"
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/master/MasterStageRewardRepository.h"
-#include "game/data/user/UserPlayerAbilityRepository.h"
+#include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserStageRepository.h"
 #include "game/sound/SoundNameEnum.h"
 #include "tests/game/data/master/MasterTestSupport.h"
