@@ -1,0 +1,59 @@
+// The stage, challenge, scenario and battle progress tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/json/JsonValue.h"
+#include "game/data/user/UserRepositoryBase.h"
+#include "game/data/user/UserStageEntity.h"
+
+namespace Tarvik {
+
+class UserStageRepository : public UserRepositoryBase<UserStageEntity, UserStageRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_STAGE_COLUMNS)
+};
+
+class UserChallengeRepository
+    : public UserRepositoryBase<UserChallengeEntity, UserChallengeRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_CHALLENGE_COLUMNS)
+};
+
+class UserScenarioRepository
+    : public UserRepositoryBase<UserScenarioEntity, UserScenarioRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_SCENARIO_COLUMNS)
+};
+
+class UserBattleRecordRepository
+    : public UserRepositoryBase<UserBattleRecordEntity, UserBattleRecordRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_BATTLE_RECORD_COLUMNS)
+};
+
+class UserBattleClearHistoryRepository
+    : public UserRepositoryBase<UserBattleClearHistoryEntity, UserBattleClearHistoryRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_BATTLE_CLEAR_HISTORY_COLUMNS)
+};
+
+class UserBattleStartHistoryRepository
+    : public UserRepositoryBase<UserBattleStartHistoryEntity, UserBattleStartHistoryRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_BATTLE_START_HISTORY_COLUMNS)
+    // Both write the provisional row of id 0 in memory (appended when missing) with every
+    // value set so far this run; nothing is saved.
+    static void SetStageId(std::int32_t stageId);
+    // Ids after the eleventh are ignored; a shorter list writes the slots it has.
+    static void SetSlot(const std::vector<std::int32_t>& characterIdList);
+    // The values the setters have put so far (kept with the table object for the run).
+    static engine::JsonDict& Values();
+
+private:
+    engine::JsonDict values_;
+};
+
+}  // namespace Tarvik
