@@ -34,7 +34,17 @@ public:
 
     // Expired once the server clock has reached the expiry.
     bool IsExpired() const;
+    // In memory only; the received date stays.
     void SetReceived() { isReceived = true; }
+    // The amount the present really adds: an experience pack counts its experience, in 64 bits.
+    std::int64_t GetTrueItemQuantity() const;
+    // The player's holding of what the present adds to (the experience item for a pack).
+    std::int64_t userItemRepositoryQuantity() const;
+    // The holding limit of that item; null when its master row is missing.
+    std::optional<std::int64_t> GetMasterItemLimit() const;
+    // Receiving would pass the holding limit (items) or the storage capacity (characters).
+    // Missing master data never blocks receiving.
+    bool HasLimitReached() const;
 };
 
 #define TARVIK_USER_LOGIN_BONUS_COLUMNS(KEY, COL, DATE) \
