@@ -23,6 +23,7 @@ public:
     static int MaximumRareLevel() { return IntValue("MaximumRareLevel"); }
     static int MaximumSuperRareLevel() { return IntValue("MaximumSuperRareLevel"); }
     static int MaximumUltraRareLevel() { return IntValue("MaximumUltraRareLevel"); }
+    static int MaximumStorageCapacity() { return IntValue("MaximumStorageCapacity"); }
 
     // The value of the row of that key as an integer; 0 when the value is no number. A
     // missing row is an error: the master data lacks a constant the game relies on.

@@ -15,6 +15,8 @@ public:
     const std::string& Name() const { return name; }
     // An ItemCategoryType value (spells and dresses are told by it).
     std::int32_t CategoryId() const { return categoryId; }
+    // How many of the item a player may hold.
+    std::int64_t LimitCount() const { return limitCount; }
 
     // The icon's sprite name, "co_icon_item_{id}" with the id in plain decimal.
     std::string LoadIconSprite() const;
@@ -24,6 +26,7 @@ public:
             ENGINE_FIELD(MasterItemEntity, id),
             ENGINE_FIELD(MasterItemEntity, name),
             ENGINE_FIELD(MasterItemEntity, categoryId),
+            ENGINE_FIELD(MasterItemEntity, limitCount),
         };
         return table;
     }
@@ -32,6 +35,7 @@ private:
     std::int64_t id = 0;
     std::string name;
     std::int32_t categoryId = 0;
+    std::int64_t limitCount = 0;
 };
 
 }  // namespace Tarvik

@@ -1,20 +1,19 @@
-// The player's stage progress, kept in the user-data folder.
+// The stage, challenge, scenario and battle progress tables.
 #pragma once
 
-#include "framework/data/RepositoryBase.h"
-#include "framework/data/SaveLocationConstants.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/json/JsonValue.h"
+#include "game/data/user/UserRepositoryBase.h"
 #include "game/data/user/UserStageEntity.h"
 
 namespace Tarvik {
 
-class UserStageRepository final
-    : public Vornex::RepositoryBase<UserStageEntity, UserStageRepository> {
+class UserStageRepository : public UserRepositoryBase<UserStageEntity, UserStageRepository> {
 public:
-    VORNEX_COLUMN_FINDERS(StageId, &UserStageEntity::StageId)
-
-    std::optional<std::string> SaveLocation() const override {
-        return Vornex::SaveLocationConstants::UserData();
-    }
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_STAGE_COLUMNS)
 
     // The release rule: stage 0 is open from the start, any other once its row is cleared.
     static bool IsReleased(std::int64_t releaseStageId) {
@@ -22,6 +21,46 @@ public:
         auto row = FindByStageId(releaseStageId);
         return row && row->IsCleared();
     }
+};
+
+class UserChallengeRepository
+    : public UserRepositoryBase<UserChallengeEntity, UserChallengeRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_CHALLENGE_COLUMNS)
+};
+
+class UserScenarioRepository
+    : public UserRepositoryBase<UserScenarioEntity, UserScenarioRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_SCENARIO_COLUMNS)
+};
+
+class UserBattleRecordRepository
+    : public UserRepositoryBase<UserBattleRecordEntity, UserBattleRecordRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_BATTLE_RECORD_COLUMNS)
+};
+
+class UserBattleClearHistoryRepository
+    : public UserRepositoryBase<UserBattleClearHistoryEntity, UserBattleClearHistoryRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_BATTLE_CLEAR_HISTORY_COLUMNS)
+};
+
+class UserBattleStartHistoryRepository
+    : public UserRepositoryBase<UserBattleStartHistoryEntity, UserBattleStartHistoryRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_BATTLE_START_HISTORY_COLUMNS)
+    // Both write the provisional row of id 0 in memory (appended when missing) with every
+    // value set so far this run; nothing is saved.
+    static void SetStageId(std::int32_t stageId);
+    // Ids after the eleventh are ignored; a shorter list writes the slots it has.
+    static void SetSlot(const std::vector<std::int32_t>& characterIdList);
+    // The values the setters have put so far (kept with the table object for the run).
+    static engine::JsonDict& Values();
+
+private:
+    engine::JsonDict values_;
 };
 
 }  // namespace Tarvik

@@ -1,0 +1,38 @@
+// The album, sales and exploration tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/user/UserCharacterAlbumEntity.h"
+#include "game/data/user/UserRepositoryBase.h"
+
+namespace Tarvik {
+
+class UserCharacterAlbumRepository
+    : public UserRepositoryBase<UserCharacterAlbumEntity, UserCharacterAlbumRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_CHARACTER_ALBUM_COLUMNS)
+    // A character of that kind the album holds and the player has looked at.
+    static bool IsSeen(CharacterType type, std::int64_t characterId);
+};
+
+class UserEnemyAlbumRepository
+    : public UserRepositoryBase<UserEnemyAlbumEntity, UserEnemyAlbumRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_ENEMY_ALBUM_COLUMNS)
+    static bool IsSeen(std::int64_t enemyId);
+};
+
+class UserSalesRepository : public UserRepositoryBase<UserSalesEntity, UserSalesRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_SALES_COLUMNS)
+};
+
+class UserExploreRepository : public UserRepositoryBase<UserExploreEntity, UserExploreRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_EXPLORE_COLUMNS)
+};
+
+}  // namespace Tarvik

@@ -1,0 +1,38 @@
+// The gacha record tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/user/UserGachaEntity.h"
+#include "game/data/user/UserRepositoryBase.h"
+
+namespace Tarvik {
+
+class UserGachaRepository : public UserRepositoryBase<UserGachaEntity, UserGachaRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_GACHA_COLUMNS)
+};
+
+class UserStepupGachaRepository
+    : public UserRepositoryBase<UserStepupGachaEntity, UserStepupGachaRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_STEPUP_GACHA_COLUMNS)
+    // The step to draw next for a step-up gacha: 1 before any draw.
+    static std::int32_t NextStep(std::int64_t gachaId);
+};
+
+class UserEventGachaRepository
+    : public UserRepositoryBase<UserEventGachaEntity, UserEventGachaRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_EVENT_GACHA_COLUMNS)
+};
+
+class UserGachaHistoryRepository
+    : public UserRepositoryBase<UserGachaHistoryEntity, UserGachaHistoryRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_GACHA_HISTORY_COLUMNS)
+};
+
+}  // namespace Tarvik

@@ -1,0 +1,66 @@
+// The mission, mission-progress and achievement tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/user/UserMissionEntity.h"
+#include "game/data/user/UserRepositoryBase.h"
+
+namespace Tarvik {
+
+class UserMissionRepository : public UserRepositoryBase<UserMissionEntity, UserMissionRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_MISSION_COLUMNS)
+    // Never null: the cleared rows whose reward waits, in table order.
+    static RowList FindAllNotReceivedAndCleared();
+    // The badge of missions whose reward can be taken.
+    static bool HasNewBatch();
+};
+
+class UserMissionRecordCommonRepository
+    : public UserRepositoryBase<UserMissionRecordCommonEntity, UserMissionRecordCommonRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_MISSION_RECORD_COMMON_COLUMNS)
+};
+
+class UserMissionRecordCharacterCategoryRepository
+    : public UserRepositoryBase<UserMissionRecordCharacterCategoryEntity,
+                                UserMissionRecordCharacterCategoryRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_MISSION_RECORD_CHARACTER_CATEGORY_COLUMNS)
+};
+
+class UserMissionRecordCharacterRepository
+    : public UserRepositoryBase<UserMissionRecordCharacterEntity,
+                                UserMissionRecordCharacterRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_MISSION_RECORD_CHARACTER_COLUMNS)
+};
+
+class UserMissionRecordEnemyRepository
+    : public UserRepositoryBase<UserMissionRecordEnemyEntity, UserMissionRecordEnemyRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_MISSION_RECORD_ENEMY_COLUMNS)
+};
+
+class UserMissionRecordQuestRepository
+    : public UserRepositoryBase<UserMissionRecordQuestEntity, UserMissionRecordQuestRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_MISSION_RECORD_QUEST_COLUMNS)
+};
+
+class UserMissionRecordStageRepository
+    : public UserRepositoryBase<UserMissionRecordStageEntity, UserMissionRecordStageRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_MISSION_RECORD_STAGE_COLUMNS)
+};
+
+class UserAchievementRepository
+    : public UserRepositoryBase<UserAchievementEntity, UserAchievementRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_ACHIEVEMENT_COLUMNS)
+};
+
+}  // namespace Tarvik

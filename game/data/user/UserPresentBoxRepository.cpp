@@ -1,0 +1,114 @@
+#include "game/data/user/UserPresentBoxRepository.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "framework/time/ServerTime.h"
+#include "game/data/master/MasterGameConstantRepository.h"
+#include "game/data/master/MasterItemRepository.h"
+#include "game/data/user/UserCharacterRepository.h"
+#include "game/data/user/UserItemRepository.h"
+#include "game/home/PresentboxData.h"
+#include "game/shell/enums/ItemType.h"
+
+namespace Tarvik {
+
+bool UserPresentBoxEntity::IsExpired() const {
+    return !(Vornex::ServerTime::Now() < ExpireDate());
+}
+
+namespace {
+constexpr std::int64_t kExp = static_cast<std::int64_t>(ItemType::Exp);
+constexpr std::int64_t kPackAmounts[] = {10000, 50000, 100000, 500000, 1000000};
+
+// The pack's index (Exp10000 first), or -1 for any other item.
+int PackIndex(std::int32_t relationMasterId) {
+    auto offset = std::int64_t{relationMasterId} - static_cast<std::int64_t>(ItemType::Exp10000);
+    return offset >= 0 && offset <= 4 ? static_cast<int>(offset) : -1;
+}
+std::int64_t HeldItemId(std::int32_t relationMasterId) {
+    return PackIndex(relationMasterId) >= 0 ? kExp : std::int64_t{relationMasterId};
+}
+
+using DataList = std::vector<std::shared_ptr<PresentboxData>>;
+std::optional<DataList> ToData(std::optional<UserPresentBoxRepository::RowList> rows,
+                               bool largestFirst, std::size_t cap) {
+    if (!rows || rows->empty()) return std::nullopt;
+    std::stable_sort(rows->begin(), rows->end(), [largestFirst](const auto& a, const auto& b) {
+        return largestFirst ? a->Id() > b->Id() : a->Id() < b->Id();
+    });
+    DataList out;
+    for (std::size_t i = 0; i < rows->size() && i < cap; ++i)
+        out.push_back(UserPresentBoxRepository::CreatePresentBoxData((*rows)[i]));
+    return out;
+}
+}  // namespace
+
+std::int64_t UserPresentBoxEntity::GetTrueItemQuantity() const {
+    int pack = PackIndex(relationMasterId);
+    return pack >= 0 ? std::int64_t{quantity} * kPackAmounts[pack] : std::int64_t{quantity};
+}
+
+std::int64_t UserPresentBoxEntity::userItemRepositoryQuantity() const {
+    auto row = UserItemRepository::FindByItemId(HeldItemId(relationMasterId));
+    return row ? row->Quantity() : 0;
+}
+
+std::optional<std::int64_t> UserPresentBoxEntity::GetMasterItemLimit() const {
+    auto master = MasterItemRepository::FindById(HeldItemId(relationMasterId));
+    if (!master) return std::nullopt;
+    return master->LimitCount();
+}
+
+bool UserPresentBoxEntity::HasLimitReached() const {
+    switch (relationId) {
+        case RelationType::Item: {
+            auto limit = GetMasterItemLimit();
+            return limit && userItemRepositoryQuantity() + GetTrueItemQuantity() > *limit;
+        }
+        case RelationType::Character: {
+            std::int32_t capacity = 0;
+            try {
+                capacity = MasterGameConstantRepository::MaximumStorageCapacity();
+            } catch (const std::exception&) {
+                return false;  // no constant: the server decides
+            }
+            return std::int64_t{UserStorageRepository::Count()} + quantity > capacity;
+        }
+        default:
+            return false;
+    }
+}
+
+std::shared_ptr<PresentboxData> UserPresentBoxRepository::CreatePresentBoxData(
+    const EntityPtr& row) {
+    return std::make_shared<PresentboxData>(row);
+}
+
+std::optional<DataList> UserPresentBoxRepository::FindAllReceivableToPresentboxData() {
+    return ToData(FindAllReceivable(), false, 300);
+}
+
+std::optional<DataList> UserPresentBoxRepository::FindAllHasReceivedToPresentboxData() {
+    return ToData(FindAllByIsReceived(true), true, 100);
+}
+
+std::optional<UserPresentBoxRepository::RowList> UserPresentBoxRepository::FindAllReceivable() {
+    return FindAllBy(
+        [](const UserPresentBoxEntity& row) { return !row.IsReceived() && !row.IsExpired(); });
+}
+
+bool UserPresentBoxRepository::HasNewBatch() {
+    auto rows = FindAllReceivable();
+    return rows && !rows->empty();
+}
+
+void UserPresentBoxRepository::SetForceReceived(std::int64_t presentId) {
+    engine::AssertMainThread("SetForceReceived");
+    auto row = FindById(presentId);
+    if (!row) return;
+    row->SetReceived();
+    SaveSync(true);
+}
+
+}  // namespace Tarvik

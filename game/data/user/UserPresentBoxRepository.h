@@ -1,0 +1,44 @@
+// The present box and login bonus tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <memory>
+#include <optional>
+#include "game/data/user/UserPresentBoxEntity.h"
+#include "game/data/user/UserRepositoryBase.h"
+
+namespace Tarvik {
+
+class PresentboxData;
+
+class UserPresentBoxRepository
+    : public UserRepositoryBase<UserPresentBoxEntity, UserPresentBoxRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_PRESENT_BOX_COLUMNS)
+    // The rows not yet received and not expired, in table order; null when none.
+    static std::optional<RowList> FindAllReceivable();
+    static bool HasNewBatch();
+    // The view object of a row (it keeps the row itself).
+    static std::shared_ptr<PresentboxData> CreatePresentBoxData(const EntityPtr& row);
+    // The list tab: the 300 receivable presents of the smallest ids, smallest first; null when
+    // none.
+    static std::optional<std::vector<std::shared_ptr<PresentboxData>>>
+    FindAllReceivableToPresentboxData();
+    // The history tab: the 100 received presents of the largest ids, largest first; null when
+    // none.
+    static std::optional<std::vector<std::shared_ptr<PresentboxData>>>
+    FindAllHasReceivedToPresentboxData();
+    // Marks a present the server no longer knows as received and saves the table.
+    static void SetForceReceived(std::int64_t presentId);
+};
+
+class UserLoginBonusRepository
+    : public UserRepositoryBase<UserLoginBonusEntity, UserLoginBonusRepository> {
+public:
+    TARVIK_COLUMN_FINDERS(TARVIK_USER_LOGIN_BONUS_COLUMNS)
+};
+
+}  // namespace Tarvik
