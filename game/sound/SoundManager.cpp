@@ -18,11 +18,11 @@ engine::AudioSource* SoundManager::SeSource() {
     return source;
 }
 
-void SoundManager::Play(const std::string& clipName) {
-    auto it = clips_.find(clipName);
+void SoundManager::Play(std::string_view clipName) {
+    auto it = clips_.find(std::string(clipName));
     if (it == clips_.end()) return;
     SeSource()->PlayOneShot(it->second);
-    played_->OnNext(clipName);
+    played_->OnNext(std::string(clipName));
 }
 
 void SoundManager::StopAllSE() {

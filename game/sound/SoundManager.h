@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -25,7 +26,7 @@ public:
     bool HasClip(const std::string& clipName) const { return clips_.count(clipName) != 0; }
 
     // Plays the named clip as a sound effect; a name with no clip does nothing.
-    void Play(const std::string& clipName);
+    void Play(std::string_view clipName);
     // Stops every sound effect of the manager.
     void StopAllSE();
     bool IsPlayingSE() const;
