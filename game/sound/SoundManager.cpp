@@ -106,68 +106,46 @@ void SoundManager::LoadClip(SoundData& row, std::string_view category) {
         FetchFromBundle(row, category);
 }
 
+void SoundManager::PlayRow(const Row& row, bool load, bool notRewind) {
+    switch (row->Type()) {
+        case SoundType::SE:
+            if (load) LoadClip(*row, kSE);
+            if (notRewind)
+                PlayNotRewindOn(seAudioSourceList, kSE, row);
+            else
+                PlaySEInternal(row, false);
+            break;
+        case SoundType::Voice:
+            if (load) LoadClip(*row, kVoice);
+            if (notRewind)
+                PlayNotRewindOn(voiceAudioSourceList, kVoice, row);
+            else
+                PlayVoiceInternal(row);
+            break;
+        case SoundType::BGM:
+            PlayBGMInternal(row);
+            break;
+        default:  // None, or a number outside the enumeration
+            break;
+    }
+}
+
 void SoundManager::Play(std::string_view audioClipName) {
     auto& self = *Instance();
     if (!self.IsInitialized()) return;
-    auto row = SoundDataRepository::FindByName(audioClipName);
-    if (!row) return;
-    switch (row->Type()) {
-        case SoundType::SE:
-            self.LoadClip(*row, kSE);
-            self.PlaySEInternal(row, false);
-            break;
-        case SoundType::Voice:
-            self.LoadClip(*row, kVoice);
-            self.PlayVoiceInternal(row);
-            break;
-        case SoundType::BGM:
-            self.PlayBGMInternal(row);
-            break;
-        default:
-            break;
-    }
+    if (auto row = SoundDataRepository::FindByName(audioClipName)) self.PlayRow(row, true, false);
 }
 
 void SoundManager::Play(const std::shared_ptr<engine::AudioClip>& clip) {
     auto& self = *Instance();
     if (!self.IsInitialized()) return;
-    auto row = SoundDataRepository::FindByAudioClip(clip);
-    if (!row) return;
-    switch (row->Type()) {
-        case SoundType::SE:
-            self.PlaySEInternal(row, false);
-            break;
-        case SoundType::Voice:
-            self.PlayVoiceInternal(row);
-            break;
-        case SoundType::BGM:
-            self.PlayBGMInternal(row);
-            break;
-        default:
-            break;
-    }
+    if (auto row = SoundDataRepository::FindByAudioClip(clip)) self.PlayRow(row, false, false);
 }
 
 void SoundManager::PlayNotRewind(std::string_view audioClipName) {
     auto& self = *Instance();
     if (!self.IsInitialized()) return;
-    auto row = SoundDataRepository::FindByName(audioClipName);
-    if (!row) return;
-    switch (row->Type()) {
-        case SoundType::SE:
-            self.LoadClip(*row, kSE);
-            self.PlaySEInternalNotRewind(row);
-            break;
-        case SoundType::Voice:
-            self.LoadClip(*row, kVoice);
-            self.PlayVoiceInternalNotRewind(row);
-            break;
-        case SoundType::BGM:
-            self.PlayBGMInternal(row);
-            break;
-        default:
-            break;
-    }
+    if (auto row = SoundDataRepository::FindByName(audioClipName)) self.PlayRow(row, true, true);
 }
 
 void SoundManager::PlaySE(const Row& row, bool isForcePlay) {
@@ -266,9 +244,10 @@ void SoundManager::PlaySEInternal(const Row& row, bool isForcePlay) {
     }
 }
 
-void SoundManager::PlaySEInternalNotRewind(const Row& row) {
-    if (IsMuted(kSE) || !ValidateSoundData(row) || seAudioSourceList.empty()) return;
-    auto* first = seAudioSourceList.front().Get();
+void SoundManager::PlayNotRewindOn(const std::vector<engine::Ref<engine::AudioSource>>& pool,
+                                   std::string_view exporsedName, const Row& row) {
+    if (IsMuted(exporsedName) || !ValidateSoundData(row) || pool.empty()) return;
+    auto* first = pool.front().Get();
     if (!first) return;
     if (first->Clip() && Playing(*first)) {
         if (first->Clip()->Name() == row->ClipName()) return;
@@ -282,17 +261,6 @@ void SoundManager::PlayVoiceInternal(const Row& row) {
     auto* first = voiceAudioSourceList.front().Get();
     if (!first) return;
     if (Playing(*first)) FadeOutAudioSource(*first, row->FadeOutTime());
-    StartOnSource(*first, *row);
-}
-
-void SoundManager::PlayVoiceInternalNotRewind(const Row& row) {
-    if (IsMuted(kVoice) || !ValidateSoundData(row) || voiceAudioSourceList.empty()) return;
-    auto* first = voiceAudioSourceList.front().Get();
-    if (!first) return;
-    if (first->Clip() && Playing(*first)) {
-        if (first->Clip()->Name() == row->ClipName()) return;
-        FadeOutAudioSource(*first, row->FadeOutTime());
-    }
     StartOnSource(*first, *row);
 }
 

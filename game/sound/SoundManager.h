@@ -96,9 +96,12 @@ private:
     void FetchFromBundle(SoundData& row, std::string_view category);
     void PlayBGMInternal(const Row& row);
     void PlaySEInternal(const Row& row, bool isForcePlay);
-    void PlaySEInternalNotRewind(const Row& row);
     void PlayVoiceInternal(const Row& row);
-    void PlayVoiceInternalNotRewind(const Row& row);
+    // The no-rewind play: only the pool's first source, which keeps a playing same clip.
+    void PlayNotRewindOn(const std::vector<engine::Ref<engine::AudioSource>>& pool,
+                         std::string_view exporsedName, const Row& row);
+    // Plays a row by its type; a clip looked up by name is loaded first.
+    void PlayRow(const Row& row, bool load, bool notRewind);
     void PlayMultipleVoiceInternal(const Row& row, std::string_view excludeSameCategoryName);
     // Starts a row on a source with its loop, volume and pitch.
     void StartOnSource(engine::AudioSource& source, const SoundData& row);

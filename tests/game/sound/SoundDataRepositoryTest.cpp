@@ -10,6 +10,7 @@
 #include "game/sound/SoundDataRepository.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
+#include "tests/game/sound/SoundTestRows.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace Tarvik;
@@ -107,6 +108,7 @@ TEST(SoundDataRepository, ClipsAreKeptUntilReleased) {
 
 TEST(SoundConfig, TheShippedConfigurationLoadsWholeWithARowForEverySoundName) {
     tarvik_test::TestRuntime rt;
+    tarvik_test::ClientAssetsRoot assets;
     auto config = SoundConfig::LoadFromResources();
     ASSERT_TRUE(config);
     ASSERT_TRUE(config->MasterAudioMixier());

@@ -368,6 +368,7 @@ TEST_F(SoundManagerFixture, UnloadAndStopAllSoundReleasesBundlesAndClipsButKeeps
 
 TEST(SoundManager, BuiltInClipsLoadFromTheResourcesOnFirstPlay) {
     tarvik_test::TestRuntime rt;
+    tarvik_test::ClientAssetsRoot assets;
     auto config = std::make_shared<SoundConfig>(
         tarvik_test::TestSoundMixer(), 3, 8,
         R"([{"clipName":"se_ok_001","type":1,"volume":1,"pitch":1,"isResource":true},

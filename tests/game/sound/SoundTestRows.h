@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "game/sound/SoundConfig.h"
@@ -13,6 +14,20 @@
 #include "game/sound/SoundManager.h"
 
 namespace tarvik_test {
+
+// Points the built-in resources at the client's assets/ for its lifetime.
+class ClientAssetsRoot {
+public:
+    ClientAssetsRoot() : previous_(engine::Resources::Root()) {
+        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
+    }
+    ~ClientAssetsRoot() { engine::Resources::SetRoot(previous_); }
+    ClientAssetsRoot(const ClientAssetsRoot&) = delete;
+    ClientAssetsRoot& operator=(const ClientAssetsRoot&) = delete;
+
+private:
+    std::string previous_;
+};
 
 // Groups Master/BGM, Master/SE, Master/Voice, each exposed under its name, and "Master".
 inline std::shared_ptr<engine::AudioMixer> TestSoundMixer() {
