@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "game/sound/SoundManager.h"
+#include "tests/game/sound/SoundTestRows.h"
 #include "tests/support/UiScene.h"
 
 namespace shell_test {
@@ -15,9 +15,7 @@ namespace shell_test {
 class ShellUiFixture : public ::testing::Test, public tarvik_test::UiScene {
 protected:
     ShellUiFixture() {
-        sound = engine::Node::Create("Sound")->AddComponent<Tarvik::SoundManager>();
-        for (const char* clip : {"se_ok_001", "se_open_001", "se_close_001"})
-            sound->RegisterClip(std::make_shared<engine::AudioClip>(clip, 0.2f));
+        sound = tarvik_test::UseSoundRows({"se_ok_001", "se_open_001", "se_close_001"});
         played = sound->OnPlayAsObservable().Subscribe(
             [this](const std::string& clip) { sounds.push_back(clip); });
     }

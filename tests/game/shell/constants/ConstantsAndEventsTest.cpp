@@ -8,10 +8,10 @@
 #include "framework/ext/ExIO.h"
 #include "game/shell/constants/AccessPoint.h"
 #include "game/shell/constants/AppConfig.h"
-#include "game/shell/enums/CustomEventName.h"
-#include "game/shell/enums/CustomEventType.h"
 #include "game/shell/constants/GameColor.h"
 #include "game/shell/constants/GameConstants.h"
+#include "game/shell/enums/CustomEventName.h"
+#include "game/shell/enums/CustomEventType.h"
 
 using namespace Tarvik;
 

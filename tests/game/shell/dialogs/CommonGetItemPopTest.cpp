@@ -17,6 +17,7 @@
 #include "game/shell/dialogs/CommonGetItemPopPresenter.h"
 #include "game/sound/SoundManager.h"
 #include "tests/framework/screens/ScreenFixture.h"
+#include "tests/game/sound/SoundTestRows.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ class CommonGetItemPop : public screens_test::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        sound = Node::Create("Sound")->AddComponent<Tarvik::SoundManager>();
-        sound->RegisterClip(std::make_shared<engine::AudioClip>("se_close_001", 0.2f));
+        sound = tarvik_test::UseSoundRows({"se_close_001"});
         played = sound->OnPlayAsObservable().Subscribe(
             [this](const std::string& clip) { sounds.push_back(clip); });
 

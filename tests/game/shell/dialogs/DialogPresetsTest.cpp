@@ -9,6 +9,7 @@
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/sound/SoundManager.h"
 #include "tests/framework/screens/DialogFixture.h"
+#include "tests/game/sound/SoundTestRows.h"
 
 using Tarvik::AlertDialogUtility;
 using Vornex::AlertButtonType;
@@ -19,9 +20,7 @@ namespace {
 class DialogPresets : public ::testing::Test, public tarvik_test::DialogFixture {
 protected:
     void SetUp() override {
-        auto* sound = Tarvik::SoundManager::Instance();
-        for (const char* clip : {"se_open_001", "se_ok_001", "se_close_001"})
-            sound->RegisterClip(engine::AudioClip::Create(clip, 0.5f));
+        auto* sound = tarvik_test::UseSoundRows({"se_open_001", "se_ok_001", "se_close_001"}, 0.5f);
         played = sound->OnPlayAsObservable().Subscribe(
             [this](const std::string& c) { sounds.push_back(c); });
     }
@@ -127,6 +126,7 @@ TEST_F(DialogPresets, TitlesMessagesAndButtonsOfEveryPreset) {
     };
     for (const Row& row : rows) {
         sounds.clear();
+        Tarvik::SoundManager::StopAllSE();  // the effect pool is fixed: free it per preset
         AlertDialog* a = row.show();
         ASSERT_NE(a, nullptr) << row.name;
         EXPECT_EQ(Title(a), row.title) << row.name;

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/shell/ShellUiFixture.h"
 #include "engine/render/Material.h"
 #include "engine/ui/SdfLabel.h"
 #include "engine/ui/Text.h"
 #include "framework/ext/ArgumentErrors.h"
-#include "game/shell/presenter/ButtonAnimationUtility.h"
 #include "game/shell/constants/GameColor.h"
 #include "game/shell/constants/GameConstants.h"
+#include "game/shell/presenter/ButtonAnimationUtility.h"
 #include "game/shell/presenter/NormalButtonChanger.h"
-#include "game/shell/views/RichTextController.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/views/RichTextController.h"
+#include "tests/game/shell/ShellUiFixture.h"
 
 namespace {
 

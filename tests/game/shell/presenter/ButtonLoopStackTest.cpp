@@ -16,6 +16,7 @@
 #include "framework/screens/LevelManager.h"
 #include "game/shell/presenter/TarvikPresenter.h"
 #include "game/sound/SoundManager.h"
+#include "tests/game/sound/SoundTestRows.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -125,9 +126,7 @@ protected:
         engine::Node* fadeNode = engine::Node::Create("Fade");
         fadeNode->AddComponent<InstantFade>();
         fadeNode->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
-        auto* sound = engine::Node::Create("Sound")->AddComponent<Tarvik::SoundManager>();
-        for (const char* clip : {"se_open_001", "se_close_001"})
-            sound->RegisterClip(std::make_shared<engine::AudioClip>(clip, 0.2f));
+        auto* sound = tarvik_test::UseSoundRows({"se_open_001", "se_close_001"});
         played = sound->OnPlayAsObservable().Subscribe(
             [this](const std::string& clip) { sounds.push_back(clip); });
         Vornex::LevelConfig::RegisterView("StackHome", "ホーム", [](engine::Node& root) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/shell/ShellUiFixture.h"
 #include "engine/ui/Text.h"
 #include "game/shell/presenter/NormalButtonChanger.h"
+#include "tests/game/shell/ShellUiFixture.h"
 
 namespace {
 

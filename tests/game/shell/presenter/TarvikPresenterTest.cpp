@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/shell/ShellUiFixture.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "tests/game/shell/ShellUiFixture.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/shell/views/SiblingController.h"
 #include "game/shell/views/TapEffectController.h"
 #include "game/sound/SoundManager.h"
+#include "tests/game/sound/SoundTestRows.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace Tarvik;
@@ -30,9 +31,7 @@ public:
         std::int64_t frame;
     };
     explicit RecordingSound(tarvik_test::TestRuntime& rt) {
-        manager = engine::Node::Create("Sound")->AddComponent<SoundManager>();
-        for (const char* clip : {"se_sales_005", "se_ok_001"})
-            manager->RegisterClip(std::make_shared<engine::AudioClip>(clip, 5.0f));
+        manager = tarvik_test::UseSoundRows({"se_sales_005", "se_ok_001"}, 5.0f);
         played = manager->OnPlayAsObservable().Subscribe([this, &rt](const std::string& clip) {
             calls.push_back({"Play " + clip, rt.Frame()});
         });

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ext/CultureInfo.h"
 #include "game/shell/constants/GameColor.h"
-#include "game/shell/views/RichTextController.h"
 #include "game/shell/presenter/UIComponentExtensions.h"
+#include "game/shell/views/RichTextController.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace Tarvik;

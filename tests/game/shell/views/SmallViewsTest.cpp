@@ -3,10 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/shell/views/BGPartsController.h"
 #include "game/shell/dialogs/GetItemData.h"
 #include "game/shell/dialogs/GetItemPopCellView.h"
 #include "game/shell/dialogs/ItemDetailPopupController.h"
+#include "game/shell/views/BGPartsController.h"
 #include "game/shell/views/PlayAnimationInAllChildren.h"
 #include "tests/support/TestRuntime.h"
 
