@@ -40,7 +40,7 @@ std::string MasterChapterEntity::BgmClipName() const {
     if (id == 1001) sound = SoundNameEnum::BgmChapter001;
     if (id == 1002) sound = SoundNameEnum::BgmChapter002;
     if (id == 1003) sound = SoundNameEnum::BgmChapter003;
-    return SoundNameEnumExtensions::ClipName(sound);
+    return std::string(SoundNameEnumExtensions::ClipName(sound));
 }
 
 void MasterChapterEntity::PlayBGM() const {
