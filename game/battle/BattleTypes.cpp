@@ -1,0 +1,22 @@
+#include "game/battle/BattleTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/battle/BattleCameraController.h"
+#include "game/battle/BattleGateLifeController.h"
+#include "game/battle/BattleSoldier.h"
+#include "game/battle/CharacterSpawner.h"
+#include "game/battle/EffectManager.h"
+#include "game/battle/SkillManager.h"
+
+namespace Tarvik {
+
+void RegisterBattleTypes() {
+    engine::ComponentRegistry::Register<BattleCameraController>();
+    engine::ComponentRegistry::Register<BattleGateLifeController>();
+    engine::ComponentRegistry::Register<BattleSoldier>();
+    engine::ComponentRegistry::Register<CharacterSpawner>();
+    engine::ComponentRegistry::Register<EffectManager>();
+    engine::ComponentRegistry::Register<SkillManager>();
+}
+
+}  // namespace Tarvik
