@@ -4,6 +4,8 @@
 #include "game/battle/BattleCameraController.h"
 #include "game/battle/BattleGateLifeController.h"
 #include "game/battle/BattleSoldier.h"
+#include "game/battle/BattleSpellController.h"
+#include "game/battle/BusHitCharacterController.h"
 #include "game/battle/CharacterSpawner.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/SkillManager.h"
@@ -14,6 +16,8 @@ void RegisterBattleTypes() {
     engine::ComponentRegistry::Register<BattleCameraController>();
     engine::ComponentRegistry::Register<BattleGateLifeController>();
     engine::ComponentRegistry::Register<BattleSoldier>();
+    engine::ComponentRegistry::Register<BattleSpellController>();
+    engine::ComponentRegistry::Register<BusHitCharacterController>();
     engine::ComponentRegistry::Register<CharacterSpawner>();
     engine::ComponentRegistry::Register<EffectManager>();
     engine::ComponentRegistry::Register<SkillManager>();

@@ -11,14 +11,13 @@ namespace Tarvik {
 class MasterSpellEntity : public Vornex::EntityBase<MasterSpellEntity> {
 public:
     std::int64_t Id() const override { return id; }
-    bool Enable() const override { return true; }
+    bool Enable() const override { return enable; }
     std::string Name() const { return name; }
     std::string Description() const { return description; }
     std::int32_t TypeId() const { return typeId; }
     std::int32_t Option1() const { return option1; }
     std::int32_t Option2() const { return option2; }
     std::int32_t CooldownMsec() const { return cooldownMsec; }
-    bool Enable() const { return enable; }
 
     static const engine::FieldTable<MasterSpellEntity>& Fields() {
         static const engine::FieldTable<MasterSpellEntity> table{
