@@ -8,6 +8,8 @@
 #include "game/battle/BusHitCharacterController.h"
 #include "game/battle/CharacterSpawner.h"
 #include "game/battle/EffectManager.h"
+#include "game/battle/KiteTailController.h"
+#include "game/battle/LabelController.h"
 #include "game/battle/SkillManager.h"
 
 namespace Tarvik {
@@ -20,6 +22,8 @@ void RegisterBattleTypes() {
     engine::ComponentRegistry::Register<BusHitCharacterController>();
     engine::ComponentRegistry::Register<CharacterSpawner>();
     engine::ComponentRegistry::Register<EffectManager>();
+    engine::ComponentRegistry::Register<KiteTailController>();
+    engine::ComponentRegistry::Register<LabelController>();
     engine::ComponentRegistry::Register<SkillManager>();
 }
 
