@@ -66,8 +66,16 @@ void BattleSoldier::OnDestroy() {
 // ---------------------------------------------------------------- lookups
 
 IBattlePresenter* BattleSoldier::Presenter() const {
-    if (!GetNode()) return nullptr;
-    return FindInScene<IBattlePresenter>(*GetNode());
+    return presenterOwner ? battlePresenter : nullptr;
+}
+
+void BattleSoldier::LookUpScene() {
+    battleManager = FindInScene<Vornex::BattleManager>(*GetNode());
+    effectManager = FindInScene<EffectManager>(*GetNode());
+    battlePresenter = FindInScene<IBattlePresenter>(*GetNode());
+    presenterOwner = dynamic_cast<engine::Component*>(battlePresenter);
+    battleChatPresenter = FindInScene<IBattleChatPresenter>(*GetNode());
+    chatOwner = dynamic_cast<engine::Component*>(battleChatPresenter);
 }
 
 bool BattleSoldier::IsBaseOrWall() const {
@@ -150,16 +158,16 @@ void BattleSoldier::Start() {
 }
 
 void BattleSoldier::InitializeBase() {
-    battleManager = FindInScene<Vornex::BattleManager>(*GetNode());
+    LookUpScene();
 }
 
 void BattleSoldier::Initialize(std::int64_t id, int /*lane*/) {
-    battleManager = FindInScene<Vornex::BattleManager>(*GetNode());
+    LookUpScene();
     // Effects left on the figure by its previous sortie.
     std::vector<engine::Node*> children;
     for (std::size_t i = 0; i < GetNode()->ChildCount(); ++i)
         children.push_back(GetNode()->GetChild(i));
-    EffectManager* effects = FindInScene<EffectManager>(*GetNode());
+    EffectManager* effects = effectManager.Get();
     for (engine::Node* child : children) {
         if (effects)
             effects->DeleteEffect(child);
@@ -310,7 +318,7 @@ float BattleSoldier::SetSortiePositionZ() {
 void BattleSoldier::SpawnEffect() {
     if (!GetNode()->ActiveInHierarchy()) return;
     StartCoroutine(SpawnEffectCoroutine());
-    EffectManager* effects = FindInScene<EffectManager>(*GetNode());
+    EffectManager* effects = effectManager.Get();
     if (!effects) return;
     EffectManager::EffectType type;
     if (ContainsSoldierTag(Vornex::SoldierTag::Player))
@@ -385,7 +393,6 @@ void BattleSoldier::Attack() {
     std::erase_if(attackMultiplyList, [](const auto& pair) { return !pair.first; });
     isSkill = false;
     masterSkill = nullptr;
-    if (!skillManager && GetNode()) skillManager = FindInScene<SkillManager>(*GetNode());
     if (SkillManager* skills = skillManager.Get()) {
         if (!IsQuestEnemy() && masterCharacterSkill)
             masterSkill = skills->ChoiceSkill(characterId, *this, true, false);
@@ -406,8 +413,7 @@ void BattleSoldier::SetAttackInfo() {
         if (motion >= 1) animation = "skill";
         SetAttackCount(masterSkill->GetTargetCount());
         SetAttackInterval(static_cast<float>(masterSkill->SkillWaitTime()) * 0.001f);
-        if (auto* chat = GetNode() ? FindInScene<IBattleChatPresenter>(*GetNode()) : nullptr)
-            chat->RequestChat(3, characterId);
+        if (chatOwner) battleChatPresenter->RequestChat(3, characterId);
     } else if (masterCharacter) {
         SetAttackCount(masterCharacter->GetAttackTargetCount());
         SetAttackInterval(static_cast<float>(masterCharacter->WaitMsec()) * 0.001f);
@@ -660,8 +666,7 @@ engine::Task BattleSoldier::DamageEffect() {
     if (!effect) co_return;
     engine::Ref<engine::Node> held(effect);
     co_await engine::NextFrame();
-    if (auto* effects = FindInScene<EffectManager>(*GetNode()))
-        effects->DeleteEffect(held.Get(), 2.0f);
+    if (EffectManager* effects = effectManager.Get()) effects->DeleteEffect(held.Get(), 2.0f);
 }
 
 void BattleSoldier::RedEffect() {

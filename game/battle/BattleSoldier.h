@@ -37,6 +37,8 @@ class SoldierTimeline;
 namespace Tarvik {
 
 class BattleCameraController;
+class EffectManager;
+class IBattleChatPresenter;
 class IBattlePresenter;
 class SkillManager;
 
@@ -94,6 +96,8 @@ public:
     std::vector<std::pair<bool, float>>& AttackMultiplyList() { return attackMultiplyList; }
     std::vector<SkillType>& ReceivedSkillEffectList() { return receivedSkillEffectList; }
     engine::SkeletonAnimation* Skeleton() const { return skeletonAnimation.Get(); }
+    // The scene's effect pool, looked up when the soldier is prepared; may be null.
+    EffectManager* Effects() const { return effectManager.Get(); }
     const std::shared_ptr<MasterCharacterEntity>& MasterCharacter() const {
         return masterCharacter;
     }
@@ -141,6 +145,8 @@ private:
     void DeadSpiritEffect();
     void RestoreMaterials();
     IBattlePresenter* Presenter() const;
+    // The scene's manager, screen and effect pool; the screen's components may be missing.
+    void LookUpScene();
 
     engine::Task SpawnEffectCoroutine();
     engine::Task ShockWave();
@@ -150,6 +156,11 @@ private:
 
     engine::Ref<Vornex::BattleManager> battleManager;
     engine::Ref<SkillManager> skillManager;
+    engine::Ref<EffectManager> effectManager;
+    engine::Ref<engine::Component> presenterOwner;
+    IBattlePresenter* battlePresenter = nullptr;
+    engine::Ref<engine::Component> chatOwner;
+    IBattleChatPresenter* battleChatPresenter = nullptr;
     engine::Ref<BattleCameraController> battleCameraController;
     engine::Ref<Vornex::SoldierTimeline> soldierTimeline;
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation;

@@ -7,7 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldLabel.h"
 #include "framework/battle/BattleManager.h"
-#include "game/battle/BattleLookup.h"
 #include "game/battle/BattleSoldier.h"
 
 namespace Tarvik {
@@ -20,7 +19,7 @@ bool IsBase(const BattleSoldier& s) {
 
 void ShowAtPosition(BattleSoldier& soldier, Vornex::BattleManager& manager,
                     EffectManager::EffectType type, int orderInLayer) {
-    auto* effects = FindInScene<EffectManager>(*soldier.GetNode());
+    EffectManager* effects = soldier.Effects();
     if (!effects) return;
     engine::Node* effect = effects->Dequeue(type);
     effect->SetActive(true);
@@ -74,7 +73,7 @@ void SoldierEffectManager::SpiritEffect(BattleSoldier& soldier, Vornex::BattleMa
 
 engine::Node* SoldierEffectManager::DequeueEffect(BattleSoldier& soldier, int orderInLayer,
                                                   EffectManager::EffectType type) {
-    auto* effects = FindInScene<EffectManager>(*soldier.GetNode());
+    EffectManager* effects = soldier.Effects();
     if (!effects) return nullptr;
     engine::Node* effect = effects->Dequeue(type);
     effect->SetActive(true);
