@@ -140,6 +140,12 @@ BattleSoldier* GameBattleScene::SortiePlayer(std::int64_t characterId, float x, 
     return s;
 }
 
+BattleSoldier* GameBattleScene::PrepareEnemy(std::int64_t characterId, std::int64_t enemyId,
+                                             int lane, float ratio) {
+    return Prepare(characterId, enemyId, {"Enemy", Vornex::SoldierTag::Entry(enemyId)}, lane,
+                   ratio);
+}
+
 BattleSoldier* GameBattleScene::SortieEnemy(std::int64_t characterId, std::int64_t enemyId, float x,
                                             int lane, float ratio) {
     BattleSoldier* s =

@@ -79,6 +79,9 @@ public:
     // The enemy dispatcher's order, put on the field at once with scale (0, 1, 1).
     Tarvik::BattleSoldier* SortieEnemy(std::int64_t characterId, std::int64_t enemyId, float x,
                                        int lane = 0, float ratio = 1);
+    // The dispatcher's part only: prepared and shown, not yet on the field.
+    Tarvik::BattleSoldier* PrepareEnemy(std::int64_t characterId, std::int64_t enemyId, int lane,
+                                        float ratio = 1);
     void Start();
     void Step(int frames = 1) { runtime.StepFrames(frames); }
 
