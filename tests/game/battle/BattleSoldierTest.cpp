@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/json/Json.h"
 #include "engine/render/Renderer.h"
+#include "game/battle/BattleCameraController.h"
 #include "game/battle/BattlePoolManager.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterSkillRepository.h"
@@ -384,6 +385,35 @@ TEST(BattleSoldierDamage, AFigureDyingAndReusedInOneFrameStartsClean) {
     duel.scene.Step(30);
     EXPECT_TRUE(reused->GetNode()->ActiveSelf());
     EXPECT_EQ(reused->Hp(), 101 - 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleSoldierAppearance, AShockwaveKnocksThePlayersBackAndABossStartsItsMusicOnce) {
+    GameBattleScene scene;
+    auto* camera = engine::Node::Create("Camera")->AddComponent<BattleCameraController>();
+    bool stopper = true;
+    scene.Presenter().onHpStopper = [&](bool on) { stopper = on; };
+    BattleSoldier* unit = scene.SortiePlayer(101, -3);
+    unit->SetMoveSpeedPerSeconds(0);
+    scene.Start();
+    scene.Step();
+    BattleSoldier* boss = scene.PrepareEnemy(201, 2001, 0);
+    boss->ShouldHitShockwave = true;
+    boss->IsBoss = true;
+    scene.Manager().AddSoldier(boss, {4, 0, 0}, {0, 1, 1});
+    scene.Step(14);
+    EXPECT_FALSE(unit->IsDamaging());
+    scene.Step(2);  // 0.25 engine seconds
+    EXPECT_TRUE(unit->IsDamaging());
+    EXPECT_EQ(camera->ShakeCount(), 1);
+    EXPECT_TRUE(scene.Presenter().PlayingBossBgm());
+    EXPECT_FALSE(stopper);
+    // The shockwave flag belongs to one sortie: Initialize clears it.
+    boss->Initialize(201, 0);
+    EXPECT_FALSE(boss->ShouldHitShockwave);
 }
 
 }  // namespace

@@ -30,21 +30,6 @@ protected:
     }
 };
 
-class AtFrame : public Vornex::ISoldierSourceTrigger {
-public:
-    AtFrame(const int& battleFrame, int frame) : battleFrame(battleFrame), frame(frame) {}
-    bool ShouldDispatchSoldiers(Vornex::BattleManager&) override {
-        if (pulled > 1 || battleFrame < frame) return false;
-        ++pulled;
-        return true;
-    }
-    int GetPulledCount() override { return pulled; }
-
-private:
-    const int& battleFrame;
-    int frame;
-    int pulled = 1;
-};
 }  // namespace
 
 std::vector<ScriptedSummon> GameBattleFixture::DefaultSummons() {
@@ -79,7 +64,7 @@ GameBattleFixture::GameBattleFixture(int seed, std::vector<ScriptedSummon> list)
                 },
                 kind.weight);
         enemySource->AddEntry(std::make_shared<Vornex::SoldierSourceEntry>(
-            std::make_shared<AtFrame>(battleFrame, summon.frame), dispatcher));
+            std::make_shared<FrameTrigger>(battleFrame, summon.frame), dispatcher));
     }
     driverNode = engine::Node::Create("BattleScreenDriver");
     driverNode->AddComponent<GameScreenDriver>()->fixture = this;
