@@ -14,7 +14,10 @@ engine::Node* EffectManager::Dequeue(EffectType type) {
     auto& pool = pools[type];
     std::erase_if(pool, [](const engine::Ref<engine::Node>& n) { return !n; });
     for (auto& effect : pool)
-        if (!effect->ActiveSelf()) return effect.Get();
+        if (!effect->ActiveSelf()) {
+            ++handOuts[effect.Get()];
+            return effect.Get();
+        }
     engine::Node* made = nullptr;
     if (engine::Node* source = templates[type].Get()) {
         made = engine::Instantiate(source, GetNode());
@@ -23,6 +26,7 @@ engine::Node* EffectManager::Dequeue(EffectType type) {
     }
     made->SetActive(false);
     pool.emplace_back(made);
+    ++handOuts[made];
     return made;
 }
 
@@ -35,12 +39,14 @@ void EffectManager::DeleteEffect(engine::Node* effect) {
 
 void EffectManager::DeleteEffect(engine::Node* effect, float seconds) {
     if (!GetNode() || !GetNode()->ActiveInHierarchy()) return DeleteEffect(effect);
-    StartCoroutine(DeleteEffectLater(engine::Ref<engine::Node>(effect), seconds));
+    StartCoroutine(DeleteEffectLater(engine::Ref<engine::Node>(effect), handOuts[effect], seconds));
 }
 
-engine::Task EffectManager::DeleteEffectLater(engine::Ref<engine::Node> effect, float seconds) {
+engine::Task EffectManager::DeleteEffectLater(engine::Ref<engine::Node> effect,
+                                              std::uint64_t handOut, float seconds) {
     co_await engine::WaitForSecondsRealtime(seconds);
-    DeleteEffect(effect.Get());
+    engine::Node* node = effect.Get();
+    if (node && handOuts[node] == handOut) DeleteEffect(node);
 }
 
 std::vector<engine::Node*> EffectManager::Pooled(EffectType type) const {

@@ -2,6 +2,7 @@
 // from the kind's template (or empty when the kind has none), and used ones come back hidden.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -41,10 +42,13 @@ public:
     std::vector<engine::Node*> Pooled(EffectType type) const;
 
 private:
-    engine::Task DeleteEffectLater(engine::Ref<engine::Node> effect, float seconds);
+    engine::Task DeleteEffectLater(engine::Ref<engine::Node> effect, std::uint64_t handOut,
+                                   float seconds);
 
     std::map<EffectType, engine::Ref<engine::Node>> templates;
     std::map<EffectType, std::vector<engine::Ref<engine::Node>>> pools;
+    // Counts each effect's hand-outs: a late return meant for an earlier use leaves it be.
+    std::map<const engine::Node*, std::uint64_t> handOuts;
 };
 
 }  // namespace Tarvik

@@ -140,3 +140,23 @@ TEST(BattleEnums, PredicatesNameTheirOneValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EffectManager, ALateReturnMeantForAnEarlierUseLeavesTheEffectWithItsNewOwner) {
+    GameBattleScene scene;
+    EffectManager& effects = scene.Effects();
+    engine::Node* effect = effects.Dequeue(EffectManager::EffectType::DamageBasic);
+    effect->SetActive(true);
+    effects.DeleteEffect(effect, 1.0f);
+    effects.DeleteEffect(effect);  // its soldier sortied again and returned it at once
+    EXPECT_EQ(effects.Dequeue(EffectManager::EffectType::DamageBasic), effect);
+    effect->SetActive(true);
+    scene.Step(70);
+    EXPECT_TRUE(effect->ActiveSelf());
+    effects.DeleteEffect(effect, 0.5f);
+    scene.Step(31);
+    EXPECT_FALSE(effect->ActiveSelf());
+}
+
+}  // namespace
