@@ -417,3 +417,26 @@ TEST(BattleSoldierAppearance, AShockwaveKnocksThePlayersBackAndABossStartsItsMus
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleSoldierDamage, ThresholdsOfLargeHitPointsMultiplyWithoutOverflow) {
+    GameBattleScene scene;
+    MasterEnemyRepository::Insert(
+        Rows(R"([{"id":3001,"characterId":201,"hp":1000000,"attack":1,"knockBackTypeId":1}])"));
+    BattleSoldier* e = scene.SortieEnemy(201, 3001, 2);
+    scene.Start();
+    scene.Step();
+    Vornex::AttackData a({0, 0, 0}, 1, 299999, 1, std::vector<std::string>{"Enemy"});
+    a.Parameters()[0] = "0";
+    e->AddDamagedAttackData(a);
+    e->ResolveDamage();
+    EXPECT_FALSE(e->IsDamaging());  // 700001 is above 1000000 × 7000 / 10000
+    a.SetPower(1);
+    e->AddDamagedAttackData(a);
+    e->ResolveDamage();
+    EXPECT_TRUE(e->IsDamaging());
+    EXPECT_EQ(e->KnockBackCounter(), 1);
+}
+
+}  // namespace
