@@ -313,3 +313,22 @@ TEST(BattleSpellEffects, TheBusRunsOverEnemiesAlreadyKnockedBackAndLateArrivals)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleSpellEffects, WithoutTheirTemplatesNoWallAndNoBusButTheSpellRecharges) {
+    for (std::int64_t id : {51001, 51101}) {
+        SpellScene s;
+        BattleAssets::Of(s.scene.Runtime().Get())
+            .AddTemplate("ba_spell_eff_" + std::to_string(id), nullptr);
+        BattleSoldier* e = s.Enemy(0);
+        s.Cast(id);
+        EXPECT_EQ(s.spell->State(), BattleSpellState::Wait);
+        s.scene.Step(62);
+        EXPECT_EQ(s.Wall(), nullptr);
+        EXPECT_EQ(e->GetNode()->GetComponent<BusHitCharacterController>(), nullptr);
+        EXPECT_EQ(s.spell->State(), BattleSpellState::Ready) << id;
+    }
+}
+
+}  // namespace
