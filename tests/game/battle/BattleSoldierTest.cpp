@@ -440,3 +440,30 @@ TEST(BattleSoldierDamage, ThresholdsOfLargeHitPointsMultiplyWithoutOverflow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleSoldierDamage, ASortieDuringAStopEndsItsGrey) {
+    GameBattleScene scene;
+    BattleSoldier* e = scene.SortieEnemy(201, 2001, 2);
+    auto* renderer = e->GetNode()->AddComponent<engine::Renderer>();
+    renderer->SetMaterials({std::make_shared<engine::Material>("Sprite")});
+    scene.Start();
+    scene.Step();
+    e->SetStopTime(10);
+    Vornex::AttackData a({0, 0, 0}, 1, 1, 1, std::vector<std::string>{"Enemy"});
+    a.Parameters()[0] = "0";
+    e->AddDamagedAttackData(a);
+    e->ResolveDamage();
+    scene.Step();
+    ASSERT_EQ(renderer->Materials()[0]->ShaderName(), BattleSoldier::kGrayscaleShader);
+    e->Initialize(201, 0);
+    e->EnemyId = 2001;
+    ASSERT_TRUE(e->SetSortieParameter({"Enemy"}, 1));
+    EXPECT_EQ(renderer->Materials()[0]->ShaderName(), "Sprite");
+    EXPECT_EQ(e->StopTime(), 0);
+    EXPECT_EQ(e->Skeleton()->timeScale, 1);
+    EXPECT_GT(e->MoveSpeedPerSeconds(), 0);
+}
+
+}  // namespace
