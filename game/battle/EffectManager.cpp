@@ -11,13 +11,17 @@ void EffectManager::SetTemplate(EffectType type, engine::Node* effectTemplate) {
 }
 
 engine::Node* EffectManager::Dequeue(EffectType type) {
-    auto& pool = pools[type];
-    std::erase_if(pool, [](const engine::Ref<engine::Node>& n) { return !n; });
-    for (auto& effect : pool)
-        if (!effect->ActiveSelf()) {
-            ++handOuts[effect.Get()];
-            return effect.Get();
-        }
+    auto& free = freeLists[type];
+    while (!free.empty()) {
+        engine::Ref<engine::Node> candidate = free.back();
+        free.pop_back();
+        engine::Node* node = candidate.Get();
+        if (!node) continue;
+        freeSet.erase(node);
+        if (node->ActiveSelf()) continue;
+        ++handOuts[node];
+        return node;
+    }
     engine::Node* made = nullptr;
     if (engine::Node* source = templates[type].Get()) {
         made = engine::Instantiate(source, GetNode());
@@ -25,7 +29,10 @@ engine::Node* EffectManager::Dequeue(EffectType type) {
         made = engine::Node::Create("effect_" + std::to_string(static_cast<int>(type)), GetNode());
     }
     made->SetActive(false);
+    auto& pool = pools[type];
+    std::erase_if(pool, [](const engine::Ref<engine::Node>& n) { return !n; });
     pool.emplace_back(made);
+    kinds[made] = {type, engine::Ref<engine::Node>(made)};
     ++handOuts[made];
     return made;
 }
@@ -35,6 +42,15 @@ void EffectManager::DeleteEffect(engine::Node* effect) {
     effect->SetParent(GetNode(), false);
     effect->SetLocalPosition({0, 0, 0});
     effect->SetActive(false);
+    auto kind = kinds.find(effect);
+    if (kind == kinds.end()) return;
+    // An entry outlived its node: the address now belongs to a node the pool never made.
+    if (kind->second.second.Get() != effect) {
+        kinds.erase(kind);
+        freeSet.erase(effect);
+        return;
+    }
+    if (freeSet.insert(effect).second) freeLists[kind->second.first].emplace_back(effect);
 }
 
 void EffectManager::DeleteEffect(engine::Node* effect, float seconds) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -47,6 +49,10 @@ private:
 
     std::map<EffectType, engine::Ref<engine::Node>> templates;
     std::map<EffectType, std::vector<engine::Ref<engine::Node>>> pools;
+    // Effects handed back, by kind, each once; the pool looks no further for a free one.
+    std::map<EffectType, std::vector<engine::Ref<engine::Node>>> freeLists;
+    std::set<const engine::Node*> freeSet;
+    std::map<const engine::Node*, std::pair<EffectType, engine::Ref<engine::Node>>> kinds;
     // Counts each effect's hand-outs: a late return meant for an earlier use leaves it be.
     std::map<const engine::Node*, std::uint64_t> handOuts;
 };
