@@ -17,7 +17,7 @@
 #include "game/battle/EffectManager.h"
 #include "game/battle/SkillManager.h"
 #include "game/battle/SoldierEffectManager.h"
-#include "game/data/local/LocalBattleRepository.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterElementRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
@@ -227,7 +227,7 @@ bool BattleSoldier::SetSortieParameter(const std::vector<std::string>& tags, flo
     isBlow = false;
     isSkill = false;
     attackImpactCount = 0;
-    skillType = SkillType::None;
+    skillType = kNoSkillType;
     knockBackVelocity = {};
     Controlable = true;
 
@@ -268,13 +268,15 @@ bool BattleSoldier::SetSortieParameter(const std::vector<std::string>& tags, flo
         EnemyId = enemy->Id();
         masterEnemySkill = MasterEnemySkillRepository::FindByEnemyId(EnemyId);
     }
-    CharacterElementList() = MasterCharacterElementRepository::GetElementTypeList(characterId);
+    CharacterElementList().clear();
+    for (const auto element : MasterCharacterElementRepository::GetElementTypeList(characterId))
+        CharacterElementList().push_back(static_cast<int>(element));
     MasterCharacterId = characterId;
-    knockBackActionTypeId = masterCharacter->KnockBackActionTypeId();
+    knockBackActionTypeId = static_cast<int>(masterCharacter->KnockBackActionTypeId());
     SetAttackCount(masterCharacter->GetAttackTargetCount());
     SetSpiritPowerRatio(1);
     SetStopTime(0);
-    characterType = masterCharacter->TypeId();
+    characterType = static_cast<int>(masterCharacter->TypeId());
     GetNode()->SetPosition(kFarPosition);
     GetNode()->SetActive(true);
     return true;
@@ -404,7 +406,7 @@ void BattleSoldier::Attack() {
 }
 
 void BattleSoldier::SetAttackInfo() {
-    skillType = SkillType::None;
+    skillType = kNoSkillType;
     const char* animation = "attack";
     if (isSkill) {
         const int motion = ContainsSoldierTag(Vornex::SoldierTag::Player)
@@ -445,13 +447,13 @@ void BattleSoldier::HandleHitAttackEvent(engine::TrackEntry& entry, const engine
             ? Vornex::AttackData::CreateForFrontAttack(*this, AttackPower(), AttackCount())
             : Vornex::AttackData::CreateForRangeAttack(*this, AttackPower(), AttackCount());
     AddAttackData(attack, {std::to_string(id), ExSkillType::Name(skillType)});
-    int effectType = masterCharacter ? masterCharacter->AttackEffectTypeId() : 0;
+    int effectType = masterCharacter ? static_cast<int>(masterCharacter->AttackEffectTypeId()) : 0;
     if (isSkill) {
         const std::int64_t skillId =
             IsQuestEnemy() ? (masterEnemySkill ? masterEnemySkill->SkillId() : 0)
                            : (masterCharacterSkill ? masterCharacterSkill->SkillId() : 0);
         if (auto row = MasterSkillRepository::FindById(skillId))
-            effectType = row->AttackEffectTypeId();
+            effectType = static_cast<int>(row->AttackEffectTypeId());
     }
     SoldierEffectManager::AttackEffectSelect(effectType);
 }
@@ -580,7 +582,7 @@ void BattleSoldier::KnockBackAction() {
     }
     p += v * delta;
     if ((IsBoss || isBlow) && masterStage) {
-        const float m = masterStage->GateDistance(MasterStageEntity::BattleGateType::EnemyBase).x -
+        const float m = masterStage->GateDistance(BattleGateType::EnemyBase).x -
                         0.7f - 0.05f;
         p.x = std::clamp(p.x, -m, m);
     }
@@ -626,7 +628,7 @@ engine::Task BattleSoldier::DamageEffect() {
     if (queue.empty()) co_return;
     const std::int64_t attacker = ParseId(queue.back().Parameters()[0]);
     if (attacker <= 0) co_return;
-    SkillType skill = SkillType::None;
+    SkillType skill = kNoSkillType;
     for (const auto& attack : queue) {
         const std::string& name = attack.Parameters()[1];
         if (!name.empty() && name != "0") {
@@ -636,7 +638,7 @@ engine::Task BattleSoldier::DamageEffect() {
     }
     const bool victimIsEnemy = ContainsSoldierTag(Vornex::SoldierTag::Enemy);
     int effectType = 0;
-    if (skill == SkillType::None) {
+    if (skill == kNoSkillType) {
         std::int64_t attackerCharacter = attacker;
         if (!victimIsEnemy) {
             auto enemy = MasterEnemyRepository::FindById(attacker);
@@ -645,7 +647,7 @@ engine::Task BattleSoldier::DamageEffect() {
         }
         auto character = MasterCharacterRepository::FindById(attackerCharacter);
         if (!character) co_return;
-        effectType = character->AttackEffectTypeId();
+        effectType = static_cast<int>(character->AttackEffectTypeId());
     } else {
         std::int64_t skillId = 0;
         if (victimIsEnemy) {
@@ -659,7 +661,7 @@ engine::Task BattleSoldier::DamageEffect() {
         }
         auto skillRow = MasterSkillRepository::FindById(skillId);
         if (!skillRow) co_return;
-        effectType = skillRow->AttackEffectTypeId();
+        effectType = static_cast<int>(skillRow->AttackEffectTypeId());
     }
     const EffectManager::EffectType kind = SoldierEffectManager::DamageEffectSelect(effectType);
     engine::Node* effect = SoldierEffectManager::DequeueEffect(*this, orderInLayer, kind);

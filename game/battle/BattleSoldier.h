@@ -191,7 +191,7 @@ private:
     std::shared_ptr<MasterStageEntity> masterStage;
     engine::Bone* shadowBone = nullptr;
     std::vector<engine::Slot*> damageSlotList;
-    SkillType skillType = SkillType::None;
+    SkillType skillType = kNoSkillType;
     std::vector<std::pair<bool, float>> attackMultiplyList;
     std::vector<SkillType> receivedSkillEffectList;
     bool isBlow = false;

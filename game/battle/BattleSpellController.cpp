@@ -14,7 +14,7 @@
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/BusHitCharacterController.h"
 #include "game/battle/EffectManager.h"
-#include "game/data/local/LocalBattleRepository.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/data/master/MasterSpellRepository.h"
 #include "game/data/master/MasterStageRepository.h"
@@ -24,7 +24,7 @@
 namespace Tarvik {
 
 namespace {
-using Gate = MasterStageEntity::BattleGateType;
+using Gate = BattleGateType;
 
 void PlaySound(const char* clip) {
     if (auto* sound = SoundManager::ExistingInstance()) sound->Play(clip);
@@ -120,7 +120,7 @@ engine::Task BattleSpellController::CoolDownTimer() {
     const float length =
         CoolDownLength(masterSpellEntity->CooldownMsec(),
                        MasterPlayerAbilityRepository::GetAbilityParameter(
-                           MasterPlayerAbilityRepository::PlayerAbilityType::SpellChargeSpeed));
+                           PlayerAbilityType::SpellChargeSpeed));
     timer = length;
     PlayAnime("cooltime");
     battleSpellState = BattleSpellState::Wait;

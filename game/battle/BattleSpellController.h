@@ -12,6 +12,7 @@
 #include "framework/battle/AttackData.h"
 #include "framework/component/ComponentBase.h"
 #include "game/data/master/MasterSpellEntity.h"
+#include "game/shell/enums/SpellType.h"
 
 namespace engine {
 class Animator;
@@ -29,20 +30,6 @@ class BattleSoldier;
 class MasterStageEntity;
 
 enum class BattleSpellState { Init = 0, Wait = 1, Ready = 2 };
-
-enum class SpellType {
-    Damage = 1,
-    KnockBack = 2,
-    AttackUp = 3,
-    Recovery = 4,
-    MoveSpeedUp = 5,
-    Invincible = 6,
-    SpiritUp = 7,
-    RankUpUnit = 8,
-    GoBackBase = 9,
-    Wall = 10,
-    DamageKnockBack = 11,
-};
 
 class BattleSpellController : public Vornex::ComponentBase {
     ENGINE_COMPONENT(BattleSpellController)

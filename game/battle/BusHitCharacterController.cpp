@@ -5,7 +5,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Node.h"
 #include "framework/battle/Soldier.h"
-#include "game/data/local/LocalBattleRepository.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterStageRepository.h"
 
 namespace Tarvik {
@@ -38,7 +38,7 @@ void BusHitCharacterController::Update() {
     if (auto* sk = busNode->GetComponent<engine::SkeletonAnimation>(); sk && sk->GetSkeleton())
         if (engine::Bone* bone = sk->GetSkeleton()->FindBone("null_collision")) collision = bone->x;
     const float front = busNode->LocalPosition().x + collision * 0.25f - 0.2f;
-    const float gate = stage->GateDistance(MasterStageEntity::BattleGateType::EnemyBase).x;
+    const float gate = stage->GateDistance(BattleGateType::EnemyBase).x;
     if (GetNode()->LocalPosition().x >= front || front >= gate) return;
     auto* soldier = GetComponent<Vornex::Soldier>();
     if (!soldier) return;

@@ -8,7 +8,7 @@ std::shared_ptr<MasterSkillEntity> SkillManager::ChoiceSkill(std::int64_t, Battl
 }
 
 SkillType SkillManager::ExecuteSkill(std::int64_t, BattleSoldier&, bool) {
-    return SkillType::None;
+    return kNoSkillType;
 }
 
 float SkillManager::GetSkillDamageValue(bool, Vornex::Soldier&, int, const std::string&) {

@@ -5,7 +5,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/json/Json.h"
 #include "game/battle/BattlePoolManager.h"
-#include "game/data/local/LocalBattleRepository.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterElementRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
