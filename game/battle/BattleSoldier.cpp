@@ -582,8 +582,7 @@ void BattleSoldier::KnockBackAction() {
     }
     p += v * delta;
     if ((IsBoss || isBlow) && masterStage) {
-        const float m = masterStage->GateDistance(BattleGateType::EnemyBase).x -
-                        0.7f - 0.05f;
+        const float m = masterStage->GateDistance(BattleGateType::EnemyBase).x - 0.7f - 0.05f;
         p.x = std::clamp(p.x, -m, m);
     }
     SetCachedLocalPosition(p);

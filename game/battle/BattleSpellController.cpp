@@ -117,10 +117,9 @@ void BattleSpellController::StartCoolDownTimer() {
 
 engine::Task BattleSpellController::CoolDownTimer() {
     if (!masterSpellEntity) co_return;
-    const float length =
-        CoolDownLength(masterSpellEntity->CooldownMsec(),
-                       MasterPlayerAbilityRepository::GetAbilityParameter(
-                           PlayerAbilityType::SpellChargeSpeed));
+    const float length = CoolDownLength(
+        masterSpellEntity->CooldownMsec(),
+        MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::SpellChargeSpeed));
     timer = length;
     PlayAnime("cooltime");
     battleSpellState = BattleSpellState::Wait;

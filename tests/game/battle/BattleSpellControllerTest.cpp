@@ -10,6 +10,7 @@
 #include "game/battle/BattleSpellController.h"
 #include "game/battle/BusHitCharacterController.h"
 #include "game/data/master/MasterCharacterElementRepository.h"
+#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/data/master/MasterSpellRepository.h"
 #include "tests/support/battle/GameBattleScene.h"
@@ -44,8 +45,8 @@ struct SpellScene {
             {"id":50701,"typeId":7,"option1":250,"cooldownMsec":1000},
             {"id":51001,"typeId":10,"option1":1000,"cooldownMsec":1000},
             {"id":51101,"typeId":11,"option1":77,"cooldownMsec":1000}])"));
-        MasterPlayerAbilityRepository::Insert(
-            Rows(R"([{"id":1,"playerAbilityTypeId":4,"level":1,"value":10000}])"));
+        MasterPlayerAbilityEffectivenessRepository::Insert(
+            Rows(R"([{"id":1,"playerAbilityId":4,"level":1,"value":10000}])"));
         templates = engine::Node::Create("SpellTemplates");
         templates->SetActive(false);
         auto& assets = BattleAssets::Of(scene.Runtime().Get());
@@ -141,7 +142,7 @@ TEST(BattleSpellCoolDown, CountsBattleTimeAndIsExactForTheAbility) {
 
 TEST(BattleSpellCoolDown, AbilityZeroMakesTheSpellReadyInTheSameFrame) {
     SpellScene s;
-    MasterPlayerAbilityRepository::DeleteAll();
+    MasterPlayerAbilityEffectivenessRepository::DeleteAll();
     s.spell->Initialize(50201);
     s.scene.Start();
     s.spell->StartCoolDownTimer();
@@ -162,8 +163,7 @@ TEST(BattleSpellCoolDown, AMissingRowStaysInInitAndDoesNothing) {
 
 TEST(BattleSpellEffects, TheBlastWaitsRealTimeThroughAPauseAndSparesSteelAndKnockBacks) {
     SpellScene s;
-    MasterCharacterElementRepository::Insert(
-        Rows(R"([{"id":1,"characterId":201,"elementTypeId":4}])"));
+    MasterCharacterElementRepository::Insert(Rows(R"([{"id":1,"characterId":201,"elementId":4}])"));
     BattleSoldier* steel = s.Enemy(3);
     MasterCharacterElementRepository::DeleteAll();
     BattleSoldier* plain = s.Enemy(1.5f);
