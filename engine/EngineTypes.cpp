@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/rx/ObservableDestroyTrigger.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Button.h"
@@ -67,6 +68,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<VerticalLayoutGroup>();
     ComponentRegistry::Register<VideoPlayer>();
+    ComponentRegistry::Register<WorldLabel>();
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/FrameworkTypes.h"
+#include "game/battle/BattleTypes.h"
+#include "game/battle_screen/BattleScreenTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/sound/SoundTypes.h"
 
@@ -17,6 +19,8 @@ void RegisterClientTypes() {
         Vornex::RegisterTypes();
         RegisterShellTypes();
         RegisterSoundTypes();
+        RegisterBattleTypes();
+        RegisterBattleScreenTypes();
     });
 }
 

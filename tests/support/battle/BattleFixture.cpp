@@ -51,25 +51,6 @@ protected:
     }
 };
 
-namespace {
-// Fires once, in the first poll at or after its battle frame.
-class FrameTrigger : public Vornex::ISoldierSourceTrigger {
-public:
-    FrameTrigger(const int& battleFrame, int frame) : battleFrame(battleFrame), frame(frame) {}
-    bool ShouldDispatchSoldiers(Vornex::BattleManager&) override {
-        if (pulled > 1 || battleFrame < frame) return false;
-        ++pulled;
-        return true;
-    }
-    int GetPulledCount() override { return pulled; }
-
-private:
-    const int& battleFrame;
-    int frame;
-    int pulled = 1;  // armed at construction
-};
-}  // namespace
-
 BattleFixture::BattleFixture(FixtureOptions opts) : options(std::move(opts)) {
     field = engine::Node::Create("BattleManager");
     manager = field->AddComponent<Vornex::BattleManager>();

@@ -55,6 +55,23 @@ struct ScriptedSummon {
     int frame = 0;
 };
 
+// Fires once, in the first poll at or after its battle frame.
+class FrameTrigger : public Vornex::ISoldierSourceTrigger {
+public:
+    FrameTrigger(const int& battleFrame, int frame) : battleFrame(battleFrame), frame(frame) {}
+    bool ShouldDispatchSoldiers(Vornex::BattleManager&) override {
+        if (pulled > 1 || battleFrame < frame) return false;
+        ++pulled;
+        return true;
+    }
+    int GetPulledCount() override { return pulled; }
+
+private:
+    const int& battleFrame;
+    int frame;
+    int pulled = 1;  // armed at construction
+};
+
 struct WeightedKind {
     std::int64_t kind = 0;
     int weight = 1;

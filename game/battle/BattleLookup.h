@@ -1,0 +1,17 @@
+// Finds the battle scene's single components (manager, skill manager, camera, effect pool,
+// battle screen) from any node of the scene.
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Tarvik {
+
+// The first live component of that kind in the node's runtime, or null.
+template <class T>
+T* FindInScene(const engine::Node& from) {
+    auto found = from.GetRuntime().FindObjectsOfType<T>();
+    return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace Tarvik
