@@ -5,11 +5,35 @@
 
 #include "engine/core/Node.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeSetting.h"
 
 namespace engine {
 
-float AudioListener::volume = 1;
-bool AudioListener::pause = false;
+namespace {
+struct ListenerVolumeTag {
+    static constexpr const char* kName = "the listener's volume";
+    static float Default() { return 1.0f; }
+};
+struct ListenerPauseTag {
+    static constexpr const char* kName = "the listener's pause";
+    static bool Default() { return false; }
+};
+}  // namespace
+
+AudioListenerVolume::operator float() const {
+    return RuntimeSetting<ListenerVolumeTag>::Get();
+}
+const AudioListenerVolume& AudioListenerVolume::operator=(float value) const {
+    RuntimeSetting<ListenerVolumeTag>::Set(value);
+    return *this;
+}
+AudioListenerPause::operator bool() const {
+    return RuntimeSetting<ListenerPauseTag>::Get();
+}
+const AudioListenerPause& AudioListenerPause::operator=(bool value) const {
+    RuntimeSetting<ListenerPauseTag>::Set(value);
+    return *this;
+}
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),

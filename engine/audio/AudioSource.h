@@ -81,12 +81,23 @@ private:
     std::uint64_t nextShot_ = 0;
 };
 
+// The listener's volume and pause of the current runtime, read and assigned like plain values
+// (`AudioListener::volume = 0.5f`); without a runtime they read as full volume, not paused.
+struct AudioListenerVolume {
+    operator float() const;
+    const AudioListenerVolume& operator=(float value) const;
+};
+struct AudioListenerPause {
+    operator bool() const;
+    const AudioListenerPause& operator=(bool value) const;
+};
+
 // The listener of the scene; its volume scales every source.
 class AudioListener : public Component {
     ENGINE_COMPONENT(AudioListener)
 public:
-    static float volume;
-    static bool pause;
+    static constexpr AudioListenerVolume volume{};
+    static constexpr AudioListenerPause pause{};
 };
 
 // Advances every audio source of a runtime once per frame with the real frame step: sound plays

@@ -1,17 +1,23 @@
 #include "engine/net/NetworkReachability.h"
 
-#include <atomic>
+#include "engine/runtime/RuntimeSetting.h"
 
 namespace engine {
 namespace {
-std::atomic<NetworkReachability> reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
-}
+struct ReachabilityTag {
+    static constexpr const char* kName = "the network reachability";
+    static NetworkReachability Default() {
+        return NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
+};
+using Reachability = RuntimeSetting<ReachabilityTag>;
+}  // namespace
 
 NetworkReachability Network::InternetReachability() {
-    return reachability.load();
+    return Reachability::Get();
 }
 void Network::SetInternetReachability(NetworkReachability r) {
-    reachability.store(r);
+    Reachability::Set(r);
 }
 
 }  // namespace engine

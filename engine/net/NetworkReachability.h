@@ -1,4 +1,5 @@
-// The device's network reachability, a setting the platform (or a test) decides.
+// The device's network reachability, a setting of the current runtime the platform (or a test)
+// decides.
 #pragma once
 
 namespace engine {

@@ -1,19 +1,23 @@
 #include "engine/platform/QualitySettings.h"
 
-#include <atomic>
+#include "engine/runtime/RuntimeSetting.h"
 
 namespace engine {
 
 namespace {
-std::atomic<int> vSyncCount{1};
-}
+struct VSyncTag {
+    static constexpr const char* kName = "the vertical sync count";
+    static int Default() { return 1; }
+};
+using VSync = RuntimeSetting<VSyncTag>;
+}  // namespace
 
 int QualitySettings::VSyncCount() {
-    return vSyncCount.load();
+    return VSync::Get();
 }
 
 void QualitySettings::SetVSyncCount(int count) {
-    vSyncCount.store(count);
+    VSync::Set(count);
 }
 
 }  // namespace engine

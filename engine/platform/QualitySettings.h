@@ -1,4 +1,5 @@
-// Display quality settings: how many vertical blanks a frame waits for (0 is off).
+// Display quality settings of the current runtime: how many vertical blanks a frame waits for
+// (0 is off).
 #pragma once
 
 namespace engine {

@@ -167,6 +167,12 @@ void Runtime::ClaimSteps(std::span<const FrameStep> steps, void* service,
     for (FrameStep step : steps) steps_[static_cast<std::size_t>(step)] = {service, run, type};
 }
 
+void Runtime::RequireOwnerForSteps(const char* type) const {
+    if (std::this_thread::get_id() != owner_)
+        throw std::logic_error(std::string(type) +
+                               " steps with the frame and is made on the main thread only");
+}
+
 void Runtime::ReleaseSteps(void* service) {
     for (auto& slot : steps_)
         if (slot.service == service) slot = {};

@@ -134,9 +134,13 @@ public:
     // gets `OnFrameStep(step)` at each of those steps from then on.
     template <class T>
     T& Service();
+    // Making one is safe from any thread (a table save on a worker may be the first to ask for
+    // one): makers take turns, so two first requests still make one service. A service that
+    // steps with the frame is made on the main thread only; elsewhere it throws.
+    //
     // The service if it was made already; for teardown paths that must not build one. Lookups
-    // are safe from worker threads (a table save reads the folders); services are made and
-    // changed on the main thread.
+    // are safe from worker threads; what a service holds is changed on the main thread unless
+    // the service itself says otherwise.
     template <class T>
     T* FindService();
 
@@ -162,6 +166,7 @@ private:
     void ClaimSteps(std::span<const FrameStep> steps, void* service, void (*run)(void*, FrameStep),
                     const char* type);
     void ReleaseSteps(void* service);
+    void RequireOwnerForSteps(const char* type) const;
     void DestroyServices();
     void RunDeferredDestroys();
     void RunPendingLoads();
@@ -217,6 +222,9 @@ private:
     };
     std::vector<ServiceEntry> services_;
     mutable std::shared_mutex servicesMutex_;
+    // Held while a service is made; recursive, as a constructor may ask for the services it
+    // builds on.
+    std::recursive_mutex makeMutex_;
     std::thread::id owner_;
 };
 
@@ -232,7 +240,10 @@ T* Runtime::FindService() {
 template <class T>
 T& Runtime::Service() {
     if (T* found = FindService<T>()) return *found;
-    // Built unlocked: a constructor may ask for the services it builds on.
+    std::lock_guard making(makeMutex_);
+    if (T* found = FindService<T>()) return *found;  // another thread made it meanwhile
+    if constexpr (requires { T::kFrameSteps; }) RequireOwnerForSteps(typeid(T).name());
+    // The lookup lock is not held: a constructor may ask for the services it builds on.
     auto made = std::make_shared<T>(*this);
     T& ref = *made;
     if constexpr (requires { T::kFrameSteps; })

@@ -7,6 +7,8 @@
 
 namespace Vornex {
 
+// The instances belong to the current runtime: a new runtime starts with none, and they go
+// with the runtime that made them.
 class CacheManager {
 public:
     // Safe from any thread: two first requests at once still make one instance.
@@ -15,7 +17,7 @@ public:
         return *static_cast<T*>(
             FindClass(typeid(T), [] { return std::shared_ptr<void>(std::make_shared<T>()); }));
     }
-    // Later requests make new instances. The old ones stay alive to the end of the run, so a
+    // Later requests make new instances. The old ones stay alive as long as the runtime, so a
     // reference someone still holds never dangles.
     static void ClearCache();
 

@@ -1,8 +1,8 @@
 #include "framework/ext/CultureInfo.h"
 
 #include <array>
-#include <atomic>
 
+#include "engine/runtime/RuntimeSetting.h"
 #include "framework/ext/ArgumentErrors.h"
 
 namespace Vornex {
@@ -34,10 +34,11 @@ const std::array<CultureInfo, 5>& Cultures() {
     return cultures;
 }
 
-std::atomic<const CultureInfo*>& Current() {
-    static std::atomic<const CultureInfo*> current{&Cultures()[2]};
-    return current;
-}
+struct CurrentCultureTag {
+    static constexpr const char* kName = "the current culture";
+    static const CultureInfo* Default() { return &Cultures()[2]; }
+};
+using Current = engine::RuntimeSetting<CurrentCultureTag>;
 
 }  // namespace
 
@@ -52,11 +53,11 @@ const CultureInfo& CultureInfo::GetCultureInfo(std::string_view name) {
 }
 
 const CultureInfo& CultureInfo::CurrentCulture() {
-    return *Current().load(std::memory_order_acquire);
+    return *Current::Get();
 }
 
 void CultureInfo::SetCurrentCulture(std::string_view name) {
-    Current().store(&GetCultureInfo(name), std::memory_order_release);
+    Current::Set(&GetCultureInfo(name));
 }
 
 CultureScope::CultureScope(std::string_view name) : previous_(CultureInfo::CurrentCulture().name) {
@@ -64,7 +65,8 @@ CultureScope::CultureScope(std::string_view name) : previous_(CultureInfo::Curre
 }
 
 CultureScope::~CultureScope() {
-    CultureInfo::SetCurrentCulture(previous_);
+    // A runtime that went first took its culture with it.
+    if (engine::Runtime::Current()) CultureInfo::SetCurrentCulture(previous_);
 }
 
 }  // namespace Vornex

@@ -27,7 +27,8 @@ struct CultureInfo {
     // A built-in culture by name ("", "en-US", "ja-JP", "de-DE", "fr-FR"); unknown names are an
     // error.
     static const CultureInfo& GetCultureInfo(std::string_view name);
-    // The culture every parse and number text uses; "ja-JP" unless a setting changes it.
+    // The culture every parse and number text uses: the current runtime's, "ja-JP" unless a
+    // setting changes it (and without a runtime). Setting it needs a live runtime.
     static const CultureInfo& CurrentCulture();
     static void SetCurrentCulture(std::string_view name);
 };

@@ -77,12 +77,13 @@ protected:
     engine::rx::Observable<ResponsePtr> ExecutePostForm(const std::string& url,
                                                         engine::WebRequest::Fields values,
                                                         Progress progress = {}) {
-        return WithErrorHandling(ObservableWebRequest::PostRequest(
-            url, std::move(values), Header().value_or(Headers{}), std::move(progress)));
+        return WithErrorHandling(
+            ObservableWebRequest::PostRequest(url, std::move(values), Header().value_or(Headers{}),
+                                              std::move(progress), TransferLimitSeconds()));
     }
     engine::rx::Observable<ResponsePtr> ExecuteGet(const std::string& url, Progress progress = {}) {
-        return WithErrorHandling(ObservableWebRequest::GetRequest(url, Header().value_or(Headers{}),
-                                                                  std::move(progress)));
+        return WithErrorHandling(ObservableWebRequest::GetRequest(
+            url, Header().value_or(Headers{}), std::move(progress), TransferLimitSeconds()));
     }
     engine::rx::Observable<ResponsePtr> ExecutePutBytes(const std::string& url,
                                                         const engine::JsonValue& values,
@@ -90,12 +91,12 @@ protected:
         const std::string json = engine::Json::Write(values);
         return WithErrorHandling(ObservableWebRequest::PutRequest(
             url, ObservableWebRequest::Bytes(json.begin(), json.end()),
-            Header().value_or(Headers{}), std::move(progress)));
+            Header().value_or(Headers{}), std::move(progress), TransferLimitSeconds()));
     }
     engine::rx::Observable<ResponsePtr> ExecuteDelete(const std::string& url,
                                                       Progress progress = {}) {
         return WithErrorHandling(ObservableWebRequest::DeleteRequest(
-            url, Header().value_or(Headers{}), std::move(progress)));
+            url, Header().value_or(Headers{}), std::move(progress), TransferLimitSeconds()));
     }
 
     // The pipeline, shared: subscribers that join while the call is in flight get its one

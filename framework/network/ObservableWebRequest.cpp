@@ -67,6 +67,13 @@ Observable<RequestPtr> RunMade(RequestPtr request, ObservableWebRequest::Headers
     return Run([request] { return request; }, std::move(headers), std::move(progress));
 }
 
+template <class Made>
+RequestPtr Limited(Made made, int transferLimitSeconds) {
+    RequestPtr request(std::move(made));
+    request->SetTimeout(transferLimitSeconds);
+    return request;
+}
+
 std::string BodyText(const RequestPtr& request) {
     auto* handler = request->GetDownloadHandler();
     return handler ? handler->Text() : std::string();
@@ -91,36 +98,49 @@ Observable<ObservableWebRequest::Bytes> ObservableWebRequest::GetAndGetBytes(std
 }
 
 Observable<RequestPtr> ObservableWebRequest::GetRequest(std::string url, Headers headers,
-                                                        Progress progress) {
-    return Run([url] { return RequestPtr(engine::WebRequest::Get(url)); }, std::move(headers),
-               std::move(progress));
+                                                        Progress progress,
+                                                        int transferLimitSeconds) {
+    return Run(
+        [url, transferLimitSeconds] {
+            return Limited(engine::WebRequest::Get(url), transferLimitSeconds);
+        },
+        std::move(headers), std::move(progress));
 }
 
 Observable<RequestPtr> ObservableWebRequest::PostRequest(std::string url,
                                                          engine::WebRequest::Fields fields,
-                                                         Headers headers, Progress progress) {
-    return Run([url, fields] { return RequestPtr(engine::WebRequest::Post(url, fields)); },
-               std::move(headers), std::move(progress));
+                                                         Headers headers, Progress progress,
+                                                         int transferLimitSeconds) {
+    return Run(
+        [url, fields, transferLimitSeconds] {
+            return Limited(engine::WebRequest::Post(url, fields), transferLimitSeconds);
+        },
+        std::move(headers), std::move(progress));
 }
 
 Observable<RequestPtr> ObservableWebRequest::PostRequest(std::string url, Bytes bytes,
                                                          Headers headers, Progress progress,
                                                          int transferLimitSeconds) {
-    RequestPtr request = engine::WebRequest::PostBytes(std::move(url), std::move(bytes));
-    request->SetTimeout(transferLimitSeconds);
-    return RunMade(std::move(request), std::move(headers), std::move(progress));
+    return RunMade(Limited(engine::WebRequest::PostBytes(std::move(url), std::move(bytes)),
+                           transferLimitSeconds),
+                   std::move(headers), std::move(progress));
 }
 
 Observable<RequestPtr> ObservableWebRequest::PutRequest(std::string url, Bytes bytes,
-                                                        Headers headers, Progress progress) {
-    return Run([url, bytes] { return RequestPtr(engine::WebRequest::Put(url, bytes)); },
-               std::move(headers), std::move(progress));
+                                                        Headers headers, Progress progress,
+                                                        int transferLimitSeconds) {
+    return Run(
+        [url, bytes, transferLimitSeconds] {
+            return Limited(engine::WebRequest::Put(url, bytes), transferLimitSeconds);
+        },
+        std::move(headers), std::move(progress));
 }
 
 Observable<RequestPtr> ObservableWebRequest::DeleteRequest(std::string url, Headers headers,
-                                                           Progress progress) {
-    return RunMade(engine::WebRequest::Delete(std::move(url)), std::move(headers),
-                   std::move(progress));
+                                                           Progress progress,
+                                                           int transferLimitSeconds) {
+    return RunMade(Limited(engine::WebRequest::Delete(std::move(url)), transferLimitSeconds),
+                   std::move(headers), std::move(progress));
 }
 
 Observable<std::string> ObservableWebRequest::ToObservable(RequestPtr request, Progress progress) {

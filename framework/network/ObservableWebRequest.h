@@ -25,28 +25,35 @@ public:
 
     ObservableWebRequest() = delete;
 
+    static constexpr int kEngineLimit = engine::WebRequest::kDefaultTimeoutSeconds;
+
     static engine::rx::Observable<std::string> Get(std::string url, Headers headers = {},
                                                    Progress progress = {});
     static engine::rx::Observable<Bytes> GetAndGetBytes(std::string url, Headers headers = {},
                                                         Progress progress = {});
+    // transferLimitSeconds (0: none) is the engine's own limit, which ends a transfer the caller
+    // has stopped waiting for; left out, the engine's default limit holds.
     static engine::rx::Observable<RequestPtr> GetRequest(std::string url, Headers headers = {},
-                                                         Progress progress = {});
+                                                         Progress progress = {},
+                                                         int transferLimitSeconds = kEngineLimit);
     // Form POST of fields.
     static engine::rx::Observable<RequestPtr> PostRequest(std::string url,
                                                           engine::WebRequest::Fields fields,
                                                           Headers headers = {},
-                                                          Progress progress = {});
-    // POST of the bytes unchanged. transferLimitSeconds (0: none) is the engine's own limit,
-    // which ends a transfer the caller has stopped waiting for.
+                                                          Progress progress = {},
+                                                          int transferLimitSeconds = kEngineLimit);
+    // POST of the bytes unchanged.
     static engine::rx::Observable<RequestPtr> PostRequest(std::string url, Bytes bytes,
                                                           Headers headers = {},
                                                           Progress progress = {},
                                                           int transferLimitSeconds = 0);
     static engine::rx::Observable<RequestPtr> PutRequest(std::string url, Bytes bytes,
                                                          Headers headers = {},
-                                                         Progress progress = {});
-    static engine::rx::Observable<RequestPtr> DeleteRequest(std::string url, Headers headers = {},
-                                                            Progress progress = {});
+                                                         Progress progress = {},
+                                                         int transferLimitSeconds = kEngineLimit);
+    static engine::rx::Observable<RequestPtr> DeleteRequest(
+        std::string url, Headers headers = {}, Progress progress = {},
+        int transferLimitSeconds = kEngineLimit);
     // A request the caller prepared; the body as UTF-8 text.
     static engine::rx::Observable<std::string> ToObservable(RequestPtr request,
                                                             Progress progress = {});

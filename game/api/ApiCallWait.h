@@ -1,5 +1,6 @@
 // The waitable handle of one API call: done once the reply stream has ended, with the reply or
-// the error. The call runs on when the waiting task stops; only the waiting is given up.
+// the error. The call runs on when the waiting task stops; only the waiting is given up. A call
+// still out when its runtime goes is ended with it.
 #pragma once
 
 #include <exception>

@@ -1,6 +1,7 @@
 #include "game/api/HttpClientFactory.h"
 
 #include "engine/core/Log.h"
+#include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/LocalLastApiRepository.h"
 
 namespace Tarvik {
@@ -100,17 +101,25 @@ std::shared_ptr<TarvikHttpClient> HttpClientFactory::Create(
 }
 
 engine::Task HttpClientFactory::ReplayLastApi(std::shared_ptr<ReplayOutcome> outcome) {
+    std::shared_ptr<TarvikHttpClient> client;
+    if (LocalLastApiRepository::IsLastApiFailure())
+        client = Create(LocalLastApiRepository::GetLastApi()->Api());
+    return ReplayLastApi(std::move(outcome), std::move(client));
+}
+
+engine::Task HttpClientFactory::ReplayLastApi(std::shared_ptr<ReplayOutcome> outcome,
+                                              std::shared_ptr<TarvikHttpClient> client) {
     *outcome = ReplayOutcome::Continue;
     if (!LocalLastApiRepository::IsLastApiFailure()) co_return;
     auto record = LocalLastApiRepository::GetLastApi();
     const std::string api = record->Api();
-    std::shared_ptr<TarvikHttpClient> client = Create(api);
     if (!client) {
         // Nothing can send it: dropping it is better than blocking every later login.
         LocalLastApiRepository::SetSucessFlag();
         engine::Log::Warning("the unsettled call of " + api + " has no client and is dropped");
         co_return;
     }
+    OfferwallHelper::SetTrackEvent(CustomEventType::Api, CustomEventName::RecoveryApi, api, 0);
     std::shared_ptr<ApiCallWait> wait =
         ApiCallWait::Start(client->CallAPI(record->GetRequestUrl(), record->Param()));
     if (!wait->IsDone()) co_await engine::WaitFor(wait);

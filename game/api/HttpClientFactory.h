@@ -41,7 +41,11 @@ public:
     };
     // Sends an unsettled record again as stored, body unchanged, and settles it on a reply or a
     // result code. A record whose API has no client is settled and dropped with a warning.
+    // The replay is reported to analytics (the API's name) before it is sent.
     static engine::Task ReplayLastApi(std::shared_ptr<ReplayOutcome> outcome);
+    // The same with the client given (null: none can send the record).
+    static engine::Task ReplayLastApi(std::shared_ptr<ReplayOutcome> outcome,
+                                      std::shared_ptr<TarvikHttpClient> client);
 };
 
 }  // namespace Tarvik

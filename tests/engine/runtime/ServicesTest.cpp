@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/NetworkReachability.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Screen.h"
 #include "engine/render/VideoPlayer.h"
@@ -126,7 +131,13 @@ TEST(RuntimeServices, ANewRuntimeStartsClean) {
         VideoPlayer::RegisterUrl("/movie.mp4", 3);
         first->Service<InputSystem>().SetMultiTouchEnabled(false);
         first->Service<StepLog>().lines.push_back("first");
+        QualitySettings::SetVSyncCount(0);
+        Network::SetInternetReachability(NetworkReachability::NotReachable);
+        AudioListener::volume = 0.25f;
+        AudioListener::pause = true;
         ASSERT_EQ(Screen::Width(), 10);
+        ASSERT_EQ(static_cast<float>(AudioListener::volume), 0.25f);
+        ASSERT_TRUE(AudioListener::pause);
     }
     TestRuntime second;
     EXPECT_EQ(Screen::Width(), width);
@@ -135,6 +146,20 @@ TEST(RuntimeServices, ANewRuntimeStartsClean) {
     EXPECT_TRUE(dynamic_cast<RecordingUrlOpener&>(UrlOpener::Current()).opened.empty());
     EXPECT_TRUE(second->Service<InputSystem>().MultiTouchEnabled());
     EXPECT_TRUE(second->Service<StepLog>().lines.empty());
+    EXPECT_EQ(QualitySettings::VSyncCount(), 1);
+    EXPECT_EQ(Network::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(static_cast<float>(AudioListener::volume), 1.0f);
+    EXPECT_FALSE(AudioListener::pause);
+}
+
+TEST(RuntimeServices, SettingsReadTheirDefaultsWithoutARuntimeAndNeedOneToChange) {
+    ASSERT_EQ(Runtime::Current(), nullptr);
+    EXPECT_EQ(QualitySettings::VSyncCount(), 1);
+    EXPECT_EQ(static_cast<float>(AudioListener::volume), 1.0f);
+    EXPECT_THROW(QualitySettings::SetVSyncCount(0), std::logic_error);
+    EXPECT_THROW(Network::SetInternetReachability(NetworkReachability::NotReachable),
+                 std::logic_error);
+    EXPECT_THROW(AudioListener::pause = true, std::logic_error);
 }
 
 TEST(RuntimeServices, TwoLiveRuntimesHoldTheirOwnAndTheNewestIsCurrent) {
@@ -170,6 +195,61 @@ TEST(RuntimeServices, AServiceRebuiltDuringTeardownIsDestroyedToo) {
         EXPECT_EQ(Counted::alive, 1);
     }
     EXPECT_EQ(Counted::alive, 0);
+}
+
+// ---- making services from several threads ----
+
+template <int N>
+struct Made {
+    explicit Made(Runtime&) { ++made; }
+    static inline std::atomic<int> made = 0;
+};
+template <int N>
+struct MadeSteps {
+    static constexpr FrameStep kFrameSteps[] = {FrameStep::Store};
+    explicit MadeSteps(Runtime&) {}
+    void OnFrameStep(FrameStep) {}
+};
+
+// Each thread asks for the same services at once; every one is made once and all get it.
+template <int... N>
+void RaceFirstRequests(Runtime& rt, std::integer_sequence<int, N...>) {
+    constexpr int kThreads = 4;
+    std::latch start(kThreads + 1);
+    std::vector<std::vector<const void*>> seen(kThreads + 1);
+    auto ask = [&](int who) {
+        start.arrive_and_wait();
+        (seen[who].push_back(&rt.Service<Made<N>>()), ...);
+    };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kThreads; ++i) workers.emplace_back(ask, i);
+    ask(kThreads);
+    for (auto& w : workers) w.join();
+    const int made[] = {Made<N>::made.load()...};
+    for (int count : made) EXPECT_EQ(count, 1);
+    for (const auto& one : seen) EXPECT_EQ(one, seen.front());
+}
+
+TEST(RuntimeServices, FirstRequestsFromSeveralThreadsMakeOneServiceEach) {
+    TestRuntime rt;
+    RaceFirstRequests(rt.Get(), std::make_integer_sequence<int, 24>{});
+}
+
+TEST(RuntimeServices, AServiceThatStepsWithTheFrameIsMadeOnTheMainThreadOnly) {
+    TestRuntime rt;
+    std::string error;
+    std::thread worker([&] {
+        try {
+            rt->Service<MadeSteps<0>>();
+        } catch (const std::logic_error& e) {
+            error = e.what();
+        }
+    });
+    worker.join();
+    EXPECT_NE(error.find("is made on the main thread only"), std::string::npos) << error;
+    EXPECT_EQ(rt->FindService<MadeSteps<0>>(), nullptr);
+    rt->Service<MadeSteps<0>>();
+    EXPECT_NE(rt->FindService<MadeSteps<0>>(), nullptr);
 }
 
 // ---- main thread ----

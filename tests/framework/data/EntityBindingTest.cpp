@@ -1,3 +1,4 @@
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -118,6 +119,44 @@ TEST_F(EntityBinding, CacheManagerKeepsOneInstancePerClass) {
     EXPECT_NE(&b, &a);
     EXPECT_EQ(b.value, 0);
     EXPECT_EQ(a.value, 4);  // the old instance is still alive for whoever held it
+}
+
+struct CachedProbe {
+    int value = 0;
+};
+
+// The cached instances belong to the runtime that made them: one after another, side by side,
+// and with the older torn down while the newer runs, no runtime sees another's tables.
+TEST(TableCache, EachRuntimeHasItsOwnInstances) {
+    {
+        tarvik_test::TestRuntime first;
+        Vornex::CacheManager::GetClass<CachedProbe>().value = 1;
+        UserItemRepository::UpdateById(engine::JsonDict{{"id", 1}});
+        ASSERT_EQ(UserItemRepository::Count(), 1);
+    }
+    auto older = std::make_unique<tarvik_test::TestRuntime>();
+    EXPECT_EQ(Vornex::CacheManager::GetClass<CachedProbe>().value, 0);
+    EXPECT_EQ(UserItemRepository::Count(), 0);
+    Vornex::CacheManager::GetClass<CachedProbe>().value = 2;
+    UserItemRepository::UpdateById(engine::JsonDict{{"id", 2}});
+    {
+        tarvik_test::TestRuntime inner;
+        EXPECT_EQ(Vornex::CacheManager::GetClass<CachedProbe>().value, 0);
+        EXPECT_EQ(UserItemRepository::Count(), 0);
+        Vornex::CacheManager::GetClass<CachedProbe>().value = 3;
+        UserItemRepository::UpdateById(engine::JsonDict{{"id", 3}});
+    }
+    EXPECT_EQ(Vornex::CacheManager::GetClass<CachedProbe>().value, 2);
+    ASSERT_EQ(UserItemRepository::Count(), 1);
+    EXPECT_EQ(UserItemRepository::FindAll().front()->Id(), 2);
+
+    tarvik_test::TestRuntime newer;
+    UserItemRepository::UpdateById(engine::JsonDict{{"id", 4}});
+    auto* probe = &Vornex::CacheManager::GetClass<CachedProbe>();
+    older.reset();
+    EXPECT_EQ(&Vornex::CacheManager::GetClass<CachedProbe>(), probe);
+    ASSERT_EQ(UserItemRepository::Count(), 1);
+    EXPECT_EQ(UserItemRepository::FindAll().front()->Id(), 4);
 }
 
 // A row with settable public properties beside its columns.

@@ -12,6 +12,7 @@
 #include "framework/ext/ExMath.h"
 #include "framework/ext/ExVector.h"
 #include "framework/ext/TextForm.h"
+#include "tests/support/TestRuntime.h"
 
 using namespace Vornex;
 using engine::Color;
@@ -26,6 +27,7 @@ VORNEX_ENUM(Sparse, int, Minus = -2, Ten = 10, Three = 3, Four, Hex = 0x20)
 namespace {
 
 TEST(ExNumberTest, IntegerParsing) {
+    tarvik_test::TestRuntime runtime;  // the culture is a setting of the runtime
     CultureScope culture("ja-JP");
     EXPECT_EQ(ExNumber::ToInt(" 42 "), 42);
     EXPECT_EQ(ExNumber::ToInt("\t-42\n"), -42);
@@ -49,6 +51,7 @@ TEST(ExNumberTest, IntegerParsing) {
 }
 
 TEST(ExNumberTest, FloatParsingFollowsTheCulture) {
+    tarvik_test::TestRuntime runtime;  // the culture is a setting of the runtime
     {
         CultureScope culture("ja-JP");
         EXPECT_DOUBLE_EQ(ExNumber::ToDouble("1,234.5"), 1234.5);
@@ -67,6 +70,28 @@ TEST(ExNumberTest, FloatParsingFollowsTheCulture) {
     EXPECT_DOUBLE_EQ(ExNumber::ToDouble("1.234,5"), 1234.5);
     EXPECT_DOUBLE_EQ(ExNumber::ToDouble("12,5"), 12.5);
     EXPECT_EQ(ExNumber::ToInt("42"), 42);
+}
+
+// Each runtime starts with the default culture; a culture set in one never reaches another,
+// and without a runtime the default holds and nothing can change it.
+TEST(CultureInfoTest, TheCultureBelongsToItsRuntime) {
+    EXPECT_EQ(CultureInfo::CurrentCulture().name, "ja-JP");
+    EXPECT_THROW(CultureInfo::SetCurrentCulture("de-DE"), std::logic_error);
+    {
+        tarvik_test::TestRuntime first;
+        CultureInfo::SetCurrentCulture("de-DE");
+        EXPECT_DOUBLE_EQ(ExNumber::ToDouble("12,5"), 12.5);
+        {
+            tarvik_test::TestRuntime inner;
+            EXPECT_EQ(CultureInfo::CurrentCulture().name, "ja-JP");
+            CultureInfo::SetCurrentCulture("fr-FR");
+        }
+        EXPECT_EQ(CultureInfo::CurrentCulture().name, "de-DE");
+    }
+    EXPECT_EQ(CultureInfo::CurrentCulture().name, "ja-JP");
+    tarvik_test::TestRuntime second;
+    EXPECT_EQ(CultureInfo::CurrentCulture().name, "ja-JP");
+    EXPECT_DOUBLE_EQ(ExNumber::ToDouble("1,234.5"), 1234.5);
 }
 
 TEST(ExNumberTest, Parity) {

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "framework/ext/ArgumentErrors.h"
 #include "framework/ext/CultureInfo.h"
+#include "tests/support/TestRuntime.h"
 
 using Vornex::ExRandom;
 using Vornex::SubtractiveRandom;
@@ -114,6 +115,7 @@ TEST(ExRandomTest, RandomOnSphereHasTheRadius) {
 }
 
 TEST(ExRandomTest, DetectFromPercent) {
+    tarvik_test::TestRuntime runtime;  // the culture is a setting of the runtime
     Vornex::CultureScope culture("ja-JP");
     for (int i = 0; i < 500; ++i) {
         EXPECT_TRUE(ExRandom::DetectFromPercent(100));

@@ -4,6 +4,7 @@
 
 #include "framework/ext/ArgumentErrors.h"
 #include "framework/ext/CultureInfo.h"
+#include "tests/support/TestRuntime.h"
 
 using Vornex::CultureScope;
 using Vornex::ExString;
@@ -47,6 +48,7 @@ TEST(ExStringTest, Cuts) {
 }
 
 TEST(ExStringTest, NumberTextsFollowTheCulture) {
+    tarvik_test::TestRuntime runtime;  // the culture is a setting of the runtime
     CultureScope culture("ja-JP");
     ExpectAll({
         {ExString::D2ToString(5), "05"},
@@ -66,6 +68,7 @@ TEST(ExStringTest, NumberTextsFollowTheCulture) {
 }
 
 TEST(ExStringTest, FormatByteToString) {
+    tarvik_test::TestRuntime runtime;  // the culture is a setting of the runtime
     CultureScope culture("ja-JP");
     ExpectAll({
         {ExString::FormatByteToString(1023, 0), "1023 B"},
@@ -82,6 +85,7 @@ TEST(ExStringTest, FormatByteToString) {
 }
 
 TEST(ExStringTest, CompositeFormatting) {
+    tarvik_test::TestRuntime runtime;  // the culture is a setting of the runtime
     CultureScope culture("ja-JP");
     ExpectAll({
         {ExString::Format("{0}", 42), "42"},

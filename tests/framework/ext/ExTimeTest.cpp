@@ -7,6 +7,7 @@
 #include "framework/ext/ArgumentErrors.h"
 #include "framework/ext/CompositeFormat.h"
 #include "framework/ext/ExDateTime.h"
+#include "tests/support/TestRuntime.h"
 
 using namespace Vornex;
 
@@ -74,6 +75,7 @@ TEST(ExDateTimeTest, SecondsSinceEpochIsNow) {
 }
 
 TEST(DateTimeTest, FormatsAndRanges) {
+    tarvik_test::TestRuntime runtime;  // the culture is a setting of the runtime
     CultureScope culture("ja-JP");
     DateTime d(2019, 4, 1, 15, 0, 7, 250);
     EXPECT_EQ(CompositeFormat::Format("{0:yyyy/MM/dd HH:mm}", d), "2019/04/01 15:00");

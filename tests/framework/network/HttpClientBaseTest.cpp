@@ -40,7 +40,22 @@ public:
     std::vector<std::string> hooks;
 
     engine::rx::Observable<ResponsePtr> CallAPI(bool) override { return ExecuteGet(url); }
+    // The request form CallAPI(api, param) sends.
+    enum class Form { PostBytes, PostForm, Get, Put, Delete };
+    Form form = Form::PostBytes;
     engine::rx::Observable<ResponsePtr> CallAPI(const std::string&, const std::string&) override {
+        switch (form) {
+            case Form::PostForm:
+                return ExecutePostForm(url, {{"a", "1"}});
+            case Form::Get:
+                return ExecuteGet(url);
+            case Form::Put:
+                return ExecutePutBytes(url, engine::JsonDict{{"a", 1}});
+            case Form::Delete:
+                return ExecuteDelete(url);
+            case Form::PostBytes:
+                break;
+        }
         return ExecutePostBytes(url, engine::JsonDict{{"a", 1}});
     }
     void OnTimeoutException(const engine::rx::TimeoutException&) override { Hook("Timeout"); }
@@ -179,21 +194,29 @@ TEST_F(ClientBases, TheTimeoutCountsRealSecondsWhateverTheTimeScale) {
     server.Stop();
 }
 
+// The limit (timeout plus grace, 31 s here) is below the engine's default, so a form that left
+// it out would still be running at the end.
 TEST_F(ClientBases, ADroppedTransferEndsAtTheEngineLimitAboveTheTimeout) {
+    using Form = RecordingClient::Form;
     server.Route("*", "/slow", [](const FakeHttpServer::Request&) {
         return FakeHttpServer::Response{200, "x", "text/plain", {}};
     });
     server.SetFault("/slow", {600000, 0, FakeHttpServer::Damage::None});  // cut short by Stop()
-    auto client = std::make_shared<RecordingClient>();
-    client->url = server.Url("/slow");
-    client->timeout = 1;
-    auto out = Subscribe(client->CallAPI("", ""));  // the byte-body POST carries the limit
-    rt.StepFrames(61);
-    ASSERT_TRUE(out->done);
-    EXPECT_EQ(engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount(), 1u);
-    rt.StepFrames(60 * (1 + RecordingClient::kTransferGraceSeconds));
-    EXPECT_EQ(engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount(), 0u);
-    EXPECT_EQ(TextResponse::parses, 0);
+    auto& driver = engine::Runtime::Get().Service<engine::WebRequestDriver>();
+    for (Form form : {Form::PostBytes, Form::PostForm, Form::Get, Form::Put, Form::Delete}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        auto client = std::make_shared<RecordingClient>();
+        client->url = server.Url("/slow");
+        client->timeout = 1;
+        client->form = form;
+        auto out = Subscribe(client->CallAPI("", ""));
+        rt.StepFrames(61);
+        ASSERT_TRUE(out->done);
+        EXPECT_EQ(driver.ActiveCount(), 1u);
+        rt.StepFrames(60 * (1 + RecordingClient::kTransferGraceSeconds));
+        EXPECT_EQ(driver.ActiveCount(), 0u);
+        EXPECT_EQ(TextResponse::parses, 0);
+    }
     server.Stop();
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/json/Json.h"
 #include "engine/net/WebRequest.h"
 #include "game/api/HttpClientFactory.h"
 #include "game/api/RequestEnvelope.h"
+#include "game/bridges/OfferwallHelper.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "tests/game/api/ApiFixture.h"
 
@@ -325,6 +328,7 @@ TEST_F(Pipeline, TheLoginReplaySendsTheRecordUnchanged) {
     EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
     EXPECT_FALSE(client.log.Warnings().empty());
     EXPECT_TRUE(server.Calls().empty());
+    EXPECT_TRUE(Tarvik::OfferwallHelper::SentEvents().empty());  // nothing was sent again
 
     // A stored body goes out byte for byte, to the current address and versions.
     auto c = Client("StartBattle");
@@ -335,6 +339,44 @@ TEST_F(Pipeline, TheLoginReplaySendsTheRecordUnchanged) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].rawBody, "param=%7B%22a%22%3A1%7D");
     EXPECT_EQ(calls[0].query, "MajorVersion=1&MinorVersion=2&Revision=0");
+}
+
+// The replay is reported as a recovered call of the recorded API, once, before it goes out;
+// a replay the server judges is settled, one lost in transport stays for the next login.
+TEST_F(Pipeline, TheLoginReplayReportsTheRecoveredApi) {
+    using Kind = tarvik_test::FakeGameServer::FaultKind;
+    using Tarvik::HttpClientFactory;
+    struct Case {
+        const char* name;
+        std::optional<Kind> fault;
+        HttpClientFactory::ReplayOutcome outcome;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"reply", std::nullopt, HttpClientFactory::ReplayOutcome::Continue, true},
+        {"result code", Kind::ResultCode, HttpClientFactory::ReplayOutcome::Stop, true},
+        {"transport", Kind::Status500, HttpClientFactory::ReplayOutcome::Stop, false},
+    };
+    std::size_t events = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalLastApiRepository::Save("StartBattle", Tarvik::RequestEnvelope::Body(
+                                                        Tarvik::RequestEnvelope::Build({}, false)));
+        if (c.fault) server.InjectFault("StartBattle", {*c.fault, 18});
+        auto outcome = std::make_shared<HttpClientFactory::ReplayOutcome>();
+        task =
+            owner->StartCoroutine(HttpClientFactory::ReplayLastApi(outcome, Client("StartBattle")));
+        ASSERT_TRUE(RunUntilDone());
+        if (client.TopDialog()) client.TopDialog()->Dismiss();
+        EXPECT_EQ(*outcome, c.outcome);
+        EXPECT_EQ(LocalLastApiRepository::IsLastApiFailure(), !c.settled);
+        const auto& sent = Tarvik::OfferwallHelper::SentEvents();
+        ASSERT_EQ(sent.size(), ++events);
+        EXPECT_EQ(sent.back().category, Tarvik::CustomEventType::Api);
+        EXPECT_EQ(sent.back().name, Tarvik::CustomEventName::RecoveryApi);
+        EXPECT_EQ(sent.back().parameters, std::vector<std::string>{"StartBattle"});
+        EXPECT_EQ(sent.back().value, 0);
+    }
 }
 
 TEST_F(Pipeline, NoLogLineCarriesASecret) {
