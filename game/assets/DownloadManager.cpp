@@ -49,9 +49,16 @@ void DownloadManager::Initialize(Continuation didAssetBundleDownload, bool isFir
 }
 
 void DownloadManager::CompletedDownload() {
-    LevelManager::PopLevel(true);
     DownloadManager* self = Instance();
-    self->StartCoroutine(DidAssetBundleDownload(Self(self)));
+    self->StartCoroutine(PopThenContinue(Self(self)));
+}
+
+engine::Task DownloadManager::PopThenContinue(Self self) {
+    // The continuation starts from an idle stack: it may reset it at once.
+    engine::Task pop = LevelManager::PopLevelAsCoroutine(true);
+    co_await std::move(pop);
+    engine::Task next = DidAssetBundleDownload(self);
+    co_await std::move(next);
 }
 
 bool DownloadManager::IsFirstTime() {

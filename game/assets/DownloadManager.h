@@ -29,7 +29,8 @@ public:
     // Starts one update. The continuation is a task factory run once the device is in step;
     // it must hold nothing of the caller's screen, which the popup's reset destroys.
     static void Initialize(Continuation didAssetBundleDownload, bool isFirstTime);
-    // The download screen's end: pops it with a fade, then runs the continuation.
+    // The download screen's end: pops it with a fade and, once the pop is over, runs the
+    // continuation.
     static void CompletedDownload();
 
     static bool IsFirstTime();
@@ -48,6 +49,7 @@ private:
     static engine::Task OnStopAssetVersionDownload(Self self);
     static engine::Task OnFinishAssetVersionDownload(Self self);
     static engine::Task DidAssetBundleDownload(Self self);
+    static engine::Task PopThenContinue(Self self);
     static engine::Task ShowRetryDialog();
 
     Continuation didAssetBundleDownload;

@@ -100,7 +100,7 @@ TEST_F(DownloadFlow, AnUpToDateDeviceRequestsNoFileAfterTheList) {
     auto received = content.Http().Received();
     ASSERT_EQ(received.size(), static_cast<std::size_t>(requests + 1));
     EXPECT_EQ(received.back().path, content.ListPath());
-    EXPECT_EQ(client.CurrentScreen(), "");
+    EXPECT_EQ(Vornex::LevelManager::LevelCount(), 0);
 }
 
 TEST_F(DownloadFlow, TheFirstTimeFlagFetchesTheFirstTimeFilesAndShowsTheWholeSize) {
@@ -157,7 +157,7 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
         {"500", {0, 500, Damage::None}, "", false},
         {"dropped", {0, 0, Damage::DropConnection}, "", false},
         {"truncated", {0, 0, Damage::TruncateBody}, "", false},
-        {"hash mismatch", {}, std::string(64, 'a'), false},
+        {"hash mismatch", {}, "", true},
         {"bundle that does not open", {}, "-", true},
         {"slow past the timeout", {65000, 0, Damage::None}, "", false},
     };
@@ -175,8 +175,11 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
         engine::AssetBundleWriter writer(bad.name);
         writer.AddText(tag + "-b", ".txt", "b");
         bad.bytes = writer.Build();
-        if (c.damagedBundle) bad.bytes.resize(bad.bytes.size() - 3);
-        bad.hash = c.hash;
+        // Listed with the good copy's hash (or none), served damaged.
+        bad.hash = c.hash.empty()
+                       ? Vornex::Encrypt::SHA256ToString(bad.bytes.data(), bad.bytes.size())
+                       : c.hash;
+        if (c.damagedBundle) bad.bytes.back() ^= 0x5a;
         content.AddFile(bad);
         std::string cName = AddBundle(tag + "-c");
         if (c.fault.status || c.fault.delayMs || c.fault.damage != Damage::None)
@@ -202,9 +205,8 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
 
         // Mended: the retry fetches b and c only.
         content.ClearFaults();
-        if (c.damagedBundle || !c.hash.empty()) {
+        if (c.damagedBundle) {
             bad.bytes = writer.Build();
-            bad.hash.clear();
             content.AddFile(bad);
         }
         Settle();
@@ -283,14 +285,18 @@ TEST_F(DownloadFlow, AFailingWriteKeepsTheOldFileAndEveryRecord) {
     std::string old = tarvik_test::ReadWhole(AssetFolder() / a);
 
     AddBundle("a", 1, 2);  // a new revision
+    StartUpdate();
+    ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+    // The disk fills once the list is in.
     int failures = 0;
     tarvik_test::FaultHookScope full([&](engine::SafeFile::Call call) {
         if (call != engine::SafeFile::Call::Write) return 0;
         ++failures;
         return ENOSPC;
     });
-    StartUpdate();
-    auto* screen = AcceptPopup();
+    Vornex::ExTrigger::OnForceClick(Find<Tarvik::DownloadPopPresenter>()->allButton.Get());
+    ASSERT_TRUE(client.RunUntilScreen("Download", kPatientFrames));
+    auto* screen = Find<DownloadPresenter>();
     ASSERT_NE(screen, nullptr);
     RunFiles(screen);
     Vornex::AlertDialog* dialog = WaitForDialog();
@@ -300,6 +306,8 @@ TEST_F(DownloadFlow, AFailingWriteKeepsTheOldFileAndEveryRecord) {
     EXPECT_EQ(tarvik_test::ReadWhole(AssetFolder() / a), old);
     EXPECT_EQ(Record(a)->Revision(), 1);
     for (auto& file : Listing()) EXPECT_EQ(file.find(".."), std::string::npos) << file;
+    // The failing saves of the record were reported.
+    EXPECT_TRUE(client.log.HasError("was not saved"));
 }
 
 TEST_F(DownloadFlow, AListThatDoesNotReadKeepsTheRowsAndAsksToRetry) {
