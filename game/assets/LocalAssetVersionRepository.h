@@ -1,32 +1,11 @@
-// The device's record of the downloaded files and their versions, kept in the AssetVersion
-// folder; the content check fetches every file whose record is missing or older.
+// The device's record of downloaded files, for the game's code: the framework's table.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
-#include "framework/data/RepositoryBase.h"
-#include "framework/data/SaveLocationConstants.h"
+#include "framework/assets/LocalAssetVersionRepository.h"
 #include "game/assets/LocalAssetVersionEntity.h"
 
 namespace Tarvik {
 
-class LocalAssetVersionRepository final
-    : public Vornex::RepositoryBase<LocalAssetVersionEntity, LocalAssetVersionRepository> {
-public:
-    std::optional<std::string> SaveLocation() const override {
-        return Vornex::SaveLocationConstants::AssetVersion();
-    }
-
-    // Upsert by exact file name; the table is not saved.
-    static void SetValue(const std::string& assetFileName, std::int64_t majorVersion,
-                         std::int64_t revision);
-    // The row of the file, the argument reduced to its file name without extension.
-    static EntityPtr FindByAssetFileName(const std::string& assetFileName);
-    static EntityPtr GetAssetVersionByAssetFileName(const std::string& assetFileName) {
-        return FindByAssetFileName(assetFileName);
-    }
-};
+using Vornex::LocalAssetVersionRepository;
 
 }  // namespace Tarvik
