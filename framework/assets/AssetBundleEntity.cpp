@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "framework/assets/LocalAssetVersionRepository.h"
+#include "framework/data/PathManager.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/ext/ExIO.h"
 
@@ -10,6 +11,8 @@ namespace Vornex {
 
 void AssetBundleEntity::LoadFromFile() {
     if (assetBundle || !ExIO::IsPlainFileName(assetBundleName)) return;
+    // Before the data folder is known no downloaded file can be found.
+    if (!PathManager::PersistentDataPath()) return;
     std::string path = ExIO::PathCombine(SaveLocationConstants::AssetBundle(), assetBundleName);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;
