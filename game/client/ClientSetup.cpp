@@ -7,6 +7,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/battle/BattleTypes.h"
 #include "game/battle_screen/BattleScreenTypes.h"
+#include "game/assets/AssetsTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/sound/SoundTypes.h"
 
@@ -21,6 +22,7 @@ void RegisterClientTypes() {
         RegisterSoundTypes();
         RegisterBattleTypes();
         RegisterBattleScreenTypes();
+        RegisterAssetsTypes();
     });
 }
 
