@@ -5,6 +5,7 @@
 #include "engine/sdk/Sdk.h"
 #include "game/api/HttpClientFactory.h"
 #include "game/api/RequestEnvelope.h"
+#include "game/api/migration/ExecuteMigrationHttpClient.h"
 #include "game/api/profile/ChangeDressHttpClient.h"
 #include "game/api/profile/ChangeNameHttpClient.h"
 #include "game/api/profile/SendAgeTypeHttpClient.h"
@@ -12,10 +13,14 @@
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
 #include "game/api/profile/SetProfileSexHttpClient.h"
 #include "game/api/profile/SetProfileSymbolHttpClient.h"
+#include "game/api/session/GetUserDataHttpClient.h"
+#include "game/api/session/LoginHttpClient.h"
+#include "game/api/session/ProgressTutorialHttpClient.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserItemRepository.h"
 #include "game/shell/presenter/LoadingManager.h"
 #include "tests/game/api/ApiFixture.h"
 
@@ -168,12 +173,15 @@ TEST_F(ProfileClients, NameAndSexLockInputInFlightAndReleaseItAtTheEnd) {
     }
 }
 
-// Every client of these groups, built with values; a replay of its body by the factory's
-// client applies the same tables and runs the same hooks, with the fields at their defaults.
+// Every client of these groups with tables and hooks, built with values; a replay of its body by
+// the factory's client applies the same tables and runs the same hooks, with the fields at their
+// defaults.
 struct ReplayCase {
     const char* api;
     MakeClient make;
     const char* table;  // a table the reply fills
+    // The parameter of the event the replayed client sends (its fields at their defaults).
+    std::optional<std::string> replayedEvent = std::nullopt;
 };
 
 TEST_F(ProfileClients, EachReplaysItsRecordedBodyWithTheSameTablesAndHooks) {
@@ -195,15 +203,33 @@ TEST_F(ProfileClients, EachReplaysItsRecordedBodyWithTheSameTablesAndHooks) {
          "userBasicInfo"},
         {"SendAgeType", [] { return std::make_shared<Tarvik::SendAgeTypeHttpClient>(3); },
          "userBasicInfo"},
+        {"GetUserData", [] { return std::make_shared<Tarvik::GetUserDataHttpClient>(); },
+         "userItem"},
+        {"Login", [] { return std::make_shared<Tarvik::LoginHttpClient>("ad"); }, "userBasicInfo",
+         ""},
+        {"ProgressTutorial",
+         [] { return std::make_shared<Tarvik::ProgressTutorialHttpClient>(105); }, "userBasicInfo",
+         "0"},
+        {"ExecuteMigration",
+         [] {
+             return std::make_shared<Tarvik::ExecuteMigrationHttpClient>("MIGRATE0002",
+                                                                         "p+&%= かな ", 2);
+         },
+         "userItem"},
+    };
+    auto clearTables = [] {
+        Tarvik::UserBasicInfoRepository::DeleteAll();
+        Tarvik::UserItemRepository::DeleteAll();
     };
     for (const ReplayCase& c : cases) {
         SCOPED_TRACE(c.api);
+        clearTables();
         RunToEnd(c.make());
         const std::string saved = Tarvik::UserReplyKeyRegistry::Find(c.table)->RowsJson();
         const std::size_t levels = Offerwall().CallsOf("SetUserLevel").size();
         const std::size_t events = Tarvik::OfferwallHelper::SentEvents().size();
         const std::string body = server.CallsOf(c.api).back().rawBody;
-        Tarvik::UserBasicInfoRepository::DeleteAll();
+        clearTables();
 
         auto replayed = Tarvik::HttpClientFactory::Create(std::string(c.api));
         ASSERT_TRUE(replayed);
@@ -215,7 +241,11 @@ TEST_F(ProfileClients, EachReplaysItsRecordedBodyWithTheSameTablesAndHooks) {
         EXPECT_EQ(server.CallsOf(c.api).back().rawBody, body);
         EXPECT_EQ(Tarvik::UserReplyKeyRegistry::Find(c.table)->RowsJson(), saved);
         EXPECT_EQ(Offerwall().CallsOf("SetUserLevel").size(), levels + 1);
-        EXPECT_EQ(Tarvik::OfferwallHelper::SentEvents().size(), events);
+        const auto& sent = Tarvik::OfferwallHelper::SentEvents();
+        ASSERT_EQ(sent.size(), events + (c.replayedEvent ? 1 : 0));
+        if (c.replayedEvent) {
+            EXPECT_EQ(sent.back().parameters, std::vector<std::string>{*c.replayedEvent});
+        }
     }
 }
 
