@@ -205,8 +205,6 @@ TEST_F(ProfileClients, EachReplaysItsRecordedBodyWithTheSameTablesAndHooks) {
          "userBasicInfo"},
         {"GetUserData", [] { return std::make_shared<Tarvik::GetUserDataHttpClient>(); },
          "userItem"},
-        {"Login", [] { return std::make_shared<Tarvik::LoginHttpClient>("ad"); }, "userBasicInfo",
-         ""},
         {"ProgressTutorial",
          [] { return std::make_shared<Tarvik::ProgressTutorialHttpClient>(105); }, "userBasicInfo",
          "0"},
@@ -216,7 +214,18 @@ TEST_F(ProfileClients, EachReplaysItsRecordedBodyWithTheSameTablesAndHooks) {
                                                                          "p+&%= かな ", 2);
          },
          "userItem"},
+        // Last: a login counts again on the server.
+        {"Login", [] { return std::make_shared<Tarvik::LoginHttpClient>("ad"); }, "userItem", ""},
     };
+    // A transfer binds its account once; here the server answers every call alike.
+    const engine::JsonDict moved = server.World("other-device-uuid-0002");
+    server.Handle("ExecuteMigration", [moved](const auto&, engine::JsonDict&) {
+        tarvik_test::FakeGameServer::Reply reply;
+        engine::JsonDict result = *moved.At("tables").AsDict();
+        result.Set("uuid", "moved-uuid");
+        reply.result = result;
+        return reply;
+    });
     auto clearTables = [] {
         Tarvik::UserBasicInfoRepository::DeleteAll();
         Tarvik::UserItemRepository::DeleteAll();
