@@ -43,7 +43,10 @@ namespace {
 
 class MasterTablesII : public ::testing::Test {
 protected:
-    MasterTablesII() { Vornex::CacheManager::ClearCache(); }
+    MasterTablesII() {
+        Vornex::CacheManager::ClearCache();
+        PrepareFolders();
+    }
     ~MasterTablesII() override {
         Vornex::ServerTime::Reset();
         Vornex::CacheManager::ClearCache();
@@ -187,7 +190,8 @@ TEST_F(MasterTablesII, ShopLimitsCountPurchasesOnTheWholeOfferId) {
     EXPECT_FALSE(offer(4294967296)->IsLimitReached());
     EXPECT_EQ(offer(4294967296)->RemainingLimit(), 1);
 
-    purchases(R"([{"id":5,"itemShopId":2,"purchaseQuantity":1}])");
+    UserItemShopRepository::Insert(
+        *engine::Json::Parse(R"({"id":5,"itemShopId":2,"purchaseQuantity":1})").AsDict());
     EXPECT_TRUE(offer(2)->IsLimitReached());
     EXPECT_EQ(offer(2)->RemainingLimit(), 0);
 }
@@ -324,7 +328,9 @@ TEST_F(MasterTablesII, ReceivableMissionsAndTheBadge) {
     // 1 received; 2 full on the client's count; 3 cleared by the server though not full;
     // 4 waits for its stage; 5 has a zero target; 6 waits for mission 2; 7 full.
     std::vector<std::int64_t> ids;
-    for (auto& cell : *R::GetReceivableMissionList()) ids.push_back(cell.MasterMission()->Id());
+    auto receivable = R::GetReceivableMissionList();
+    ASSERT_TRUE(receivable);
+    for (auto& cell : *receivable) ids.push_back(cell.MasterMission()->Id());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 7}));
     EXPECT_TRUE(R::ExistReceivableMission());
 
@@ -335,6 +341,7 @@ TEST_F(MasterTablesII, ReceivableMissionsAndTheBadge) {
 
     MissionListCellData over(R::FindById(7));
     EXPECT_EQ(over.GetMissionProgressToString(), "1 / 1");
+    EXPECT_EQ(over.GetMissionFillAmount(), 7.0f);
     UserBasicInfoRepository::DeleteAll();
     EXPECT_EQ(over.GetMissionFillAmount(), 7.0f);  // kept from the first reading
 
