@@ -19,6 +19,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class GlyphAtlas;
+class Material;
 class SdlTextureCache;
 struct UprightRect;
 class LabelBase;
@@ -57,6 +58,18 @@ public:
 private:
     void EnsureFrameSize();
     void DrawGraphic(const DrawItem& item);
+    // Stencil masks: what lies under the mask is kept at its start; at its end the children's
+    // drawing is blended back over it through the shape the mask's graphic draws.
+    void BeginMask(const DrawItem& item);
+    void EndMask(const DrawItem& item);
+    // The mask's graphic into a target's region, white on black (or black on white).
+    void DrawMaskShape(const DrawItem& item, SDL_Texture* target, bool inverse);
+    SDL_Texture* ScreenTarget(SDL_Texture*& slot);
+    void Target(SDL_Texture* target);
+    // Lines, particles and sprites through their camera.
+    void DrawWorld(const DrawItem& item);
+    // The fade's cover: white with the cutout's alpha, for the graphic's colour to tint.
+    SDL_Texture* FadeCutout(const Material& material);
     void DrawLabel(const DrawItem& item, const LabelBase& label);
     void SetClip(const std::optional<ScreenClip>& clip);
     // Triangles in screen pixels (y down): a rectangle drawn at once, or added to the batch.
@@ -86,6 +99,23 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     std::optional<ScreenClip> batchClip_;
+    bool clipKnown_ = false;  // whether batchClip_ is what SDL has (a new target resets it)
+
+    // While a mask's shape draws: every colour becomes this one, opaque where it shows.
+    std::optional<Color32> shapeColor_;
+    struct MaskScope {
+        int x, y, w, h;  // the region, in frame pixels (y down)
+        bool stencil;    // false: the rectangle clip alone is the shape
+    };
+    std::vector<MaskScope> masks_;
+    std::vector<SDL_Texture*> maskBackgrounds_;  // one per nesting depth
+    SDL_Texture* maskContent_ = nullptr;
+    SDL_Texture* maskShape_ = nullptr;
+
+    SDL_Texture* cutout_ = nullptr;
+    const void* cutoutMask_ = nullptr;
+    int cutoutLevel_ = -1, cutoutW_ = 0, cutoutH_ = 0;
+    std::vector<std::uint32_t> cutoutPixels_;
 
     mutable std::vector<std::uint8_t> pixels_;  // RGBA rows, top first
     mutable bool pixelsValid_ = false;
