@@ -44,6 +44,8 @@ public:
     // glyphs that did not fit stay blank until then.
     void BeginFrame();
     std::size_t GlyphCount() const { return glyphs_.size(); }
+    // Out of room this frame: glyphs not yet in the atlas read blank until the next.
+    bool Full() const { return full_; }
     // The atlas's coverage as the GPU texture holds it, one byte a pixel, rows top first: what
     // labels compose their cached glyph runs from.
     std::uint8_t Coverage(int x, int y) const {

@@ -106,10 +106,12 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
     textures_ = std::make_unique<SdlTextureCache>(renderer_);
     glyphs_ = std::make_unique<GlyphAtlas>(
         renderer_, options_.fontPath.empty() ? GlyphAtlas::FindFont() : options_.fontPath);
+    runs_ = std::make_unique<GlyphRunCache>(renderer_);
     EnsureFrameSize();
 }
 
 SdlRenderer::~SdlRenderer() {
+    runs_.reset();
     glyphs_.reset();
     textures_.reset();
     for (SDL_Texture* t : maskBackgrounds_)
@@ -173,6 +175,7 @@ void SdlRenderer::Render(Runtime& runtime) {
     }
     masks_.clear();
     Flush();
+    runs_->EndFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Drawn now, not queued until a read-back: the frame's cost stays in the frame.
     SDL_RenderFlush(renderer_);
@@ -390,93 +393,6 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
     if (n >= 3) Emit(pair, 3, solid ? white : texture, solid);
 }
 
-void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
-    const Mesh& mesh = label.GetMesh();
-    const TextGenerator& gen = label.CachedTextGenerator();
-    const auto& glyphs = gen.Glyphs();
-    if (mesh.triangles.size() < 3 || glyphs.empty()) return;
-    // Screen pixels per label unit, for crisp glyphs at the size they are shown.
-    Vector2 o = CanvasDrawList::ToScreen(item, {0, 0, 0});
-    Vector2 up = CanvasDrawList::ToScreen(item, {0, 1, 0});
-    float k = std::hypot(up.x - o.x, up.y - o.y);
-    if (!(k > 1e-4f)) return;
-    std::vector<std::optional<Color32>> tagColors;
-    if (label.SupportRichText() && label.GetText().find('<') != std::string::npos)
-        tagColors = TextGenerator::VisibleColors(label.GetText(), true);
-    const Color32 labelColor = Color32::From(label.GetColor());
-    const bool font = glyphs_->HasFont();
-    SDL_Texture* texture = glyphs_->Texture();
-    SetClip(item.clip);
-    SDL_Vertex pair[6];
-    int n = 0;
-    std::size_t pairGlyph = static_cast<std::size_t>(-1);
-    const float atlas = static_cast<float>(GlyphAtlas::kSize);
-    const std::size_t triangles = mesh.triangles.size() / 3;
-    for (std::size_t t = 0; t < triangles; ++t) {
-        std::size_t gi = (t / 2) % glyphs.size();
-        if (n && gi != pairGlyph) {
-            Emit(pair, n, texture, !font);
-            n = 0;
-        }
-        pairGlyph = gi;
-        const TextGenerator::Glyph& cell = glyphs[gi];
-        char32_t ch = cell.character;
-        if (ch == U' ' || ch == U'\n' || ch == U'\r' || ch == U'\t' || ch == 0x3000 ||
-            cell.rect.width <= 0)
-            continue;
-        const GlyphAtlas::Glyph* glyph = nullptr;
-        if (font) {
-            glyph = glyphs_->Find(ch, static_cast<int>(std::lround(cell.rect.height * k)));
-            if (!glyph || glyph->w == 0) continue;
-        }
-        const Rect& r = cell.rect;
-        float bw = 0, bh = 0, bx = 0, by = 0;
-        if (glyph) {
-            bw = glyph->w / k;
-            bh = glyph->h / k;
-            bx = r.x + (r.width - glyph->advance / k) / 2;
-            // Ideographs fill the cell: the baseline sits an eighth of the size above its foot.
-            float baseline = r.y + 0.12f * r.height;
-            by = baseline + glyph->ascent / k - bh;
-        }
-        for (int corner = 0; corner < 3; ++corner) {
-            auto index = static_cast<std::size_t>(mesh.triangles[t * 3 + corner]);
-            if (index >= mesh.vertices.size()) return;
-            const UIVertex& v = mesh.vertices[index];
-            float u = v.uv0.x, w = v.uv0.y;
-            Color32 c = v.color;
-            if (gi < tagColors.size() && tagColors[gi] && c == labelColor) {
-                Color32 tag = *tagColors[gi];
-                c = {tag.r, tag.g, tag.b, static_cast<std::uint8_t>(tag.a * labelColor.a / 255)};
-            }
-            Vector3 p = v.position;
-            float tu = 0, tv = 0;
-            if (glyph) {
-                p.x += (bx + u * bw) - (r.x + u * r.width);
-                p.y += (by + w * bh) - (r.y + w * r.height);
-                tu = (glyph->x + u * glyph->w) / atlas;
-                tv = (glyph->y + (1 - w) * glyph->h) / atlas;
-            } else {
-                c = kPlaceholder;
-                tu = glyphs_->WhiteU();
-                tv = glyphs_->WhiteV();
-            }
-            c = WithAlpha(c, item.alpha);
-            if (shapeColor_)
-                c = {shapeColor_->r, shapeColor_->g, shapeColor_->b,
-                     c.a ? std::uint8_t{255} : std::uint8_t{0}};
-            Vector2 sp = CanvasDrawList::ToScreen(item, p);
-            pair[n++] = {SDL_FPoint{sp.x, height_ - sp.y}, SDL_Color{c.r, c.g, c.b, c.a},
-                         SDL_FPoint{tu, tv}};
-        }
-        if (n == 6) {
-            Emit(pair, n, texture, !font);
-            n = 0;
-        }
-    }
-    if (n) Emit(pair, n, texture, !font);
-}
-
 namespace {
 
 // Up to two distinct values, within a tolerance; false for a third.
@@ -545,6 +461,168 @@ std::optional<UprightRect> AsUprightRect(const SDL_Vertex* v) {
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over what a label shows, for its cached run.
+struct RunKey {
+    std::uint64_t h = 1469598103934665603ull;
+    void Add(const void* data, std::size_t n) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Add(&v, sizeof v);
+    }
+};
+
+}  // namespace
+
+void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
+    const Mesh& mesh = label.GetMesh();
+    const TextGenerator& gen = label.CachedTextGenerator();
+    const auto& glyphs = gen.Glyphs();
+    if (mesh.triangles.size() < 3 || glyphs.empty()) return;
+    // Screen pixels per label unit, for crisp glyphs at the size they are shown.
+    Vector2 o = CanvasDrawList::ToScreen(item, {0, 0, 0});
+    Vector2 up = CanvasDrawList::ToScreen(item, {0, 1, 0});
+    Vector2 right = CanvasDrawList::ToScreen(item, {1, 0, 0});
+    float k = std::hypot(up.x - o.x, up.y - o.y);
+    if (!(k > 1e-4f)) return;
+    const bool font = glyphs_->HasFont();
+    SDL_Texture* texture = glyphs_->Texture();
+    SetClip(item.clip);
+    // An upright label draws as one cached run, placed at its whole-pixel origin.
+    const bool upright = std::fabs(up.x - o.x) < 1e-3f * k &&
+                         std::fabs(right.y - o.y) < 1e-3f * k && up.y > o.y && right.x > o.x;
+    const bool asRun = font && !shapeColor_ && upright;
+    const int ox = static_cast<int>(std::lround(o.x));
+    const int oy = static_cast<int>(std::lround(height_ - o.y));
+    std::uint64_t key = 0;
+    if (asRun) {
+        RunKey h;
+        h.Add(label.GetText().data(), label.GetText().size());
+        h.Add(k);
+        h.Add(right.x - o.x);
+        // Where the origin falls within its pixel moves every glyph's rounding.
+        h.Add(static_cast<int>(std::lround((o.x - ox) * 4)));
+        h.Add(static_cast<int>(std::lround((height_ - o.y - oy) * 4)));
+        for (const UIVertex& v : mesh.vertices) {
+            h.Add(v.position.x);
+            h.Add(v.position.y);
+            h.Add(v.color);
+            h.Add(v.uv0.x);
+            h.Add(v.uv0.y);
+        }
+        h.Add(mesh.triangles.data(), mesh.triangles.size() * sizeof(mesh.triangles[0]));
+        key = h.h;
+        if (const GlyphRunCache::Run* run = runs_->Find(&label, key))
+            return DrawRun(*run, ox, oy, item.alpha);
+    }
+    std::vector<std::optional<Color32>> tagColors;
+    if (label.SupportRichText() && label.GetText().find('<') != std::string::npos)
+        tagColors = TextGenerator::VisibleColors(label.GetText(), true);
+    const Color32 labelColor = Color32::From(label.GetColor());
+    // Each glyph's triangles, at full alpha; groups_ marks where each glyph's begin.
+    labelVertices_.clear();
+    labelGroups_.clear();
+    std::size_t lastGlyph = static_cast<std::size_t>(-1);
+    const float atlas = static_cast<float>(GlyphAtlas::kSize);
+    const std::size_t triangles = mesh.triangles.size() / 3;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        std::size_t gi = (t / 2) % glyphs.size();
+        const TextGenerator::Glyph& cell = glyphs[gi];
+        char32_t ch = cell.character;
+        if (ch == U' ' || ch == U'\n' || ch == U'\r' || ch == U'\t' || ch == 0x3000 ||
+            cell.rect.width <= 0)
+            continue;
+        const GlyphAtlas::Glyph* glyph = nullptr;
+        if (font) {
+            glyph = glyphs_->Find(ch, static_cast<int>(std::lround(cell.rect.height * k)));
+            if (!glyph || glyph->w == 0) continue;
+        }
+        if (gi != lastGlyph || labelGroups_.empty()) labelGroups_.push_back(labelVertices_.size());
+        lastGlyph = gi;
+        const Rect& r = cell.rect;
+        float bw = 0, bh = 0, bx = 0, by = 0;
+        if (glyph) {
+            bw = glyph->w / k;
+            bh = glyph->h / k;
+            bx = r.x + (r.width - glyph->advance / k) / 2;
+            // Ideographs fill the cell: the baseline sits an eighth of the size above its foot.
+            float baseline = r.y + 0.12f * r.height;
+            by = baseline + glyph->ascent / k - bh;
+        }
+        for (int corner = 0; corner < 3; ++corner) {
+            auto index = static_cast<std::size_t>(mesh.triangles[t * 3 + corner]);
+            if (index >= mesh.vertices.size()) return;
+            const UIVertex& v = mesh.vertices[index];
+            float u = v.uv0.x, w = v.uv0.y;
+            Color32 c = v.color;
+            if (gi < tagColors.size() && tagColors[gi] && c == labelColor) {
+                Color32 tag = *tagColors[gi];
+                c = {tag.r, tag.g, tag.b, static_cast<std::uint8_t>(tag.a * labelColor.a / 255)};
+            }
+            Vector3 p = v.position;
+            float tu = 0, tv = 0;
+            if (glyph) {
+                p.x += (bx + u * bw) - (r.x + u * r.width);
+                p.y += (by + w * bh) - (r.y + w * r.height);
+                tu = (glyph->x + u * glyph->w) / atlas;
+                tv = (glyph->y + (1 - w) * glyph->h) / atlas;
+            } else {
+                c = kPlaceholder;
+                tu = glyphs_->WhiteU();
+                tv = glyphs_->WhiteV();
+            }
+            if (shapeColor_)
+                c = {shapeColor_->r, shapeColor_->g, shapeColor_->b,
+                     c.a ? std::uint8_t{255} : std::uint8_t{0}};
+            Vector2 sp = CanvasDrawList::ToScreen(item, p);
+            labelVertices_.push_back({SDL_FPoint{sp.x, height_ - sp.y},
+                                      SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{tu, tv}});
+        }
+    }
+    labelGroups_.push_back(labelVertices_.size());
+    // A glyph the full atlas had no room for is blank this frame only: no run keeps it.
+    if (asRun && !glyphs_->Full()) {
+        runQuads_.clear();
+        bool quads = true;
+        for (std::size_t g = 0; g + 1 < labelGroups_.size() && quads; ++g) {
+            std::size_t begin = labelGroups_[g], count = labelGroups_[g + 1] - begin;
+            std::optional<UprightRect> rect;
+            if (count == 6) rect = AsUprightRect(&labelVertices_[begin]);
+            quads = rect.has_value();
+            if (quads)
+                runQuads_.push_back({rect->x0 - ox, rect->y0 - oy, rect->x1 - ox, rect->y1 - oy,
+                                     rect->u0, rect->v0, rect->u1, rect->v1, rect->color.r,
+                                     rect->color.g, rect->color.b, rect->color.a});
+        }
+        if (quads)
+            if (const GlyphRunCache::Run* run = runs_->Store(&label, key, runQuads_, *glyphs_))
+                return DrawRun(*run, ox, oy, item.alpha);
+    }
+    for (std::size_t g = 0; g + 1 < labelGroups_.size(); ++g) {
+        std::size_t begin = labelGroups_[g], count = labelGroups_[g + 1] - begin;
+        SDL_Vertex* v = labelVertices_.data() + begin;
+        if (!shapeColor_)
+            for (std::size_t i = 0; i < count; ++i)
+                v[i].color.a = WithAlpha(Color32{0, 0, 0, v[i].color.a}, item.alpha).a;
+        for (std::size_t i = 0; i + 3 <= count; i += 6)
+            Emit(v + i, static_cast<int>(std::min<std::size_t>(6, count - i)) / 3 * 3, texture,
+                 !font);
+    }
+}
+
+void SdlRenderer::DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float alpha) {
+    if (!run.texture) return;
+    Flush();
+    SDL_SetTextureAlphaMod(
+        run.texture, static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+    SDL_Rect to{ox + run.x, oy + run.y, run.w, run.h};
+    SDL_RenderCopy(renderer_, run.texture, nullptr, &to);
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/CanvasDrawList.h"
+#include "engine/sdl/GlyphRunCache.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -53,6 +54,7 @@ public:
     const std::string& VideoDriver() const { return driver_; }
     std::int64_t FramesRendered() const { return frames_; }
     GlyphAtlas& Glyphs() { return *glyphs_; }
+    GlyphRunCache& Runs() { return *runs_; }
     SdlTextureCache& Textures() { return *textures_; }
 
 private:
@@ -71,6 +73,7 @@ private:
     // The fade's cover: white with the cutout's alpha, for the graphic's colour to tint.
     SDL_Texture* FadeCutout(const Material& material);
     void DrawLabel(const DrawItem& item, const LabelBase& label);
+    void DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float alpha);
     void SetClip(const std::optional<ScreenClip>& clip);
     // Triangles in screen pixels (y down): a rectangle drawn at once, or added to the batch.
     // Solid draws sample the atlas's white block; a large solid rectangle is filled instead.
@@ -89,6 +92,11 @@ private:
     int width_ = 0, height_ = 0;
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<GlyphRunCache> runs_;
+    // A label's glyph triangles while it is drawn, and where each glyph's begin.
+    std::vector<SDL_Vertex> labelVertices_;
+    std::vector<std::size_t> labelGroups_;
+    std::vector<GlyphRunCache::Quad> runQuads_;
     NullRenderer effects_;  // image effects and the clear colour, as headless
     CanvasDrawList drawList_;
     std::int64_t frames_ = 0;
