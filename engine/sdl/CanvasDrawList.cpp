@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LabelBase.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -51,11 +53,12 @@ struct Walker {
         Matrix4x4 world =
             parentWorld * Matrix4x4::TRS(n->LocalPosition(), n->LocalRotation(), n->LocalScale());
         Graphic* graphic = nullptr;
+        std::uint16_t graphicBits = 0;
         bool hideGraphic = false;
         bool stencil = false;
         std::optional<ScreenClip> childClip = clip;
         for (Component* c : n->Components()) {
-            const std::uint8_t kind = kinds->KindOf(c);
+            const std::uint16_t kind = kinds->KindOf(c);
             if (kind & CanvasDrawList::kCanvas) {
                 if (isGroupRoot) continue;
                 auto* canvas = static_cast<Canvas*>(c);
@@ -66,7 +69,10 @@ struct Walker {
                 if (group->Enabled())
                     alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
             } else if (kind & CanvasDrawList::kGraphic) {
-                if (!graphic && c->IsActiveAndEnabled()) graphic = static_cast<Graphic*>(c);
+                if (!graphic && c->IsActiveAndEnabled()) {
+                    graphic = static_cast<Graphic*>(c);
+                    graphicBits = kind;
+                }
             } else if (kind & (CanvasDrawList::kRectMask | CanvasDrawList::kMask)) {
                 if (!c->IsActiveAndEnabled()) continue;
                 if (kind & CanvasDrawList::kMask) {
@@ -80,15 +86,18 @@ struct Walker {
             }
         }
         if (graphic && !hideGraphic && alpha > 0 && !(clip && clip->Empty()))
-            out.push_back({graphic, camera, world, alpha, clip});
+            out.push_back({graphic, camera, world, alpha, clip, DrawItem::Kind::Graphic, nullptr,
+                           graphicBits});
         // The rectangle clips the children always; a mask with a graphic clips to its shape.
         stencil = stencil && graphic && childClip && !childClip->Empty() && alpha > 0;
         if (stencil)
-            out.push_back({graphic, camera, world, alpha, childClip, DrawItem::Kind::MaskBegin});
+            out.push_back({graphic, camera, world, alpha, childClip, DrawItem::Kind::MaskBegin,
+                           nullptr, graphicBits});
         for (std::size_t i = 0; i < n->ChildCount(); ++i)
             Walk(n->GetChild(i), world, alpha, childClip, false);
         if (stencil)
-            out.push_back({graphic, camera, world, alpha, childClip, DrawItem::Kind::MaskEnd});
+            out.push_back({graphic, camera, world, alpha, childClip, DrawItem::Kind::MaskEnd,
+                           nullptr, graphicBits});
     }
 
     ScreenClip RectOnScreen(const Matrix4x4& world, const Rect& r) const {
@@ -145,10 +154,12 @@ void CanvasDrawList::CollectWorld(Component* renderer, const Camera* camera) {
                       DrawItem::Kind::World, renderer});
 }
 
-std::uint8_t CanvasDrawList::KindOf(const Component* c) {
+std::uint16_t CanvasDrawList::KindOf(const Component* c) {
     const std::type_info* type = &typeid(*c);
     if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
-    std::uint8_t kind = 0;
+    std::uint16_t kind = 0;
+    if (dynamic_cast<const LabelBase*>(c)) kind |= kLabel;
+    if (dynamic_cast<const Image*>(c)) kind |= kImage;
     if (dynamic_cast<const Canvas*>(c)) kind |= kCanvas;
     if (dynamic_cast<const CanvasGroup*>(c)) kind |= kGroup;
     if (dynamic_cast<const Graphic*>(c)) kind |= kGraphic;
@@ -169,7 +180,7 @@ void CanvasDrawList::Collect(Runtime& runtime) {
     std::vector<Canvas*> all;
     std::vector<Component*> renderers;
     for (Component* c : runtime.FindObjectsOfType<Component>()) {
-        const std::uint8_t kind = KindOf(c);
+        const std::uint16_t kind = KindOf(c);
         if (kind & kCamera) cameras_.push_back(static_cast<Camera*>(c));
         if (kind & kCanvas) all.push_back(static_cast<Canvas*>(c));
         if (kind & kWorld) renderers.push_back(c);

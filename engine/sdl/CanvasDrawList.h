@@ -44,6 +44,7 @@ struct DrawItem {
     std::optional<ScreenClip> clip;
     Kind kind = Kind::Graphic;
     Component* renderer = nullptr;
+    std::uint16_t bits = 0;  // the graphic's CanvasDrawList::KindBits
 };
 
 class CanvasDrawList {
@@ -58,7 +59,7 @@ public:
 
     // What a component is to drawing, found once per type: a frame looks at every component,
     // and a chain of dynamic casts for each costs more than the drawing of many of them.
-    enum KindBits : std::uint8_t {
+    enum KindBits : std::uint16_t {
         kCanvas = 1,
         kGroup = 2,
         kGraphic = 4,
@@ -66,15 +67,17 @@ public:
         kMask = 16,
         kCamera = 32,
         kWorld = 64,  // a line, particle system or sprite
+        kLabel = 128,
+        kImage = 256,
     };
-    std::uint8_t KindOf(const Component* c);
+    std::uint16_t KindOf(const Component* c);
 
 private:
     void CollectGroup(Canvas* canvas, const Camera* camera);
     void CollectWorld(Component* renderer, const Camera* camera);
     std::vector<DrawItem> items_;
     std::vector<Camera*> cameras_;
-    std::unordered_map<const std::type_info*, std::uint8_t> kinds_;
+    std::unordered_map<const std::type_info*, std::uint16_t> kinds_;
 };
 
 }  // namespace engine

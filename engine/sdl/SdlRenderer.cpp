@@ -112,6 +112,8 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
 
 SdlRenderer::~SdlRenderer() {
     runs_.reset();
+    for (auto& [key, solid] : solids_)
+        if (solid.texture) SDL_DestroyTexture(solid.texture);
     glyphs_.reset();
     textures_.reset();
     for (SDL_Texture* t : maskBackgrounds_)
@@ -176,6 +178,7 @@ void SdlRenderer::Render(Runtime& runtime) {
     masks_.clear();
     Flush();
     runs_->EndFrame();
+    PruneSolids();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Drawn now, not queued until a read-back: the frame's cost stays in the frame.
     SDL_RenderFlush(renderer_);
@@ -352,12 +355,13 @@ void SdlRenderer::Flush() {
 
 void SdlRenderer::DrawGraphic(const DrawItem& item) {
     Graphic* g = item.graphic;
-    if (auto* label = dynamic_cast<LabelBase*>(g)) return DrawLabel(item, *label);
+    if (item.bits & CanvasDrawList::kLabel) return DrawLabel(item, *static_cast<LabelBase*>(g));
     const Mesh& mesh = g->GetMesh();
     if (mesh.triangles.empty()) return;
     SDL_Texture* texture = nullptr;
     bool placeholder = false;
-    if (auto* image = dynamic_cast<Image*>(g); image && !image->Sprite().empty()) {
+    if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
+        image && !image->Sprite().empty()) {
         if (auto asset = frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite())) {
             texture = shapeColor_ ? textures_->Silhouette(asset) : textures_->Get(asset);
             placeholder = !texture;
@@ -481,9 +485,7 @@ struct RunKey {
 
 void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
     const Mesh& mesh = label.GetMesh();
-    const TextGenerator& gen = label.CachedTextGenerator();
-    const auto& glyphs = gen.Glyphs();
-    if (mesh.triangles.size() < 3 || glyphs.empty()) return;
+    if (mesh.triangles.size() < 3) return;
     // Screen pixels per label unit, for crisp glyphs at the size they are shown.
     Vector2 o = CanvasDrawList::ToScreen(item, {0, 0, 0});
     Vector2 up = CanvasDrawList::ToScreen(item, {0, 1, 0});
@@ -520,6 +522,9 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
         if (const GlyphRunCache::Run* run = runs_->Find(&label, key))
             return DrawRun(*run, ox, oy, item.alpha);
     }
+    const TextGenerator& gen = label.CachedTextGenerator();
+    const auto& glyphs = gen.Glyphs();
+    if (glyphs.empty()) return;
     std::vector<std::optional<Color32>> tagColors;
     if (label.SupportRichText() && label.GetText().find('<') != std::string::npos)
         tagColors = TextGenerator::VisibleColors(label.GetText(), true);
@@ -752,6 +757,16 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     if (!texture) {
         if (c.a == 0) return true;
         Flush();  // what is batched draws first
+        // A see-through fill blends faster as a copy of a kept picture of its colour.
+        if (c.a < 255)
+            if (SDL_Texture* solid = SolidPicture(r)) {
+                SDL_Rect to{
+                    static_cast<int>(std::lround(r.x0)), static_cast<int>(std::lround(r.y0)),
+                    static_cast<int>(std::lround(r.x1)) - static_cast<int>(std::lround(r.x0)),
+                    static_cast<int>(std::lround(r.y1)) - static_cast<int>(std::lround(r.y0))};
+                SDL_RenderCopy(renderer_, solid, nullptr, &to);
+                return true;
+            }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return true;
@@ -768,6 +783,41 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return true;
+}
+
+SDL_Texture* SdlRenderer::SolidPicture(const UprightRect& r) {
+    const int w = static_cast<int>(std::lround(r.x1)) - static_cast<int>(std::lround(r.x0));
+    const int h = static_cast<int>(std::lround(r.y1)) - static_cast<int>(std::lround(r.y0));
+    if (w <= 0 || h <= 0 || w > 0xffff || h > 0xffff) return nullptr;
+    const SDL_Color c = r.color;
+    const std::uint32_t argb =
+        (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    const std::uint64_t key = (std::uint64_t{argb} << 32) | (static_cast<std::uint64_t>(w) << 16) |
+                              static_cast<std::uint64_t>(h);
+    auto [it, added] = solids_.try_emplace(key);
+    it->second.lastUsed = frames_;
+    if (!added) return it->second.texture;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, argb);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    }
+    it->second.texture = t;
+    return t;
+}
+
+void SdlRenderer::PruneSolids() {
+    if (frames_ % 60) return;
+    for (auto it = solids_.begin(); it != solids_.end();) {
+        if (frames_ - it->second.lastUsed <= 120) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = solids_.erase(it);
+    }
 }
 
 void SdlRenderer::Emit(const SDL_Vertex* v, int count, SDL_Texture* texture, bool solid) {

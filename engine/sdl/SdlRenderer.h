@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
@@ -79,6 +80,9 @@ private:
     // Solid draws sample the atlas's white block; a large solid rectangle is filled instead.
     void Emit(const SDL_Vertex* vertices, int count, SDL_Texture* texture, bool solid = false);
     bool DrawAsRect(const UprightRect& rect, SDL_Texture* texture);
+    // A picture of one see-through colour at the rectangle's size, kept while it is drawn.
+    SDL_Texture* SolidPicture(const UprightRect& rect);
+    void PruneSolids();
     void Flush();
     void ReadBack() const;
 
@@ -119,6 +123,12 @@ private:
     std::vector<SDL_Texture*> maskBackgrounds_;  // one per nesting depth
     SDL_Texture* maskContent_ = nullptr;
     SDL_Texture* maskShape_ = nullptr;
+
+    struct Solid {
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, Solid> solids_;
 
     SDL_Texture* cutout_ = nullptr;
     const void* cutoutMask_ = nullptr;
