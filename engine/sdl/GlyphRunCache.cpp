@@ -30,6 +30,7 @@ const GlyphRunCache::Run* GlyphRunCache::Find(const void* label, std::uint64_t k
 const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t key,
                                                const std::vector<Quad>& quads,
                                                const GlyphAtlas& atlas) {
+    ++composed_;
     Entry& e = runs_[label];
     e.key = key;
     e.lastUsed = frame_;

@@ -43,6 +43,8 @@ public:
     // Forgets runs no label drew for a while (labels that are gone or hidden).
     void EndFrame();
     std::size_t Size() const { return runs_.size(); }
+    // How many runs were composed so far.
+    std::int64_t Composed() const { return composed_; }
 
 private:
     struct Entry {
@@ -55,6 +57,7 @@ private:
     std::unordered_map<const void*, Entry> runs_;
     std::vector<std::uint32_t> pixels_;
     std::int64_t frame_ = 0;
+    std::int64_t composed_ = 0;
 };
 
 }  // namespace engine
