@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -468,16 +469,30 @@ std::optional<UprightRect> AsUprightRect(const SDL_Vertex* v) {
 
 namespace {
 
-// FNV-1a over what a label shows, for its cached run.
+// A hash of what a label shows, for its cached run: a word at a time, mixed by multiplication.
 struct RunKey {
     std::uint64_t h = 1469598103934665603ull;
+    void Word(std::uint64_t w) {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
     void Add(const void* data, std::size_t n) {
         const auto* p = static_cast<const std::uint8_t*>(data);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        std::uint64_t w = 0;
+        for (; n >= 8; n -= 8, p += 8) {
+            std::memcpy(&w, p, 8);
+            Word(w);
+        }
+        w = n;
+        for (std::size_t i = 0; i < n; ++i) w = (w << 8) | p[i];
+        Word(w);
     }
     template <class T>
     void Add(const T& v) {
-        Add(&v, sizeof v);
+        static_assert(sizeof v <= 8);
+        std::uint64_t w = 0;
+        std::memcpy(&w, &v, sizeof v);
+        Word(w);
     }
 };
 

@@ -2,9 +2,6 @@
 // particles and sprites.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -20,13 +17,9 @@ using engine::Vector3;
 using tarvik_test::Near;
 using tarvik_test::SdlScreen;
 
-namespace {
+using namespace tarvik_test::colors;
 
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-constexpr Color32 kMagenta{255, 0, 255, 255};
+namespace {
 
 // A picture made in memory, one colour per column, rows all alike.
 std::shared_ptr<engine::Texture2D> Columns(const std::string& name,
@@ -209,11 +202,23 @@ TEST_F(SdlWorldTest, ParticlesFlyOutFadeAndClear) {
     EXPECT_EQ(lit, 0);
 }
 
+TEST_F(SdlWorldTest, WorldSpaceCanvasDrawsThroughTheCamera) {
+    engine::Node* world = MakeCanvas("World");
+    world->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    world->GetOrAddComponent<engine::RectTransform>()->SetSizeDelta({40, 40});
+    world->SetLocalPosition({50, 0, 0});
+    Fill(world, "Bar", 0, 0, 40, 20, Color{0, 1, 0, 1});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(150, 35), kGreen));  // the canvas spans x 130..170, y 30..70
+    EXPECT_TRUE(Near(Pixel(150, 60), kBlack));
+    EXPECT_TRUE(Near(Pixel(125, 35), kBlack));
+    camera->GetNode()->SetLocalPosition({20, 0, -10});  // the camera moves right
+    Draw();
+    EXPECT_TRUE(Near(Pixel(125, 35), kGreen));
+}
+
 TEST_F(SdlWorldTest, SpritesDrawInWorldSpaceFlippedAndSorted) {
-    std::ifstream in(std::string(TARVIK_TEST_ASSETS) + "/sdl/red_over_blue_4x4.png",
-                     std::ios::binary);
-    std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> png = tarvik_test::ReadSdlFixture("red_over_blue_4x4.png");
     ASSERT_FALSE(png.empty());
     engine::SpriteLibrary::Current().Register("figure", engine::Texture2D::FromPng("figure", png));
     engine::SpriteLibrary::Current().Register(
