@@ -59,6 +59,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<RectMask2D>();
     ComponentRegistry::Register<RectTransform>();
     ComponentRegistry::Register<ScrollRect>();
+    ComponentRegistry::Register<SpriteRenderer>();
     ComponentRegistry::Register<Scrollbar>();
     ComponentRegistry::Register<SdfLabel>();
     ComponentRegistry::Register<SkeletonAnimation>();

@@ -2,7 +2,10 @@
 // while particles remain.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -18,6 +21,22 @@ public:
     float simulationSpeed = 1;
     bool playOnAwake = true;
     bool useUnscaledTime = false;
+    // What a particle looks like: emitted from the node's position at a steady rate, each
+    // flying straight out at the start speed in its own direction (in the node's XY plane),
+    // fading out over its lifetime. Sizes and speeds are in world units.
+    float startSize = 0.2f;
+    float startSpeed = 2;
+    Color startColor = Color::White();
+    float rateOverTime = 10;  // per second
+    int maxParticles = 1000;
+
+    // The live particles now, oldest first: the same time always gives the same particles.
+    struct Particle {
+        Vector3 position;  // world space
+        float size;
+        Color color;
+    };
+    std::vector<Particle> Particles() const;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,

@@ -11,8 +11,12 @@
 namespace engine {
 
 void NullRenderer::Render(Runtime&) {
+    RenderCameras(Camera::AllCameras());
+}
+
+void NullRenderer::RenderCameras(const std::vector<Camera*>& cameras) {
     ++frames_;
-    for (Camera* cam : Camera::AllCameras()) {
+    for (Camera* cam : cameras) {
         if (cam->clearFlags == CameraClearFlags::SolidColor)
             clear_ = Color32::From(cam->backgroundColor);
         std::vector<ImageEffect*> effects;

@@ -28,6 +28,9 @@ public:
 class NullRenderer : public IRenderer {
 public:
     void Render(Runtime& runtime) override;
+    // The same for cameras already found (enabled, by depth): what a drawing renderer that
+    // looked for them anyway hands over.
+    void RenderCameras(const std::vector<Camera*>& cameras);
     Color32 ScreenPixel(int x, int y) const override;
     std::int64_t FramesRendered() const { return frames_; }
 

@@ -1,4 +1,5 @@
-// Drawable components: the renderer base (sorting, materials) and the line renderer.
+// Drawable components: the renderer base (sorting, materials), the line renderer and the
+// world-space sprite.
 #pragma once
 
 #include <memory>
@@ -55,6 +56,20 @@ public:
 
 private:
     std::vector<Vector3> positions_;
+};
+
+// A picture in world space (a battle figure): the sprite, by name as images name it, centred
+// on its pivot, drawn by every camera that sees the node's layer.
+class SpriteRenderer : public Renderer {
+    ENGINE_COMPONENT(SpriteRenderer)
+public:
+    std::string sprite;
+    Color color = Color::White();
+    bool flipX = false, flipY = false;
+    // World units per sprite pixel come from this; size, when set, wins.
+    float pixelsPerUnit = 100;
+    Vector2 size;               // world units; zero: the picture's own size / pixelsPerUnit
+    Vector2 pivot{0.5f, 0.5f};  // normalized, (0, 0) the bottom left
 };
 
 }  // namespace engine

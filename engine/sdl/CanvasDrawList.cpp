@@ -4,10 +4,14 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LabelBase.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -41,6 +45,7 @@ bool SortsItself(const Canvas* c) {
 struct Walker {
     const Camera* camera;
     std::vector<DrawItem>& out;
+    CanvasDrawList* kinds = nullptr;
 
     void Walk(Node* n, const Matrix4x4& parentWorld, float alpha, std::optional<ScreenClip> clip,
               bool isGroupRoot) {
@@ -48,19 +53,32 @@ struct Walker {
         Matrix4x4 world =
             parentWorld * Matrix4x4::TRS(n->LocalPosition(), n->LocalRotation(), n->LocalScale());
         Graphic* graphic = nullptr;
+        std::uint16_t graphicBits = 0;
         bool hideGraphic = false;
+        bool stencil = false;
         std::optional<ScreenClip> childClip = clip;
         for (Component* c : n->Components()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && !isGroupRoot) {
+            const std::uint16_t kind = kinds->KindOf(c);
+            if (kind & CanvasDrawList::kCanvas) {
+                if (isGroupRoot) continue;
+                auto* canvas = static_cast<Canvas*>(c);
                 // A switched-off canvas hides what it holds; one that sorts itself draws apart.
                 if (!canvas->Enabled() || SortsItself(canvas)) return;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->Enabled()) {
-                alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
-            } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-                if (!graphic && g->IsActiveAndEnabled()) graphic = g;
-            } else if (dynamic_cast<RectMask2D*>(c) || dynamic_cast<Mask*>(c)) {
+            } else if (kind & CanvasDrawList::kGroup) {
+                auto* group = static_cast<CanvasGroup*>(c);
+                if (group->Enabled())
+                    alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+            } else if (kind & CanvasDrawList::kGraphic) {
+                if (!graphic && c->IsActiveAndEnabled()) {
+                    graphic = static_cast<Graphic*>(c);
+                    graphicBits = kind;
+                }
+            } else if (kind & (CanvasDrawList::kRectMask | CanvasDrawList::kMask)) {
                 if (!c->IsActiveAndEnabled()) continue;
-                if (auto* mask = dynamic_cast<Mask*>(c)) hideGraphic = !mask->ShowMaskGraphic();
+                if (kind & CanvasDrawList::kMask) {
+                    hideGraphic = !static_cast<Mask*>(c)->ShowMaskGraphic();
+                    stencil = true;
+                }
                 if (auto* rt = n->GetComponent<RectTransform>()) {
                     ScreenClip r = RectOnScreen(world, rt->GetRect());
                     childClip = childClip ? childClip->Intersect(r) : r;
@@ -68,9 +86,18 @@ struct Walker {
             }
         }
         if (graphic && !hideGraphic && alpha > 0 && !(clip && clip->Empty()))
-            out.push_back({graphic, camera, world, alpha, clip});
+            out.push_back({graphic, camera, world, alpha, clip, DrawItem::Kind::Graphic, nullptr,
+                           graphicBits});
+        // The rectangle clips the children always; a mask with a graphic clips to its shape.
+        stencil = stencil && graphic && childClip && !childClip->Empty() && alpha > 0;
+        if (stencil)
+            out.push_back({graphic, camera, world, alpha, childClip, DrawItem::Kind::MaskBegin,
+                           nullptr, graphicBits});
         for (std::size_t i = 0; i < n->ChildCount(); ++i)
             Walk(n->GetChild(i), world, alpha, childClip, false);
+        if (stencil)
+            out.push_back({graphic, camera, world, alpha, childClip, DrawItem::Kind::MaskEnd,
+                           nullptr, graphicBits});
     }
 
     ScreenClip RectOnScreen(const Matrix4x4& world, const Rect& r) const {
@@ -118,16 +145,52 @@ void CanvasDrawList::CollectGroup(Canvas* canvas, const Camera* camera) {
     float alpha = 1;
     std::optional<ScreenClip> clip;
     if (!canvas->IsRootCanvas()) Inherited(canvas, camera, alpha, clip);
-    Walker w{camera, items_};
+    Walker w{camera, items_, this};
     w.Walk(canvas->GetNode(), ParentWorld(canvas->GetNode()), alpha, clip, true);
 }
 
-void CanvasDrawList::Collect(Runtime&) {
+void CanvasDrawList::CollectWorld(Component* renderer, const Camera* camera) {
+    items_.push_back({nullptr, camera, renderer->GetNode()->LocalToWorldMatrix(), 1, std::nullopt,
+                      DrawItem::Kind::World, renderer});
+}
+
+std::uint16_t CanvasDrawList::KindOf(const Component* c) {
+    const std::type_info* type = &typeid(*c);
+    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    std::uint16_t kind = 0;
+    if (dynamic_cast<const LabelBase*>(c)) kind |= kLabel;
+    if (dynamic_cast<const Image*>(c)) kind |= kImage;
+    if (dynamic_cast<const Canvas*>(c)) kind |= kCanvas;
+    if (dynamic_cast<const CanvasGroup*>(c)) kind |= kGroup;
+    if (dynamic_cast<const Graphic*>(c)) kind |= kGraphic;
+    if (dynamic_cast<const RectMask2D*>(c)) kind |= kRectMask;
+    if (dynamic_cast<const Mask*>(c)) kind |= kMask;
+    if (dynamic_cast<const Camera*>(c)) kind |= kCamera;
+    if (dynamic_cast<const LineRenderer*>(c) || dynamic_cast<const SpriteRenderer*>(c) ||
+        dynamic_cast<const ParticleSystem*>(c))
+        kind |= kWorld;
+    kinds_.emplace(type, kind);
+    return kind;
+}
+
+void CanvasDrawList::Collect(Runtime& runtime) {
     items_.clear();
+    cameras_.clear();
+    // One look at every enabled component finds the cameras, canvases and world renderers.
+    std::vector<Canvas*> all;
+    std::vector<Component*> renderers;
+    for (Component* c : runtime.FindObjectsOfType<Component>()) {
+        const std::uint16_t kind = KindOf(c);
+        if (kind & kCamera) cameras_.push_back(static_cast<Camera*>(c));
+        if (kind & kCanvas) all.push_back(static_cast<Canvas*>(c));
+        if (kind & kWorld) renderers.push_back(c);
+    }
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::vector<SortedCanvas> canvases;
     std::size_t index = 0;
-    for (Canvas* c : Canvas::AllCanvases()) {
-        if (!c->IsActiveAndEnabled() || !SortsItself(c)) continue;
+    for (Canvas* c : all) {
+        if (!SortsItself(c)) continue;
         // A nested canvas under a switched-off one draws nothing.
         bool hidden = false;
         for (Canvas* p = c->ParentCanvas(); p && !hidden; p = p->ParentCanvas())
@@ -144,12 +207,45 @@ void CanvasDrawList::Collect(Runtime&) {
                          if (a.rootOrder != b.rootOrder) return a.rootOrder < b.rootOrder;
                          return a.index < b.index;
                      });
-    // Cameras draw by depth; their canvases with them; overlay canvases over everything.
-    for (Camera* cam : Camera::AllCameras())
-        for (const SortedCanvas& s : canvases)
-            if (s.canvas->GetRenderMode() != RenderMode::ScreenSpaceOverlay &&
-                s.canvas->WorldCamera() == cam && cam->CullsLayer(s.canvas->GetNode()->Layer()))
-                CollectGroup(s.canvas, cam);
+    // Cameras draw by depth: their world renderers and canvases sorted together by sorting
+    // layer and order (renderers first on a tie); overlay canvases over everything. A
+    // world-space canvas draws with every camera that sees its layer.
+    const std::vector<Camera*>& cameras = cameras_;
+    struct WorldEntry {
+        int layer, order;
+        Component* renderer;
+    };
+    std::vector<WorldEntry> world;
+    if (!cameras.empty()) {
+        for (Component* c : renderers) {
+            if (auto* r = dynamic_cast<Renderer*>(c))
+                world.push_back({r->sortingLayerID, r->sortingOrder, r});
+            else
+                world.push_back({0, 0, c});
+        }
+        std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+            return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+        });
+    }
+    for (Camera* cam : cameras) {
+        std::size_t w = 0;
+        auto worldUpTo = [&](int layer, int order, bool all) {
+            for (; w < world.size(); ++w) {
+                const WorldEntry& e = world[w];
+                if (!all && (e.layer > layer || (e.layer == layer && e.order > order))) break;
+                if (cam->CullsLayer(e.renderer->GetNode()->Layer())) CollectWorld(e.renderer, cam);
+            }
+        };
+        for (const SortedCanvas& s : canvases) {
+            RenderMode mode = s.canvas->GetRenderMode();
+            bool mine = (mode == RenderMode::ScreenSpaceCamera && s.canvas->WorldCamera() == cam) ||
+                        mode == RenderMode::WorldSpace;
+            if (!mine || !cam->CullsLayer(s.canvas->GetNode()->Layer())) continue;
+            worldUpTo(s.layer, s.order, false);
+            CollectGroup(s.canvas, cam);
+        }
+        worldUpTo(0, 0, true);
+    }
     for (const SortedCanvas& s : canvases) {
         RenderMode mode = s.canvas->GetRenderMode();
         // A camera canvas without a camera draws as an overlay.

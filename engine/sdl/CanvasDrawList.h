@@ -1,8 +1,12 @@
-// The graphics of every enabled canvas in drawing order (cameras by depth, then overlays; sorting
-// layer, order, hierarchy), each with its world matrix, group alpha and clip rectangle.
+// The graphics of every enabled canvas and the world renderers in drawing order (cameras by
+// depth, then overlays; sorting layer, order, hierarchy), each with its world matrix, group
+// alpha and clip rectangle, and the stencil masks' scopes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +15,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Component;
 class Graphic;
 class Runtime;
 
@@ -23,11 +28,23 @@ struct ScreenClip {
 };
 
 struct DrawItem {
+    enum class Kind {
+        Graphic,
+        // A stencil mask's children follow, up to the matching end: they show only inside the
+        // shape the mask's graphic draws (which is in `graphic`).
+        MaskBegin,
+        MaskEnd,
+        // A line, particle system or sprite in `renderer`, drawn through the camera.
+        World,
+    };
     Graphic* graphic;
     const Camera* camera;  // null for overlay canvases: world space is screen space
     Matrix4x4 world;
     float alpha;  // canvas groups above
     std::optional<ScreenClip> clip;
+    Kind kind = Kind::Graphic;
+    Component* renderer = nullptr;
+    std::uint16_t bits = 0;  // the graphic's CanvasDrawList::KindBits
 };
 
 class CanvasDrawList {
@@ -37,10 +54,30 @@ public:
     const std::vector<DrawItem>& Items() const { return items_; }
     // Where a point of a draw item lands on the screen, in pixels with (0, 0) the bottom left.
     static Vector2 ToScreen(const DrawItem& item, Vector3 local);
+    // The enabled cameras by depth, as of the last Collect.
+    const std::vector<Camera*>& Cameras() const { return cameras_; }
+
+    // What a component is to drawing, found once per type: a frame looks at every component,
+    // and a chain of dynamic casts for each costs more than the drawing of many of them.
+    enum KindBits : std::uint16_t {
+        kCanvas = 1,
+        kGroup = 2,
+        kGraphic = 4,
+        kRectMask = 8,
+        kMask = 16,
+        kCamera = 32,
+        kWorld = 64,  // a line, particle system or sprite
+        kLabel = 128,
+        kImage = 256,
+    };
+    std::uint16_t KindOf(const Component* c);
 
 private:
     void CollectGroup(Canvas* canvas, const Camera* camera);
+    void CollectWorld(Component* renderer, const Camera* camera);
     std::vector<DrawItem> items_;
+    std::vector<Camera*> cameras_;
+    std::unordered_map<const std::type_info*, std::uint16_t> kinds_;
 };
 
 }  // namespace engine

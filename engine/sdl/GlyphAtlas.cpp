@@ -50,6 +50,9 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::string fontPath)
         std::vector<Uint32> white(16, 0xffffffffu);
         SDL_Rect block{0, 0, 4, 4};
         SDL_UpdateTexture(texture_, &block, white.data(), 4 * sizeof(Uint32));
+        coverage_.assign(static_cast<std::size_t>(kSize) * kSize, 0);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) coverage_[static_cast<std::size_t>(y) * kSize + x] = 255;
     } else {
         Log::Error(std::string("text: no glyph texture (") + SDL_GetError() + ")");
         fontPath_.clear();
@@ -116,6 +119,13 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t c, int pixelSize) {
             g.h = argb->h;
             SDL_Rect at{g.x, g.y, g.w, g.h};
             SDL_UpdateTexture(texture_, &at, argb->pixels, argb->pitch);
+            for (int y = 0; y < g.h; ++y) {
+                const auto* row =
+                    reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                    static_cast<std::size_t>(y) * argb->pitch);
+                std::uint8_t* to = &coverage_[static_cast<std::size_t>(g.y + y) * kSize + g.x];
+                for (int x = 0; x < g.w; ++x) to[x] = static_cast<std::uint8_t>(row[x] >> 24);
+            }
             shelfX_ += g.w + 1;
             shelfH_ = std::max(shelfH_, g.h);
         }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -43,6 +44,13 @@ public:
     // glyphs that did not fit stay blank until then.
     void BeginFrame();
     std::size_t GlyphCount() const { return glyphs_.size(); }
+    // Out of room this frame: glyphs not yet in the atlas read blank until the next.
+    bool Full() const { return full_; }
+    // The atlas's coverage as the GPU texture holds it, one byte a pixel, rows top first: what
+    // labels compose their cached glyph runs from.
+    std::uint8_t Coverage(int x, int y) const {
+        return coverage_.empty() ? 0 : coverage_[static_cast<std::size_t>(y) * kSize + x];
+    }
 
 private:
     TTF_Font* FontAt(int pixelSize);
@@ -56,6 +64,7 @@ private:
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     bool full_ = false;
     Glyph blank_;
+    std::vector<std::uint8_t> coverage_;
 };
 
 }  // namespace engine

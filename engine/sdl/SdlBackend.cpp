@@ -21,7 +21,9 @@ SdlBackend::SdlBackend(Runtime& runtime) : runtime_(runtime) {}
 
 SdlBackend::~SdlBackend() = default;
 
-void SdlBackend::OnFrameStep(FrameStep) { AfterRender(); }
+void SdlBackend::OnFrameStep(FrameStep) {
+    AfterRender();
+}
 
 bool SdlBackend::Start(const SdlBackendOptions& options) {
     if (renderer_) return true;

@@ -3,14 +3,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -28,6 +37,27 @@ Color32 WithAlpha(Color32 c, float alpha) {
     c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(alpha, 0.0f, 1.0f)));
     return c;
 }
+
+// A clip in whole pixels of the frame, y down.
+SDL_Rect PixelRect(const ScreenClip& clip, int height) {
+    int x0 = static_cast<int>(std::floor(clip.xMin));
+    int x1 = static_cast<int>(std::ceil(clip.xMax));
+    int y0 = static_cast<int>(std::floor(height - clip.yMax));
+    int y1 = static_cast<int>(std::ceil(height - clip.yMin));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Color ToSdl(Color32 c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_Color LerpColor(const Color& a, const Color& b, float t) {
+    Color32 c = Color32::From({math::LerpUnclamped(a.r, b.r, t), math::LerpUnclamped(a.g, b.g, t),
+                               math::LerpUnclamped(a.b, b.b, t), math::LerpUnclamped(a.a, b.a, t)});
+    return ToSdl(c);
+}
+
+constexpr const char* kFadeShader = "UI/FadeMask";
 }  // namespace
 
 bool SdlRenderer::ChooseVideoDriver(bool headless) {
@@ -77,13 +107,20 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
     textures_ = std::make_unique<SdlTextureCache>(renderer_);
     glyphs_ = std::make_unique<GlyphAtlas>(
         renderer_, options_.fontPath.empty() ? GlyphAtlas::FindFont() : options_.fontPath);
+    runs_ = std::make_unique<GlyphRunCache>(renderer_);
     EnsureFrameSize();
 }
 
 SdlRenderer::~SdlRenderer() {
+    runs_.reset();
+    for (auto& [key, solid] : solids_)
+        if (solid.texture) SDL_DestroyTexture(solid.texture);
     glyphs_.reset();
     textures_.reset();
-    if (frame_) SDL_DestroyTexture(frame_);
+    for (SDL_Texture* t : maskBackgrounds_)
+        if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : {maskContent_, maskShape_, cutout_, frame_})
+        if (t) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -94,11 +131,18 @@ void SdlRenderer::EnsureFrameSize() {
     int w = Screen::Width(), h = Screen::Height();
     if (frame_ && w == width_ && h == height_) return;
     if (frame_) SDL_DestroyTexture(frame_);
+    // Mask targets are made again at the new size when next needed.
+    for (SDL_Texture*& t : maskBackgrounds_)
+        if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
+    for (SDL_Texture** t : {&maskContent_, &maskShape_})
+        if (*t) SDL_DestroyTexture(std::exchange(*t, nullptr));
     width_ = w;
     height_ = h;
     if (window_) SDL_SetWindowSize(window_, w, h);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!frame_) throw std::runtime_error(std::string("no frame texture: ") + SDL_GetError());
+    // Copied, never blended: mask scopes and the window take it as it is.
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     pixelsValid_ = false;
 }
 
@@ -106,20 +150,36 @@ void SdlRenderer::Render(Runtime& runtime) {
     // Layout and meshes as of this frame, whichever step ran first.
     runtime.Service<CanvasUpdateRegistry>().PerformUpdate();
     frameRuntime_ = &runtime;
-    effects_.Render(runtime);
+    drawList_.Collect(runtime);
+    effects_.RenderCameras(drawList_.Cameras());
     ++frames_;
     EnsureFrameSize();
     glyphs_->BeginFrame();
-    SDL_SetRenderTarget(renderer_, frame_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Target(frame_);
     Color32 clear = effects_.ScreenPixel(0, 0);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
-    drawList_.Collect(runtime);
     batchTexture_ = nullptr;
-    batchClip_.reset();
-    for (const DrawItem& item : drawList_.Items()) DrawGraphic(item);
+    for (const DrawItem& item : drawList_.Items()) {
+        switch (item.kind) {
+            case DrawItem::Kind::Graphic:
+                DrawGraphic(item);
+                break;
+            case DrawItem::Kind::MaskBegin:
+                BeginMask(item);
+                break;
+            case DrawItem::Kind::MaskEnd:
+                EndMask(item);
+                break;
+            case DrawItem::Kind::World:
+                DrawWorld(item);
+                break;
+        }
+    }
+    masks_.clear();
     Flush();
+    runs_->EndFrame();
+    PruneSolids();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Drawn now, not queued until a read-back: the frame's cost stays in the frame.
     SDL_RenderFlush(renderer_);
@@ -131,22 +191,153 @@ void SdlRenderer::Render(Runtime& runtime) {
     }
 }
 
-void SdlRenderer::SetClip(const std::optional<ScreenClip>& clip) {
-    if (clip == batchClip_) return;
+void SdlRenderer::Target(SDL_Texture* target) {
     Flush();
-    {
-        batchClip_ = clip;
-        if (clip) {
-            int x0 = static_cast<int>(std::floor(clip->xMin));
-            int x1 = static_cast<int>(std::ceil(clip->xMax));
-            int y0 = static_cast<int>(std::floor(height_ - clip->yMax));
-            int y1 = static_cast<int>(std::ceil(height_ - clip->yMin));
-            SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-            SDL_RenderSetClipRect(renderer_, &r);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
+    SDL_SetRenderTarget(renderer_, target);
+    // A new target starts unclipped.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    batchClip_.reset();
+    clipKnown_ = true;
+}
+
+void SdlRenderer::SetClip(const std::optional<ScreenClip>& clip) {
+    if (clipKnown_ && clip == batchClip_) return;
+    Flush();
+    batchClip_ = clip;
+    clipKnown_ = true;
+    if (clip) {
+        SDL_Rect r = PixelRect(*clip, height_);
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
     }
+}
+
+SDL_Texture* SdlRenderer::ScreenTarget(SDL_Texture*& slot) {
+    if (!slot)
+        slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 width_, height_);
+    return slot;
+}
+
+namespace {
+// A mesh that is one upright rectangle covering the region: the rectangle clip is its shape.
+bool ShapeIsTheRegion(const Mesh& mesh, const DrawItem& item, const SDL_Rect& region, int height);
+}  // namespace
+
+void SdlRenderer::BeginMask(const DrawItem& item) {
+    SDL_Rect region = PixelRect(*item.clip, height_);
+    const SDL_Rect screen{0, 0, width_, height_};
+    SDL_Rect inside{};
+    bool stencil = SDL_IntersectRect(&region, &screen, &inside) == SDL_TRUE;
+    if (stencil) {
+        const bool textured = [&] {
+            if (dynamic_cast<LabelBase*>(item.graphic)) return true;
+            auto* image = dynamic_cast<Image*>(item.graphic);
+            return image && !image->Sprite().empty() &&
+                   frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite());
+        }();
+        stencil = textured || !ShapeIsTheRegion(item.graphic->GetMesh(), item, inside, height_);
+    }
+    std::size_t depth = static_cast<std::size_t>(
+        std::count_if(masks_.begin(), masks_.end(), [](const MaskScope& m) { return m.stencil; }));
+    masks_.push_back({inside.x, inside.y, inside.w, inside.h, stencil});
+    if (!stencil) return;
+    if (maskBackgrounds_.size() <= depth) maskBackgrounds_.resize(depth + 1, nullptr);
+    SDL_Texture* under = ScreenTarget(maskBackgrounds_[depth]);
+    if (!under) {
+        masks_.back().stencil = false;
+        return;
+    }
+    Target(under);
+    SDL_RenderCopy(renderer_, frame_, &inside, &inside);
+    Target(frame_);
+}
+
+void SdlRenderer::DrawMaskShape(const DrawItem& item, SDL_Texture* target, bool inverse) {
+    const MaskScope& m = masks_.back();
+    const SDL_Rect r{m.x, m.y, m.w, m.h};
+    Target(target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const std::uint8_t ground = inverse ? 255 : 0;
+    SDL_SetRenderDrawColor(renderer_, ground, ground, ground, 255);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const std::uint8_t ink = 255 - ground;
+    shapeColor_ = Color32{ink, ink, ink, 255};
+    DrawItem shape = item;
+    shape.kind = DrawItem::Kind::Graphic;
+    shape.alpha = 1;
+    DrawGraphic(shape);
+    Flush();
+    shapeColor_.reset();
+}
+
+void SdlRenderer::EndMask(const DrawItem& item) {
+    if (masks_.empty()) return;
+    if (!masks_.back().stencil) {
+        masks_.pop_back();
+        return;
+    }
+    const std::size_t depth = static_cast<std::size_t>(std::count_if(
+        masks_.begin(), masks_.end() - 1, [](const MaskScope& m) { return m.stencil; }));
+    SDL_Texture* under = maskBackgrounds_[depth];
+    SDL_Texture* content = ScreenTarget(maskContent_);
+    SDL_Texture* shape = ScreenTarget(maskShape_);
+    const MaskScope& m = masks_.back();
+    const SDL_Rect r{m.x, m.y, m.w, m.h};
+    if (content && shape) {
+        // frame = children * shape + under * (1 - shape), in the blend modes every renderer has.
+        Target(content);
+        SDL_RenderCopy(renderer_, frame_, &r, &r);
+        DrawMaskShape(item, shape, false);
+        Target(content);
+        SDL_SetTextureBlendMode(shape, SDL_BLENDMODE_MOD);
+        SDL_RenderCopy(renderer_, shape, &r, &r);
+        DrawMaskShape(item, shape, true);
+        Target(under);
+        SDL_RenderCopy(renderer_, shape, &r, &r);
+        Target(frame_);
+        SDL_SetTextureBlendMode(content, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, content, &r, &r);
+        SDL_SetTextureBlendMode(under, SDL_BLENDMODE_ADD);
+        SDL_RenderCopy(renderer_, under, &r, &r);
+        SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+    }
+    masks_.pop_back();
+    Target(frame_);
+}
+
+SDL_Texture* SdlRenderer::FadeCutout(const Material& material) {
+    const auto* grey =
+        textures_->Levels(std::dynamic_pointer_cast<Texture2D>(material.GetTexture("_MaskTex")));
+    if (!grey || grey->width <= 0 || grey->height <= 0) return nullptr;
+    // The wipe's edge falls from 1.25 (covered) to 0 (clear) as the cover goes: the cover stays
+    // where the mask is darker than the edge, fading out over a quarter of the grey scale.
+    const float edge = 1.25f * (1.25f - material.GetFloat("_Range"));
+    const int level = static_cast<int>(std::lround(std::clamp(edge, -1.0f, 2.0f) * 1024));
+    if (cutout_ && grey == cutoutMask_ && level == cutoutLevel_) return cutout_;
+    if (!cutout_ || cutoutW_ != grey->width || cutoutH_ != grey->height) {
+        if (cutout_) SDL_DestroyTexture(cutout_);
+        cutout_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, grey->width, grey->height);
+        if (!cutout_) return nullptr;
+        SDL_SetTextureBlendMode(cutout_, SDL_BLENDMODE_BLEND);
+        cutoutW_ = grey->width;
+        cutoutH_ = grey->height;
+    }
+    std::uint32_t byLevel[256];
+    for (int v = 0; v < 256; ++v) {
+        float cover = std::clamp((level / 1024.0f - v / 255.0f) / 0.25f, 0.0f, 1.0f);
+        byLevel[v] = (static_cast<std::uint32_t>(std::lround(cover * 255)) << 24) | 0xffffffu;
+    }
+    cutoutPixels_.resize(grey->levels.size());
+    for (std::size_t i = 0; i < grey->levels.size(); ++i)
+        cutoutPixels_[i] = byLevel[grey->levels[i]];
+    SDL_UpdateTexture(cutout_, nullptr, cutoutPixels_.data(), grey->width * 4);
+    cutoutMask_ = grey;
+    cutoutLevel_ = level;
+    return cutout_;
 }
 
 void SdlRenderer::Flush() {
@@ -165,17 +356,22 @@ void SdlRenderer::Flush() {
 
 void SdlRenderer::DrawGraphic(const DrawItem& item) {
     Graphic* g = item.graphic;
-    if (auto* label = dynamic_cast<LabelBase*>(g)) return DrawLabel(item, *label);
+    if (item.bits & CanvasDrawList::kLabel) return DrawLabel(item, *static_cast<LabelBase*>(g));
     const Mesh& mesh = g->GetMesh();
     if (mesh.triangles.empty()) return;
     SDL_Texture* texture = nullptr;
     bool placeholder = false;
-    if (auto* image = dynamic_cast<Image*>(g); image && !image->Sprite().empty()) {
+    if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
+        image && !image->Sprite().empty()) {
         if (auto asset = frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite())) {
-            texture = textures_->Get(asset);
+            texture = shapeColor_ ? textures_->Silhouette(asset) : textures_->Get(asset);
             placeholder = !texture;
         }
     }
+    if (!shapeColor_)
+        if (auto material = g->MaterialForRendering();
+            material && material->ShaderName() == kFadeShader)
+            texture = FadeCutout(*material);
     SetClip(item.clip);
     const bool solid = !texture;
     SDL_Texture* white = solid ? glyphs_->Texture() : nullptr;
@@ -187,6 +383,9 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
         if (i < 0 || static_cast<std::size_t>(i) >= mesh.vertices.size()) return;
         const UIVertex& v = mesh.vertices[static_cast<std::size_t>(i)];
         Color32 c = WithAlpha(placeholder ? kPlaceholder : v.color, item.alpha);
+        if (shapeColor_)
+            c = {shapeColor_->r, shapeColor_->g, shapeColor_->b,
+                 v.color.a ? std::uint8_t{255} : std::uint8_t{0}};
         Vector2 sp = CanvasDrawList::ToScreen(item, v.position);
         SDL_FPoint uv = white ? SDL_FPoint{glyphs_->WhiteU(), glyphs_->WhiteV()}
                               : SDL_FPoint{v.uv0.x, 1 - v.uv0.y};
@@ -197,90 +396,6 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
         }
     }
     if (n >= 3) Emit(pair, 3, solid ? white : texture, solid);
-}
-
-void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
-    const Mesh& mesh = label.GetMesh();
-    const TextGenerator& gen = label.CachedTextGenerator();
-    const auto& glyphs = gen.Glyphs();
-    if (mesh.triangles.size() < 3 || glyphs.empty()) return;
-    // Screen pixels per label unit, for crisp glyphs at the size they are shown.
-    Vector2 o = CanvasDrawList::ToScreen(item, {0, 0, 0});
-    Vector2 up = CanvasDrawList::ToScreen(item, {0, 1, 0});
-    float k = std::hypot(up.x - o.x, up.y - o.y);
-    if (!(k > 1e-4f)) return;
-    std::vector<std::optional<Color32>> tagColors;
-    if (label.SupportRichText() && label.GetText().find('<') != std::string::npos)
-        tagColors = TextGenerator::VisibleColors(label.GetText(), true);
-    const Color32 labelColor = Color32::From(label.GetColor());
-    const bool font = glyphs_->HasFont();
-    SDL_Texture* texture = glyphs_->Texture();
-    SetClip(item.clip);
-    SDL_Vertex pair[6];
-    int n = 0;
-    std::size_t pairGlyph = static_cast<std::size_t>(-1);
-    const float atlas = static_cast<float>(GlyphAtlas::kSize);
-    const std::size_t triangles = mesh.triangles.size() / 3;
-    for (std::size_t t = 0; t < triangles; ++t) {
-        std::size_t gi = (t / 2) % glyphs.size();
-        if (n && gi != pairGlyph) {
-            Emit(pair, n, texture, !font);
-            n = 0;
-        }
-        pairGlyph = gi;
-        const TextGenerator::Glyph& cell = glyphs[gi];
-        char32_t ch = cell.character;
-        if (ch == U' ' || ch == U'\n' || ch == U'\r' || ch == U'\t' || ch == 0x3000 ||
-            cell.rect.width <= 0)
-            continue;
-        const GlyphAtlas::Glyph* glyph = nullptr;
-        if (font) {
-            glyph = glyphs_->Find(ch, static_cast<int>(std::lround(cell.rect.height * k)));
-            if (!glyph || glyph->w == 0) continue;
-        }
-        const Rect& r = cell.rect;
-        float bw = 0, bh = 0, bx = 0, by = 0;
-        if (glyph) {
-            bw = glyph->w / k;
-            bh = glyph->h / k;
-            bx = r.x + (r.width - glyph->advance / k) / 2;
-            // Ideographs fill the cell: the baseline sits an eighth of the size above its foot.
-            float baseline = r.y + 0.12f * r.height;
-            by = baseline + glyph->ascent / k - bh;
-        }
-        for (int corner = 0; corner < 3; ++corner) {
-            auto index = static_cast<std::size_t>(mesh.triangles[t * 3 + corner]);
-            if (index >= mesh.vertices.size()) return;
-            const UIVertex& v = mesh.vertices[index];
-            float u = v.uv0.x, w = v.uv0.y;
-            Color32 c = v.color;
-            if (gi < tagColors.size() && tagColors[gi] && c == labelColor) {
-                Color32 tag = *tagColors[gi];
-                c = {tag.r, tag.g, tag.b, static_cast<std::uint8_t>(tag.a * labelColor.a / 255)};
-            }
-            Vector3 p = v.position;
-            float tu = 0, tv = 0;
-            if (glyph) {
-                p.x += (bx + u * bw) - (r.x + u * r.width);
-                p.y += (by + w * bh) - (r.y + w * r.height);
-                tu = (glyph->x + u * glyph->w) / atlas;
-                tv = (glyph->y + (1 - w) * glyph->h) / atlas;
-            } else {
-                c = kPlaceholder;
-                tu = glyphs_->WhiteU();
-                tv = glyphs_->WhiteV();
-            }
-            c = WithAlpha(c, item.alpha);
-            Vector2 sp = CanvasDrawList::ToScreen(item, p);
-            pair[n++] = {SDL_FPoint{sp.x, height_ - sp.y}, SDL_Color{c.r, c.g, c.b, c.a},
-                         SDL_FPoint{tu, tv}};
-        }
-        if (n == 6) {
-            Emit(pair, n, texture, !font);
-            n = 0;
-        }
-    }
-    if (n) Emit(pair, n, texture, !font);
 }
 
 namespace {
@@ -352,12 +467,321 @@ std::optional<UprightRect> AsUprightRect(const SDL_Vertex* v) {
 
 }  // namespace
 
+namespace {
+
+// A hash of what a label shows, for its cached run: a word at a time, mixed by multiplication.
+struct RunKey {
+    std::uint64_t h = 1469598103934665603ull;
+    void Word(std::uint64_t w) {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    void Add(const void* data, std::size_t n) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        std::uint64_t w = 0;
+        for (; n >= 8; n -= 8, p += 8) {
+            std::memcpy(&w, p, 8);
+            Word(w);
+        }
+        w = n;
+        for (std::size_t i = 0; i < n; ++i) w = (w << 8) | p[i];
+        Word(w);
+    }
+    template <class T>
+    void Add(const T& v) {
+        static_assert(sizeof v <= 8);
+        std::uint64_t w = 0;
+        std::memcpy(&w, &v, sizeof v);
+        Word(w);
+    }
+};
+
+}  // namespace
+
+void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
+    const Mesh& mesh = label.GetMesh();
+    if (mesh.triangles.size() < 3) return;
+    // Screen pixels per label unit, for crisp glyphs at the size they are shown.
+    Vector2 o = CanvasDrawList::ToScreen(item, {0, 0, 0});
+    Vector2 up = CanvasDrawList::ToScreen(item, {0, 1, 0});
+    Vector2 right = CanvasDrawList::ToScreen(item, {1, 0, 0});
+    float k = std::hypot(up.x - o.x, up.y - o.y);
+    if (!(k > 1e-4f)) return;
+    const bool font = glyphs_->HasFont();
+    SDL_Texture* texture = glyphs_->Texture();
+    SetClip(item.clip);
+    // An upright label draws as one cached run, placed at its whole-pixel origin.
+    const bool upright = std::fabs(up.x - o.x) < 1e-3f * k &&
+                         std::fabs(right.y - o.y) < 1e-3f * k && up.y > o.y && right.x > o.x;
+    const bool asRun = font && !shapeColor_ && upright;
+    const int ox = static_cast<int>(std::lround(o.x));
+    const int oy = static_cast<int>(std::lround(height_ - o.y));
+    std::uint64_t key = 0;
+    if (asRun) {
+        RunKey h;
+        h.Add(label.GetText().data(), label.GetText().size());
+        h.Add(k);
+        h.Add(right.x - o.x);
+        // Where the origin falls within its pixel moves every glyph's rounding.
+        h.Add(static_cast<int>(std::lround((o.x - ox) * 4)));
+        h.Add(static_cast<int>(std::lround((height_ - o.y - oy) * 4)));
+        for (const UIVertex& v : mesh.vertices) {
+            h.Add(v.position.x);
+            h.Add(v.position.y);
+            h.Add(v.color);
+            h.Add(v.uv0.x);
+            h.Add(v.uv0.y);
+        }
+        h.Add(mesh.triangles.data(), mesh.triangles.size() * sizeof(mesh.triangles[0]));
+        key = h.h;
+        if (const GlyphRunCache::Run* run = runs_->Find(&label, key))
+            return DrawRun(*run, ox, oy, item.alpha);
+    }
+    const TextGenerator& gen = label.CachedTextGenerator();
+    const auto& glyphs = gen.Glyphs();
+    if (glyphs.empty()) return;
+    std::vector<std::optional<Color32>> tagColors;
+    if (label.SupportRichText() && label.GetText().find('<') != std::string::npos)
+        tagColors = TextGenerator::VisibleColors(label.GetText(), true);
+    const Color32 labelColor = Color32::From(label.GetColor());
+    // Each glyph's triangles, at full alpha; groups_ marks where each glyph's begin.
+    labelVertices_.clear();
+    labelGroups_.clear();
+    std::size_t lastGlyph = static_cast<std::size_t>(-1);
+    const float atlas = static_cast<float>(GlyphAtlas::kSize);
+    const std::size_t triangles = mesh.triangles.size() / 3;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        std::size_t gi = (t / 2) % glyphs.size();
+        const TextGenerator::Glyph& cell = glyphs[gi];
+        char32_t ch = cell.character;
+        if (ch == U' ' || ch == U'\n' || ch == U'\r' || ch == U'\t' || ch == 0x3000 ||
+            cell.rect.width <= 0)
+            continue;
+        const GlyphAtlas::Glyph* glyph = nullptr;
+        if (font) {
+            glyph = glyphs_->Find(ch, static_cast<int>(std::lround(cell.rect.height * k)));
+            if (!glyph || glyph->w == 0) continue;
+        }
+        if (gi != lastGlyph || labelGroups_.empty()) labelGroups_.push_back(labelVertices_.size());
+        lastGlyph = gi;
+        const Rect& r = cell.rect;
+        float bw = 0, bh = 0, bx = 0, by = 0;
+        if (glyph) {
+            bw = glyph->w / k;
+            bh = glyph->h / k;
+            bx = r.x + (r.width - glyph->advance / k) / 2;
+            // Ideographs fill the cell: the baseline sits an eighth of the size above its foot.
+            float baseline = r.y + 0.12f * r.height;
+            by = baseline + glyph->ascent / k - bh;
+        }
+        for (int corner = 0; corner < 3; ++corner) {
+            auto index = static_cast<std::size_t>(mesh.triangles[t * 3 + corner]);
+            if (index >= mesh.vertices.size()) return;
+            const UIVertex& v = mesh.vertices[index];
+            float u = v.uv0.x, w = v.uv0.y;
+            Color32 c = v.color;
+            if (gi < tagColors.size() && tagColors[gi] && c == labelColor) {
+                Color32 tag = *tagColors[gi];
+                c = {tag.r, tag.g, tag.b, static_cast<std::uint8_t>(tag.a * labelColor.a / 255)};
+            }
+            Vector3 p = v.position;
+            float tu = 0, tv = 0;
+            if (glyph) {
+                p.x += (bx + u * bw) - (r.x + u * r.width);
+                p.y += (by + w * bh) - (r.y + w * r.height);
+                tu = (glyph->x + u * glyph->w) / atlas;
+                tv = (glyph->y + (1 - w) * glyph->h) / atlas;
+            } else {
+                c = kPlaceholder;
+                tu = glyphs_->WhiteU();
+                tv = glyphs_->WhiteV();
+            }
+            if (shapeColor_)
+                c = {shapeColor_->r, shapeColor_->g, shapeColor_->b,
+                     c.a ? std::uint8_t{255} : std::uint8_t{0}};
+            Vector2 sp = CanvasDrawList::ToScreen(item, p);
+            labelVertices_.push_back({SDL_FPoint{sp.x, height_ - sp.y},
+                                      SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{tu, tv}});
+        }
+    }
+    labelGroups_.push_back(labelVertices_.size());
+    // A glyph the full atlas had no room for is blank this frame only: no run keeps it.
+    if (asRun && !glyphs_->Full()) {
+        runQuads_.clear();
+        bool quads = true;
+        for (std::size_t g = 0; g + 1 < labelGroups_.size() && quads; ++g) {
+            std::size_t begin = labelGroups_[g], count = labelGroups_[g + 1] - begin;
+            std::optional<UprightRect> rect;
+            if (count == 6) rect = AsUprightRect(&labelVertices_[begin]);
+            quads = rect.has_value();
+            if (quads)
+                runQuads_.push_back({rect->x0 - ox, rect->y0 - oy, rect->x1 - ox, rect->y1 - oy,
+                                     rect->u0, rect->v0, rect->u1, rect->v1, rect->color.r,
+                                     rect->color.g, rect->color.b, rect->color.a});
+        }
+        if (quads)
+            if (const GlyphRunCache::Run* run = runs_->Store(&label, key, runQuads_, *glyphs_))
+                return DrawRun(*run, ox, oy, item.alpha);
+    }
+    for (std::size_t g = 0; g + 1 < labelGroups_.size(); ++g) {
+        std::size_t begin = labelGroups_[g], count = labelGroups_[g + 1] - begin;
+        SDL_Vertex* v = labelVertices_.data() + begin;
+        if (!shapeColor_)
+            for (std::size_t i = 0; i < count; ++i)
+                v[i].color.a = WithAlpha(Color32{0, 0, 0, v[i].color.a}, item.alpha).a;
+        for (std::size_t i = 0; i + 3 <= count; i += 6)
+            Emit(v + i, static_cast<int>(std::min<std::size_t>(6, count - i)) / 3 * 3, texture,
+                 !font);
+    }
+}
+
+void SdlRenderer::DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float alpha) {
+    if (!run.texture) return;
+    Flush();
+    SDL_SetTextureAlphaMod(
+        run.texture, static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+    SDL_Rect to{ox + run.x, oy + run.y, run.w, run.h};
+    SDL_RenderCopy(renderer_, run.texture, nullptr, &to);
+}
+
+namespace {
+
+bool ShapeIsTheRegion(const Mesh& mesh, const DrawItem& item, const SDL_Rect& region, int height) {
+    if (mesh.triangles.size() != 6) return false;
+    SDL_Vertex v[6];
+    for (int i = 0; i < 6; ++i) {
+        auto index = static_cast<std::size_t>(mesh.triangles[i]);
+        if (index >= mesh.vertices.size()) return false;
+        const UIVertex& u = mesh.vertices[index];
+        Vector2 sp = CanvasDrawList::ToScreen(item, u.position);
+        v[i] = {SDL_FPoint{sp.x, height - sp.y},
+                SDL_Color{255, 255, 255, u.color.a ? Uint8{255} : Uint8{0}}, SDL_FPoint{0, 0}};
+    }
+    auto rect = AsUprightRect(v);
+    return rect && rect->color.a == 255 && rect->x0 <= region.x + 0.5f &&
+           rect->y0 <= region.y + 0.5f && rect->x1 >= region.x + region.w - 0.5f &&
+           rect->y1 >= region.y + region.h - 0.5f;
+}
+
+}  // namespace
+
+void SdlRenderer::DrawWorld(const DrawItem& item) {
+    const Camera* camera = item.camera;
+    if (!camera || !item.renderer) return;
+    SetClip(std::nullopt);
+    auto screen = [&](Vector3 world) {
+        Vector2 s = camera->WorldToScreenPoint(world).XY();
+        return SDL_FPoint{s.x, height_ - s.y};
+    };
+    const Vector3 up =
+        camera->GetNode()->LocalToWorldMatrix().MultiplyVector({0, 1, 0}).Normalized();
+    // Screen pixels per world unit at a point.
+    auto scale = [&](Vector3 world) {
+        SDL_FPoint a = screen(world), b = screen(world + up);
+        return std::hypot(b.x - a.x, b.y - a.y);
+    };
+    SDL_Texture* white = glyphs_->Texture();
+    const SDL_FPoint whiteUv{glyphs_->WhiteU(), glyphs_->WhiteV()};
+    auto quad = [&](const SDL_FPoint(&p)[4], const SDL_Color(&c)[4], const SDL_FPoint(&uv)[4],
+                    SDL_Texture* texture) {
+        const int order[6] = {0, 1, 2, 2, 3, 0};
+        SDL_Vertex v[6];
+        for (int i = 0; i < 6; ++i) v[i] = {p[order[i]], c[order[i]], uv[order[i]]};
+        Emit(v, 6, texture ? texture : white, !texture);
+    };
+    const SDL_FPoint solidUv[4] = {whiteUv, whiteUv, whiteUv, whiteUv};
+
+    if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) {
+        std::vector<Vector3> points = line->Positions();
+        if (!line->useWorldSpace)
+            for (Vector3& p : points) p = item.world.MultiplyPoint(p);
+        if (line->loop && points.size() > 2) points.push_back(points.front());
+        if (points.size() < 2) return;
+        std::vector<float> along(points.size(), 0);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
+        const float total = along.back() > 0 ? along.back() : 1;
+        // Each segment a quad of the width at its ends, colours blended along the length.
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            SDL_FPoint a = screen(points[i]), b = screen(points[i + 1]);
+            float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+            if (!(len > 1e-4f)) continue;
+            float t0 = along[i] / total, t1 = along[i + 1] / total;
+            float h0 =
+                math::LerpUnclamped(line->startWidth, line->endWidth, t0) * scale(points[i]) / 2;
+            float h1 = math::LerpUnclamped(line->startWidth, line->endWidth, t1) *
+                       scale(points[i + 1]) / 2;
+            float nx = -dy / len, ny = dx / len;
+            const SDL_FPoint p[4] = {{a.x + nx * h0, a.y + ny * h0},
+                                     {b.x + nx * h1, b.y + ny * h1},
+                                     {b.x - nx * h1, b.y - ny * h1},
+                                     {a.x - nx * h0, a.y - ny * h0}};
+            SDL_Color c0 = LerpColor(line->startColor, line->endColor, t0);
+            SDL_Color c1 = LerpColor(line->startColor, line->endColor, t1);
+            const SDL_Color c[4] = {c0, c1, c1, c0};
+            quad(p, c, solidUv, nullptr);
+        }
+        return;
+    }
+    if (auto* particles = dynamic_cast<ParticleSystem*>(item.renderer)) {
+        for (const ParticleSystem::Particle& p : particles->Particles()) {
+            SDL_FPoint at = screen(p.position);
+            float h = p.size * scale(p.position) / 2;
+            const SDL_FPoint q[4] = {{at.x - h, at.y - h},
+                                     {at.x + h, at.y - h},
+                                     {at.x + h, at.y + h},
+                                     {at.x - h, at.y + h}};
+            SDL_Color c = ToSdl(Color32::From(p.color));
+            const SDL_Color cs[4] = {c, c, c, c};
+            quad(q, cs, solidUv, nullptr);
+        }
+        return;
+    }
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+        if (sprite->sprite.empty()) return;
+        auto asset = frameRuntime_->Service<SpriteLibrary>().Find(sprite->sprite);
+        if (!asset) return;
+        SDL_Texture* texture = textures_->Get(asset);
+        Vector2 size = sprite->size;
+        if (!(size.x > 0 && size.y > 0)) {
+            float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
+            size = {asset->Width() / ppu, asset->Height() / ppu};
+        }
+        const float x0 = -sprite->pivot.x * size.x, y0 = -sprite->pivot.y * size.y;
+        const float x1 = x0 + size.x, y1 = y0 + size.y;
+        // Corners from the top left, clockwise on the screen.
+        const SDL_FPoint p[4] = {screen(item.world.MultiplyPoint({x0, y1, 0})),
+                                 screen(item.world.MultiplyPoint({x1, y1, 0})),
+                                 screen(item.world.MultiplyPoint({x1, y0, 0})),
+                                 screen(item.world.MultiplyPoint({x0, y0, 0}))};
+        float u0 = sprite->flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+        float v0 = sprite->flipY ? 1.0f : 0.0f, v1 = 1 - v0;
+        const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        SDL_Color c = ToSdl(texture ? Color32::From(sprite->color) : kPlaceholder);
+        const SDL_Color cs[4] = {c, c, c, c};
+        if (texture)
+            quad(p, cs, uv, texture);
+        else
+            quad(p, cs, solidUv, nullptr);
+    }
+}
+
 bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     const SDL_Color c = r.color;
     SDL_FRect dst{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
     if (!texture) {
         if (c.a == 0) return true;
         Flush();  // what is batched draws first
+        // A see-through fill blends faster as a copy of a kept picture of its colour.
+        if (c.a < 255)
+            if (SDL_Texture* solid = SolidPicture(r)) {
+                SDL_Rect to{
+                    static_cast<int>(std::lround(r.x0)), static_cast<int>(std::lround(r.y0)),
+                    static_cast<int>(std::lround(r.x1)) - static_cast<int>(std::lround(r.x0)),
+                    static_cast<int>(std::lround(r.y1)) - static_cast<int>(std::lround(r.y0))};
+                SDL_RenderCopy(renderer_, solid, nullptr, &to);
+                return true;
+            }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return true;
@@ -374,6 +798,41 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return true;
+}
+
+SDL_Texture* SdlRenderer::SolidPicture(const UprightRect& r) {
+    const int w = static_cast<int>(std::lround(r.x1)) - static_cast<int>(std::lround(r.x0));
+    const int h = static_cast<int>(std::lround(r.y1)) - static_cast<int>(std::lround(r.y0));
+    if (w <= 0 || h <= 0 || w > 0xffff || h > 0xffff) return nullptr;
+    const SDL_Color c = r.color;
+    const std::uint32_t argb =
+        (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    const std::uint64_t key = (std::uint64_t{argb} << 32) | (static_cast<std::uint64_t>(w) << 16) |
+                              static_cast<std::uint64_t>(h);
+    auto [it, added] = solids_.try_emplace(key);
+    it->second.lastUsed = frames_;
+    if (!added) return it->second.texture;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, argb);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    }
+    it->second.texture = t;
+    return t;
+}
+
+void SdlRenderer::PruneSolids() {
+    if (frames_ % 60) return;
+    for (auto it = solids_.begin(); it != solids_.end();) {
+        if (frames_ - it->second.lastUsed <= 120) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = solids_.erase(it);
+    }
 }
 
 void SdlRenderer::Emit(const SDL_Vertex* v, int count, SDL_Texture* texture, bool solid) {

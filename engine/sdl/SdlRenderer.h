@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/CanvasDrawList.h"
+#include "engine/sdl/GlyphRunCache.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -19,6 +21,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class GlyphAtlas;
+class Material;
 class SdlTextureCache;
 struct UprightRect;
 class LabelBase;
@@ -52,17 +55,34 @@ public:
     const std::string& VideoDriver() const { return driver_; }
     std::int64_t FramesRendered() const { return frames_; }
     GlyphAtlas& Glyphs() { return *glyphs_; }
+    GlyphRunCache& Runs() { return *runs_; }
     SdlTextureCache& Textures() { return *textures_; }
 
 private:
     void EnsureFrameSize();
     void DrawGraphic(const DrawItem& item);
+    // Stencil masks: what lies under the mask is kept at its start; at its end the children's
+    // drawing is blended back over it through the shape the mask's graphic draws.
+    void BeginMask(const DrawItem& item);
+    void EndMask(const DrawItem& item);
+    // The mask's graphic into a target's region, white on black (or black on white).
+    void DrawMaskShape(const DrawItem& item, SDL_Texture* target, bool inverse);
+    SDL_Texture* ScreenTarget(SDL_Texture*& slot);
+    void Target(SDL_Texture* target);
+    // Lines, particles and sprites through their camera.
+    void DrawWorld(const DrawItem& item);
+    // The fade's cover: white with the cutout's alpha, for the graphic's colour to tint.
+    SDL_Texture* FadeCutout(const Material& material);
     void DrawLabel(const DrawItem& item, const LabelBase& label);
+    void DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float alpha);
     void SetClip(const std::optional<ScreenClip>& clip);
     // Triangles in screen pixels (y down): a rectangle drawn at once, or added to the batch.
     // Solid draws sample the atlas's white block; a large solid rectangle is filled instead.
     void Emit(const SDL_Vertex* vertices, int count, SDL_Texture* texture, bool solid = false);
     bool DrawAsRect(const UprightRect& rect, SDL_Texture* texture);
+    // A picture of one see-through colour at the rectangle's size, kept while it is drawn.
+    SDL_Texture* SolidPicture(const UprightRect& rect);
+    void PruneSolids();
     void Flush();
     void ReadBack() const;
 
@@ -76,6 +96,11 @@ private:
     int width_ = 0, height_ = 0;
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<GlyphRunCache> runs_;
+    // A label's glyph triangles while it is drawn, and where each glyph's begin.
+    std::vector<SDL_Vertex> labelVertices_;
+    std::vector<std::size_t> labelGroups_;
+    std::vector<GlyphRunCache::Quad> runQuads_;
     NullRenderer effects_;  // image effects and the clear colour, as headless
     CanvasDrawList drawList_;
     std::int64_t frames_ = 0;
@@ -86,6 +111,29 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     std::optional<ScreenClip> batchClip_;
+    bool clipKnown_ = false;  // whether batchClip_ is what SDL has (a new target resets it)
+
+    // While a mask's shape draws: every colour becomes this one, opaque where it shows.
+    std::optional<Color32> shapeColor_;
+    struct MaskScope {
+        int x, y, w, h;  // the region, in frame pixels (y down)
+        bool stencil;    // false: the rectangle clip alone is the shape
+    };
+    std::vector<MaskScope> masks_;
+    std::vector<SDL_Texture*> maskBackgrounds_;  // one per nesting depth
+    SDL_Texture* maskContent_ = nullptr;
+    SDL_Texture* maskShape_ = nullptr;
+
+    struct Solid {
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, Solid> solids_;
+
+    SDL_Texture* cutout_ = nullptr;
+    const void* cutoutMask_ = nullptr;
+    int cutoutLevel_ = -1, cutoutW_ = 0, cutoutH_ = 0;
+    std::vector<std::uint32_t> cutoutPixels_;
 
     mutable std::vector<std::uint8_t> pixels_;  // RGBA rows, top first
     mutable bool pixelsValid_ = false;

@@ -5,14 +5,55 @@
 
 #include <string>
 
-#include "engine/render/Texture2D.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
+namespace {
+
+// The picture as 32-bit RGBA rows (top first): decoded from its PNG bytes, or copied from the
+// pixels of a picture made in memory. Null when neither gives anything.
+SDL_Surface* Decode(const Texture2D& asset) {
+    const auto& bytes = asset.EncodedBytes();
+    if (!bytes.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* raw = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+        if (!raw) return nullptr;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        return rgba;
+    }
+    const auto& pixels = asset.Pixels();
+    const int w = asset.Width(), h = asset.Height();
+    if (pixels.empty() || static_cast<std::size_t>(w) * h != pixels.size()) return nullptr;
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) return nullptr;
+    // Pixels run bottom row first; surfaces top first.
+    for (int y = 0; y < h; ++y) {
+        auto* row =
+            static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+        for (int x = 0; x < w; ++x) {
+            const Color32& c = pixels[static_cast<std::size_t>(h - 1 - y) * w + x];
+            row[x * 4] = c.r;
+            row[x * 4 + 1] = c.g;
+            row[x * 4 + 2] = c.b;
+            row[x * 4 + 3] = c.a;
+        }
+    }
+    return rgba;
+}
+
+}  // namespace
+
 SdlTextureCache::~SdlTextureCache() {
-    for (auto& [key, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : entries_) Release(e);
+}
+
+void SdlTextureCache::Release(Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.silhouette) SDL_DestroyTexture(e.silhouette);
+    e.texture = e.silhouette = nullptr;
 }
 
 void SdlTextureCache::Prune() {
@@ -22,34 +63,81 @@ void SdlTextureCache::Prune() {
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        Release(it->second);
         it = entries_.erase(it);
     }
 }
 
-SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture2D>& asset) {
-    if (!asset) return nullptr;
+SdlTextureCache::Entry& SdlTextureCache::EntryFor(const std::shared_ptr<Texture2D>& asset) {
     if (auto it = entries_.find(asset.get()); it != entries_.end()) {
-        if (it->second.asset.lock() == asset) return it->second.texture;
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.asset.lock() == asset) return it->second;
+        Release(it->second);
         entries_.erase(it);  // an address reused by a later asset
     }
-    Entry entry{asset, nullptr};
-    const auto& bytes = asset->EncodedBytes();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-    if (surface) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (entries_.size() % 512 == 511) Prune();
+    Entry& e = entries_[asset.get()];
+    e.asset = asset;
+    return e;
+}
+
+SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture2D>& asset) {
+    if (!asset) return nullptr;
+    Entry& e = EntryFor(asset);
+    if (e.decoded && (!asset->EncodedBytes().empty() || e.applied == asset->ApplyCount()))
+        return e.texture;
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    e.decoded = true;
+    e.applied = asset->ApplyCount();
+    if (SDL_Surface* surface = Decode(*asset)) {
+        e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
-    if (entry.texture)
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    if (e.texture)
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     else
         Log::Error("picture " + asset->Name() + " does not decode (" + SDL_GetError() +
                    "); drawn as a placeholder");
-    entries_[asset.get()] = entry;
-    if (entries_.size() % 512 == 0) Prune();
-    return entry.texture;
+    return e.texture;
+}
+
+SDL_Texture* SdlTextureCache::Silhouette(const std::shared_ptr<Texture2D>& asset) {
+    if (!asset) return nullptr;
+    Entry& e = EntryFor(asset);
+    if (e.silhouetteMade) return e.silhouette;
+    e.silhouetteMade = true;
+    if (SDL_Surface* surface = Decode(*asset)) {
+        auto* p = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x) {
+                std::uint8_t* px = p + static_cast<std::size_t>(y) * surface->pitch + x * 4;
+                px[0] = px[1] = px[2] = 255;
+            }
+        e.silhouette = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (e.silhouette) SDL_SetTextureBlendMode(e.silhouette, SDL_BLENDMODE_BLEND);
+    }
+    return e.silhouette;
+}
+
+const SdlTextureCache::Grey* SdlTextureCache::Levels(const std::shared_ptr<Texture2D>& asset) {
+    if (!asset) return nullptr;
+    Entry& e = EntryFor(asset);
+    if (e.greyMade) return e.grey.get();
+    e.greyMade = true;
+    if (SDL_Surface* surface = Decode(*asset)) {
+        e.grey = std::make_unique<Grey>();
+        e.grey->width = surface->w;
+        e.grey->height = surface->h;
+        e.grey->levels.resize(static_cast<std::size_t>(surface->w) * surface->h);
+        const auto* p = static_cast<const std::uint8_t*>(surface->pixels);
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                e.grey->levels[static_cast<std::size_t>(y) * surface->w + x] =
+                    p[static_cast<std::size_t>(y) * surface->pitch + x * 4];
+        SDL_FreeSurface(surface);
+    }
+    return e.grey.get();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // One GPU texture per picture asset, decoded from its PNG bytes on first draw.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,6 +22,15 @@ public:
 
     // Null when the bytes do not decode (logged once per asset; drawn as a placeholder).
     SDL_Texture* Get(const std::shared_ptr<Texture2D>& texture);
+    // The picture's alpha with white colour: what a stencil mask's shape is drawn from.
+    SDL_Texture* Silhouette(const std::shared_ptr<Texture2D>& texture);
+    // One grey level per pixel (the red channel), rows top first; from the encoded bytes, or
+    // the pixels of a picture made in memory. Null when there are none.
+    struct Grey {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> levels;
+    };
+    const Grey* Levels(const std::shared_ptr<Texture2D>& texture);
     std::size_t Size() const { return entries_.size(); }
     // Drops textures of assets that are gone.
     void Prune();
@@ -28,7 +39,16 @@ private:
     struct Entry {
         std::weak_ptr<Texture2D> asset;
         SDL_Texture* texture = nullptr;
+        bool decoded = false;
+        int applied = 0;  // a picture made in memory is uploaded again after Apply
+        SDL_Texture* silhouette = nullptr;
+        bool silhouetteMade = false;
+        std::unique_ptr<Grey> grey;
+        bool greyMade = false;
     };
+    // The entry of this asset, made empty when it is new or its address was reused.
+    Entry& EntryFor(const std::shared_ptr<Texture2D>& asset);
+    static void Release(Entry& e);
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture2D*, Entry> entries_;
 };

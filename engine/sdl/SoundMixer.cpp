@@ -21,7 +21,11 @@ void SoundMixer::Sync(const std::vector<VoiceState>& states) {
             v.state.paused = s.paused;
             next.push_back(std::move(v));
         } else {
-            next.push_back({s, std::max(0.0, s.startSeconds) * s.pcm->rate, false});
+            // Reverse playback (negative pitch) runs from the clip's end: the source's time is
+            // how much of it has played, whichever way.
+            double played = std::max(0.0, s.startSeconds) * s.pcm->rate;
+            double last = static_cast<double>(s.pcm->Frames() - 1);
+            next.push_back({s, s.pitch < 0 ? std::max(0.0, last - played) : played, false});
         }
     }
     voices_ = std::move(next);
@@ -40,17 +44,19 @@ void SoundMixer::Render(float* out, int frames) {
         const PcmData& pcm = *v.state.pcm;
         const double length = static_cast<double>(pcm.Frames());
         const int ch = pcm.channels;
-        // Pitch plays faster or slower by resampling; the source's rate is matched as well.
-        const double step = std::fabs(v.state.pitch) * pcm.rate / rate_;
-        if (step <= 0) continue;
+        // Pitch plays faster or slower by resampling, backwards when negative; the source's
+        // rate is matched as well.
+        const double step = static_cast<double>(v.state.pitch) * pcm.rate / rate_;
+        if (step == 0) continue;
         const float gain = v.state.gain;
         for (int f = 0; f < frames; ++f) {
-            if (v.position >= length) {
+            if (v.position >= length || v.position < 0) {
                 if (!v.state.loop) {
                     v.ended = true;
                     break;
                 }
                 v.position = std::fmod(v.position, length);
+                if (v.position < 0) v.position += length;
             }
             auto i0 = static_cast<std::size_t>(v.position);
             double frac = v.position - static_cast<double>(i0);

@@ -21,7 +21,9 @@ void MixCallback(void* mixer, Uint8* stream, int bytes) {
 
 SoundOutput::SoundOutput(Runtime& runtime) : runtime_(runtime) {}
 
-void SoundOutput::OnFrameStep(FrameStep) { Sync(); }
+void SoundOutput::OnFrameStep(FrameStep) {
+    Sync();
+}
 
 SoundOutput::~SoundOutput() {
     if (device_) {

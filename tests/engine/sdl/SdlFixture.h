@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -15,6 +18,22 @@
 #include "tests/support/TestRuntime.h"
 
 namespace tarvik_test {
+
+// Colours the pixel checks compare with.
+namespace colors {
+inline constexpr engine::Color32 kBlack{0, 0, 0, 255};
+inline constexpr engine::Color32 kWhite{255, 255, 255, 255};
+inline constexpr engine::Color32 kRed{255, 0, 0, 255};
+inline constexpr engine::Color32 kGreen{0, 255, 0, 255};
+inline constexpr engine::Color32 kBlue{0, 0, 255, 255};
+inline constexpr engine::Color32 kMagenta{255, 0, 255, 255};
+}  // namespace colors
+
+// The bytes of a file under the test assets' sdl folder.
+inline std::vector<std::uint8_t> ReadSdlFixture(const std::string& name) {
+    std::ifstream in(std::string(TARVIK_TEST_ASSETS) + "/sdl/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class SdlScreen : public ::testing::Test {
 protected:

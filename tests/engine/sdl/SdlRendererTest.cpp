@@ -19,18 +19,11 @@ using engine::Color32;
 using tarvik_test::Near;
 using tarvik_test::SdlScreen;
 
+using namespace tarvik_test::colors;
+
 namespace {
 
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-constexpr Color32 kMagenta{255, 0, 255, 255};
-
-std::vector<std::uint8_t> ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(TARVIK_TEST_ASSETS) + "/sdl/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const auto ReadFixture = tarvik_test::ReadSdlFixture;
 
 using SdlRendererTest = SdlScreen;
 

@@ -185,6 +185,46 @@ TEST_F(SoundOutputTest, PitchResamplesAndLoopsWrap) {
     EXPECT_GT(*std::min_element(out.begin(), out.end()), 0.45f);
 }
 
+TEST(SoundMixerTest, NegativePitchPlaysBackwardsFromTheEnd) {
+    // A rising ramp of 100 frames at the output rate: played backwards it falls.
+    auto ramp = std::make_shared<engine::PcmData>();
+    ramp->rate = 48000;
+    ramp->channels = 1;
+    for (int i = 0; i < 100; ++i) ramp->samples.push_back(i / 100.0f);
+    struct Row {
+        const char* name;
+        float pitch;
+        bool loop;
+        double startSeconds;
+        float first;     // the first sample out
+        float afterEnd;  // the sample 10 frames past where the clip runs out
+    };
+    const Row rows[] = {
+        {"reverse from the end", -1, false, 0, 0.99f, 0},
+        {"reverse, part played", -1, false, 20 / 48000.0, 0.79f, 0},
+        {"reverse, looping wraps to the end", -1, true, 0, 0.99f, 0.89f},
+        {"reverse at double speed", -2, false, 0, 0.99f, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::SoundMixer mixer(48000);
+        engine::VoiceState v;
+        v.key.source = 1;
+        v.pcm = ramp;
+        v.pitch = row.pitch;
+        v.loop = row.loop;
+        v.startSeconds = row.startSeconds;
+        mixer.Sync({v});
+        std::vector<float> out(2 * 400);
+        mixer.Render(out.data(), 400);
+        EXPECT_NEAR(out[0], row.first, 0.011);
+        EXPECT_LT(out[2 * 2], out[0]);  // falling
+        const int framesToEnd =
+            static_cast<int>((row.first * 100 + 1) / std::fabs(row.pitch) + 0.5);
+        EXPECT_NEAR(out[2 * (framesToEnd + 10)], row.afterEnd, 0.03);
+    }
+}
+
 TEST_F(SoundOutputTest, OggFixtureDecodesToItsLengthAndRate) {
     std::ifstream in(std::string(TARVIK_TEST_ASSETS) + "/sdl/tone_440hz_half_second.ogg",
                      std::ios::binary);

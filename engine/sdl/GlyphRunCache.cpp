@@ -1,0 +1,121 @@
+#include "engine/sdl/GlyphRunCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/GlyphAtlas.h"
+
+namespace engine {
+
+namespace {
+// Frames a run is kept without being drawn.
+constexpr std::int64_t kKeepFrames = 120;
+}  // namespace
+
+GlyphRunCache::~GlyphRunCache() {
+    for (auto& [label, e] : runs_)
+        if (e.run.texture) SDL_DestroyTexture(e.run.texture);
+}
+
+const GlyphRunCache::Run* GlyphRunCache::Find(const void* label, std::uint64_t key) {
+    auto it = runs_.find(label);
+    if (it == runs_.end() || it->second.key != key) return nullptr;
+    it->second.lastUsed = frame_;
+    static const Run none;
+    return it->second.empty ? &none : &it->second.run;
+}
+
+const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t key,
+                                               const std::vector<Quad>& quads,
+                                               const GlyphAtlas& atlas) {
+    ++composed_;
+    Entry& e = runs_[label];
+    e.key = key;
+    e.lastUsed = frame_;
+    e.empty = true;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Quad& q : quads) {
+        x0 = std::min(x0, q.x0);
+        y0 = std::min(y0, q.y0);
+        x1 = std::max(x1, q.x1);
+        y1 = std::max(y1, q.y1);
+    }
+    if (quads.empty() || !(x1 > x0) || !(y1 > y0)) return Find(label, key);
+    const int rx = static_cast<int>(std::floor(x0)), ry = static_cast<int>(std::floor(y0));
+    const int w = static_cast<int>(std::ceil(x1)) - rx, h = static_cast<int>(std::ceil(y1)) - ry;
+    // A label larger than the screen many times over is no run: drawn glyph by glyph instead.
+    if (w > 8192 || h > 8192) {
+        runs_.erase(label);
+        return nullptr;
+    }
+    pixels_.assign(static_cast<std::size_t>(w) * h, 0);
+    const float size = static_cast<float>(GlyphAtlas::kSize);
+    for (const Quad& q : quads) {
+        const int qx = static_cast<int>(std::lround(q.x0)) - rx;
+        const int qy = static_cast<int>(std::lround(q.y0)) - ry;
+        const int qw = static_cast<int>(std::lround(q.x1 - q.x0));
+        const int qh = static_cast<int>(std::lround(q.y1 - q.y0));
+        if (qw <= 0 || qh <= 0 || q.a == 0) continue;
+        const float au = (q.u1 - q.u0) * size / qw, av = (q.v1 - q.v0) * size / qh;
+        for (int j = 0; j < qh; ++j) {
+            const int y = qy + j;
+            if (y < 0 || y >= h) continue;
+            const int sy = std::clamp(static_cast<int>(q.v0 * size + (j + 0.5f) * av), 0,
+                                      GlyphAtlas::kSize - 1);
+            for (int i = 0; i < qw; ++i) {
+                const int x = qx + i;
+                if (x < 0 || x >= w) continue;
+                const int sx = std::clamp(static_cast<int>(q.u0 * size + (i + 0.5f) * au), 0,
+                                          GlyphAtlas::kSize - 1);
+                const unsigned sa = atlas.Coverage(sx, sy) * q.a / 255u;
+                if (sa == 0) continue;
+                // Straight alpha, this glyph over what is there.
+                std::uint32_t& d = pixels_[static_cast<std::size_t>(y) * w + x];
+                const unsigned da = d >> 24;
+                const unsigned oa = sa + da * (255 - sa) / 255;
+                auto mix = [&](unsigned s, unsigned dc) {
+                    return (s * sa + dc * da * (255 - sa) / 255) / oa;
+                };
+                d = (oa << 24) | (mix(q.r, (d >> 16) & 0xff) << 16) |
+                    (mix(q.g, (d >> 8) & 0xff) << 8) | mix(q.b, d & 0xff);
+            }
+        }
+    }
+    if (e.run.texture && (e.run.w != w || e.run.h != h)) {
+        SDL_DestroyTexture(e.run.texture);
+        e.run.texture = nullptr;
+    }
+    if (!e.run.texture) {
+        // Static: the software renderer keeps it run-length coded, so clear pixels cost nothing.
+        e.run.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!e.run.texture) {
+            runs_.erase(label);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(e.run.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(e.run.texture, nullptr, pixels_.data(), w * 4);
+    e.run.x = rx;
+    e.run.y = ry;
+    e.run.w = w;
+    e.run.h = h;
+    e.empty = false;
+    return &e.run;
+}
+
+void GlyphRunCache::EndFrame() {
+    if (++frame_ % 60) return;
+    for (auto it = runs_.begin(); it != runs_.end();) {
+        if (frame_ - it->second.lastUsed <= kKeepFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+        it = runs_.erase(it);
+    }
+}
+
+}  // namespace engine

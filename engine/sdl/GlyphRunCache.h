@@ -1,0 +1,63 @@
+// Each label's glyphs composed once into one picture of their own colours, drawn with a single
+// copy while the label stays the same: the software renderer pays per draw call and for tinting,
+// not for a plain copy of a picture it keeps run-length coded.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class GlyphAtlas;
+
+class GlyphRunCache {
+public:
+    // One glyph's rectangle in pixels (y down) from the run's origin, its place in the atlas
+    // (normalized, at the rectangle's (x0, y0) and (x1, y1) corners) and its colour.
+    struct Quad {
+        float x0, y0, x1, y1;
+        float u0, v0, u1, v1;
+        std::uint8_t r, g, b, a;
+    };
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;  // from the origin
+    };
+
+    explicit GlyphRunCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~GlyphRunCache();
+    GlyphRunCache(const GlyphRunCache&) = delete;
+    GlyphRunCache& operator=(const GlyphRunCache&) = delete;
+
+    // The run kept for this label while its key (what it shows, at what scale) holds; null when
+    // it has none or the key changed.
+    const Run* Find(const void* label, std::uint64_t key);
+    // Composes the quads (later ones over earlier ones) from the atlas's coverage and keeps the
+    // run under the key. Null when there is nothing to draw or no texture can be made.
+    const Run* Store(const void* label, std::uint64_t key, const std::vector<Quad>& quads,
+                     const GlyphAtlas& atlas);
+    // Forgets runs no label drew for a while (labels that are gone or hidden).
+    void EndFrame();
+    std::size_t Size() const { return runs_.size(); }
+    // How many runs were composed so far.
+    std::int64_t Composed() const { return composed_; }
+
+private:
+    struct Entry {
+        std::uint64_t key = 0;
+        Run run;
+        std::int64_t lastUsed = 0;
+        bool empty = false;  // composed to nothing: nothing to draw
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<const void*, Entry> runs_;
+    std::vector<std::uint32_t> pixels_;
+    std::int64_t frame_ = 0;
+    std::int64_t composed_ = 0;
+};
+
+}  // namespace engine
