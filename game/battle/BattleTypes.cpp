@@ -7,6 +7,7 @@
 #include "game/battle/BattleSpellController.h"
 #include "game/battle/BusHitCharacterController.h"
 #include "game/battle/CharacterSpawner.h"
+#include "game/battle/DamageLabelControllerTest.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/KiteTailController.h"
 #include "game/battle/LabelController.h"
@@ -21,6 +22,8 @@ void RegisterBattleTypes() {
     engine::ComponentRegistry::Register<BattleSpellController>();
     engine::ComponentRegistry::Register<BusHitCharacterController>();
     engine::ComponentRegistry::Register<CharacterSpawner>();
+    engine::ComponentRegistry::Register<DamageLabelController>();
+    engine::ComponentRegistry::Register<DamageLabelControllerTest>();
     engine::ComponentRegistry::Register<EffectManager>();
     engine::ComponentRegistry::Register<KiteTailController>();
     engine::ComponentRegistry::Register<LabelController>();
