@@ -40,7 +40,8 @@ void BattleCameraController::SetUp() {
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     const float aspect = camera ? camera->Aspect() : 0;
     // A zero-size screen or camera leaves the camera as it stands.
-    ready = camera && defaultTarget && w > 0 && h > 0 && std::isfinite(aspect) && aspect > 0;
+    ready = camera && defaultTarget && w > 0 && h > 0 && camera->PixelRect().width > 0 &&
+            camera->PixelRect().height > 0 && std::isfinite(aspect) && aspect > 0;
     if (!ready) return;
     const float r = static_cast<float>(w) / static_cast<float>(h);
     CameraNullLocalYRatio = r;
