@@ -17,16 +17,16 @@
 #include "game/battle/SkillManager.h"
 #include "game/battle/SpiritManager.h"
 #include "game/data/local/LocalDeviceRepositories.h"
+#include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterElementRepository.h"
+#include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterCharacterSkillRepository.h"
+#include "game/data/master/MasterEnemyRepository.h"
 #include "game/data/master/MasterEnemySkillRepository.h"
+#include "game/data/master/MasterKnockBackTypeRepository.h"
 #include "game/data/master/MasterSkillRepository.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
 #include "game/data/master/MasterStageRepository.h"
-#include "game/data/local/LocalUserSettingReository.h"
-#include "game/data/master/MasterCharacterRepository.h"
-#include "game/data/master/MasterEnemyRepository.h"
-#include "game/data/master/MasterKnockBackTypeRepository.h"
 
 using namespace engine;
 using namespace Vornex;

@@ -66,8 +66,10 @@ ScriptedInput& ScriptedInput::Drag(Vector2 from, Vector2 to, int frames, int fin
 ScriptedInput& ScriptedInput::ClickMouseButton(Vector2 p, int button) {
     RawInputFrame f;
     f.mousePosition = p;
-    if (button != 0) f.mouseButtonsHeld.insert(button);
-    else f.contacts.push_back({0, p});
+    if (button != 0)
+        f.mouseButtonsHeld.insert(button);
+    else
+        f.contacts.push_back({0, p});
     frames_.push_back(std::move(f));
     frames_.emplace_back();
     return *this;

@@ -83,8 +83,8 @@ void BattleAssistController::Float() {
     const float scale = TimeScale();
     if (scale <= 0) return;
     angle -= scale * 0.5f * std::numbers::pi_v<float> / 180.0f;
-    GetNode()->SetPosition({defaultPosition.x + std::sin(angle) * 3,
-                            defaultPosition.y + std::sin(angle * 1.5f), 0});
+    GetNode()->SetPosition(
+        {defaultPosition.x + std::sin(angle) * 3, defaultPosition.y + std::sin(angle * 1.5f), 0});
 }
 
 engine::Task BattleAssistController::MainLoop() {
@@ -147,8 +147,7 @@ engine::Task BattleAssistController::Shot() {
 engine::Task BattleAssistController::Laser() {
     Vornex::BattleManager* m = battleManager.Get();
     std::vector<Vornex::Soldier*> enemies;
-    if (m)
-        enemies = m->GetSoldierController().GetSoldierListWidthTag(Vornex::SoldierTag::Enemy);
+    if (m) enemies = m->GetSoldierController().GetSoldierListWidthTag(Vornex::SoldierTag::Enemy);
     if (enemies.empty()) {
         isLaserOn = false;
         co_return;

@@ -29,7 +29,14 @@ class DebugLineController;
 class BattleAssistController : public Vornex::ComponentBase {
     ENGINE_COMPONENT(BattleAssistController)
 public:
-    enum class Phase { fadeIn = 0, waitStart = 1, wait = 2, attackStart = 3, attack = 4, fadeOut = 5 };
+    enum class Phase {
+        fadeIn = 0,
+        waitStart = 1,
+        wait = 2,
+        attackStart = 3,
+        attack = 4,
+        fadeOut = 5
+    };
     static constexpr const char* kLaserResource = "Sniper/LaserPrefab";
     static constexpr int kLaserPower = 100;
 

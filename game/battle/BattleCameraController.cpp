@@ -8,7 +8,7 @@
 #include "engine/render/Screen.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleLookup.h"
-#include "game/battle_screen/BattlePresenter.h"
+#include "game/shell/presenter/IBattlePresenter.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterStageRepository.h"
 
@@ -57,7 +57,7 @@ void BattleCameraController::SetUp() {
     gapViewportY = camera->ScreenToViewportPoint(screen).y;
     cameraStartY = GetNode()->LocalPosition().y;
     std::int64_t stageId = 0;
-    auto* presenter = FindInScene<BattlePresenter>(*GetNode());
+    auto* presenter = FindInScene<IBattlePresenter>(*GetNode());
     if (presenter && presenter->BattleScene() == BattleSceneType::Arena) {
         stageId = kArenaStageId;
     } else {
@@ -120,8 +120,8 @@ void BattleCameraController::ControlCamera() {
     if (!HasCamera()) return;
     engine::Vector3 p = GetNode()->LocalPosition();
     p.x = defaultTarget->LocalPosition().x;
-    float y = cameraStartY +
-              (1 - 2 * gapViewportY) * (mainCamera->orthographicSize - cameraSizeMin);
+    float y =
+        cameraStartY + (1 - 2 * gapViewportY) * (mainCamera->orthographicSize - cameraSizeMin);
     if (std::isnan(y)) y = cameraStartY;
     p.y = y;
     GetNode()->SetLocalPosition(p);

@@ -662,7 +662,8 @@ engine::Task BattleSoldier::DamageEffect() {
         if (!skillRow) co_return;
         effectType = static_cast<int>(skillRow->AttackEffectTypeId());
     }
-    const EffectManager::EffectType kind = SoldierEffectManager::DamageEffectSelect(*this, effectType);
+    const EffectManager::EffectType kind =
+        SoldierEffectManager::DamageEffectSelect(*this, effectType);
     engine::Node* effect = SoldierEffectManager::DequeueEffect(*this, orderInLayer, kind);
     if (!effect) co_return;
     engine::Ref<engine::Node> held(effect);

@@ -20,8 +20,7 @@ void BusHitCharacterController::Initialize(engine::Node* busNode,
     collisionX = 0;
     // Without the bone the vehicle's front is its own x.
     if (busNode)
-        if (auto* sk = busNode->GetComponent<engine::SkeletonAnimation>();
-            sk && sk->GetSkeleton())
+        if (auto* sk = busNode->GetComponent<engine::SkeletonAnimation>(); sk && sk->GetSkeleton())
             if (engine::Bone* bone = sk->GetSkeleton()->FindBone("null_collision"))
                 collisionX = bone->x;
     lastBehind.reset();

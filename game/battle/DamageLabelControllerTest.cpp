@@ -52,12 +52,18 @@ const Style& StyleOf(int skillTypeId) {
     static const Style white{25, "FFFFFFFF", "FFFFFFFF", hitMove, flat, flat};
     switch (skillTypeId) {
         case 3:
-        case 4: return red;
-        case 5: return blue;
-        case 6: return gold;
-        case 14: return green;
-        case DamageLabelControllerTest::kSteelBodyStyle: return grey;
-        default: return white;
+        case 4:
+            return red;
+        case 5:
+            return blue;
+        case 6:
+            return gold;
+        case 14:
+            return green;
+        case DamageLabelControllerTest::kSteelBodyStyle:
+            return grey;
+        default:
+            return white;
     }
 }
 
@@ -72,15 +78,15 @@ void DamageLabelControllerTest::SetAnimationToSkillType(int skillTypeId) {
     const Style& style = StyleOf(skillTypeId);
     if (engine::WorldLabel* label = Text()) {
         label->SetFontSize(style.fontSize);
-        label->SetGradient(Vornex::ExColor::HexToColor(style.top), Vornex::ExColor::HexToColor(style.bottom));
+        label->SetGradient(Vornex::ExColor::HexToColor(style.top),
+                           Vornex::ExColor::HexToColor(style.bottom));
     }
     moveCurve = Curve(style.move);
     scaleCurve = Curve(style.scale);
     alphaCurve = Curve(style.alpha);
 }
 
-void DamageLabelControllerTest::PlayEffect(int damage, engine::Vector3 position,
-                                           int skillTypeId) {
+void DamageLabelControllerTest::PlayEffect(int damage, engine::Vector3 position, int skillTypeId) {
     engine::Node* node = GetNode();
     node->SetActive(false);
     if (engine::WorldLabel* label = Text()) label->SetText(std::to_string(damage));

@@ -53,30 +53,68 @@ EffectManager::TemplatePaths() {
 std::string ExAttackEffectType::ToTemplate(AttackEffectType type) {
     const char* name = nullptr;
     switch (static_cast<int>(type)) {
-        case 1: case 18: case 19: case 20: name = "ba_damage_eff_01"; break;
-        case 2: case 3: case 4: name = "ba_damage_eff_02"; break;
-        case 5: case 6: case 7: case 8: name = "ba_damage_eff_03"; break;
-        case 9: name = "ba_damage_eff_04"; break;
-        case 10: name = "ba_damage_eff_05"; break;
-        case 11: case 12: name = "ba_damage_eff_06"; break;
-        case 13: name = "ba_damage_eff_07"; break;
-        case 14: name = "ba_damage_eff_08"; break;
-        case 15: name = "ba_damage_eff_09"; break;
-        case 16: name = "ba_damage_eff_10"; break;
-        case 17: name = "ba_damage_eff_11"; break;
-        default: return {};
+        case 1:
+        case 18:
+        case 19:
+        case 20:
+            name = "ba_damage_eff_01";
+            break;
+        case 2:
+        case 3:
+        case 4:
+            name = "ba_damage_eff_02";
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            name = "ba_damage_eff_03";
+            break;
+        case 9:
+            name = "ba_damage_eff_04";
+            break;
+        case 10:
+            name = "ba_damage_eff_05";
+            break;
+        case 11:
+        case 12:
+            name = "ba_damage_eff_06";
+            break;
+        case 13:
+            name = "ba_damage_eff_07";
+            break;
+        case 14:
+            name = "ba_damage_eff_08";
+            break;
+        case 15:
+            name = "ba_damage_eff_09";
+            break;
+        case 16:
+            name = "ba_damage_eff_10";
+            break;
+        case 17:
+            name = "ba_damage_eff_11";
+            break;
+        default:
+            return {};
     }
     return Prefab(name);
 }
 
 std::string ExSkillTypeTemplate::ToTemplate(SkillType type) {
     switch (type) {
-        case SkillType::PinchAttackPower: return Prefab("ba_skill_eff_01");
-        case SkillType::AttackDown: return Prefab("ba_skill_eff_10");
-        case SkillType::AttackUp: return Prefab("ba_skill_eff_13");
-        case SkillType::Heal: return Prefab("ba_skill_eff_14");
-        case SkillType::Clear: return Prefab("ba_skill_eff_15");
-        default: return {};
+        case SkillType::PinchAttackPower:
+            return Prefab("ba_skill_eff_01");
+        case SkillType::AttackDown:
+            return Prefab("ba_skill_eff_10");
+        case SkillType::AttackUp:
+            return Prefab("ba_skill_eff_13");
+        case SkillType::Heal:
+            return Prefab("ba_skill_eff_14");
+        case SkillType::Clear:
+            return Prefab("ba_skill_eff_15");
+        default:
+            return {};
     }
 }
 
@@ -110,7 +148,8 @@ engine::Node* EffectManager::MakeDamageText() {
 engine::Node* EffectManager::Enqueue(EffectType type) {
     engine::Node* made = nullptr;
     engine::Node* source = nullptr;
-    if (auto t = templateDictionary.find(type); t != templateDictionary.end()) source = t->second.Get();
+    if (auto t = templateDictionary.find(type); t != templateDictionary.end())
+        source = t->second.Get();
     if (source) {
         made = engine::Instantiate(source, GetNode());
         made->SetName(source->Name());

@@ -1,8 +1,8 @@
 #include "game/battle/EnemySource.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/render/Renderer.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleLookup.h"
 #include "game/battle/BattlePoolManager.h"
@@ -11,7 +11,7 @@
 #include "game/battle/EffectManager.h"
 #include "game/battle/EnemyStandbyManager.h"
 #include "game/battle/SoldierEffectManager.h"
-#include "game/battle_screen/MediatorBetweenBattleAndResult.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterEnemyRepository.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
@@ -115,7 +115,8 @@ EnemyDispatcher::EnemyDispatcher(Vornex::BattleManager& manager, std::int64_t en
       strengthRatio(ratio),
       shouldHitShockwave(shockwave),
       isBoss(boss) {
-    if (manager.GetNode()) MediatorBetweenBattleAndResult::Of(manager.GetNode()->GetRuntime()).Init();
+    if (manager.GetNode())
+        MediatorBetweenBattleAndResult::Of(manager.GetNode()->GetRuntime()).Init();
     AddDispatchData([this, enemyId, entryId] { return CreateRequest(enemyId, entryId); }, 1);
 }
 
@@ -132,7 +133,8 @@ std::shared_ptr<EnemyDispatcher> EnemyDispatcher::CreateDebugEnemyDispatcher(
 }
 
 void EnemyDispatcher::ReportOnce(const std::string& what) {
-    if (reported.insert(what).second) engine::Log::Error("EnemyDispatcher " + entryTag + ": " + what);
+    if (reported.insert(what).second)
+        engine::Log::Error("EnemyDispatcher " + entryTag + ": " + what);
 }
 
 std::vector<Vornex::SoldierRequest> EnemyDispatcher::CreateRequest(std::int64_t enemyId,
@@ -239,8 +241,7 @@ void EnemySource::SortieEnemyForArenaBattle(BattleSoldier* enemyBase, float) {
             EnemySourceTrigger::CreateArenaEnemySourceTrigger(i, enemyBase, baseHp), nullptr));
 }
 
-void EnemySource::SortieEnemyForDebug(BattleSoldier* enemyBase, float spawnPositionX,
-                                      int enemyId) {
+void EnemySource::SortieEnemyForDebug(BattleSoldier* enemyBase, float spawnPositionX, int enemyId) {
     Vornex::BattleManager* m = manager.Get();
     if (!m) return;
     const int baseHp = enemyBase ? enemyBase->Hp() : 0;

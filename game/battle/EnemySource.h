@@ -74,8 +74,8 @@ private:
 class EnemyDispatcher : public Vornex::SoldierDispatcher {
 public:
     EnemyDispatcher(Vornex::BattleManager& battleManager, std::int64_t entryId,
-                    std::int64_t enemyId, float strengthRatio, bool shouldHitShockwave,
-                    bool isBoss, float spawnPositionX);
+                    std::int64_t enemyId, float strengthRatio, bool shouldHitShockwave, bool isBoss,
+                    float spawnPositionX);
 
     static std::shared_ptr<EnemyDispatcher> CreateFromStageEnemyEntity(
         Vornex::BattleManager& battleManager, const MasterStageEnemyEntity& row, float x);

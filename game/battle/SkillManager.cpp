@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/anim/SkeletonRenderer.h"
 #include "engine/render/Renderer.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleLookup.h"
@@ -128,8 +128,8 @@ std::vector<CharacterElementType> SkillManager::CreateElementList(const std::str
         std::string_view piece(text.data() + start, comma - start);
         bool read = false;
         for (const auto& e : EnumEntries(CharacterElementType{})) {
-            if (e.name == piece || (!piece.empty() && std::to_string(static_cast<int>(e.value)) ==
-                                                          piece)) {
+            if (e.name == piece ||
+                (!piece.empty() && std::to_string(static_cast<int>(e.value)) == piece)) {
                 out.push_back(e.value);
                 read = true;
                 break;
@@ -314,9 +314,9 @@ std::shared_ptr<MasterSkillEntity> SkillManager::ChoiceSkill(std::int64_t id, Ba
             break;
         case SkillType::GrantAnnul:
         case SkillType::Clear:
-            fires = !CreateTargetSoldierListWithinRange(elementIds, Vornex::SoldierTag::Player,
-                                                        caster)
-                         .empty();
+            fires =
+                !CreateTargetSoldierListWithinRange(elementIds, Vornex::SoldierTag::Player, caster)
+                     .empty();
             break;
         case SkillType::AttackUp:
             fires = !AllyTest(caster, skill, true).empty();
@@ -332,8 +332,8 @@ std::shared_ptr<MasterSkillEntity> SkillManager::ChoiceSkill(std::int64_t id, Ba
         return nullptr;
     }
     caster.SetAttackInterval(static_cast<float>(skill.SkillWaitTime()) / 1000.0f);
-    caster.AttackMultiplyList().emplace_back(false,
-                                             static_cast<float>(skill.AttackCorrection()) / 10000.0f);
+    caster.AttackMultiplyList().emplace_back(
+        false, static_cast<float>(skill.AttackCorrection()) / 10000.0f);
     return masterSkill;
 }
 
@@ -410,9 +410,9 @@ void SkillManager::HealExecute(BattleSoldier& caster, const MasterSkillEntity& s
     std::erase(allies, &caster);
     if (allies.empty()) return;
     TrimToTargetCount(allies, caster, skill.GetTargetCount());
-    const int amount = static_cast<int>(
-        std::ceil(static_cast<float>(skill.AttackCorrection()) / 10000.0f *
-                  static_cast<float>(caster.DefaultAttackPower())));
+    const int amount =
+        static_cast<int>(std::ceil(static_cast<float>(skill.AttackCorrection()) / 10000.0f *
+                                   static_cast<float>(caster.DefaultAttackPower())));
     for (BattleSoldier* ally : allies) {
         const long long healed = static_cast<long long>(ally->Hp()) + amount;
         ally->SetHp(static_cast<int>(std::min<long long>(ally->DefaultHp(), healed)));

@@ -38,8 +38,7 @@ void PlayTrio(Vornex::Soldier& soldier, SoundNameEnum first) {
         BattleSound::PlaySE(runtime, m2->Random(), first);
 }
 
-void ShowOnField(BattleSoldier& soldier, Vornex::BattleManager& manager, E type,
-                 int orderInLayer) {
+void ShowOnField(BattleSoldier& soldier, Vornex::BattleManager& manager, E type, int orderInLayer) {
     EffectManager* effects = PoolOf(soldier);
     if (!effects) return;
     engine::Node* effect = effects->Dequeue(type);
@@ -52,17 +51,38 @@ void ShowOnField(BattleSoldier& soldier, Vornex::BattleManager& manager, E type,
 
 bool SoldierEffectManager::AttackSoundOf(int look, SoundNameEnum& first) {
     switch (look) {
-        case 10: first = S::SeGun001; return true;
-        case 11: first = S::SeExplosion001; return true;
-        case 12: first = S::SeBeam001; return true;
-        case 13: first = S::SeFire001; return true;
-        case 14: first = S::SeWater001; return true;
-        case 15: first = S::SeIce001; return true;
-        case 16: first = S::SeThunder001; return true;
-        case 17: first = S::SeWind001; return true;
-        case 18: first = S::SePoison001; return true;
-        case 20: first = S::SeSmoke001; return true;
-        default: return false;
+        case 10:
+            first = S::SeGun001;
+            return true;
+        case 11:
+            first = S::SeExplosion001;
+            return true;
+        case 12:
+            first = S::SeBeam001;
+            return true;
+        case 13:
+            first = S::SeFire001;
+            return true;
+        case 14:
+            first = S::SeWater001;
+            return true;
+        case 15:
+            first = S::SeIce001;
+            return true;
+        case 16:
+            first = S::SeThunder001;
+            return true;
+        case 17:
+            first = S::SeWind001;
+            return true;
+        case 18:
+            first = S::SePoison001;
+            return true;
+        case 20:
+            first = S::SeSmoke001;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -70,30 +90,59 @@ EffectManager::EffectType SoldierEffectManager::SparkOf(int look, SoundNameEnum&
                                                         bool& sounds) {
     sounds = true;
     switch (look) {
-        case 1: first = S::SeFist001; return E::DamageBasic;
-        case 2: first = S::SeKatana001; return E::DamageCut;
-        case 3: first = S::SeKnife001; return E::DamageCut;
-        case 4: first = S::SeHalberd001; return E::DamageCut;
-        case 5: first = S::SeHammer001; return E::DamageHit;
-        case 6: first = S::SeFist001; return E::DamageHit;
-        case 7: first = S::SeWood001; return E::DamageHit;
-        case 8: first = S::SeSteel001; return E::DamageHit;
-        case 9: first = S::SeBow001; return E::DamageBow;
-        case 19: first = S::SeStaff001; return E::DamageBasic;
-        default: break;
+        case 1:
+            first = S::SeFist001;
+            return E::DamageBasic;
+        case 2:
+            first = S::SeKatana001;
+            return E::DamageCut;
+        case 3:
+            first = S::SeKnife001;
+            return E::DamageCut;
+        case 4:
+            first = S::SeHalberd001;
+            return E::DamageCut;
+        case 5:
+            first = S::SeHammer001;
+            return E::DamageHit;
+        case 6:
+            first = S::SeFist001;
+            return E::DamageHit;
+        case 7:
+            first = S::SeWood001;
+            return E::DamageHit;
+        case 8:
+            first = S::SeSteel001;
+            return E::DamageHit;
+        case 9:
+            first = S::SeBow001;
+            return E::DamageBow;
+        case 19:
+            first = S::SeStaff001;
+            return E::DamageBasic;
+        default:
+            break;
     }
     sounds = false;
     switch (look) {
-        case 10: return E::DamageGun;
+        case 10:
+            return E::DamageGun;
         case 11:
-        case 12: return E::DamageExprosion;
-        case 13: return E::DamageFire;
-        case 14: return E::DamageWater;
-        case 15: return E::DamageIce;
-        case 16: return E::DamageThunder;
-        case 17: return E::DamageWind;
+        case 12:
+            return E::DamageExprosion;
+        case 13:
+            return E::DamageFire;
+        case 14:
+            return E::DamageWater;
+        case 15:
+            return E::DamageIce;
+        case 16:
+            return E::DamageThunder;
+        case 17:
+            return E::DamageWind;
         case 18:
-        case 20: return E::DamageBasic;
+        case 20:
+            return E::DamageBasic;
         default:
             sounds = true;
             first = S::SeFist001;
@@ -150,8 +199,8 @@ void SoldierEffectManager::DamageLabel(BattleSoldier& soldier, int attackPower) 
     if (auto* text = label->GetComponent<engine::WorldLabel>())
         text->sortingOrder = soldier.OrderInLayer() + 1;
     if (!number) return;
-    number->PlayEffect(attackPower, IsBase(soldier) ? engine::Vector3{0, 2.5f, 0}
-                                                    : soldier.NullTopPosition(),
+    number->PlayEffect(attackPower,
+                       IsBase(soldier) ? engine::Vector3{0, 2.5f, 0} : soldier.NullTopPosition(),
                        style);
 }
 
@@ -202,12 +251,18 @@ void SoldierEffectManager::SetOrderInLayer(engine::Node& effect, int orderInLaye
 
 std::string ExAttackStyle::ToName(AttackStyle style) {
     switch (static_cast<int>(style)) {
-        case 1: return "近距離";
-        case 2: return "遠距離";
-        case 3: return "守備";
-        case 4: return "支援";
-        case 5: return "回復";
-        default: return "error!";
+        case 1:
+            return "近距離";
+        case 2:
+            return "遠距離";
+        case 3:
+            return "守備";
+        case 4:
+            return "支援";
+        case 5:
+            return "回復";
+        default:
+            return "error!";
     }
 }
 

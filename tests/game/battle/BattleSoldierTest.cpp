@@ -310,7 +310,8 @@ TEST(BattleSoldierDamage, AHitFromASpellShowsItsNumberButNoHitEffectAndNoSetting
     auto labels = [&] {
         int n = 0;
         for (std::size_t i = 0; i < duel.enemy->GetNode()->ChildCount(); ++i)
-            n += duel.enemy->GetNode()->GetChild(i)->Name() == Tarvik::SoldierEffectManager::kDamageLabelName;
+            n += duel.enemy->GetNode()->GetChild(i)->Name() ==
+                 Tarvik::SoldierEffectManager::kDamageLabelName;
         return n;
     };
     Vornex::AttackData a({0, 0, 0}, 1, 5, 1, std::vector<std::string>{"Enemy"});

@@ -6,8 +6,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/WorldLabel.h"
-#include "framework/ext/ExColor.h"
 #include "framework/battle/AttackData.h"
+#include "framework/ext/ExColor.h"
 #include "game/battle/BattleAssets.h"
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/BattleSound.h"
@@ -123,7 +123,8 @@ TEST(HitLooks, ATrioPicksOneOfThreeFromTheBattlesSource) {
     sub.Dispose();
     ASSERT_EQ(played.size(), 60u);
     std::vector<int> seen(3);
-    for (SoundNameEnum s : played) ++seen.at(static_cast<int>(s) - static_cast<int>(SoundNameEnum::SeGun001));
+    for (SoundNameEnum s : played)
+        ++seen.at(static_cast<int>(s) - static_cast<int>(SoundNameEnum::SeGun001));
     for (int n : seen) EXPECT_GT(n, 0);
 }
 
@@ -149,9 +150,8 @@ TEST(DamageNumbers, StylesByKind) {
         const char* top;
         std::size_t moveKeys, scaleKeys, alphaKeys;
     } cases[] = {
-        {0, 25, "FFFFFFFF", 6, 3, 3},  {4, 35, "FFC1C1FF", 6, 7, 3},
-        {5, 20, "C3F1FFFF", 5, 5, 3},  {6, 35, "FFED87FF", 6, 7, 3},
-        {14, 20, "83FFBAFF", 4, 3, 5}, {999, 20, "E3E3E3FF", 6, 3, 3},
+        {0, 25, "FFFFFFFF", 6, 3, 3}, {4, 35, "FFC1C1FF", 6, 7, 3},  {5, 20, "C3F1FFFF", 5, 5, 3},
+        {6, 35, "FFED87FF", 6, 7, 3}, {14, 20, "83FFBAFF", 4, 3, 5}, {999, 20, "E3E3E3FF", 6, 3, 3},
     };
     GameBattleScene scene;
     engine::Node* holder = engine::Node::Create("holder");
@@ -203,7 +203,8 @@ TEST(DamageNumbers, ASoldierShowsTwoAndSteelTurnsAllButCriticalsGrey) {
     };
     auto texts = [&] {
         std::vector<std::string> out;
-        for (engine::Node* n : numbers()) out.push_back(n->GetComponent<engine::WorldLabel>()->Text());
+        for (engine::Node* n : numbers())
+            out.push_back(n->GetComponent<engine::WorldLabel>()->Text());
         std::sort(out.begin(), out.end());
         return out;
     };

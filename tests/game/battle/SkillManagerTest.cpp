@@ -57,15 +57,14 @@ struct SkillField {
             std::to_string(r.waitMs) + ",\"elementIds\":\"" + r.elements + "\"}]"));
     }
     static void LinkUnit(std::int64_t characterId, std::int64_t skillId) {
-        MasterCharacterSkillRepository::UpdateById(Rows("[{\"id\":" + std::to_string(characterId) +
-                                                    ",\"characterId\":" +
-                                                    std::to_string(characterId) + ",\"skillId\":" +
-                                                    std::to_string(skillId) + "}]"));
+        MasterCharacterSkillRepository::UpdateById(
+            Rows("[{\"id\":" + std::to_string(characterId) + ",\"characterId\":" +
+                 std::to_string(characterId) + ",\"skillId\":" + std::to_string(skillId) + "}]"));
     }
     static void LinkEnemy(std::int64_t enemyId, std::int64_t skillId) {
-        MasterEnemySkillRepository::UpdateById(Rows("[{\"id\":" + std::to_string(enemyId) +
-                                                ",\"enemyId\":" + std::to_string(enemyId) +
-                                                ",\"skillId\":" + std::to_string(skillId) + "}]"));
+        MasterEnemySkillRepository::UpdateById(
+            Rows("[{\"id\":" + std::to_string(enemyId) + ",\"enemyId\":" + std::to_string(enemyId) +
+                 ",\"skillId\":" + std::to_string(skillId) + "}]"));
     }
     // Front point at x + direction × 0.25; a unit's reach is 1.0 from its front.
     static void Place(BattleSoldier* s, float x) {
@@ -121,7 +120,9 @@ TEST(SkillChoice, EachTypesTestAtItsEdges) {
         {"special looks at soldiers, not the gate", {SkillType::SpecialAttack}, false, false},
         {"steel only, with an All behind it", {SkillType::Blow, 10000, "4,9999"}, true, false},
         {"an empty list matches nothing", {SkillType::SpecialAttack, 10000, ""}, true, false},
-        {"an unreadable piece is left out", {SkillType::SpecialAttack, 10000, "x,RedBody"}, true,
+        {"an unreadable piece is left out",
+         {SkillType::SpecialAttack, 10000, "x,RedBody"},
+         true,
          true},
         {"a type outside the enumeration", {static_cast<SkillType>(42)}, true, false},
         {"stop on a battle soldier in reach", {SkillType::Stop}, true, true},
@@ -174,8 +175,8 @@ TEST(SkillChoice, PinchTestsTheRatioWithHitPointsApart) {
         int hp, defaultHp, option2;
         bool fires;
     } cases[] = {
-        {30, 100, 3000, true},  {31, 100, 3000, false},        {0, 100, 3000, false},
-        {10, 0, 3000, false},   {65536, 65536, 10000, true},  // their 32-bit product is 0
+        {30, 100, 3000, true}, {31, 100, 3000, false},      {0, 100, 3000, false},
+        {10, 0, 3000, false},  {65536, 65536, 10000, true},  // their 32-bit product is 0
     };
     for (const auto& c : cases) {
         SkillField f;

@@ -11,7 +11,7 @@
 #include "game/battle/EnemySource.h"
 #include "game/battle/EnemyStandbyManager.h"
 #include "game/battle/SpiritManager.h"
-#include "game/battle_screen/MediatorBetweenBattleAndResult.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/support/battle/GameBattleScene.h"
@@ -42,7 +42,8 @@ struct SpiritLog {
 TEST(SpiritManager, RanksRaiseTheLimitAndRateInFloat) {
     struct Case {
         int base, rank, limit;
-    } cases[] = {{1000, 0, 1000}, {1000, 1, 1200}, {1000, 5, 2000}, {1000, 25, 6000}, {333, 1, 399}};
+    } cases[] = {
+        {1000, 0, 1000}, {1000, 1, 1200}, {1000, 5, 2000}, {1000, 25, 6000}, {333, 1, 399}};
     for (const auto& c : cases) {
         SpiritManager s;
         s.Initialize(c.base, 10);
@@ -127,9 +128,8 @@ struct WaveField {
     }
     std::vector<BattleSoldier*> Entered(std::int64_t entryId) {
         std::vector<BattleSoldier*> out;
-        for (Vornex::Soldier* s :
-             scene.Manager().GetSoldierController().GetSoldierListWidthTag("Entry" +
-                                                                           std::to_string(entryId)))
+        for (Vornex::Soldier* s : scene.Manager().GetSoldierController().GetSoldierListWidthTag(
+                 "Entry" + std::to_string(entryId)))
             out.push_back(static_cast<BattleSoldier*>(s));
         return out;
     }
@@ -210,8 +210,7 @@ TEST(EnemyTrigger, EndlessHpBorderAndGating) {
 
 TEST(EnemyTrigger, ABaseThatHadNoHitPointsReadsRatioZero) {
     WaveField w;
-    auto trigger =
-        std::make_shared<EnemySourceTrigger>(1, 0.0f, 0.0f, 0.0f, 0.0f, w.base, 0, 0, 1);
+    auto trigger = std::make_shared<EnemySourceTrigger>(1, 0.0f, 0.0f, 0.0f, 0.0f, w.base, 0, 0, 1);
     w.scene.Start();
     w.scene.Step();
     EXPECT_TRUE(trigger->ShouldDispatchSoldiers(w.scene.Manager()));
@@ -303,8 +302,7 @@ TEST(EnemyWaves, AStageRowSendsTaggedEnemiesWhoseDeathsAreCounted) {
 TEST(EnemyWaves, AMissingRowMakesNoAppearanceAndIsReportedOnce) {
     WaveField w;
     tarvik_test::LogCapture logs;
-    auto dispatcher =
-        EnemyDispatcher::CreateDebugEnemyDispatcher(w.scene.Manager(), 0, 6, 987654);
+    auto dispatcher = EnemyDispatcher::CreateDebugEnemyDispatcher(w.scene.Manager(), 0, 6, 987654);
     EXPECT_TRUE(dispatcher->Dispatch(w.scene.Manager().Random()).empty());
     EXPECT_TRUE(dispatcher->Dispatch(w.scene.Manager().Random()).empty());
     int reports = 0;

@@ -4,7 +4,7 @@
 #include "framework/component/ComponentBase.h"
 #include "game/battle/BattlePoolManager.h"
 #include "game/battle/BattleSound.h"
-#include "game/battle_screen/MediatorBetweenBattleAndResult.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/data/master/MasterCharacterElementRepository.h"
 #include "game/data/master/MasterCharacterSkillRepository.h"
 #include "game/data/master/MasterEnemySkillRepository.h"
@@ -180,7 +180,8 @@ StageOutcome GameStageFixture::RunUntilGateFalls(int maxFrames) {
     o.fallen = fallen;
     o.frames = battleFrame + 1;
     o.summoned = summoned;
-    o.defeated = Tarvik::MediatorBetweenBattleAndResult::Of(scene.Runtime().Get()).DefeatedEnemies();
+    o.defeated =
+        Tarvik::MediatorBetweenBattleAndResult::Of(scene.Runtime().Get()).DefeatedEnemies();
     return o;
 }
 

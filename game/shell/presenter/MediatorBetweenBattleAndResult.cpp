@@ -1,4 +1,4 @@
-#include "game/battle_screen/MediatorBetweenBattleAndResult.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 
 #include "engine/runtime/Runtime.h"
 
@@ -8,8 +8,7 @@ MediatorBetweenBattleAndResult& MediatorBetweenBattleAndResult::Of(engine::Runti
     return runtime.Service<MediatorBetweenBattleAndResult>();
 }
 
-void MediatorBetweenBattleAndResult::AdditionTheDefeatedEnemy(std::int64_t characterId,
-                                                              int count) {
+void MediatorBetweenBattleAndResult::AdditionTheDefeatedEnemy(std::int64_t characterId, int count) {
     for (auto& [id, n] : defeatedEnemies)
         if (id == characterId) {
             n += count;
