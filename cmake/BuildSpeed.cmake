@@ -27,5 +27,10 @@ if(TARVIK_SPLIT_DWARF)
   check_cxx_compiler_flag(-gsplit-dwarf TARVIK_HAS_SPLIT_DWARF)
   if(TARVIK_HAS_SPLIT_DWARF)
     add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+    # GCC adds name tables to split objects; lld folds them into one small index, else every
+    # test executable carries tens of megabytes of them.
+    if(TARVIK_HAS_LLD)
+      add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--gdb-index>)
+    endif()
   endif()
 endif()

@@ -17,10 +17,17 @@ public:
 
     // Game-server API base, joined with the API name.
     static constexpr std::string_view BaseUrl = "https://api.tarvik-game.example/api/";
-    // Where the asset-version list is fetched from.
-    static constexpr std::string_view StorageUrl = "https://storage.tarvik-game.example/assets/";
-    // Where versioned asset files are fetched from.
-    static constexpr std::string_view CdnStorageUrl = "https://cdn.tarvik-game.example/assets/";
+    // The compiled-in content addresses: the asset-version list and the versioned files.
+    static constexpr std::string_view DefaultStorageUrl =
+        "https://storage.tarvik-game.example/assets/";
+    static constexpr std::string_view DefaultCdnStorageUrl =
+        "https://cdn.tarvik-game.example/assets/";
+    // Where the asset-version list is fetched from (this runtime's setting; read at call time).
+    static const std::string& StorageUrl();
+    // Where versioned asset files are fetched from (this runtime's setting).
+    static const std::string& CdnStorageUrl();
+    // Points both content addresses at one server for this runtime (the client's --content).
+    static void SetContentUrl(const std::string& url);
     // The game's web site, without path: notices, gacha details, help, credits, inquiries.
     static constexpr std::string_view WebsiteUrl = "http://www.tarvik-game.example";
 

@@ -12,6 +12,7 @@
 #include "game/shell/constants/GameConstants.h"
 #include "game/shell/enums/CustomEventName.h"
 #include "game/shell/enums/CustomEventType.h"
+#include "tests/support/TestRuntime.h"
 
 using namespace Tarvik;
 
@@ -154,10 +155,10 @@ TEST(GameConstants, SiteLinksJoinWithExactlyOneSlash) {
 TEST(AppConfig, AddressesVersionAndAccessPoint) {
     EXPECT_TRUE(AppConfig::BaseUrl.starts_with("https://"));
     EXPECT_TRUE(AppConfig::BaseUrl.ends_with("api/"));
-    EXPECT_TRUE(AppConfig::StorageUrl.starts_with("https://"));
-    EXPECT_TRUE(AppConfig::StorageUrl.ends_with("assets/"));
-    EXPECT_TRUE(AppConfig::CdnStorageUrl.starts_with("https://"));
-    EXPECT_TRUE(AppConfig::CdnStorageUrl.ends_with("assets/"));
+    EXPECT_TRUE(AppConfig::DefaultStorageUrl.starts_with("https://"));
+    EXPECT_TRUE(AppConfig::DefaultStorageUrl.ends_with("assets/"));
+    EXPECT_TRUE(AppConfig::DefaultCdnStorageUrl.starts_with("https://"));
+    EXPECT_TRUE(AppConfig::DefaultCdnStorageUrl.ends_with("assets/"));
     EXPECT_TRUE(AppConfig::WebsiteUrl.starts_with("http://"));
     // Without path: nothing after the host.
     EXPECT_EQ(AppConfig::WebsiteUrl.find('/', std::string_view("http://").size()),
@@ -177,4 +178,17 @@ TEST(AccessPoint, ConvertMatchesNamesExactly) {
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(static_cast<int>(ExAccessPoint::Convert(text)), value) << '"' << text << '"';
+}
+
+TEST(AppConfig, ContentAddressesAreThisRuntimesSetting) {
+    {
+        tarvik_test::TestRuntime runtime;
+        EXPECT_EQ(AppConfig::StorageUrl(), AppConfig::DefaultStorageUrl);
+        EXPECT_EQ(AppConfig::CdnStorageUrl(), AppConfig::DefaultCdnStorageUrl);
+        AppConfig::SetContentUrl("http://127.0.0.1:4000/assets/");
+        EXPECT_EQ(AppConfig::StorageUrl(), "http://127.0.0.1:4000/assets/");
+        EXPECT_EQ(AppConfig::CdnStorageUrl(), "http://127.0.0.1:4000/assets/");
+    }
+    tarvik_test::TestRuntime next;
+    EXPECT_EQ(AppConfig::StorageUrl(), AppConfig::DefaultStorageUrl);
 }
