@@ -33,6 +33,17 @@ bool ListHasAll(const std::vector<CharacterElementType>& list) {
     return std::find(list.begin(), list.end(), CharacterElementType::All) != list.end();
 }
 
+// Once for All in the first place, else once per listed element the soldier has.
+template <class T>
+void AddByElements(std::vector<T*>& out, T* s, const std::vector<CharacterElementType>& elements) {
+    if (elements.front() == CharacterElementType::All) {
+        out.push_back(s);
+        return;
+    }
+    for (CharacterElementType e : elements)
+        if (Has(s->CharacterElementList(), e)) out.push_back(s);
+}
+
 bool IsBase(const Vornex::Soldier& s) {
     return s.ContainsSoldierTag(Vornex::SoldierTag::PlayerBase) ||
            s.ContainsSoldierTag(Vornex::SoldierTag::EnemyBase);
@@ -171,13 +182,7 @@ std::vector<Vornex::Soldier*> SkillManager::CreateTargetSoldierListWithinRange(
     const auto elements = CreateElementList(elementIds, &unreadable);
     if (elements.empty()) return out;
     for (Vornex::Soldier* s : m->GetSoldierController().GetSoldierListWidthTag(tag)) {
-        if (!CheckRange(caster, *s)) continue;
-        if (elements.front() == CharacterElementType::All) {
-            out.push_back(s);
-            continue;
-        }
-        for (CharacterElementType e : elements)
-            if (Has(s->CharacterElementList(), e)) out.push_back(s);
+        if (CheckRange(caster, *s)) AddByElements(out, s, elements);
     }
     return out;
 }
@@ -197,13 +202,7 @@ std::vector<BattleSoldier*> SkillManager::CreateTargetBattleSoldierListWithinRan
     const auto elements = CreateElementList(elementIds);
     if (elements.empty()) return out;
     for (BattleSoldier* s : FieldSoldiers()) {
-        if (!s->ContainsSoldierTag(tag) || !CheckRange(caster, *s)) continue;
-        if (elements.front() == CharacterElementType::All) {
-            out.push_back(s);
-            continue;
-        }
-        for (CharacterElementType e : elements)
-            if (Has(s->CharacterElementList(), e)) out.push_back(s);
+        if (s->ContainsSoldierTag(tag) && CheckRange(caster, *s)) AddByElements(out, s, elements);
     }
     return out;
 }

@@ -165,6 +165,23 @@ BattleSoldier* GameBattleScene::SortieEnemy(std::int64_t characterId, std::int64
     return s;
 }
 
+BattleSoldier* GameBattleScene::MakeGate(bool player, float x, int hp) {
+    engine::Node* node = engine::Node::Create(player ? "PlayerBase" : "EnemyBase");
+    auto* gate = node->AddComponent<BattleSoldier>();
+    if (player)
+        gate->SetTags({"Player", "PlayerBase"}, {});
+    else
+        gate->SetTags({"Enemy", "EnemyBase"}, {});
+    gate->SetGotoRight(player);
+    gate->InitializeBase();
+    gate->SetDamagePositionX(0.7f);
+    gate->SetHp(hp);
+    gate->SetDefaultHp(hp);
+    manager->AddSoldier(gate, {x, 0, 0},
+                        player ? engine::Vector3{1, 1, 1} : engine::Vector3{-1, 1, 1});
+    return gate;
+}
+
 void GameBattleScene::Start() {
     manager->GetTimeKeeper().SetTimeScale(1);
     manager->StartBattle();

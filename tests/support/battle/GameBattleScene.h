@@ -86,6 +86,8 @@ public:
     // The dispatcher's part only: prepared and shown, not yet on the field.
     Tarvik::BattleSoldier* PrepareEnemy(std::int64_t characterId, std::int64_t enemyId, int lane,
                                         float ratio = 1);
+    // A gate base on the field at x with those hit points; the caller sets its OnDie.
+    Tarvik::BattleSoldier* MakeGate(bool player, float x, int hp);
     void Start();
     void Step(int frames = 1) { runtime.StepFrames(frames); }
 

@@ -4,12 +4,12 @@
 #include "framework/component/ComponentBase.h"
 #include "game/battle/BattlePoolManager.h"
 #include "game/battle/BattleSound.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/data/master/MasterCharacterElementRepository.h"
 #include "game/data/master/MasterCharacterSkillRepository.h"
 #include "game/data/master/MasterEnemySkillRepository.h"
 #include "game/data/master/MasterSkillRepository.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 
 namespace tarvik_test::battle {
 
@@ -117,24 +117,12 @@ GameStageFixture::~GameStageFixture() {
 
 BattleSoldier* GameStageFixture::MakeGate(Side side) {
     const bool player = side == Side::Player;
-    engine::Node* node = engine::Node::Create(player ? "PlayerBase" : "EnemyBase");
-    auto* gate = node->AddComponent<BattleSoldier>();
-    if (player)
-        gate->SetTags({"Player", "PlayerBase"}, {});
-    else
-        gate->SetTags({"Enemy", "EnemyBase"}, {});
-    gate->SetGotoRight(player);
-    gate->InitializeBase();
-    gate->SetDamagePositionX(0.7f);
-    gate->SetHp(player ? 900 : 700);
-    gate->SetDefaultHp(player ? 900 : 700);
+    BattleSoldier* gate = scene.MakeGate(player, player ? -kGateX : kGateX, player ? 900 : 700);
     gate->OnDie = [this, side] {
         if (fallen) return;
         fallen = side;
         scene.Manager().FinishBattle();
     };
-    scene.Manager().AddSoldier(gate, {player ? -kGateX : kGateX, 0, 0},
-                               player ? engine::Vector3{1, 1, 1} : engine::Vector3{-1, 1, 1});
     return gate;
 }
 
