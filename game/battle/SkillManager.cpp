@@ -95,6 +95,12 @@ SkillManager::Held SkillManager::Hold(BattleSoldier& soldier) {
     return {engine::Ref<BattleSoldier>(&soldier), soldier.SortieCount()};
 }
 
+void SkillManager::Awake() {
+    if (auto* battle = FindInScene<Vornex::BattleManager>(*GetNode());
+        battle && !battle->SkillDamage())
+        BindTo(*battle);
+}
+
 void SkillManager::BindTo(Vornex::BattleManager& battle) {
     battleManager = &battle;
     battle.SetSkillDamage(std::make_unique<SkillDamageForwarder>(*this));

@@ -86,6 +86,10 @@ public:
 
     static constexpr float kSlowFactor = 0.25f;
 
+protected:
+    // Binds to the scene's battle when that battle has no factor source yet.
+    void Awake() override;
+
 private:
     // A soldier held across a wait: acted on only while it is still that sortie.
     struct Held {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldLabel.h"
 #include "framework/battle/AttackData.h"
 #include "framework/ext/ExColor.h"
@@ -12,7 +14,9 @@
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/BattleSound.h"
 #include "game/battle/DamageLabelControllerTest.h"
+#include "game/battle/DamageLabelPresenter.h"
 #include "game/battle/EffectManager.h"
+#include "game/battle/LabelController.h"
 #include "game/battle/SoldierEffectManager.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/support/battle/GameBattleScene.h"
@@ -220,6 +224,29 @@ TEST(DamageNumbers, ASoldierShowsTwoAndSteelTurnsAllButCriticalsGrey) {
     hit.Parameters() = {"101", "SpecialAttack"};
     EXPECT_EQ(SoldierEffectManager::DamageStyle(*e), DamageLabelControllerTest::kSteelBodyStyle);
     e->DamagedAttackDataList().clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DamageLabelPresenter, ThrowsANumberWhereTheSecondaryButtonGoesDown) {
+    tarvik_test::battle::GameBattleScene scene;
+    engine::ScriptedInput input(scene.Runtime().Get());
+    engine::Node* cameraNode = engine::Node::Create("Main Camera");
+    cameraNode->SetTag("MainCamera");
+    cameraNode->AddComponent<engine::Camera>();
+    engine::Node* labelTemplate = engine::Node::Create("ThrownNumber");
+    labelTemplate->AddComponent<Tarvik::LabelController>();
+    labelTemplate->SetActive(false);
+    auto* tool = engine::Node::Create("Tool")->AddComponent<Tarvik::DamageLabelPresenter>();
+    tool->labelTemplate = labelTemplate;
+    input.ClickMouseButton({100, 100}, 0);  // the primary button throws nothing
+    scene.Step(3);
+    EXPECT_EQ(tool->Thrown(), 0);
+    input.ClickMouseButton({100, 100}, 1);
+    scene.Step(3);
+    EXPECT_EQ(tool->Thrown(), 1) << "once per press";
 }
 
 }  // namespace
