@@ -11,6 +11,7 @@
 #include "framework/battle/Soldier.h"
 #include "game/battle/BattlePoolManager.h"
 #include "game/battle/BattleSoldier.h"
+#include "game/battle/CharacterSpawner.h"
 #include "game/battle/DamageLabelControllerTest.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/EnemySource.h"
@@ -141,8 +142,9 @@ struct GameField {
         manager = Node::Create("BattleManager")->AddComponent<BattleManager>();
         manager->SeedRandom(1);
         effects = Node::Create("EffectPool")->AddComponent<EffectManager>();
+        Node* scene = nullptr;
         if (gameLayer) {
-            Node* scene = Node::Create("BattleScene");
+            scene = Node::Create("BattleScene");
             scene->AddComponent<SkillManager>()->BindTo(*manager);
             LocalUserSettingReository::Insert(
                 Json::Parse(R"([{"id":1,"isEnabledBattleDamage":true}])").AsList());
@@ -172,6 +174,7 @@ struct GameField {
             manager->AddSoldier(s, {x, 0, 0}, Vector3::One());
         }
         if (gameLayer) {
+            scene->AddComponent<CharacterSpawner>()->SetTemplate(2, figure);
             waves = std::make_unique<EnemySource>(*manager);
             waves->ImportFromStageEnemyEntities(MasterStageEnemyRepository::FindAll(), nullptr, 5);
             spirit.Initialize(1000, 10);
