@@ -11,11 +11,23 @@
 #include "framework/battle/Soldier.h"
 #include "game/battle/BattlePoolManager.h"
 #include "game/battle/BattleSoldier.h"
+#include "game/battle/CharacterSpawner.h"
+#include "game/battle/DamageLabelControllerTest.h"
 #include "game/battle/EffectManager.h"
+#include "game/battle/EnemySource.h"
+#include "game/battle/SkillManager.h"
+#include "game/battle/SpiritManager.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserSettingReository.h"
+#include "game/data/master/MasterCharacterElementRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterCharacterSkillRepository.h"
 #include "game/data/master/MasterEnemyRepository.h"
+#include "game/data/master/MasterEnemySkillRepository.h"
 #include "game/data/master/MasterKnockBackTypeRepository.h"
+#include "game/data/master/MasterSkillRepository.h"
+#include "game/data/master/MasterStageEnemyRepository.h"
+#include "game/data/master/MasterStageRepository.h"
 
 using namespace engine;
 using namespace Vornex;
@@ -108,8 +120,9 @@ struct GameField {
     Runtime runtime;
     BattleManager* manager = nullptr;
 
-    explicit GameField(int soldiers) {
+    explicit GameField(int soldiers, bool gameLayer = false) {
         using namespace Tarvik;
+        if (gameLayer) WriteGameLayerRows();
         MasterCharacterRepository::Insert(Json::Parse(R"([
             {"id":1,"typeId":1,"moveSpeed":250,"waitMsec":100,"hp":100000,"attack":1,
              "knockBackTypeId":1,"knockBackActionTypeId":2,"targetCount":1},
@@ -128,7 +141,14 @@ struct GameField {
         LocalUserSettingReository::DeleteAll();
         manager = Node::Create("BattleManager")->AddComponent<BattleManager>();
         manager->SeedRandom(1);
-        Node::Create("EffectPool")->AddComponent<EffectManager>();
+        effects = Node::Create("EffectPool")->AddComponent<EffectManager>();
+        Node* scene = nullptr;
+        if (gameLayer) {
+            scene = Node::Create("BattleScene");
+            scene->AddComponent<SkillManager>()->BindTo(*manager);
+            LocalUserSettingReository::Insert(
+                Json::Parse(R"([{"id":1,"isEnabledBattleDamage":true}])").AsList());
+        }
         Node* templates = Node::Create("Templates");
         templates->SetActive(false);
         auto data = SkeletonData::LoadFromJson(R"({"name":"bench","bones":[{"name":"root"},
@@ -153,9 +173,59 @@ struct GameField {
             const float x = (player ? -1.0f : 1.0f) * static_cast<float>(i % 10) * 0.1f;
             manager->AddSoldier(s, {x, 0, 0}, Vector3::One());
         }
+        if (gameLayer) {
+            scene->AddComponent<CharacterSpawner>()->SetTemplate(2, figure);
+            waves = std::make_unique<EnemySource>(*manager);
+            waves->ImportFromStageEnemyEntities(MasterStageEnemyRepository::FindAll(), nullptr, 5);
+            spirit.Initialize(1000, 10);
+        }
         manager->StartBattle();
-        for (int i = 0; i < 30; ++i) runtime.Step(1.0f / 60);
+        for (int i = 0; i < 30; ++i) Frame();
     }
+
+    static void WriteGameLayerRows() {
+        using namespace Tarvik;
+        auto rows = [](const char* json) { return Json::Parse(json).AsList(); };
+        MasterSkillRepository::Insert(rows(R"([
+            {"id":1,"typeId":6,"option1":5000,"elementIds":"9999","attackCorrection":10000},
+            {"id":2,"typeId":10,"option1":3000,"elementIds":"1","option2":9000,"option3":500,
+             "attackCorrection":10000}])"));
+        MasterCharacterSkillRepository::Insert(rows(R"([{"id":1,"characterId":1,"skillId":1}])"));
+        MasterEnemySkillRepository::Insert(rows(R"([{"id":1,"enemyId":2,"skillId":2}])"));
+        MasterCharacterElementRepository::Insert(rows(R"([{"id":1,"characterId":1,"elementId":1},
+            {"id":2,"characterId":2,"elementId":5}])"));
+        MasterStageRepository::Insert(rows(R"([{"id":1,"distance":1000}])"));
+        LocalBattleRepository::Insert(rows(R"([{"id":1,"stageId":1}])"));
+        MasterStageEnemyRepository::Insert(rows(R"([{"id":1,"stageId":1,"enemyId":2,
+            "totalEnemyPopCount":0,"repopMinMsec":500,"repopMaxMsec":1000,
+            "conditionEnemyBaseHealth":10000,"powerRate":10000}])"));
+    }
+
+    // One frame of the battle screen around the engine's: waves, spirit, and the pool kept at
+    // a hundred live effects and numbers.
+    void Frame() {
+        if (waves) {
+            waves->Update();
+            spirit.ChargeBySeconds(manager->GetTimeKeeper().ScaledDeltaTime());
+            int shown = static_cast<int>(effects->ActiveCount());
+            for (int k = 0; shown < 100; ++k, ++shown) {
+                Node* n = effects->Dequeue(k % 2 ? Tarvik::EffectManager::EffectType::DamageText
+                                                 : Tarvik::EffectManager::EffectType::DamageHit);
+                n->SetLocalScale({0.1f, 0.1f, 0.1f});
+                if (auto* number = n->GetComponent<Tarvik::DamageLabelControllerTest>()) {
+                    number->PlayEffect(k, {0, 1, 0}, k % 7);
+                } else {
+                    n->SetActive(true);
+                    effects->DeleteEffect(n, 0.5f);
+                }
+            }
+        }
+        runtime.Step(1.0f / 60);
+    }
+
+    Tarvik::EffectManager* effects = nullptr;
+    std::unique_ptr<Tarvik::EnemySource> waves;
+    Tarvik::SpiritManager spirit;
 };
 
 void BM_BattleSoldierFrame(benchmark::State& state) {
@@ -169,5 +239,14 @@ BENCHMARK(BM_BattleSoldierFrame)
     ->Arg(200)
     ->Arg(400)
     ->Unit(benchmark::kMicrosecond);
+
+// The whole game layer on top: skills chosen and applied on both sides, the stage's waves
+// through the standby queue, spirit, and a hundred live pooled effects and damage numbers.
+void BM_GameLayerFrame(benchmark::State& state) {
+    GameField field(static_cast<int>(state.range(0)), true);
+    for (auto _ : state) field.Frame();
+    state.counters["soldiers"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_GameLayerFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -84,12 +84,26 @@ void InputSystem::Update() {
     mouseHeld_ = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
         return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
     });
+    prevButtons_ = std::move(buttons_);
+    buttons_ = std::move(frame.mouseButtonsHeld);
     scroll_ = frame.scrollDelta;
     prevKeys_ = std::move(keys_);
     keys_ = std::move(frame.keysHeld);
     typed_ = std::move(frame.typed);
 
     listeners_.Invoke();
+}
+
+bool InputSystem::MouseButtonHeld(int button) const {
+    return button == 0 ? MouseHeld() : buttons_.count(button) > 0;
+}
+
+bool InputSystem::MouseButtonDown(int button) const {
+    return button == 0 ? MouseDown() : buttons_.count(button) && !prevButtons_.count(button);
+}
+
+bool InputSystem::MouseButtonUp(int button) const {
+    return button == 0 ? MouseUp() : !buttons_.count(button) && prevButtons_.count(button);
 }
 
 // ---- Input facade ----
@@ -128,13 +142,13 @@ bool Input::MousePresent() {
     return false;
 }
 bool Input::GetMouseButton(int b) {
-    return b == 0 && Sys() && Sys()->MouseHeld();
+    return Sys() && Sys()->MouseButtonHeld(b);
 }
 bool Input::GetMouseButtonDown(int b) {
-    return b == 0 && Sys() && Sys()->MouseDown();
+    return Sys() && Sys()->MouseButtonDown(b);
 }
 bool Input::GetMouseButtonUp(int b) {
-    return b == 0 && Sys() && Sys()->MouseUp();
+    return Sys() && Sys()->MouseButtonUp(b);
 }
 Vector2 Input::MouseScrollDelta() {
     return Sys() ? Sys()->ScrollDelta() : Vector2{};

@@ -25,6 +25,8 @@ struct RawInputFrame {
     std::set<KeyCode> keysHeld;
     Vector2 scrollDelta;
     std::optional<Vector2> mousePosition;
+    // Mouse buttons other than the primary one (which follows the contacts) held this frame.
+    std::set<int> mouseButtonsHeld;
     std::string typed;
 };
 
@@ -58,6 +60,10 @@ public:
     bool MouseHeld() const { return mouseHeld_; }
     bool MouseDown() const { return mouseHeld_ && !prevMouseHeld_; }
     bool MouseUp() const { return !mouseHeld_ && prevMouseHeld_; }
+    // Button 0 is the primary pointer; others come from the sources' button sets.
+    bool MouseButtonHeld(int button) const;
+    bool MouseButtonDown(int button) const;
+    bool MouseButtonUp(int button) const;
     Vector2 ScrollDelta() const { return scroll_; }
     bool KeyHeld(KeyCode key) const { return keys_.count(key) > 0; }
     bool KeyDown(KeyCode key) const { return keys_.count(key) && !prevKeys_.count(key); }
@@ -85,6 +91,8 @@ private:
     Vector2 mousePosition_;
     bool mouseHeld_ = false;
     bool prevMouseHeld_ = false;
+    std::set<int> buttons_;
+    std::set<int> prevButtons_;
     Vector2 scroll_;
     std::set<KeyCode> keys_;
     std::set<KeyCode> prevKeys_;

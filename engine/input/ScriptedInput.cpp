@@ -26,6 +26,7 @@ void ScriptedInput::Poll(RawInputFrame& frame) {
     frame.keysHeld.insert(f.keysHeld.begin(), f.keysHeld.end());
     frame.scrollDelta += f.scrollDelta;
     if (f.mousePosition) frame.mousePosition = f.mousePosition;
+    frame.mouseButtonsHeld.insert(f.mouseButtonsHeld.begin(), f.mouseButtonsHeld.end());
     frame.typed += f.typed;
 }
 
@@ -58,6 +59,18 @@ ScriptedInput& ScriptedInput::Drag(Vector2 from, Vector2 to, int frames, int fin
         f.contacts.push_back({finger, Vector2::Lerp(from, to, static_cast<float>(i) / frames)});
         frames_.push_back(std::move(f));
     }
+    frames_.emplace_back();
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::ClickMouseButton(Vector2 p, int button) {
+    RawInputFrame f;
+    f.mousePosition = p;
+    if (button != 0)
+        f.mouseButtonsHeld.insert(button);
+    else
+        f.contacts.push_back({0, p});
+    frames_.push_back(std::move(f));
     frames_.emplace_back();
     return *this;
 }

@@ -31,6 +31,8 @@ public:
     // Down at from, then frames moves ending at to, then up at to.
     ScriptedInput& Drag(Vector2 from, Vector2 to, int frames, int fingerId = 0);
     ScriptedInput& Scroll(Vector2 screenPoint, Vector2 delta);
+    // One frame with that mouse button down at the point (button 0 is a touch), then none.
+    ScriptedInput& ClickMouseButton(Vector2 screenPoint, int button);
     // The Android back key (Escape), down for one frame.
     ScriptedInput& PressBack();
     ScriptedInput& PressKey(KeyCode key);

@@ -1,5 +1,6 @@
 // A text label drawn in the world at its node's position: text, colour with alpha, and a
-// font size that may take fractions (floating numbers grow smoothly).
+// font size that may take fractions (floating numbers grow smoothly), and an optional
+// vertical colour gradient (top colour at both top corners, bottom at both bottom ones).
 #pragma once
 
 #include <string>
@@ -24,6 +25,15 @@ public:
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     int sortingOrder = 0;
+    // With a gradient, the corners take these colours; the colour's alpha scales both.
+    bool useGradient = false;
+    Color gradientTop = Color::White();
+    Color gradientBottom = Color::White();
+    void SetGradient(Color top, Color bottom) {
+        useGradient = true;
+        gradientTop = top;
+        gradientBottom = bottom;
+    }
 
 private:
     std::string text_;

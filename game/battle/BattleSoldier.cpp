@@ -455,7 +455,7 @@ void BattleSoldier::HandleHitAttackEvent(engine::TrackEntry& entry, const engine
         if (auto row = MasterSkillRepository::FindById(skillId))
             effectType = static_cast<int>(row->AttackEffectTypeId());
     }
-    SoldierEffectManager::AttackEffectSelect(effectType);
+    SoldierEffectManager::AttackEffectSelect(*this, effectType);
 }
 
 void BattleSoldier::HandleEndAttackEvent(engine::TrackEntry& entry) {
@@ -662,7 +662,8 @@ engine::Task BattleSoldier::DamageEffect() {
         if (!skillRow) co_return;
         effectType = static_cast<int>(skillRow->AttackEffectTypeId());
     }
-    const EffectManager::EffectType kind = SoldierEffectManager::DamageEffectSelect(effectType);
+    const EffectManager::EffectType kind =
+        SoldierEffectManager::DamageEffectSelect(*this, effectType);
     engine::Node* effect = SoldierEffectManager::DequeueEffect(*this, orderInLayer, kind);
     if (!effect) co_return;
     engine::Ref<engine::Node> held(effect);

@@ -14,12 +14,27 @@ void BusHitCharacterController::Initialize(engine::Node* busNode,
                                            const Vornex::AttackData& attackData) {
     bus = busNode;
     attack = attackData;
+    auto battle = LocalBattleRepository::FindAll();
+    masterStage =
+        battle.empty() ? nullptr : MasterStageRepository::FindById(battle.front()->StageId());
+    collisionX = 0;
+    // Without the bone the vehicle's front is its own x.
+    if (busNode)
+        if (auto* sk = busNode->GetComponent<engine::SkeletonAnimation>(); sk && sk->GetSkeleton())
+            if (engine::Bone* bone = sk->GetSkeleton()->FindBone("null_collision"))
+                collisionX = bone->x;
+    lastBehind.reset();
 }
 
 void BusHitCharacterController::DeleteComponent() {
     if (deleted) return;
     deleted = true;
     engine::Destroy(this);
+}
+
+float BusHitCharacterController::FrontX() const {
+    const engine::Node* busNode = bus.Get();
+    return busNode ? busNode->LocalPosition().x + collisionX * 0.25f - 0.2f : 0;
 }
 
 void BusHitCharacterController::Update() {
@@ -29,17 +44,14 @@ void BusHitCharacterController::Update() {
         DeleteComponent();
         return;
     }
-    if (hit || !attack) return;
-    auto battle = LocalBattleRepository::FindAll();
-    auto stage =
-        battle.empty() ? nullptr : MasterStageRepository::FindById(battle.front()->StageId());
-    if (!stage) return;
-    float collision = 0;
-    if (auto* sk = busNode->GetComponent<engine::SkeletonAnimation>(); sk && sk->GetSkeleton())
-        if (engine::Bone* bone = sk->GetSkeleton()->FindBone("null_collision")) collision = bone->x;
-    const float front = busNode->LocalPosition().x + collision * 0.25f - 0.2f;
-    const float gate = stage->GateDistance(BattleGateType::EnemyBase).x;
-    if (GetNode()->LocalPosition().x >= front || front >= gate) return;
+    if (hit || !attack || !masterStage) return;
+    const float front = FrontX();
+    const bool behind = GetNode()->LocalPosition().x < front;
+    // The watch looks at the value when it starts and whenever it changes.
+    const bool changed = !lastBehind || *lastBehind != behind;
+    lastBehind = behind;
+    if (!changed || !behind) return;
+    if (front >= masterStage->GateDistance(BattleGateType::EnemyBase).x) return;
     auto* soldier = GetComponent<Vornex::Soldier>();
     if (!soldier) return;
     hit = true;

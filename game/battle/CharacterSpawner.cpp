@@ -21,8 +21,9 @@ void CharacterSpawner::PoolCharacter(std::int64_t characterId) {
 engine::Node* CharacterSpawner::Spawn(std::int64_t characterId) {
     auto it = templates.find(characterId);
     if (it == templates.end() || !it->second) {
-        engine::Log::Error("CharacterSpawner: no battle template of character " +
-                           std::to_string(characterId));
+        if (reported.insert(characterId).second)
+            engine::Log::Error("CharacterSpawner: no battle template of character " +
+                               std::to_string(characterId));
         return nullptr;
     }
     return BattlePoolManager::Of(GetNode()->GetRuntime()).Dequeue(*it->second, characterId);

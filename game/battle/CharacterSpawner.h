@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "engine/core/Ref.h"
 #include "framework/battle/BattleComponent.h"
@@ -25,6 +26,7 @@ public:
 
 private:
     std::map<std::int64_t, engine::Ref<engine::Node>> templates;
+    std::set<std::int64_t> reported;
 };
 
 }  // namespace Tarvik

@@ -1,5 +1,6 @@
 #include "game/battle/SoldierEffectManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,73 +8,231 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldLabel.h"
 #include "framework/battle/BattleManager.h"
+#include "game/battle/BattleLookup.h"
 #include "game/battle/BattleSoldier.h"
+#include "game/battle/BattleSound.h"
+#include "game/battle/DamageLabelControllerTest.h"
 
 namespace Tarvik {
 
 namespace {
-bool IsBase(const BattleSoldier& s) {
+using S = SoundNameEnum;
+using E = EffectManager::EffectType;
+
+bool IsBase(const Vornex::Soldier& s) {
     return s.ContainsSoldierTag(Vornex::SoldierTag::PlayerBase) ||
            s.ContainsSoldierTag(Vornex::SoldierTag::EnemyBase);
 }
 
-void ShowAtPosition(BattleSoldier& soldier, Vornex::BattleManager& manager,
-                    EffectManager::EffectType type, int orderInLayer) {
-    EffectManager* effects = soldier.Effects();
+EffectManager* PoolOf(BattleSoldier& soldier) {
+    if (EffectManager* e = soldier.Effects()) return e;
+    return soldier.GetNode() ? FindInScene<EffectManager>(*soldier.GetNode()) : nullptr;
+}
+
+void PlayTrio(Vornex::Soldier& soldier, SoundNameEnum first) {
+    if (!soldier.GetNode()) return;
+    engine::Runtime& runtime = soldier.GetNode()->GetRuntime();
+    if (Vornex::BattleManager* m = soldier.GetBattleManager())
+        BattleSound::PlaySE(runtime, m->Random(), first);
+    else if (auto* m2 = FindInScene<Vornex::BattleManager>(*soldier.GetNode()))
+        BattleSound::PlaySE(runtime, m2->Random(), first);
+}
+
+void ShowOnField(BattleSoldier& soldier, Vornex::BattleManager& manager, E type, int orderInLayer) {
+    EffectManager* effects = PoolOf(soldier);
     if (!effects) return;
     engine::Node* effect = effects->Dequeue(type);
     effect->SetActive(true);
-    manager.AddChild(*effect, soldier.GetNode()->LocalPosition(), {1, 1, 1});
     SoldierEffectManager::SetOrderInLayer(*effect, orderInLayer, false);
+    manager.AddChild(*effect, soldier.GetNode()->Position(), {1, 1, 1});
     effects->DeleteEffect(effect, 1.0f);
 }
 }  // namespace
 
-void SoldierEffectManager::AttackEffectSelect(int) {}
+bool SoldierEffectManager::AttackSoundOf(int look, SoundNameEnum& first) {
+    switch (look) {
+        case 10:
+            first = S::SeGun001;
+            return true;
+        case 11:
+            first = S::SeExplosion001;
+            return true;
+        case 12:
+            first = S::SeBeam001;
+            return true;
+        case 13:
+            first = S::SeFire001;
+            return true;
+        case 14:
+            first = S::SeWater001;
+            return true;
+        case 15:
+            first = S::SeIce001;
+            return true;
+        case 16:
+            first = S::SeThunder001;
+            return true;
+        case 17:
+            first = S::SeWind001;
+            return true;
+        case 18:
+            first = S::SePoison001;
+            return true;
+        case 20:
+            first = S::SeSmoke001;
+            return true;
+        default:
+            return false;
+    }
+}
 
-EffectManager::EffectType SoldierEffectManager::DamageEffectSelect(int attackEffectType) {
-    if (attackEffectType >= 1 && attackEffectType <= 11)
-        return static_cast<EffectManager::EffectType>(2000 + 10 * attackEffectType);
-    return EffectManager::EffectType::DamageBasic;
+EffectManager::EffectType SoldierEffectManager::SparkOf(int look, SoundNameEnum& first,
+                                                        bool& sounds) {
+    sounds = true;
+    switch (look) {
+        case 1:
+            first = S::SeFist001;
+            return E::DamageBasic;
+        case 2:
+            first = S::SeKatana001;
+            return E::DamageCut;
+        case 3:
+            first = S::SeKnife001;
+            return E::DamageCut;
+        case 4:
+            first = S::SeHalberd001;
+            return E::DamageCut;
+        case 5:
+            first = S::SeHammer001;
+            return E::DamageHit;
+        case 6:
+            first = S::SeFist001;
+            return E::DamageHit;
+        case 7:
+            first = S::SeWood001;
+            return E::DamageHit;
+        case 8:
+            first = S::SeSteel001;
+            return E::DamageHit;
+        case 9:
+            first = S::SeBow001;
+            return E::DamageBow;
+        case 19:
+            first = S::SeStaff001;
+            return E::DamageBasic;
+        default:
+            break;
+    }
+    sounds = false;
+    switch (look) {
+        case 10:
+            return E::DamageGun;
+        case 11:
+        case 12:
+            return E::DamageExprosion;
+        case 13:
+            return E::DamageFire;
+        case 14:
+            return E::DamageWater;
+        case 15:
+            return E::DamageIce;
+        case 16:
+            return E::DamageThunder;
+        case 17:
+            return E::DamageWind;
+        case 18:
+        case 20:
+            return E::DamageBasic;
+        default:
+            sounds = true;
+            first = S::SeFist001;
+            return E::DamageBasic;
+    }
+}
+
+void SoldierEffectManager::AttackEffectSelect(Vornex::Soldier& attacker, int look) {
+    SoundNameEnum first{};
+    if (AttackSoundOf(look, first)) PlayTrio(attacker, first);
+}
+
+EffectManager::EffectType SoldierEffectManager::DamageEffectSelect(Vornex::Soldier& target,
+                                                                   int look) {
+    SoundNameEnum first{};
+    bool sounds = false;
+    const E spark = SparkOf(look, first, sounds);
+    if (sounds) PlayTrio(target, first);
+    return spark;
+}
+
+int SoldierEffectManager::DamageStyle(const BattleSoldier& soldier) {
+    int style = 0;
+    for (const auto& attack : const_cast<BattleSoldier&>(soldier).DamagedAttackDataList()) {
+        const auto& p = attack.Parameters();
+        if (p.size() > 1 && p[1] != "0") {
+            style = static_cast<int>(ExSkillType::StringToSkillType(p[1]));
+            break;
+        }
+    }
+    if (IsBase(soldier)) return style;
+    const auto& elements = soldier.CharacterElementList();
+    const bool steel = std::find(elements.begin(), elements.end(),
+                                 Vornex::Soldier::kSteelBodyElement) != elements.end();
+    if (steel && style != static_cast<int>(SkillType::Critical))
+        style = DamageLabelControllerTest::kSteelBodyStyle;
+    return style;
 }
 
 void SoldierEffectManager::DamageLabel(BattleSoldier& soldier, int attackPower) {
+    EffectManager* effects = PoolOf(soldier);
     engine::Node* node = soldier.GetNode();
-    std::vector<engine::Node*> labels;
+    if (!effects || !node) return;
+    std::vector<engine::Node*> shown;
     for (std::size_t i = 0; i < node->ChildCount(); ++i)
-        if (node->GetChild(i)->Name() == kDamageLabelName) labels.push_back(node->GetChild(i));
-    if (labels.size() > 1) {
-        engine::Node* oldest = labels.front();
-        oldest->SetName("");
-        oldest->SetActive(false);
-        engine::Destroy(oldest);
-    }
-    engine::Node* label = engine::Node::Create(kDamageLabelName, node);
-    const engine::Vector3 at =
-        IsBase(soldier) ? engine::Vector3{0, 2.5f, 0} : soldier.NullTopPosition();
-    label->SetLocalPosition(at);
-    auto* text = label->AddComponent<engine::WorldLabel>();
-    text->SetText(std::to_string(attackPower));
-    text->sortingOrder = soldier.OrderInLayer() + 1;
-    engine::Destroy(label, 1.0f);
+        if (node->GetChild(i)->Name() == kDamageLabelName) shown.push_back(node->GetChild(i));
+    if (shown.size() > 1) effects->DeleteEffect(shown.front());
+    engine::Node* label = effects->Dequeue(E::DamageText);
+    auto* number = label->GetComponent<DamageLabelControllerTest>();
+    label->SetParent(node, false);
+    const float sx = soldier.ContainsSoldierTag(Vornex::SoldierTag::Enemy) ? -0.1f : 0.1f;
+    label->SetLocalScale({sx, 0.1f, 0.1f});
+    const int style = DamageStyle(soldier);
+    if (auto* text = label->GetComponent<engine::WorldLabel>())
+        text->sortingOrder = soldier.OrderInLayer() + 1;
+    if (!number) return;
+    number->PlayEffect(attackPower,
+                       IsBase(soldier) ? engine::Vector3{0, 2.5f, 0} : soldier.NullTopPosition(),
+                       style);
 }
 
 void SoldierEffectManager::DeadEffect(BattleSoldier& soldier, Vornex::BattleManager& manager,
                                       int orderInLayer) {
+    if (engine::Node* debug = soldier.GetNode()->Find(kDebugViewName)) debug->SetActive(false);
     if (soldier.ContainsSoldierTag(Vornex::SoldierTag::Player))
-        ShowAtPosition(soldier, manager, EffectManager::EffectType::DeadUnit, orderInLayer);
+        ShowOnField(soldier, manager, E::DeadUnit, orderInLayer);
     else if (soldier.ContainsSoldierTag(Vornex::SoldierTag::Enemy))
-        ShowAtPosition(soldier, manager, EffectManager::EffectType::DeadEnemy, orderInLayer);
+        ShowOnField(soldier, manager, E::DeadEnemy, orderInLayer);
 }
 
 void SoldierEffectManager::SpiritEffect(BattleSoldier& soldier, Vornex::BattleManager& manager,
                                         int orderInLayer) {
-    ShowAtPosition(soldier, manager, EffectManager::EffectType::GetSpirit, orderInLayer);
+    ShowOnField(soldier, manager, E::GetSpirit, orderInLayer);
+}
+
+void SoldierEffectManager::RankUpEffect(Vornex::Soldier& soldier, Vornex::BattleManager&) {
+    engine::Node* node = soldier.GetNode();
+    EffectManager* effects = node ? FindInScene<EffectManager>(*node) : nullptr;
+    if (!effects) return;
+    engine::Node* effect = effects->Dequeue(E::Rankup);
+    effect->SetActive(true);
+    effect->SetParent(node, false);
+    effect->SetLocalPosition({0, 0, -0.01f});
+    BattleSound::Play(node->GetRuntime(), S::SeRankup001);
+    effects->DeleteEffect(effect, 1.0f);
 }
 
 engine::Node* SoldierEffectManager::DequeueEffect(BattleSoldier& soldier, int orderInLayer,
                                                   EffectManager::EffectType type) {
-    EffectManager* effects = soldier.Effects();
+    EffectManager* effects = PoolOf(soldier);
     if (!effects) return nullptr;
     engine::Node* effect = effects->Dequeue(type);
     effect->SetActive(true);
@@ -88,6 +247,23 @@ engine::Node* SoldierEffectManager::DequeueEffect(BattleSoldier& soldier, int or
 void SoldierEffectManager::SetOrderInLayer(engine::Node& effect, int orderInLayer, bool isSpawn) {
     for (auto* renderer : effect.GetComponentsInChildren<engine::Renderer>(true))
         renderer->sortingOrder = isSpawn ? orderInLayer - 1 : orderInLayer + 1;
+}
+
+std::string ExAttackStyle::ToName(AttackStyle style) {
+    switch (static_cast<int>(style)) {
+        case 1:
+            return "近距離";
+        case 2:
+            return "遠距離";
+        case 3:
+            return "守備";
+        case 4:
+            return "支援";
+        case 5:
+            return "回復";
+        default:
+            return "error!";
+    }
 }
 
 }  // namespace Tarvik

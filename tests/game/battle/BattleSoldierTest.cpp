@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/BattleCameraController.h"
 #include "game/battle/BattlePoolManager.h"
+#include "game/battle/SoldierEffectManager.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterSkillRepository.h"
 #include "game/data/master/MasterEnemyRepository.h"
@@ -309,7 +310,8 @@ TEST(BattleSoldierDamage, AHitFromASpellShowsItsNumberButNoHitEffectAndNoSetting
     auto labels = [&] {
         int n = 0;
         for (std::size_t i = 0; i < duel.enemy->GetNode()->ChildCount(); ++i)
-            n += duel.enemy->GetNode()->GetChild(i)->Name() == "ba_damage_label";
+            n += duel.enemy->GetNode()->GetChild(i)->Name() ==
+                 Tarvik::SoldierEffectManager::kDamageLabelName;
         return n;
     };
     Vornex::AttackData a({0, 0, 0}, 1, 5, 1, std::vector<std::string>{"Enemy"});

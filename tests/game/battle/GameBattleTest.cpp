@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/sound/SoundNameEnum.h"
 #include "tests/support/battle/GameBattleFixture.h"
+#include "tests/support/battle/GameStageFixture.h"
 
 using tarvik_test::battle::GameBattleFixture;
 
@@ -19,6 +21,42 @@ TEST(GameBattle, AWholeBattleOfBattleSoldiersRepeatsFrameForFrameWithItsSeed) {
     EXPECT_GT(first.KnockBacksSeen(), 0);
     ASSERT_EQ(first.Trace().size(), second.Trace().size());
     EXPECT_TRUE(first.Trace() == second.Trace());
+}
+
+}  // namespace
+
+namespace {
+
+using tarvik_test::battle::GameStageFixture;
+
+TEST(GameStage, AStagesWavesAgainstSummonsWithSkillsRepeatWithTheirSeed) {
+    GameStageFixture first(7);
+    const auto a = first.RunUntilGateFalls(40000);
+    GameStageFixture second(7);
+    const auto b = second.RunUntilGateFalls(40000);
+    ASSERT_TRUE(a.fallen.has_value()) << "a gate falls within the limit";
+    EXPECT_EQ(a.fallen, b.fallen);
+    EXPECT_EQ(a.frames, b.frames);
+    EXPECT_EQ(a.defeated, b.defeated);
+    EXPECT_FALSE(a.defeated.empty());
+    EXPECT_GT(a.summoned, 3);
+    ASSERT_EQ(first.Trace().size(), second.Trace().size());
+    EXPECT_TRUE(first.Trace() == second.Trace());
+    // Skills fired on both sides and the waves left their marks in the trace.
+    bool healedOrBuffed = false, numbersShown = false;
+    for (const auto& row : first.Trace()) {
+        numbersShown = numbersShown || row.activeEffects > 0;
+        for (int s : row.sounds)
+            healedOrBuffed = healedOrBuffed ||
+                             s == static_cast<int>(Tarvik::SoundNameEnum::SeHeal001) ||
+                             s == static_cast<int>(Tarvik::SoundNameEnum::SeDebuff001);
+    }
+    EXPECT_TRUE(healedOrBuffed);
+    EXPECT_TRUE(numbersShown);
+
+    GameStageFixture other(8);
+    other.RunUntilGateFalls(40000);
+    EXPECT_FALSE(other.Trace() == first.Trace()) << "another seed, another battle";
 }
 
 }  // namespace

@@ -80,25 +80,13 @@ GameBattleFixture::~GameBattleFixture() {
 
 BattleSoldier* GameBattleFixture::MakeGate(Side side) {
     const bool player = side == Side::Player;
-    engine::Node* node = engine::Node::Create(player ? "PlayerBase" : "EnemyBase");
-    auto* gate = node->AddComponent<BattleSoldier>();
-    if (player)
-        gate->SetTags({"Player", "PlayerBase"}, {});
-    else
-        gate->SetTags({"Enemy", "EnemyBase"}, {});
-    gate->SetGotoRight(player);
-    gate->InitializeBase();
-    gate->SetDamagePositionX(0.7f);
-    gate->SetHp(600);
-    gate->SetDefaultHp(600);
+    BattleSoldier* gate = scene.MakeGate(player, player ? -kGateX : kGateX, 600);
     gate->OnDie = [this, side] {
         if (fallen) return;
         fallen = side;
         scene.Manager().FinishBattle();
     };
     serials[gate] = nextSerial++;
-    scene.Manager().AddSoldier(gate, {player ? -kGateX : kGateX, 0, 0},
-                               player ? engine::Vector3{1, 1, 1} : engine::Vector3{-1, 1, 1});
     return gate;
 }
 

@@ -56,7 +56,7 @@ std::shared_ptr<const engine::SkeletonData> FixtureSkeleton::Build(const std::st
     return engine::SkeletonData::LoadFromJson(j.str(), name);
 }
 
-GameBattleScene::GameBattleScene() {
+GameBattleScene::GameBattleScene(bool useRealSkills) {
     MasterCharacterRepository::Insert(Rows(R"([
         {"id":101,"name":"swordsman","typeId":1,"moveSpeed":400,"waitMsec":1000,"hp":300,
          "attack":40,"knockBackTypeId":1,"knockBackActionTypeId":1,"attackEffectTypeId":2,
@@ -87,8 +87,14 @@ GameBattleScene::GameBattleScene() {
     engine::Node* pool = engine::Node::Create("EffectPool");
     effects = pool->AddComponent<EffectManager>();
     engine::Node* scene = engine::Node::Create("BattleScene");
-    skills = scene->AddComponent<ScriptedSkillManager>();
-    manager->SetSkillDamage(nullptr);
+    if (useRealSkills) {
+        realSkills = scene->AddComponent<SkillManager>();
+        realSkills->BindTo(*manager);
+    } else {
+        skills = scene->AddComponent<ScriptedSkillManager>();
+        manager->SetSkillDamage(nullptr);
+    }
+    spawner = scene->AddComponent<CharacterSpawner>();
     presenter = scene->AddComponent<BattlePresenter>();
     chat = scene->AddComponent<BattleChatPresenter>();
     templates = engine::Node::Create("Templates");
@@ -109,6 +115,7 @@ engine::Node* GameBattleScene::Template(std::int64_t characterId, const FixtureS
     sk->SetSkeletonDataAsset(skeleton.Build(node->Name()));
     node->AddComponent<BattleSoldier>();
     figureTemplates.emplace_back(characterId, node);
+    spawner->SetTemplate(characterId, node);
     return node;
 }
 
@@ -156,6 +163,23 @@ BattleSoldier* GameBattleScene::SortieEnemy(std::int64_t characterId, std::int64
     s->GetNode()->SetActive(true);
     s->SpawnEffect();
     return s;
+}
+
+BattleSoldier* GameBattleScene::MakeGate(bool player, float x, int hp) {
+    engine::Node* node = engine::Node::Create(player ? "PlayerBase" : "EnemyBase");
+    auto* gate = node->AddComponent<BattleSoldier>();
+    if (player)
+        gate->SetTags({"Player", "PlayerBase"}, {});
+    else
+        gate->SetTags({"Enemy", "EnemyBase"}, {});
+    gate->SetGotoRight(player);
+    gate->InitializeBase();
+    gate->SetDamagePositionX(0.7f);
+    gate->SetHp(hp);
+    gate->SetDefaultHp(hp);
+    manager->AddSoldier(gate, {x, 0, 0},
+                        player ? engine::Vector3{1, 1, 1} : engine::Vector3{-1, 1, 1});
+    return gate;
 }
 
 void GameBattleScene::Start() {

@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleSoldier.h"
+#include "game/battle/CharacterSpawner.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/SkillManager.h"
 #include "game/battle_screen/BattleChatPresenter.h"
@@ -58,7 +59,8 @@ class GameBattleScene {
 public:
     // Characters 101 (unit), 102 (slide unit), 201 (enemy figure), stage 1 of distance 1000,
     // enemy rows 2001 → character 201; knock-back type 1 with 7000 and 3000.
-    GameBattleScene();
+    // realSkills: the game's SkillManager, bound to the battle, in place of the scripted one.
+    explicit GameBattleScene(bool realSkills = false);
     ~GameBattleScene();
     GameBattleScene(const GameBattleScene&) = delete;
     GameBattleScene& operator=(const GameBattleScene&) = delete;
@@ -67,6 +69,8 @@ public:
     Vornex::BattleManager& Manager() { return *manager; }
     Tarvik::EffectManager& Effects() { return *effects; }
     ScriptedSkillManager& Skills() { return *skills; }
+    Tarvik::SkillManager& RealSkills() { return *realSkills; }
+    Tarvik::CharacterSpawner& Spawner() { return *spawner; }
     Tarvik::BattlePresenter& Presenter() { return *presenter; }
     Tarvik::BattleChatPresenter& Chat() { return *chat; }
 
@@ -82,6 +86,8 @@ public:
     // The dispatcher's part only: prepared and shown, not yet on the field.
     Tarvik::BattleSoldier* PrepareEnemy(std::int64_t characterId, std::int64_t enemyId, int lane,
                                         float ratio = 1);
+    // A gate base on the field at x with those hit points; the caller sets its OnDie.
+    Tarvik::BattleSoldier* MakeGate(bool player, float x, int hp);
     void Start();
     void Step(int frames = 1) { runtime.StepFrames(frames); }
 
@@ -95,6 +101,8 @@ private:
     Vornex::BattleManager* manager = nullptr;
     Tarvik::EffectManager* effects = nullptr;
     ScriptedSkillManager* skills = nullptr;
+    Tarvik::SkillManager* realSkills = nullptr;
+    Tarvik::CharacterSpawner* spawner = nullptr;
     Tarvik::BattlePresenter* presenter = nullptr;
     Tarvik::BattleChatPresenter* chat = nullptr;
     std::vector<std::pair<std::int64_t, engine::Node*>> figureTemplates;
