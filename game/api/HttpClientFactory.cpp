@@ -1,6 +1,10 @@
 #include "game/api/HttpClientFactory.h"
 
 #include "engine/core/Log.h"
+#include "framework/screens/AlertDialog.h"
+#include "framework/screens/LevelManager.h"
+#include "game/bridges/OfferwallHelper.h"
+#include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/data/local/LocalLastApiRepository.h"
 
 namespace Tarvik {
@@ -104,6 +108,7 @@ engine::Task HttpClientFactory::ReplayLastApi(std::shared_ptr<ReplayOutcome> out
     if (!LocalLastApiRepository::IsLastApiFailure()) co_return;
     auto record = LocalLastApiRepository::GetLastApi();
     const std::string api = record->Api();
+    const std::string param = record->Param();
     std::shared_ptr<TarvikHttpClient> client = Create(api);
     if (!client) {
         // Nothing can send it: dropping it is better than blocking every later login.
@@ -111,15 +116,30 @@ engine::Task HttpClientFactory::ReplayLastApi(std::shared_ptr<ReplayOutcome> out
         engine::Log::Warning("the unsettled call of " + api + " has no client and is dropped");
         co_return;
     }
-    std::shared_ptr<ApiCallWait> wait =
-        ApiCallWait::Start(client->CallAPI(record->GetRequestUrl(), record->Param()));
-    if (!wait->IsDone()) co_await engine::WaitFor(wait);
-    if (!wait->IsFailed()) {
-        LocalLastApiRepository::SetSucessFlag();
-        co_return;
+    OfferwallHelper::SetTrackEvent(CustomEventType::Api, CustomEventName::RecoveryApi, api, 0);
+    for (;;) {
+        // Each attempt sends the stored body unchanged, to the current address.
+        std::shared_ptr<ApiCallWait> wait =
+            ApiCallWait::Start(client->CallAPI(record->GetRequestUrl(), param));
+        if (!wait->IsDone()) co_await engine::WaitFor(wait);
+        if (!wait->IsFailed()) {
+            LocalLastApiRepository::SetSucessFlag();
+            co_return;
+        }
+        Vornex::LevelManager::SetActiveEventSystem(true);
+        if (TarvikHttpClient::IsJudged(wait->Error())) {
+            // The server has answered it: never send it again.
+            LocalLastApiRepository::SetSucessFlag();
+            *outcome = ReplayOutcome::Stop;
+            co_return;
+        }
+        // Lost on the way: the player retries, as with any other call.
+        engine::Ref<Vornex::AlertDialog> dialog(AlertDialogUtility::ShowHttpErrorRetryDialog(
+            TarvikHttpClient::GetErrorMessage(wait->Error())));
+        auto pressed = Vornex::AlertDialog::WaitForSelect(dialog.Get());
+        co_await pressed;
+        if (dialog) dialog->Dismiss();
     }
-    if (TarvikHttpClient::IsJudged(wait->Error())) LocalLastApiRepository::SetSucessFlag();
-    *outcome = ReplayOutcome::Stop;
 }
 
 }  // namespace Tarvik

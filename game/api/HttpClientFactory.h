@@ -40,7 +40,8 @@ public:
         Stop,      // the replay failed: the login sequence ends here
     };
     // Sends an unsettled record again as stored, body unchanged, and settles it on a reply or a
-    // result code. A record whose API has no client is settled and dropped with a warning.
+    // result code; a transport failure offers the retry dialog and sends the same body again.
+    // A record whose API has no client is settled and dropped with a warning.
     static engine::Task ReplayLastApi(std::shared_ptr<ReplayOutcome> outcome);
 };
 

@@ -1,6 +1,8 @@
 #include "game/bridges/OfferwallHelper.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/sdk/Sdk.h"
+#include "game/shell/constants/AppConfig.h"
 
 namespace Tarvik {
 
@@ -9,6 +11,11 @@ OfferwallHelper& Self() {
     return engine::Runtime::Get().Service<OfferwallHelper>();
 }
 }  // namespace
+
+void OfferwallHelper::Initialize() {
+    engine::Sdk::Offerwall().SetDebugMode(AppConfig::OfferwallDebugEnabled);
+    engine::Sdk::Offerwall().SetAppDataVersion(AppConfig::AppVersion());
+}
 
 void OfferwallHelper::SetTrackEvent(CustomEventType category, CustomEventName name,
                                     const std::string& parameter, std::int64_t value) {

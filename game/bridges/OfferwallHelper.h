@@ -28,6 +28,8 @@ class OfferwallHelper {
 public:
     explicit OfferwallHelper(engine::Runtime&) {}
 
+    // Hands the SDK its debug switch and the app data version (AppConfig).
+    static void Initialize();
     static std::string GetCustumEventValueName(bool value) { return value ? "ON" : "OFF"; }
     static void SetTrackEvent(CustomEventType category, CustomEventName name,
                               const std::string& parameter, std::int64_t value);

@@ -5,6 +5,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/FrameworkTypes.h"
+#include "game/client/ClientScreens.h"
 #include "game/shell/ShellTypes.h"
 #include "game/sound/SoundTypes.h"
 
@@ -17,12 +18,13 @@ void RegisterClientTypes() {
         Vornex::RegisterTypes();
         RegisterShellTypes();
         RegisterSoundTypes();
+        RegisterClientScreens();
     });
 }
 
 void SetUpClient(engine::Runtime& runtime) {
     RegisterClientTypes();
-    (void)runtime;  // the client's scenes are registered here as they land
+    RegisterClientScenes(runtime);
 }
 
 }  // namespace Tarvik

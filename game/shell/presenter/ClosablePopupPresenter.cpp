@@ -1,0 +1,25 @@
+#include "game/shell/presenter/ClosablePopupPresenter.h"
+
+#include "framework/screens/LevelManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundNameEnum.h"
+
+namespace Tarvik {
+
+engine::Task ClosablePopupPresenter::ViewDidLoad() {
+    SetFieldsFromSceneNodes();
+    SubscribeButtonLoop(&ClosablePopupPresenter::OnClickCloseButton);
+    return {};
+}
+
+engine::Task ClosablePopupPresenter::OnClickCloseButton() {
+    return Close(engine::Ref(this));
+}
+
+engine::Task ClosablePopupPresenter::Close(engine::Ref<ClosablePopupPresenter> self) {
+    co_await self->OnAnimationClickAsCoroutine(self->closeButton.Get());
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeClose001));
+    co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
+}
+
+}  // namespace Tarvik
