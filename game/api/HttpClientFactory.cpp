@@ -1,6 +1,22 @@
 #include "game/api/HttpClientFactory.h"
 
 #include "engine/core/Log.h"
+#include "game/api/migration/ExecuteMigrationHttpClient.h"
+#include "game/api/migration/GetMigrationUserInfoHttpClient.h"
+#include "game/api/migration/IssueMigrationPassHttpClient.h"
+#include "game/api/profile/ChangeDressHttpClient.h"
+#include "game/api/profile/ChangeNameHttpClient.h"
+#include "game/api/profile/SendAgeTypeHttpClient.h"
+#include "game/api/profile/SetProfileBirthdayHttpClient.h"
+#include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
+#include "game/api/profile/SetProfileSexHttpClient.h"
+#include "game/api/profile/SetProfileSymbolHttpClient.h"
+#include "game/api/session/GetUniqueIdHttpClient.h"
+#include "game/api/session/GetUpdatedInfoHttpClient.h"
+#include "game/api/session/GetUserDataHttpClient.h"
+#include "game/api/session/LaunchHttpClient.h"
+#include "game/api/session/LoginHttpClient.h"
+#include "game/api/session/ProgressTutorialHttpClient.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
 #include "game/bridges/OfferwallHelper.h"
@@ -13,24 +29,24 @@ namespace Tarvik {
 const std::vector<HttpClientFactory::Entry>& HttpClientFactory::Table() {
     static const std::vector<Entry> table = {
         // Session and account state
-        {"GetUniqueId", nullptr},
-        {"GetUpdatedInfo", nullptr},
-        {"GetUserData", nullptr},
-        {"Launch", nullptr},
-        {"Login", nullptr},
-        {"ProgressTutorial", nullptr},
+        {"GetUniqueId", &Make<GetUniqueIdHttpClient>},
+        {"GetUpdatedInfo", &Make<GetUpdatedInfoHttpClient>},
+        {"GetUserData", &Make<GetUserDataHttpClient>},
+        {"Launch", &Make<LaunchHttpClient>},
+        {"Login", &Make<LoginHttpClient>},
+        {"ProgressTutorial", &Make<ProgressTutorialHttpClient>},
         // Profile
-        {"ChangeDress", nullptr},
-        {"ChangeName", nullptr},
-        {"SendAgeType", nullptr},
-        {"SetProfileBirthday", nullptr},
-        {"SetProfileFavoriteChara", nullptr},
-        {"SetProfileSex", nullptr},
-        {"SetProfileSymbol", nullptr},
+        {"ChangeDress", &Make<ChangeDressHttpClient>},
+        {"ChangeName", &Make<ChangeNameHttpClient>},
+        {"SendAgeType", &Make<SendAgeTypeHttpClient>},
+        {"SetProfileBirthday", &Make<SetProfileBirthdayHttpClient>},
+        {"SetProfileFavoriteChara", &Make<SetProfileFavoriteCharaHttpClient>},
+        {"SetProfileSex", &Make<SetProfileSexHttpClient>},
+        {"SetProfileSymbol", &Make<SetProfileSymbolHttpClient>},
         // Account transfer
-        {"ExecuteMigration", nullptr},
-        {"GetMigrationUserInfo", nullptr},
-        {"IssueMigrationPass", nullptr},
+        {"ExecuteMigration", &Make<ExecuteMigrationHttpClient>},
+        {"GetMigrationUserInfo", &Make<GetMigrationUserInfoHttpClient>},
+        {"IssueMigrationPass", &Make<IssueMigrationPassHttpClient>},
         // Battle
         {"ContinueBattle", nullptr},
         {"GetBattleResult", nullptr},

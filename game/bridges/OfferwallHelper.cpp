@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/sdk/Sdk.h"
+#include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shell/constants/AppConfig.h"
 
 namespace Tarvik {
@@ -26,6 +27,30 @@ void OfferwallHelper::SetTrackEvent(CustomEventType category, CustomEventName na
                                     std::int64_t value) {
     Self().sent_.push_back({category, name, {parameter1, parameter2}, value});
 }
+void OfferwallHelper::SetUserLevel() {
+    if (auto user = UserBasicInfoRepository::GetCurrentUser())
+        engine::Sdk::Offerwall().SetUserLevel(user->Rank());
+}
+
+void OfferwallHelper::SetUserId() {
+    if (auto user = UserBasicInfoRepository::GetCurrentUser())
+        engine::Sdk::Offerwall().SetUserId(std::to_string(user->UserId()));
+}
+
+void OfferwallHelper::SetGender() {
+    if (auto user = UserBasicInfoRepository::GetCurrentUser())
+        engine::Sdk::Offerwall().SetCohort(2, user->Sex() == 1 ? "男性" : "女性");
+}
+
+void OfferwallHelper::SetUserAge() {
+    auto user = UserBasicInfoRepository::GetCurrentUser();
+    if (!user) return;
+    const char* bracket = user->AgeGroup() == 1   ? "15歳以下"
+                          : user->AgeGroup() == 2 ? "16歳以上19以下"
+                                                  : "20歳以上";
+    engine::Sdk::Offerwall().SetCohort(3, bracket);
+}
+
 const std::vector<TrackedEvent>& OfferwallHelper::SentEvents() {
     return Self().sent_;
 }

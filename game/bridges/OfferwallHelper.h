@@ -36,6 +36,11 @@ public:
     static void SetTrackEvent(CustomEventType category, CustomEventName name,
                               const std::string& parameter1, const std::string& parameter2,
                               std::int64_t value);
+    // The account row's values handed to the offerwall SDK; each does nothing without a row.
+    static void SetUserLevel();
+    static void SetUserId();
+    static void SetGender();
+    static void SetUserAge();
     // The events sent on this runtime, oldest first.
     static const std::vector<TrackedEvent>& SentEvents();
 

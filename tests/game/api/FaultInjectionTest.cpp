@@ -151,6 +151,11 @@ TEST_F(FaultInjection, EveryCatalogueNameIsOneRequestToItsOwnPath) {
     const std::vector<std::string> names = HttpClientFactory::Names();
     EXPECT_EQ(names.size(), 62u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    // The paths alone: every API answers, whatever its data.
+    for (const std::string& api : names)
+        server.Handle(api, [](const auto&, engine::JsonDict&) {
+            return tarvik_test::FakeGameServer::Reply{};
+        });
     for (const std::string& api : names) {
         SCOPED_TRACE(api);
         auto wait = Tarvik::ApiCallWait::Start(Client(api)->CallAPI(false));
@@ -167,8 +172,15 @@ TEST_F(FaultInjection, EveryCatalogueNameIsOneRequestToItsOwnPath) {
             EXPECT_EQ(record->Api(), api);
         }
     }
-    // No client has landed yet; a wrong letter case, an empty text and null make none either.
-    for (const std::string& api : names) EXPECT_EQ(HttpClientFactory::Create(api), nullptr);
+    // A landed client is made under its own name; a wrong letter case, an empty text and null
+    // make none.
+    for (const HttpClientFactory::Entry& entry : HttpClientFactory::Table()) {
+        auto made = HttpClientFactory::Create(std::string(entry.name));
+        EXPECT_EQ(made != nullptr, entry.make != nullptr) << entry.name;
+        if (made) {
+            EXPECT_EQ(made->ApiName(), entry.name);
+        }
+    }
     EXPECT_EQ(HttpClientFactory::Create(std::string("startBattle")), nullptr);
     EXPECT_EQ(HttpClientFactory::Create(std::string()), nullptr);
     EXPECT_EQ(HttpClientFactory::Create(std::nullopt), nullptr);
@@ -192,9 +204,8 @@ TEST_F(FaultInjection, ARejectedReplyFailsTheCallAndAppliesNothing) {
             R"({"userItem":[{"id":31,"quantity":9}],"userGemShop":[{"quantity":1}]})");
         return reply;
     });
-    auto testClient =
-        std::make_shared<TestClient>("ReceivePresent", engine::JsonDict{},
-                                     std::vector<std::string>{"userItem", "userGemShop"});
+    auto testClient = std::make_shared<TestClient>(
+        "ReceivePresent", engine::JsonDict{}, std::vector<std::string>{"userItem", "userGemShop"});
     auto wait = Tarvik::ApiCallWait::Start(testClient->CallAPI(false));
     client.RunUntil([&] { return wait->IsDone(); }, 400000);
     ASSERT_TRUE(wait->IsFailed());
@@ -243,6 +254,61 @@ TEST_F(FaultInjection, AFileThatFailsToWriteIsReportedAndTheCallStands) {
         reported |= line.find("UserItem") != std::string::npos;
     EXPECT_TRUE(reported);
     EXPECT_EQ(server.CallsOf("ReceivePresent").size(), 1u);
+}
+
+}  // namespace
+}  // namespace api_test
+
+namespace api_test {
+namespace {
+
+// The account clients through a reply lost after the server applied the call: the retry
+// dialog, then the retry gets the stored reply, and the server applied the call once.
+TEST_F(FaultInjection, EachAccountClientSurvivesALostReply) {
+    const std::vector<std::string> account = {"GetUniqueId",
+                                              "Launch",
+                                              "Login",
+                                              "GetUserData",
+                                              "GetUpdatedInfo",
+                                              "ProgressTutorial",
+                                              "ChangeName",
+                                              "ChangeDress",
+                                              "SetProfileSex",
+                                              "SetProfileSymbol",
+                                              "SetProfileBirthday",
+                                              "SetProfileFavoriteChara",
+                                              "SendAgeType",
+                                              "IssueMigrationPass",
+                                              "GetMigrationUserInfo",
+                                              "ExecuteMigration"};
+    // Each answers whatever its data: this is about the pipeline, not the values.
+    for (const std::string& api : account)
+        server.Handle(api, [](const auto&, engine::JsonDict& world) {
+            tarvik_test::FakeGameServer::Reply reply;
+            reply.result = engine::JsonDict{
+                {"userBasicInfo", world.At("tables").AsDict()->At("userBasicInfo")}};
+            return reply;
+        });
+    for (const std::string& api : account) {
+        SCOPED_TRACE(api);
+        auto made = HttpClientFactory::Create(api);
+        ASSERT_TRUE(made);
+        server.InjectFault(api, {Kind::DropAfterApply});
+        auto outcome = Run(made);
+        Vornex::AlertDialog* dialog = WaitForDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(client.TitleOf(*dialog), kRetryTitle);
+        ASSERT_TRUE(client.PressDialogButton(dialog->ButtonInfoList()[0].Id));
+        ASSERT_TRUE(RunUntilDone());
+        Settle();
+        EXPECT_EQ(outcome->successes, 1);
+        EXPECT_EQ(server.AppliedCount(api), 1);
+        EXPECT_EQ(server.CallsOf(api).size(), 2u);
+        EXPECT_EQ(client.TopDialog(), nullptr);
+        if (made->IsExcludeLastApiList()) continue;
+        EXPECT_EQ(LocalLastApiRepository::GetLastApi()->Api(), api);
+        EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
+    }
 }
 
 }  // namespace
