@@ -1,6 +1,7 @@
 #include "game/api/HttpClientFactory.h"
 
 #include "engine/core/Log.h"
+#include "game/api/scenario/GetNoticeListHttpClient.h"
 #include "game/data/local/LocalLastApiRepository.h"
 
 namespace Tarvik {
@@ -62,7 +63,7 @@ const std::vector<HttpClientFactory::Entry>& HttpClientFactory::Table() {
         {"UpdateNormalMission", nullptr},
         // Scenario, album, voice and notices
         {"ConfirmAlbum", nullptr},
-        {"GetNoticeList", nullptr},
+        {"GetNoticeList", &Make<GetNoticeListHttpClient>},
         {"GetScenarioList", nullptr},
         {"ReadScenario", nullptr},
         {"ReleaseVoice", nullptr},

@@ -8,6 +8,7 @@
 #include "engine/json/Json.h"
 #include "game/api/HttpClientFactory.h"
 #include "game/api/ResultCodeType.h"
+#include "tests/support/world/GameplayHandlers.h"
 
 namespace tarvik_test {
 
@@ -106,6 +107,7 @@ FakeGameServer::FakeGameServer(const std::string& worldFile) {
     if (auto* time = world_.Find("serverTime"); time && time->IsString())
         clock_ = Vornex::DateTime::Parse(time->AsString());
     for (const std::string& api : Tarvik::HttpClientFactory::Names()) Route(api);
+    RegisterGameplayHandlers(*this);
     http_.Start();
 }
 

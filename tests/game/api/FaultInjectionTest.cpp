@@ -167,8 +167,12 @@ TEST_F(FaultInjection, EveryCatalogueNameIsOneRequestToItsOwnPath) {
             EXPECT_EQ(record->Api(), api);
         }
     }
-    // No client has landed yet; a wrong letter case, an empty text and null make none either.
-    for (const std::string& api : names) EXPECT_EQ(HttpClientFactory::Create(api), nullptr);
+    // A landed client is of its own API; a wrong letter case, an empty text and null make none.
+    for (const std::string& api : names) {
+        if (auto made = HttpClientFactory::Create(api)) {
+            EXPECT_EQ(made->ApiName(), api);
+        }
+    }
     EXPECT_EQ(HttpClientFactory::Create(std::string("startBattle")), nullptr);
     EXPECT_EQ(HttpClientFactory::Create(std::string()), nullptr);
     EXPECT_EQ(HttpClientFactory::Create(std::nullopt), nullptr);
@@ -192,9 +196,8 @@ TEST_F(FaultInjection, ARejectedReplyFailsTheCallAndAppliesNothing) {
             R"({"userItem":[{"id":31,"quantity":9}],"userGemShop":[{"quantity":1}]})");
         return reply;
     });
-    auto testClient =
-        std::make_shared<TestClient>("ReceivePresent", engine::JsonDict{},
-                                     std::vector<std::string>{"userItem", "userGemShop"});
+    auto testClient = std::make_shared<TestClient>(
+        "ReceivePresent", engine::JsonDict{}, std::vector<std::string>{"userItem", "userGemShop"});
     auto wait = Tarvik::ApiCallWait::Start(testClient->CallAPI(false));
     client.RunUntil([&] { return wait->IsDone(); }, 400000);
     ASSERT_TRUE(wait->IsFailed());
