@@ -1,6 +1,8 @@
 #include "game/bridges/OfferwallHelper.h"
 
 #include "engine/runtime/Runtime.h"
+#include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserStageRepository.h"
 
 namespace Tarvik {
 
@@ -21,6 +23,42 @@ void OfferwallHelper::SetTrackEvent(CustomEventType category, CustomEventName na
 }
 const std::vector<TrackedEvent>& OfferwallHelper::SentEvents() {
     return Self().sent_;
+}
+
+void OfferwallHelper::SetUserLevel() {
+    if (auto user = UserBasicInfoRepository::GetCurrentUser()) Self().userLevel_ = user->Rank();
+}
+
+void OfferwallHelper::SetUserStage() {
+    if (!UserStageRepository::IsNotEmpty()) return;
+    Self().cohorts_[1] = GetStageLevelValue();
+}
+
+std::string OfferwallHelper::GetStageLevelValue() {
+    auto user = UserBasicInfoRepository::GetCurrentUser();
+    if (!user) return {};
+    if (user->IsTutorialState()) return "チュートリアル中";
+    // The furthest milestone cleared wins, whatever came before it.
+    static const std::pair<std::int64_t, const char*> milestones[] = {
+        {100330, "3章クリア"},       {100230, "2章クリア"},     {100130, "1章15話 〜 1章クリア"},
+        {100114, "1章10話 〜 14話"}, {100109, "1章5話 〜 9話"}, {100104, "1章1話 〜 4話"},
+    };
+    for (const auto& [stageId, label] : milestones) {
+        auto row = UserStageRepository::FindByStageId(stageId);
+        if (row && row->IsCleared()) return label;
+    }
+    return {};
+}
+
+std::optional<std::int32_t> OfferwallHelper::UserLevel() {
+    return Self().userLevel_;
+}
+
+std::optional<std::string> OfferwallHelper::Cohort(int index) {
+    auto& cohorts = Self().cohorts_;
+    auto it = cohorts.find(index);
+    if (it == cohorts.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace Tarvik

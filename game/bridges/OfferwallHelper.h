@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,20 @@ public:
     // The events sent on this runtime, oldest first.
     static const std::vector<TrackedEvent>& SentEvents();
 
+    // The account row's rank as the user level; nothing without an account row.
+    static void SetUserLevel();
+    // Cohort 1: the story progress; nothing while the stage table is empty.
+    static void SetUserStage();
+    // The story progress label of the account and its cleared stages.
+    static std::string GetStageLevelValue();
+    // What the service was last told (none before the first report).
+    static std::optional<std::int32_t> UserLevel();
+    static std::optional<std::string> Cohort(int index);
+
 private:
     std::vector<TrackedEvent> sent_;
+    std::optional<std::int32_t> userLevel_;
+    std::map<int, std::string> cohorts_;
 };
 
 }  // namespace Tarvik
