@@ -20,6 +20,9 @@
 #include "game/api/cafe/StrengthenPlayerAbilityHttpClient.h"
 #include "game/api/gacha/DrawGachaHttpClient.h"
 #include "game/api/gacha/ResetEventGachaHttpClient.h"
+#include "game/api/migration/ExecuteMigrationHttpClient.h"
+#include "game/api/migration/GetMigrationUserInfoHttpClient.h"
+#include "game/api/migration/IssueMigrationPassHttpClient.h"
 #include "game/api/party/ChangePartyHttpClient.h"
 #include "game/api/party/ExchangeCharacterHttpClient.h"
 #include "game/api/party/ExchangeExperienceHttpClient.h"
@@ -28,6 +31,13 @@
 #include "game/api/party/StrengthenFamiliarHttpClient.h"
 #include "game/api/party/StrengthenWeaponHttpClient.h"
 #include "game/api/party/UseStorageCharacterHttpClient.h"
+#include "game/api/profile/ChangeDressHttpClient.h"
+#include "game/api/profile/ChangeNameHttpClient.h"
+#include "game/api/profile/SendAgeTypeHttpClient.h"
+#include "game/api/profile/SetProfileBirthdayHttpClient.h"
+#include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
+#include "game/api/profile/SetProfileSexHttpClient.h"
+#include "game/api/profile/SetProfileSymbolHttpClient.h"
 #include "game/api/reward/GetMissionListHttpClient.h"
 #include "game/api/reward/GetPresentListHttpClient.h"
 #include "game/api/reward/GetReceivedPresentHttpClient.h"
@@ -40,6 +50,12 @@
 #include "game/api/scenario/GetScenarioListHttpClient.h"
 #include "game/api/scenario/ReadScenarioHttpClient.h"
 #include "game/api/scenario/ReleaseVoiceHttpClient.h"
+#include "game/api/session/GetUniqueIdHttpClient.h"
+#include "game/api/session/GetUpdatedInfoHttpClient.h"
+#include "game/api/session/GetUserDataHttpClient.h"
+#include "game/api/session/LaunchHttpClient.h"
+#include "game/api/session/LoginHttpClient.h"
+#include "game/api/session/ProgressTutorialHttpClient.h"
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/shop/BuyGemHttpClient.h"
 #include "game/shop/BuyItemHttpClient.h"
@@ -55,24 +71,24 @@ namespace Tarvik {
 const std::vector<HttpClientFactory::Entry>& HttpClientFactory::Table() {
     static const std::vector<Entry> table = {
         // Session and account state
-        {"GetUniqueId", nullptr},
-        {"GetUpdatedInfo", nullptr},
-        {"GetUserData", nullptr},
-        {"Launch", nullptr},
-        {"Login", nullptr},
-        {"ProgressTutorial", nullptr},
+        {"GetUniqueId", &Make<GetUniqueIdHttpClient>},
+        {"GetUpdatedInfo", &Make<GetUpdatedInfoHttpClient>},
+        {"GetUserData", &Make<GetUserDataHttpClient>},
+        {"Launch", &Make<LaunchHttpClient>},
+        {"Login", &Make<LoginHttpClient>},
+        {"ProgressTutorial", &Make<ProgressTutorialHttpClient>},
         // Profile
-        {"ChangeDress", nullptr},
-        {"ChangeName", nullptr},
-        {"SendAgeType", nullptr},
-        {"SetProfileBirthday", nullptr},
-        {"SetProfileFavoriteChara", nullptr},
-        {"SetProfileSex", nullptr},
-        {"SetProfileSymbol", nullptr},
+        {"ChangeDress", &Make<ChangeDressHttpClient>},
+        {"ChangeName", &Make<ChangeNameHttpClient>},
+        {"SendAgeType", &Make<SendAgeTypeHttpClient>},
+        {"SetProfileBirthday", &Make<SetProfileBirthdayHttpClient>},
+        {"SetProfileFavoriteChara", &Make<SetProfileFavoriteCharaHttpClient>},
+        {"SetProfileSex", &Make<SetProfileSexHttpClient>},
+        {"SetProfileSymbol", &Make<SetProfileSymbolHttpClient>},
         // Account transfer
-        {"ExecuteMigration", nullptr},
-        {"GetMigrationUserInfo", nullptr},
-        {"IssueMigrationPass", nullptr},
+        {"ExecuteMigration", &Make<ExecuteMigrationHttpClient>},
+        {"GetMigrationUserInfo", &Make<GetMigrationUserInfoHttpClient>},
+        {"IssueMigrationPass", &Make<IssueMigrationPassHttpClient>},
         // Battle
         {"ContinueBattle", &Make<ContinueBattleHttpClient>},
         {"GetBattleResult", &Make<GetBattleResultHttpClient>},

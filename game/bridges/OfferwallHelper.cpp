@@ -1,6 +1,7 @@
 #include "game/bridges/OfferwallHelper.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/sdk/Sdk.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserStageRepository.h"
 
@@ -21,17 +22,33 @@ void OfferwallHelper::SetTrackEvent(CustomEventType category, CustomEventName na
                                     std::int64_t value) {
     Self().sent_.push_back({category, name, {parameter1, parameter2}, value});
 }
-const std::vector<TrackedEvent>& OfferwallHelper::SentEvents() {
-    return Self().sent_;
+void OfferwallHelper::SetUserLevel() {
+    if (auto user = UserBasicInfoRepository::GetCurrentUser())
+        engine::Sdk::Offerwall().SetUserLevel(user->Rank());
 }
 
-void OfferwallHelper::SetUserLevel() {
-    if (auto user = UserBasicInfoRepository::GetCurrentUser()) Self().userLevel_ = user->Rank();
+void OfferwallHelper::SetUserId() {
+    if (auto user = UserBasicInfoRepository::GetCurrentUser())
+        engine::Sdk::Offerwall().SetUserId(std::to_string(user->UserId()));
+}
+
+void OfferwallHelper::SetGender() {
+    if (auto user = UserBasicInfoRepository::GetCurrentUser())
+        engine::Sdk::Offerwall().SetCohort(2, user->Sex() == 1 ? "男性" : "女性");
+}
+
+void OfferwallHelper::SetUserAge() {
+    auto user = UserBasicInfoRepository::GetCurrentUser();
+    if (!user) return;
+    const char* bracket = user->AgeGroup() == 1   ? "15歳以下"
+                          : user->AgeGroup() == 2 ? "16歳以上19以下"
+                                                  : "20歳以上";
+    engine::Sdk::Offerwall().SetCohort(3, bracket);
 }
 
 void OfferwallHelper::SetUserStage() {
     if (!UserStageRepository::IsNotEmpty()) return;
-    Self().cohorts_[1] = GetStageLevelValue();
+    engine::Sdk::Offerwall().SetCohort(1, GetStageLevelValue());
 }
 
 std::string OfferwallHelper::GetStageLevelValue() {
@@ -50,15 +67,8 @@ std::string OfferwallHelper::GetStageLevelValue() {
     return {};
 }
 
-std::optional<std::int32_t> OfferwallHelper::UserLevel() {
-    return Self().userLevel_;
-}
-
-std::optional<std::string> OfferwallHelper::Cohort(int index) {
-    auto& cohorts = Self().cohorts_;
-    auto it = cohorts.find(index);
-    if (it == cohorts.end()) return std::nullopt;
-    return it->second;
+const std::vector<TrackedEvent>& OfferwallHelper::SentEvents() {
+    return Self().sent_;
 }
 
 }  // namespace Tarvik

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,23 +34,20 @@ public:
     static void SetTrackEvent(CustomEventType category, CustomEventName name,
                               const std::string& parameter1, const std::string& parameter2,
                               std::int64_t value);
-    // The events sent on this runtime, oldest first.
-    static const std::vector<TrackedEvent>& SentEvents();
-
-    // The account row's rank as the user level; nothing without an account row.
+    // The account row's values handed to the offerwall SDK; each does nothing without a row.
     static void SetUserLevel();
+    static void SetUserId();
+    static void SetGender();
+    static void SetUserAge();
     // Cohort 1: the story progress; nothing while the stage table is empty.
     static void SetUserStage();
     // The story progress label of the account and its cleared stages.
     static std::string GetStageLevelValue();
-    // What the service was last told (none before the first report).
-    static std::optional<std::int32_t> UserLevel();
-    static std::optional<std::string> Cohort(int index);
+    // The events sent on this runtime, oldest first.
+    static const std::vector<TrackedEvent>& SentEvents();
 
 private:
     std::vector<TrackedEvent> sent_;
-    std::optional<std::int32_t> userLevel_;
-    std::map<int, std::string> cohorts_;
 };
 
 }  // namespace Tarvik

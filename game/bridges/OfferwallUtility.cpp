@@ -6,10 +6,13 @@
 #include "game/data/master/MasterChapterEntity.h"
 #include "game/data/master/MasterChapterRepository.h"
 #include "game/data/master/MasterCharacterEntity.h"
+#include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterPlayerAbilityEntity.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/data/master/MasterStageEntity.h"
 #include "game/data/master/MasterStageRepository.h"
+#include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
 
@@ -96,5 +99,28 @@ void OfferwallUtility::SetDrawGachaCountEvent(std::int64_t) {}
 void OfferwallUtility::SetCafeSalesCountEvent(std::int64_t) {}
 
 void OfferwallUtility::SetShopBuyCountEvent(std::int64_t) {}
+
+void OfferwallUtility::SetTotalLoginEvent() {
+    auto user = UserBasicInfoRepository::GetCurrentUser();
+    if (!user) return;
+    OfferwallHelper::SetTrackEvent(CustomEventType::UserInformation,
+                                   CustomEventName::UserInfoTotalLoginCount, "",
+                                   user->TotalLogin());
+}
+
+void OfferwallUtility::SetSymbolEvent(std::int64_t symbol) {
+    auto item = MasterItemRepository::FindById(symbol);
+    if (!item) return;
+    OfferwallHelper::SetTrackEvent(CustomEventType::UserInformation,
+                                   CustomEventName::UserInfoSymbolName, item->Name(), 0);
+}
+
+void OfferwallUtility::SetFavoriteCharacterEvent(std::int64_t favoriteCharaId) {
+    auto character = MasterCharacterRepository::FindById(favoriteCharaId);
+    if (!character) return;
+    OfferwallHelper::SetTrackEvent(CustomEventType::UserInformation,
+                                   CustomEventName::UserInfoFavoriteCharacterChangeCount,
+                                   character->GetWeaponName(), 0);
+}
 
 }  // namespace Tarvik

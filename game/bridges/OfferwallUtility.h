@@ -1,4 +1,4 @@
-// Counted player actions as analytics events, each built from the master rows of its id.
+// Counted player actions and account facts as analytics events, labelled from master rows.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,12 @@ public:
     static void SetDrawGachaCountEvent(std::int64_t gachaId);
     static void SetCafeSalesCountEvent(std::int64_t salesPlaceId);
     static void SetShopBuyCountEvent(std::int64_t itemShopId);
+    // The account row's total login count; nothing without an account row.
+    static void SetTotalLoginEvent();
+    // The symbol item's name; nothing for an id the item table lacks.
+    static void SetSymbolEvent(std::int64_t symbol);
+    // The character's weapon name; nothing for an id the character table lacks.
+    static void SetFavoriteCharacterEvent(std::int64_t favoriteCharaId);
 };
 
 }  // namespace Tarvik

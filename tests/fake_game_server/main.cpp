@@ -1,4 +1,5 @@
-// Runs the fake game server on loopback and prints its base URL until stopped.
+// Runs the fake game server on loopback and prints its base URL until stopped; with --state the
+// accounts outlive the run.
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -16,18 +17,20 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string world = tarvik_test::FakeGameServer::DefaultWorldFile();
+    tarvik_test::FakeGameServer::Options options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--world") == 0 && i + 1 < argc) {
-            world = argv[++i];
+            options.worldFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--state") == 0 && i + 1 < argc) {
+            options.stateDirectory = argv[++i];
         } else {
-            std::cerr << "usage: fake_game_server [--world FILE]\n";
+            std::cerr << "usage: fake_game_server [--world FILE] [--state DIR]\n";
             return 2;
         }
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    tarvik_test::FakeGameServer server(world);
+    tarvik_test::FakeGameServer server(options);
     std::cout << server.BaseUrl() << std::endl;
     while (!stop) ::pause();
     return 0;

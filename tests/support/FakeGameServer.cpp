@@ -1,13 +1,16 @@
 #include "tests/support/FakeGameServer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "engine/platform/SafeFile.h"
 #include "game/api/HttpClientFactory.h"
 #include "game/api/ResultCodeType.h"
+#include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 
 namespace tarvik_test {
@@ -69,12 +72,26 @@ engine::JsonValue DecodeEnvelope(const std::string& body, std::string& paramJson
     return envelope;
 }
 
-const std::vector<std::string>& LoginKeys() {
-    static const std::vector<std::string> keys = {
-        "userBasicInfo",  "userItem",           "userCharacter",  "userCharacterGroup",
-        "userPresentBox", "userCharacterAlbum", "userEnemyAlbum", "userPartyNormal",
-        "userPartyArena", "userLoginBonus",     "userStorage",    "userChallenge"};
-    return keys;
+engine::JsonDict ReadJsonFile(const std::string& path, const std::string& what) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("FakeGameServer: cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::JsonValue value;
+    try {
+        value = engine::Json::Parse(text.str());
+    } catch (const std::exception& e) {
+        throw std::runtime_error("FakeGameServer: " + what + " " + path +
+                                 " is no JSON: " + e.what());
+    }
+    if (!value.IsDict())
+        throw std::runtime_error("FakeGameServer: " + what + " " + path + " is no object");
+    return *value.AsDict();
+}
+
+std::string TextOr(const engine::JsonDict& dict, std::string_view key, std::string fallback) {
+    if (auto* v = dict.Find(key); v && v->IsString()) return v->AsString();
+    return fallback;
 }
 
 }  // namespace
@@ -95,20 +112,88 @@ std::string FakeGameServer::DefaultWorldFile() {
     return TARVIK_FAKE_WORLD;
 }
 
-FakeGameServer::FakeGameServer(const std::string& worldFile) {
-    std::ifstream in(worldFile, std::ios::binary);
-    if (!in) throw std::runtime_error("FakeGameServer: cannot read " + worldFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::JsonValue world = engine::Json::Parse(text.str());
-    if (!world.IsDict()) throw std::runtime_error("FakeGameServer: the world is no object");
-    world_ = *world.AsDict();
+engine::JsonDict* FakeGameServer::AccountBook::Find(const std::string& uuid) {
+    auto it = accounts.find(uuid);
+    return it == accounts.end() ? nullptr : &it->second;
+}
+
+std::string FakeGameServer::AccountBook::Add(engine::JsonDict world) {
+    std::string uuid;
+    do {
+        char text[40];
+        std::snprintf(text, sizeof text, "fake-account-%06d", ++accountsMade);
+        uuid = text;
+    } while (accounts.count(uuid));
+    world.Set("uuid", uuid);
+    accounts[uuid] = std::move(world);
+    return uuid;
+}
+
+FakeGameServer::FakeGameServer(const std::string& worldFile)
+    : FakeGameServer(Options{worldFile, {}}) {}
+
+FakeGameServer::FakeGameServer(const Options& options) {
+    engine::JsonDict world = ReadJsonFile(options.worldFile, "the world");
     clock_ = Vornex::DateTime(2024, 5, 10, 12);
-    if (auto* time = world_.Find("serverTime"); time && time->IsString())
+    if (auto* time = world.Find("serverTime"); time && time->IsString())
         clock_ = Vornex::DateTime::Parse(time->AsString());
+    // More accounts of the fixture (a second device's account, a transfer code issued).
+    if (auto* others = world.Find("accounts"); others && others->IsList()) {
+        for (const engine::JsonValue& other : *others->AsList()) {
+            if (!other.IsDict()) continue;
+            const std::string uuid = TextOr(*other.AsDict(), "uuid", "");
+            if (!uuid.empty()) book_.accounts[uuid] = *DeepCopy(other).AsDict();
+        }
+    }
+    world.Erase("accounts");
+    world.Erase("serverTime");
+    book_.fixtureUuid = TextOr(world, "uuid", "device-uuid-0001");
+    world.Set("uuid", book_.fixtureUuid);
+    book_.accounts[book_.fixtureUuid] = std::move(world);
+    if (!options.stateDirectory.empty()) {
+        stateFile_ = (std::filesystem::path(options.stateDirectory) / StateFileName()).string();
+        if (std::filesystem::exists(stateFile_)) LoadState();
+    }
+    RegisterAccountHandlers(*this);
     for (const std::string& api : Tarvik::HttpClientFactory::Names()) Route(api);
     RegisterGameplayHandlers(*this);
     http_.Start();
+}
+
+void FakeGameServer::LoadState() {
+    engine::JsonDict state = ReadJsonFile(stateFile_, "the state file");
+    auto* accounts = state.Find("accounts");
+    if (!accounts || !accounts->IsDict())
+        throw std::runtime_error("FakeGameServer: the state file " + stateFile_ +
+                                 " holds no accounts");
+    book_.accounts.clear();
+    for (const auto& [uuid, account] : *accounts->AsDict())
+        if (account.IsDict()) book_.accounts[uuid] = *account.AsDict();
+    book_.fixtureUuid = TextOr(state, "fixtureUuid", book_.fixtureUuid);
+    if (auto* n = state.Find("accountsMade"); n && n->IsInteger())
+        book_.accountsMade = static_cast<int>(n->AsInteger());
+    if (auto* n = state.Find("sessions"); n && n->IsInteger())
+        sessions_ = static_cast<int>(n->AsInteger());
+    if (auto* bound = state.Find("sessionAccounts"); bound && bound->IsDict())
+        for (const auto& [session, uuid] : *bound->AsDict())
+            if (uuid.IsString()) sessionAccounts_[session] = uuid.AsString();
+    if (auto* time = state.Find("clock"); time && time->IsString())
+        if (auto parsed = Vornex::DateTime::TryParse(time->AsString())) clock_ = *parsed;
+}
+
+void FakeGameServer::SaveState() const {
+    if (stateFile_.empty()) return;
+    engine::JsonDict accounts;
+    for (const auto& [uuid, world] : book_.accounts) accounts.Set(uuid, world);
+    engine::JsonDict bound;
+    for (const auto& [session, uuid] : sessionAccounts_) bound.Set(session, uuid);
+    engine::JsonDict state{{"fixtureUuid", book_.fixtureUuid},
+                           {"accountsMade", book_.accountsMade},
+                           {"sessions", sessions_},
+                           {"clock", ClockText(clock_)},
+                           {"sessionAccounts", bound},
+                           {"accounts", accounts}};
+    engine::SafeFile::WriteAtomic(stateFile_, engine::Json::Write(engine::JsonValue(state)));
 }
 
 FakeGameServer::~FakeGameServer() {
@@ -148,7 +233,15 @@ std::string FakeGameServer::SessionId() const {
 
 void FakeGameServer::Handle(const std::string& api, Handler handler) {
     std::lock_guard lock(mutex_);
+    bookHandlers_.erase(api);
     handlers_[api] = std::move(handler);
+    Route(api);
+}
+
+void FakeGameServer::HandleAccounts(const std::string& api, BookHandler handler) {
+    std::lock_guard lock(mutex_);
+    handlers_.erase(api);
+    bookHandlers_[api] = std::move(handler);
     Route(api);
 }
 
@@ -199,13 +292,43 @@ int FakeGameServer::RepliesSent() const {
 }
 
 engine::JsonDict FakeGameServer::World() const {
+    return World(FixtureUuid());
+}
+
+engine::JsonDict FakeGameServer::World(const std::string& uuid) const {
     std::lock_guard lock(mutex_);
-    return *DeepCopy(world_).AsDict();
+    auto it = book_.accounts.find(uuid);
+    if (it == book_.accounts.end()) return {};
+    return *DeepCopy(it->second).AsDict();
 }
 
 void FakeGameServer::EditWorld(const std::function<void(engine::JsonDict&)>& edit) {
+    EditWorld(FixtureUuid(), edit);
+}
+
+void FakeGameServer::EditWorld(const std::string& uuid,
+                               const std::function<void(engine::JsonDict&)>& edit) {
     std::lock_guard lock(mutex_);
-    edit(world_);
+    edit(book_.accounts[uuid]);
+    SaveState();
+}
+
+std::string FakeGameServer::FixtureUuid() const {
+    std::lock_guard lock(mutex_);
+    return book_.fixtureUuid;
+}
+
+std::vector<std::string> FakeGameServer::AccountUuids() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> uuids;
+    for (const auto& entry : book_.accounts) uuids.push_back(entry.first);
+    return uuids;
+}
+
+std::string FakeGameServer::AccountOfSession(const std::string& sessionId) const {
+    std::lock_guard lock(mutex_);
+    auto it = sessionAccounts_.find(sessionId);
+    return it == sessionAccounts_.end() ? std::string() : it->second;
 }
 
 std::string FakeGameServer::Envelope(int resultCode, const engine::JsonValue& result,
@@ -235,21 +358,39 @@ std::string FakeGameServer::NextStamp(Vornex::DateTime& stamp) {
     return ClockText(stamp);
 }
 
+int FakeGameServer::ResolveAccount(Call& call) {
+    using Code = Tarvik::ResultCodeType;
+    if (call.api == "GetUniqueId") return 0;  // no account yet
+    const engine::JsonDict& envelope = *call.envelope.AsDict();
+    if (call.api == "Launch") {
+        const engine::JsonDict data = call.Data();
+        call.uuid = book_.fixtureUuid;
+        if (auto* uuid = data.Find("Uuid"); uuid && uuid->IsString() && !uuid->AsString().empty())
+            call.uuid = uuid->AsString();
+        if (!book_.Find(call.uuid)) return static_cast<int>(Code::AuthenticationFailed);
+    } else {
+        call.uuid = book_.fixtureUuid;
+        if (auto* session = envelope.Find("SessionId"); session && session->IsString())
+            if (auto it = sessionAccounts_.find(session->AsString()); it != sessionAccounts_.end())
+                call.uuid = it->second;
+    }
+    engine::JsonDict* world = book_.Find(call.uuid);
+    if (!world) return static_cast<int>(Code::AuthenticationFailed);
+    // An account taken over by another device answers this one with 8.
+    if (world->Contains("migratedTo")) return static_cast<int>(Code::AccessDenied);
+    return 0;
+}
+
 FakeGameServer::Reply FakeGameServer::Dispatch(const Call& call) {
+    if (auto it = bookHandlers_.find(call.api); it != bookHandlers_.end() && it->second)
+        return it->second(call, book_);
+    engine::JsonDict& world = book_.accounts[call.uuid];
     if (auto it = handlers_.find(call.api); it != handlers_.end() && it->second)
-        return it->second(call, world_);
-    const engine::JsonDict* tables = nullptr;
-    if (auto* t = world_.Find("tables"); t && t->IsDict()) tables = t->AsDict().get();
+        return it->second(call, world);
     Reply reply;
     engine::JsonDict result;
-    if (auto* replies = world_.Find("replies"); replies && replies->IsDict())
+    if (auto* replies = world.Find("replies"); replies && replies->IsDict())
         if (auto* r = replies->AsDict()->Find(call.api); r && r->IsDict()) result = *r->AsDict();
-    if (tables && (call.api == "Login" || call.api == "GetUserData")) {
-        for (const auto& [key, rows] : *tables)
-            if (call.api == "GetUserData" ||
-                std::find(LoginKeys().begin(), LoginKeys().end(), key) != LoginKeys().end())
-                result.Set(key, rows);
-    }
     reply.result = DeepCopy(engine::JsonValue(result));
     return reply;
 }
@@ -318,10 +459,23 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
             }
         }
 
+        if (int refused = ResolveAccount(call); refused != 0) {
+            calls_.back().uuid = call.uuid;
+            response.body = fail(refused, "", nullptr);
+            return response;
+        }
+        calls_.back().uuid = call.uuid;
+        call.time = clock_;
+        // The caller's own session, so that two devices keep theirs.
+        std::string replySession = sessionId_;
+        if (auto* session = call.envelope.AsDict()->Find("SessionId");
+            session && session->IsString() && sessionAccounts_.count(session->AsString()))
+            replySession = session->AsString();
         // A retry of a call whose reply was lost: same data, a stamp older than that reply.
         const std::string dataJson = engine::Json::Write(engine::JsonValue(call.Data()));
         const engine::JsonValue* sent = call.envelope.AsDict()->Find("ServerTime");
-        auto it = stored_.find(call.api);
+        const std::string storeKey = call.uuid + "/" + call.api;
+        auto it = stored_.find(storeKey);
         bool lostReply = false;
         if (it != stored_.end() && it->second.dataJson == dataJson) {
             if (sent->IsNull()) {
@@ -333,7 +487,11 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
         if (lostReply) {
             response.body = it->second.body;
         } else {
-            if (call.api == "Launch") sessionId_ = "session-" + std::to_string(++sessions_);
+            if (call.api == "Launch") {
+                sessionId_ = "session-" + std::to_string(++sessions_);
+                sessionAccounts_[sessionId_] = call.uuid;
+                replySession = sessionId_;
+            }
             Reply reply = Dispatch(call);
             if (reply.resultCode != 0) {
                 response.body = fail(reply.resultCode, reply.message, nullptr);
@@ -341,8 +499,9 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
             }
             ++applied_[call.api];
             response.body =
-                Envelope(0, reply.result, NextStamp(stamp), sessionId_, engine::JsonDict{});
-            stored_[call.api] = Stored{dataJson, response.body, stamp};
+                Envelope(0, reply.result, NextStamp(stamp), replySession, engine::JsonDict{});
+            stored_[storeKey] = Stored{dataJson, response.body, stamp};
+            SaveState();
         }
         if (fault) {
             switch (kind) {

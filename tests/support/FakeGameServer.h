@@ -1,6 +1,8 @@
-// The fake game server: decodes request envelopes as the real server does, answers from a JSON
-// fixture world or a test's handlers with its own clock and session ids, keeps the last reply of
-// each API for a retry after a lost reply, and injects faults per API.
+// The fake game server: decodes request envelopes as the real server does, keeps several
+// accounts (each its own world, keyed by uuid; optionally kept across runs in a state folder),
+// answers from the calling account's world or a test's handlers with its own clock and session
+// ids, keeps the last reply of each API for a retry after a lost reply, and injects faults per
+// API.
 #pragma once
 
 #include <condition_variable>
@@ -27,6 +29,8 @@ public:
         std::string paramJson;  // the decoded envelope text ("" when undecodable)
         std::multimap<std::string, std::string> headers;
         engine::JsonValue envelope;  // the decoded envelope (null when undecodable)
+        std::string uuid;            // the calling account (its session's, else the fixture's)
+        Vornex::DateTime time;       // the server's clock when the call came in
         std::string Header(const std::string& name) const;
         // Envelope["Data"], or an empty object.
         engine::JsonDict Data() const;
@@ -37,8 +41,28 @@ public:
         engine::JsonValue result = engine::JsonDict{};
         std::string message;  // the failure's message; the code's own text when empty
     };
-    // Runs on the server's thread with the world, which it may change.
+    // Runs on the server's thread with the calling account's world, which it may change.
     using Handler = std::function<Reply(const Call& call, engine::JsonDict& world)>;
+
+    // Every account the server knows: uuid -> world ("tables", "replies", and the server's own
+    // keys "migration" and "migratedTo").
+    struct AccountBook {
+        std::map<std::string, engine::JsonDict> accounts;
+        std::string fixtureUuid;  // the world file's account; calls without a session use it
+        int accountsMade = 0;
+        engine::JsonDict* Find(const std::string& uuid);
+        // A new account with that world, under a new uuid.
+        std::string Add(engine::JsonDict world);
+    };
+    // A handler that works across accounts (new accounts, account transfer).
+    using BookHandler = std::function<Reply(const Call& call, AccountBook& book)>;
+
+    struct Options {
+        std::string worldFile = DefaultWorldFile();
+        // When set, the accounts, sessions and clock are loaded from and saved to
+        // "<stateDirectory>/server-state.json" (atomically, after every applied call).
+        std::string stateDirectory;
+    };
 
     enum class FaultKind {
         Hold,             // processed, then the reply waits until ReleaseHeld (past any timeout)
@@ -61,6 +85,7 @@ public:
 
     // Loads the world file (tests/support/world/world.json unless given) and starts serving.
     explicit FakeGameServer(const std::string& worldFile = DefaultWorldFile());
+    explicit FakeGameServer(const Options& options);
     ~FakeGameServer();
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
@@ -79,6 +104,7 @@ public:
     std::string SessionId() const;
 
     void Handle(const std::string& api, Handler handler);
+    void HandleAccounts(const std::string& api, BookHandler handler);
     void InjectFault(const std::string& api, Fault fault);
     void ClearFaults();
     void ReleaseHeld();
@@ -89,9 +115,16 @@ public:
     int AppliedCount(const std::string& api) const;
     // Replies written out (held ones once released).
     int RepliesSent() const;
-    // A deep copy of the world.
+    // A deep copy of the fixture account's world (of uuid's, empty for an unknown one).
     engine::JsonDict World() const;
+    engine::JsonDict World(const std::string& uuid) const;
     void EditWorld(const std::function<void(engine::JsonDict&)>& edit);
+    void EditWorld(const std::string& uuid, const std::function<void(engine::JsonDict&)>& edit);
+    std::string FixtureUuid() const;
+    std::vector<std::string> AccountUuids() const;
+    // The account a session id belongs to ("" for none).
+    std::string AccountOfSession(const std::string& sessionId) const;
+    static std::string StateFileName() { return "server-state.json"; }
 
     // The envelope text of a reply.
     static std::string Envelope(int resultCode, const engine::JsonValue& result,
@@ -109,6 +142,10 @@ private:
     Reply Dispatch(const Call& call);
     std::optional<Fault> TakeFault(const std::string& api);
     std::string NextStamp(Vornex::DateTime& stamp);
+    void LoadState();
+    void SaveState() const;
+    // The calling account of a decoded call, or the result code that refuses it.
+    int ResolveAccount(Call& call);
     // Waits for the first release after the generation the reply was held in.
     void Hold(int generation);
 
@@ -117,11 +154,14 @@ private:
     std::condition_variable released_;
     bool stopping_ = false;
     int releaseGeneration_ = 0;
-    engine::JsonDict world_;
+    AccountBook book_;
+    std::map<std::string, std::string> sessionAccounts_;
+    std::string stateFile_;
     Vornex::DateTime clock_;
     std::string sessionId_;
     int sessions_ = 0;
     std::map<std::string, Handler> handlers_;
+    std::map<std::string, BookHandler> bookHandlers_;
     std::map<std::string, Fault> faults_;
     std::map<std::string, Stored> stored_;
     std::map<std::string, int> applied_;

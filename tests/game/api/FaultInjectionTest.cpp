@@ -151,6 +151,11 @@ TEST_F(FaultInjection, EveryCatalogueNameIsOneRequestToItsOwnPath) {
     const std::vector<std::string> names = HttpClientFactory::Names();
     EXPECT_EQ(names.size(), 62u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    // The paths alone: every API answers, whatever its data.
+    for (const std::string& api : names)
+        server.Handle(api, [](const auto&, engine::JsonDict&) {
+            return tarvik_test::FakeGameServer::Reply{};
+        });
     for (const std::string& api : names) {
         SCOPED_TRACE(api);
         auto wait = Tarvik::ApiCallWait::Start(Client(api)->CallAPI(false));
@@ -167,10 +172,13 @@ TEST_F(FaultInjection, EveryCatalogueNameIsOneRequestToItsOwnPath) {
             EXPECT_EQ(record->Api(), api);
         }
     }
-    // A landed client is of its own API; a wrong letter case, an empty text and null make none.
-    for (const std::string& api : names) {
-        if (auto made = HttpClientFactory::Create(api)) {
-            EXPECT_EQ(made->ApiName(), api);
+    // A landed client is made under its own name; a wrong letter case, an empty text and null
+    // make none.
+    for (const HttpClientFactory::Entry& entry : HttpClientFactory::Table()) {
+        auto made = HttpClientFactory::Create(std::string(entry.name));
+        EXPECT_EQ(made != nullptr, entry.make != nullptr) << entry.name;
+        if (made) {
+            EXPECT_EQ(made->ApiName(), entry.name);
         }
     }
     EXPECT_EQ(HttpClientFactory::Create(std::string("startBattle")), nullptr);

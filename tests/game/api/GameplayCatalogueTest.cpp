@@ -54,7 +54,7 @@ TEST_F(GameplayCatalogue, EachClientPostsItsKeysFillsItsTablesAndRunsItsHooks) {
         HoldStorageEntry();
         AnswerEveryKey(c.api, rank, rank - 50);
         const std::size_t events = EventCount();
-        const auto level = OfferwallHelper::UserLevel();
+        const auto level = UserLevel();
         auto client = c.make();
         EXPECT_EQ(client->ApiName(), c.api);
         auto outcome = Run(client);
@@ -64,10 +64,10 @@ TEST_F(GameplayCatalogue, EachClientPostsItsKeysFillsItsTablesAndRunsItsHooks) {
         EXPECT_EQ(LastData(c.api), c.data);
         ExpectTablesOf(c, rank);
         if (c.hooks == Hooks::StaminaAndLevel) {
-            EXPECT_EQ(OfferwallHelper::UserLevel(), rank);
+            EXPECT_EQ(UserLevel(), rank);
             EXPECT_EQ(Tarvik::StaminaManager::Get().Stamina(), rank - 50);
         } else {
-            EXPECT_EQ(OfferwallHelper::UserLevel(), level);
+            EXPECT_EQ(UserLevel(), level);
         }
         EXPECT_EQ(EventCount() - events, static_cast<std::size_t>(c.events));
         // Recorded unless never recorded: the record is settled by the success.
@@ -126,7 +126,7 @@ TEST_F(GameplayCatalogue, EachReplayAppliesItsTablesAndCountsNothing) {
         EXPECT_EQ(server.CallsOf(c.api).back().rawBody, body);
         ExpectTablesOf(c, rank);
         if (c.hooks == Hooks::StaminaAndLevel) {
-            EXPECT_EQ(OfferwallHelper::UserLevel(), rank);
+            EXPECT_EQ(UserLevel(), rank);
         }
         // The replayed client holds no request values: no counted event finds its row.
         EXPECT_EQ(EventCount(), events);

@@ -1,6 +1,7 @@
 #include "tests/game/api/GameplayFixture.h"
 
 #include "engine/json/Json.h"
+#include "engine/sdk/Sdk.h"
 #include "game/api/arena/ChangeArenaPartyHttpClient.h"
 #include "game/api/arena/DepartArenaHttpClient.h"
 #include "game/api/arena/GetArenaRankingHttpClient.h"
@@ -484,6 +485,13 @@ std::string GameplayFixture::LastData(const std::string& api) const {
     auto calls = server.CallsOf(api);
     if (calls.empty()) return "<not posted>";
     return engine::Json::Write(engine::JsonValue(calls.back().Data()));
+}
+
+std::optional<std::int64_t> GameplayFixture::UserLevel() {
+    auto& sdk = dynamic_cast<engine::RecordingOfferwallSdk&>(engine::Sdk::Offerwall());
+    auto calls = sdk.CallsOf("SetUserLevel");
+    if (calls.empty()) return std::nullopt;
+    return std::stoll(calls.back().args.at(0));
 }
 
 bool GameplayFixture::HasRow(const std::string& key, std::int64_t id) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ protected:
     // Answers every call of the API with that reply.
     void AnswerEveryKey(const std::string& api, int rank, int stamina);
     static std::size_t EventCount() { return Tarvik::OfferwallHelper::SentEvents().size(); }
+    // The user level the analytics service was told last (none before the first).
+    static std::optional<std::int64_t> UserLevel();
     // Posted Data of the API's last call, as JSON text.
     std::string LastData(const std::string& api) const;
     static bool HasRow(const std::string& key, std::int64_t id);

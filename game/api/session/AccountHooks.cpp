@@ -1,0 +1,26 @@
+#include "game/api/session/AccountHooks.h"
+
+#include "framework/screens/LevelManager.h"
+#include "game/bridges/OfferwallHelper.h"
+#include "game/data/user/UserBasicInfoRepository.h"
+
+namespace Tarvik {
+
+void AccountHooks::StaminaAndLevel() {
+    UserBasicInfoRepository::UpdateStamina();
+    OfferwallHelper::SetUserLevel();
+}
+
+engine::JsonValue AccountHooks::Text(const std::optional<std::string>& value) {
+    return value ? engine::JsonValue(*value) : engine::JsonValue(nullptr);
+}
+
+void AccountHooks::LockInput() {
+    Vornex::LevelManager::SetActiveEventSystem(false);
+}
+
+void AccountHooks::UnlockInput() {
+    Vornex::LevelManager::SetActiveEventSystem(true);
+}
+
+}  // namespace Tarvik

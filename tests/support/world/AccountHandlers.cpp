@@ -1,0 +1,274 @@
+#include "tests/support/world/AccountHandlers.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "game/api/ResultCodeType.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace tarvik_test {
+
+namespace {
+
+using Reply = FakeGameServer::Reply;
+using Code = Tarvik::ResultCodeType;
+
+// What the server sends for each call, in its own order (the client applies by key).
+const std::vector<std::string>& LoginTables() {
+    static const std::vector<std::string> keys = {
+        "userBasicInfo",  "userItem",           "userCharacter",  "userCharacterGroup",
+        "userPresentBox", "userCharacterAlbum", "userEnemyAlbum", "userPartyNormal",
+        "userPartyArena", "userLoginBonus",     "userStorage",    "userChallenge"};
+    return keys;
+}
+
+const std::vector<std::string>& TutorialTables() {
+    static const std::vector<std::string> keys = {
+        "userBasicInfo",      "userMission",        "userItem",        "userCharacter",
+        "userCharacterAlbum", "userCharacterGroup", "userPartyNormal", "userPartyArena",
+        "userPresentBox",     "userLoginBonus"};
+    return keys;
+}
+
+// The whole account: every user table but the transfer code.
+const std::vector<std::string>& AccountTables() {
+    static const std::vector<std::string> keys = {"userBasicInfo",
+                                                  "userBattleRecord",
+                                                  "userChallenge",
+                                                  "userCharacterAlbum",
+                                                  "userCharacterGroup",
+                                                  "userCharacter",
+                                                  "userCharacterVoice",
+                                                  "userEnemyAlbum",
+                                                  "userGacha",
+                                                  "userItem",
+                                                  "userLoginBonus",
+                                                  "userMissionRecordCharacterCategory",
+                                                  "userMissionRecordCharacter",
+                                                  "userMissionRecordCommon",
+                                                  "userMissionRecordEnemy",
+                                                  "userMissionRecordQuest",
+                                                  "userMissionRecordStage",
+                                                  "userMission",
+                                                  "userPartyArena",
+                                                  "userPartyNormal",
+                                                  "userPlayerAbility",
+                                                  "userPresentBox",
+                                                  "userScenario",
+                                                  "userStage",
+                                                  "userStepupGacha",
+                                                  "userStorage",
+                                                  "userDevice",
+                                                  "userItemShop",
+                                                  "userEventGacha",
+                                                  "userGemShop",
+                                                  "userPurchase",
+                                                  "userReceiveBeaconReward",
+                                                  "userSales",
+                                                  "userReceiveCompensation"};
+    return keys;
+}
+
+engine::JsonValue Copy(const engine::JsonValue& value) {
+    return engine::Json::Parse(engine::Json::Write(value));
+}
+
+engine::JsonDict& Tables(engine::JsonDict& world) {
+    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
+    return *world.At("tables").AsDict();
+}
+
+// Every listed table of the world; a table the world lacks goes out as an empty list.
+engine::JsonDict TablesOf(engine::JsonDict& world, const std::vector<std::string>& keys) {
+    engine::JsonDict& tables = Tables(world);
+    engine::JsonDict result;
+    for (const std::string& key : keys) {
+        const engine::JsonValue* rows = tables.Find(key);
+        result.Set(key,
+                   rows && rows->IsList() ? Copy(*rows) : engine::JsonValue(engine::JsonList{}));
+    }
+    return result;
+}
+
+engine::JsonDict* AccountRow(engine::JsonDict& world) {
+    auto* rows = Tables(world).Find("userBasicInfo");
+    if (!rows || !rows->IsList() || rows->AsList()->empty()) return nullptr;
+    return rows->AsList()->back().AsDict().get();
+}
+
+Reply Failure(Code code) {
+    Reply reply;
+    reply.resultCode = static_cast<int>(code);
+    return reply;
+}
+
+Reply WithResult(engine::JsonDict result) {
+    Reply reply;
+    reply.result = std::move(result);
+    return reply;
+}
+
+// A request value that must be present and non-empty.
+const engine::JsonValue* Required(const engine::JsonDict& data, const char* key) {
+    const engine::JsonValue* value = data.Find(key);
+    if (!value || value->IsNull()) return nullptr;
+    if (value->IsString() && value->AsString().empty()) return nullptr;
+    return value;
+}
+
+// A handler that sets one column of the account row from one request value.
+FakeGameServer::Handler ProfileHandler(const char* requestKey, const char* column,
+                                       std::vector<std::string> extraTables = {}) {
+    return [requestKey, column, extraTables](const FakeGameServer::Call& call,
+                                             engine::JsonDict& world) {
+        const engine::JsonDict data = call.Data();
+        const engine::JsonValue* value = Required(data, requestKey);
+        if (!value) return Failure(Code::RequestParameterIsNull);
+        engine::JsonDict* row = AccountRow(world);
+        if (!row) return Failure(Code::UserNotFound);
+        row->Set(column, *value);
+        std::vector<std::string> keys = {"userBasicInfo"};
+        keys.insert(keys.end(), extraTables.begin(), extraTables.end());
+        return WithResult(TablesOf(world, keys));
+    };
+}
+
+// The world of an account that has not started: one account row in game state 0.
+engine::JsonDict NewAccountWorld(int number) {
+    engine::JsonDict row{{"id", 1},        {"userId", 200000 + number},
+                         {"name", ""},     {"rank", 1},
+                         {"stamina", 20},  {"maxStamina", 20},
+                         {"gameState", 0}, {"customerId", std::to_string(900000000 + number)},
+                         {"enable", true}};
+    return engine::JsonDict{
+        {"tables", engine::JsonDict{{"userBasicInfo", engine::JsonList{engine::JsonValue(row)}}}},
+        {"replies", engine::JsonDict{{"Launch", engine::JsonDict{{"isExam", false}}}}}};
+}
+
+struct TransferCheck {
+    int code = 0;
+    std::string uuid;
+};
+
+// The account a transfer code and password name, or the code that refuses them.
+TransferCheck CheckTransfer(const FakeGameServer::Call& call, FakeGameServer::AccountBook& book) {
+    const engine::JsonDict data = call.Data();
+    const engine::JsonValue* code = Required(data, "MigrationCode");
+    const engine::JsonValue* password = Required(data, "Password");
+    if (!code || !password || !code->IsString() || !password->IsString())
+        return {static_cast<int>(Code::RequestParameterIsNull), {}};
+    for (auto& [uuid, world] : book.accounts) {
+        if (world.Contains("migratedTo")) continue;
+        auto* migration = world.Find("migration");
+        if (!migration || !migration->IsDict()) continue;
+        const engine::JsonDict& m = *migration->AsDict();
+        if (m.Find("migrateCode")->AsString() != code->AsString()) continue;
+        if (m.Find("password")->AsString() != password->AsString())
+            return {static_cast<int>(Code::InvalidArgument), {}};
+        auto expiry = Vornex::DateTime::TryParse(m.Find("expireDate")->AsString());
+        if (!expiry || *expiry < call.time) return {static_cast<int>(Code::Expired), {}};
+        return {0, uuid};
+    }
+    return {static_cast<int>(Code::InvalidArgument), {}};
+}
+
+Reply IssueMigrationPass(const FakeGameServer::Call& call, engine::JsonDict& world) {
+    const engine::JsonDict data = call.Data();
+    const engine::JsonValue* password = Required(data, "Password");
+    if (!password || !password->IsString()) return Failure(Code::RequestParameterIsNull);
+    // A code per account, new on each issue.
+    int issued = 1;
+    if (auto* m = world.Find("migration"); m && m->IsDict())
+        if (auto* n = m->AsDict()->Find("issued"); n && n->IsInteger())
+            issued = static_cast<int>(n->AsInteger()) + 1;
+    char code[32];
+    std::snprintf(code, sizeof code, "MC%04d%06lld", issued,
+                  static_cast<long long>(
+                      AccountRow(world) ? AccountRow(world)->At("userId").AsInteger() : 0));
+    const std::string expire = FakeGameServer::ClockText(call.time.AddDays(365));
+    world.Set("migration", engine::JsonDict{{"migrateCode", code},
+                                            {"password", password->AsString()},
+                                            {"expireDate", expire},
+                                            {"issued", issued}});
+    engine::JsonDict row{{"id", 1},
+                         {"migrateCode", code},
+                         {"password", password->AsString()},
+                         {"expireDate", expire}};
+    Tables(world).Set("userMigrate", engine::JsonList{engine::JsonValue(row)});
+    return WithResult(TablesOf(world, {"userMigrate"}));
+}
+
+}  // namespace
+
+void RegisterAccountHandlers(FakeGameServer& server) {
+    server.HandleAccounts(
+        "GetUniqueId", [](const FakeGameServer::Call&, FakeGameServer::AccountBook& book) {
+            const std::string uuid = book.Add(NewAccountWorld(book.accountsMade + 1));
+            return WithResult(engine::JsonDict{{"uuid", uuid}});
+        });
+    server.Handle("Login", [](const FakeGameServer::Call&, engine::JsonDict& world) {
+        if (engine::JsonDict* row = AccountRow(world)) {
+            const engine::JsonValue* total = row->Find("totalLogin");
+            row->Set("totalLogin", (total && total->IsInteger() ? total->AsInteger() : 0) + 1);
+        }
+        return WithResult(TablesOf(world, LoginTables()));
+    });
+    server.Handle("GetUserData", [](const FakeGameServer::Call&, engine::JsonDict& world) {
+        std::vector<std::string> keys = AccountTables();
+        keys.push_back("userMigrate");
+        return WithResult(TablesOf(world, keys));
+    });
+    server.Handle("ProgressTutorial",
+                  [](const FakeGameServer::Call& call, engine::JsonDict& world) {
+                      const engine::JsonDict data = call.Data();
+                      const engine::JsonValue* state = data.Find("GameState");
+                      if (!state || !state->IsInteger())
+                          return Failure(Code::RequestParameterIsNull);
+                      engine::JsonDict* row = AccountRow(world);
+                      if (!row) return Failure(Code::UserNotFound);
+                      row->Set("gameState", *state);
+                      return WithResult(TablesOf(world, TutorialTables()));
+                  });
+    server.Handle("ChangeName", ProfileHandler("Name", "name"));
+    server.Handle("ChangeDress", ProfileHandler("ItemId", "selectDressId"));
+    server.Handle("SetProfileSex", ProfileHandler("Sex", "sex"));
+    server.Handle("SetProfileSymbol", ProfileHandler("Symbol", "symbol"));
+    server.Handle("SetProfileBirthday",
+                  ProfileHandler("Birthday", "birthday", {"userCharacterVoice"}));
+    server.Handle("SetProfileFavoriteChara", ProfileHandler("FavoriteCharaId", "favoriteCharaId"));
+    server.Handle("SendAgeType", ProfileHandler("AgeType", "ageGroup"));
+    server.Handle("IssueMigrationPass", IssueMigrationPass);
+    server.HandleAccounts("GetMigrationUserInfo", [](const FakeGameServer::Call& call,
+                                                     FakeGameServer::AccountBook& book) {
+        TransferCheck check = CheckTransfer(call, book);
+        if (check.code != 0) return Failure(static_cast<Code>(check.code));
+        engine::JsonDict* row = AccountRow(*book.Find(check.uuid));
+        if (!row) return Failure(Code::UserNotFound);
+        auto text = [&](const char* key) {
+            const engine::JsonValue* v = row->Find(key);
+            return v ? v->TextForm().value_or("") : std::string();
+        };
+        return WithResult(engine::JsonDict{{"userId", row->At("userId")},
+                                           {"userName", text("name")},
+                                           {"rank", row->At("rank")},
+                                           {"customerId", text("customerId")}});
+    });
+    server.HandleAccounts("ExecuteMigration", [](const FakeGameServer::Call& call,
+                                                 FakeGameServer::AccountBook& book) {
+        TransferCheck check = CheckTransfer(call, book);
+        if (check.code != 0) return Failure(static_cast<Code>(check.code));
+        // The account moves to the new device under a new uuid; the old one answers 8.
+        engine::JsonDict moved = std::move(*book.Find(check.uuid));
+        moved.Erase("migration");
+        Tables(moved).Erase("userMigrate");
+        engine::JsonDict result = TablesOf(moved, AccountTables());
+        const std::string uuid = book.Add(std::move(moved));
+        book.accounts[check.uuid] = engine::JsonDict{{"uuid", check.uuid}, {"migratedTo", uuid}};
+        result.Set("uuid", uuid);
+        return WithResult(std::move(result));
+    });
+}
+
+}  // namespace tarvik_test
