@@ -41,6 +41,10 @@ public:
     static void SetUserId();
     static void SetGender();
     static void SetUserAge();
+    // Cohort 1: the story progress; nothing while the stage table is empty.
+    static void SetUserStage();
+    // The story progress label of the account and its cleared stages.
+    static std::string GetStageLevelValue();
     // The events sent on this runtime, oldest first.
     static const std::vector<TrackedEvent>& SentEvents();
 
