@@ -6,39 +6,35 @@
 #include "framework/screens/LevelManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shell/presenter/LoadingManager.h"
 
 namespace Tarvik {
 
-bool PurchaseManager::IsShowGemView() {
-    return engine::Runtime::Get().Service<PurchaseManager>().isShowGemView_;
+PurchaseManager& PurchaseManager::Get() {
+    return engine::Runtime::Get().Service<PurchaseManager>();
+}
+
+void PurchaseManager::SetStoreSetUp(std::function<void()> storeSetUp) {
+    Get().storeSetUp_ = std::move(storeSetUp);
 }
 
 void PurchaseManager::Initialize(bool isShowGemView) {
-    engine::Runtime::Get().Service<PurchaseManager>().isShowGemView_ = isShowGemView;
-    LoadingManager::Show();
+    auto& self = Get();
+    self.isShowGemView_ = isShowGemView;
     Vornex::LevelManager::SetActiveEventSystem(false);
     auto user = UserBasicInfoRepository::GetCurrentUser();
-    auto finish = [] {
-        LoadingManager::Hide();
-        Vornex::LevelManager::SetActiveEventSystem(true);
-    };
     if (!user || !user->EnableAgeGroup()) {
-        finish();
-        Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(kAgeGroupScreen),
-                                           true);
+        Vornex::LevelManager::SetActiveEventSystem(true);
+        if (auto config = Vornex::LevelConfig::LoadFromResources("CommonAgeGroupPopup"))
+            Vornex::LevelManager::PushSubLevel(config);
         return;
     }
-    if (engine::Network::InternetReachability() ==
-        engine::NetworkReachability::NotReachable) {
-        finish();
-        AlertDialogUtility::ShowDialogOkWithoutReturn("通信エラー", "ネットワークに接続できません");
+    if (engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable) {
+        Vornex::LevelManager::SetActiveEventSystem(true);
+        AlertDialogUtility::ShowDialogOk("通信エラー", "ネットワークに接続できません");
         return;
     }
-    finish();
-    if (isShowGemView)
-        Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(kGemScreen),
-                                           true);
+    ++self.storeSetUpCount_;
+    if (self.storeSetUp_) self.storeSetUp_();
 }
 
 }  // namespace Tarvik

@@ -1,5 +1,8 @@
-// The gem purchase flow: age group, network, pending store purchases, then the gem shop.
+// The entry to the gem purchase flow: checks the account's age group and the connection,
+// then hands over to the store purchase set-up.
 #pragma once
+
+#include <functional>
 
 namespace engine {
 class Runtime;
@@ -7,19 +10,27 @@ class Runtime;
 
 namespace Tarvik {
 
-// A least flow: the age-group and network checks and the gem shop pop-up; the store
-// purchasing and its settling through the gem purchase API come with the shop's own work.
+// A least manager, per runtime: the store set-up itself comes with the shop's own work and is
+// plugged in with SetStoreSetUp.
 class PurchaseManager {
 public:
-    static constexpr const char* kAgeGroupScreen = "CommonAgeGroupPopup";
-    static constexpr const char* kGemScreen = "CommonGem";
-
     explicit PurchaseManager(engine::Runtime&) {}
+    static PurchaseManager& Get();
+
+    // Stores the flag and switches screen input off. Without an age group on the account it
+    // switches input on and opens "CommonAgeGroupPopup"; without a connection it switches
+    // input on and shows the connection dialog; otherwise it starts the store set-up.
     static void Initialize(bool isShowGemView);
-    static bool IsShowGemView();
+    static void SetStoreSetUp(std::function<void()> storeSetUp);
+
+    bool IsShowGemView() const { return isShowGemView_; }
+    // How often the store set-up was started (for the shop's callers and tests).
+    int StoreSetUpCount() const { return storeSetUpCount_; }
 
 private:
     bool isShowGemView_ = false;
+    int storeSetUpCount_ = 0;
+    std::function<void()> storeSetUp_;
 };
 
 }  // namespace Tarvik

@@ -32,7 +32,7 @@
 #include "game/data/user/UserDataLoader.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
 #include "game/shell/boot/LevelUtility.h"
-#include "game/shell/boot/PlatformType.h"
+#include "game/shell/enums/PlatformType.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/dialogs/DialogWait.h"
@@ -267,7 +267,7 @@ engine::Task TitlePresenter::Startup(Self self, bool isAgreed) {
     self->runningStartup_ = true;
     std::exception_ptr failed;
     try {
-        auto client = std::make_shared<LaunchHttpClient>(ExPlatformType::GetPlatformValue,
+        auto client = std::make_shared<LaunchHttpClient>(ExPlatformType::GetPlatformValue(),
                                                          LocalUserRepository::UuId());
         TarvikHttpClient::Callback onSuccess = [self](Call call) {
             return OnSuccessLaunchApi(self, std::move(call));
