@@ -10,6 +10,7 @@ struct ScreenState {
     int width = 1136;
     int height = 640;
     float dpi = 326;
+    int sleepTimeout = SleepTimeout::SystemSetting;
 };
 ScreenState& State() {
     return Runtime::Get().Service<ScreenState>();
@@ -28,6 +29,12 @@ float Screen::Dpi() {
 void Screen::SetResolution(int width, int height) {
     State().width = width > 0 ? width : 1;
     State().height = height > 0 ? height : 1;
+}
+int Screen::SleepTimeoutSetting() {
+    return State().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int timeout) {
+    State().sleepTimeout = timeout;
 }
 void Screen::SetDpi(float dpi) {
     State().dpi = dpi;

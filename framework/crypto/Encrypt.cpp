@@ -69,6 +69,10 @@ std::string Encrypt::SHA1Key(std::string_view text) {
     return ToHex(Digest(EVP_sha1(), text.data(), text.size()));
 }
 
+std::string Encrypt::SHA256ToString(const void* data, std::size_t size) {
+    return ToHex(Digest(EVP_sha256(), data, size));
+}
+
 std::string Encrypt::TripleDESC(std::string_view key, std::string_view value) {
     return Base64::Encode(DesEde(true, key, ByteArray(value.begin(), value.end())));
 }

@@ -17,6 +17,8 @@ public:
     static std::string MD5ToString(const ByteArray& bytes);
     // SHA-1 of the text's UTF-8 bytes as 40 lowercase hexadecimal digits.
     static std::string SHA1Key(std::string_view text);
+    // SHA-256 of the bytes as 64 lowercase hexadecimal digits: the content list's file hashes.
+    static std::string SHA256ToString(const void* data, std::size_t size);
     // Two-key Triple-DES (ECB, PKCS #7) keyed with the MD5 of the key text; Base64 result.
     static std::string TripleDESC(std::string_view key, std::string_view value);
     static std::string DeTripleDESC(std::string_view key, std::string_view base64);

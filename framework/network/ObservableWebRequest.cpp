@@ -1,5 +1,6 @@
 #include "framework/network/ObservableWebRequest.h"
 
+#include "engine/net/DownloadHandlerAssetBundle.h"
 #include "framework/network/HttpExceptions.h"
 #include "framework/network/NetworkUtil.h"
 
@@ -121,6 +122,29 @@ Observable<RequestPtr> ObservableWebRequest::DeleteRequest(std::string url, Head
                                                            Progress progress) {
     return RunMade(engine::WebRequest::Delete(std::move(url)), std::move(headers),
                    std::move(progress));
+}
+
+Observable<std::shared_ptr<engine::AssetBundle>> ObservableWebRequest::GetAssetBundle(
+    std::string url, std::uint32_t version, std::uint32_t crc, Progress progress) {
+    auto take = [](const RequestPtr& request) {
+        auto* handler =
+            dynamic_cast<engine::DownloadHandlerAssetBundle*>(request->GetDownloadHandler());
+        return std::shared_ptr<engine::AssetBundle>(handler ? handler->TakeAssetBundle() : nullptr);
+    };
+    return Run([url, version,
+                crc] { return RequestPtr(engine::WebRequest::GetAssetBundle(url, version, crc)); },
+               {}, std::move(progress))
+        .Select(take);
+}
+
+Observable<RequestPtr> ObservableWebRequest::ToRequestObservable(RequestPtr request,
+                                                                 Progress progress) {
+    return Send(std::move(request), {}, std::move(progress));
+}
+
+Observable<ObservableWebRequest::Bytes> ObservableWebRequest::ToBytesObservable(RequestPtr request,
+                                                                                Progress progress) {
+    return Send(std::move(request), {}, std::move(progress)).Select(BodyBytes);
 }
 
 Observable<std::string> ObservableWebRequest::ToObservable(RequestPtr request, Progress progress) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/net/WebRequest.h"
 #include "engine/rx/Observable.h"
 
@@ -47,6 +48,15 @@ public:
                                                          Progress progress = {});
     static engine::rx::Observable<RequestPtr> DeleteRequest(std::string url, Headers headers = {},
                                                             Progress progress = {});
+    // The engine's asset-bundle download of the URL for that version and CRC-32 (0: none);
+    // null when the body is no bundle. No headers.
+    static engine::rx::Observable<std::shared_ptr<engine::AssetBundle>> GetAssetBundle(
+        std::string url, std::uint32_t version = 0, std::uint32_t crc = 0, Progress progress = {});
+    // A request the caller prepared: the finished request / its body bytes, then completion.
+    static engine::rx::Observable<RequestPtr> ToRequestObservable(RequestPtr request,
+                                                                  Progress progress = {});
+    static engine::rx::Observable<Bytes> ToBytesObservable(RequestPtr request,
+                                                           Progress progress = {});
     // A request the caller prepared; the body as UTF-8 text.
     static engine::rx::Observable<std::string> ToObservable(RequestPtr request,
                                                             Progress progress = {});

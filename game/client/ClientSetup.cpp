@@ -5,6 +5,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/FrameworkTypes.h"
+#include "game/assets/AssetsTypes.h"
 #include "game/client/ClientScreens.h"
 #include "game/shell/ShellTypes.h"
 #include "game/sound/SoundTypes.h"
@@ -18,6 +19,7 @@ void RegisterClientTypes() {
         Vornex::RegisterTypes();
         RegisterShellTypes();
         RegisterSoundTypes();
+        RegisterAssetsTypes();
         RegisterClientScreens();
     });
 }

@@ -1,0 +1,159 @@
+#include "game/assets/DownloadPresenter.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "framework/ext/DateTime.h"
+#include "framework/ext/ExCollection.h"
+#include "framework/ext/ExJson.h"
+#include "framework/screens/AlertDialog.h"
+#include "framework/screens/LevelManager.h"
+#include "framework/time/ServerTime.h"
+#include "framework/trigger/ExTrigger.h"
+#include "game/assets/DownloadManager.h"
+#include "game/assets/Downloader.h"
+#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundNameEnum.h"
+
+namespace Tarvik {
+
+float DownloadPresenter::ProgressRatio(float finished, float total) {
+    if (total <= 0) return 1;
+    return std::clamp(finished / total, 0.0f, 1.0f);
+}
+
+std::string DownloadPresenter::ProgressLabel(float ratio) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f%%", std::min(ratio * 100.0, 100.0));
+    return buffer;
+}
+
+std::vector<DownloadPresenter::Tip> DownloadPresenter::LoadOpenTips() {
+    std::vector<Tip> tips;
+    auto asset = engine::Resources::Load<engine::TextAsset>(kTipsResource);
+    if (!asset) return tips;
+    auto rows = Vornex::ExJson::DeserializeToList(asset->Text(), "data");
+    if (!rows) return tips;
+    auto now = Vornex::ServerTime::Now();
+    auto text = [](const engine::JsonDict& row, const char* key) {
+        const engine::JsonValue* value = row.Find(key);
+        auto form = value ? value->TextForm() : std::nullopt;
+        return form.value_or(std::string());
+    };
+    for (const auto& item : *rows) {
+        auto row = item.AsDict();
+        if (!row) continue;
+        auto start = Vornex::DateTime::TryParse(text(*row, "startDate"));
+        auto end = Vornex::DateTime::TryParse(text(*row, "endDate"));
+        if (!start || !end || *start > now || *end < now) continue;
+        tips.push_back({text(*row, "title"), text(*row, "sentence")});
+    }
+    return tips;
+}
+
+void DownloadPresenter::SetTips(std::vector<Tip> tips) {
+    masterTipsList = std::move(tips);
+    currentTipsIndex = 0;
+    ShowTip();
+}
+
+void DownloadPresenter::ShowTip() {
+    bool any = currentTipsIndex >= 0 && currentTipsIndex < static_cast<int>(masterTipsList.size());
+    const Tip empty;
+    const Tip& tip = any ? masterTipsList[static_cast<std::size_t>(currentTipsIndex)] : empty;
+    if (engine::Text* title = tipsTitle.Get()) title->SetText(tip.title);
+    if (engine::Text* sentence = tipsText.Get()) sentence->SetText(tip.sentence);
+}
+
+engine::Task DownloadPresenter::ViewDidLoad() {
+    SetFieldsFromSceneNodes();
+    Vornex::LevelManager::SetActiveEventSystem(true);
+    totalCount = static_cast<float>(DownloadManager::GetDownloadFileList().size());
+    masterTipsList = LoadOpenTips();
+    Vornex::ExCollection::Shuffle(masterTipsList);
+    currentTipsIndex = 0;
+    ShowTip();
+    if (engine::Text* label = progressText.Get())
+        label->SetText(totalCount == 1 ? std::string("0%") : ProgressLabel(0));
+    if (engine::Image* bar = progressImage.Get()) bar->SetFillAmount(0);
+    SubscribeButtonLoop(&DownloadPresenter::OnClickTipsButton);
+    return {};
+}
+
+engine::Task DownloadPresenter::ViewDidCreate() {
+    return RunFiles(Self(this));
+}
+
+engine::Task DownloadPresenter::RunFiles(Self self) {
+    engine::Task run = self->ExecuteDownload();
+    co_await std::move(run);
+}
+
+engine::Task DownloadPresenter::ExecuteDownload() {
+    Downloader::ClientList clients;
+    for (const auto& row : DownloadManager::GetDownloadFileList())
+        clients.push_back(DownloadManager::MakeClient(*row));
+    Self self(this);
+    auto onStop = [self] { return StopHandler(self); };
+    auto onFinish = [self] { return FinishHandler(self); };
+    auto onProgress = [self](int progress) {
+        if (DownloadPresenter* presenter = self.Get()) presenter->OnProgressChanged(progress);
+    };
+    if (clients.empty()) return FinishHandler(self);
+    return Downloader::StartDownload(std::move(clients), onStop, onFinish, onProgress);
+}
+
+void DownloadPresenter::OnProgressChanged(int /*progress*/) {
+    currentProgress += 1;
+    float ratio = ProgressRatio(currentProgress, totalCount);
+    if (engine::Text* label = progressText.Get()) label->SetText(ProgressLabel(ratio));
+    if (engine::Image* bar = progressImage.Get()) bar->SetFillAmount(ratio);
+}
+
+engine::Task DownloadPresenter::OnStopAssetBundleDownload() {
+    return StopHandler(Self(this));
+}
+
+engine::Task DownloadPresenter::OnFinishAssetBundleDownload() {
+    return FinishHandler(Self(this));
+}
+
+engine::Task DownloadPresenter::StopHandler(Self self) {
+    engine::Ref<Vornex::AlertDialog> dialog(AlertDialogUtility::ShowDownloadErrorRetryDialog());
+    auto pressed = Vornex::AlertDialog::WaitForSelect(dialog.Get());
+    co_await pressed;
+    if (dialog) dialog->Dismiss();
+    if (!self) co_return;
+    engine::Task again = self->ExecuteDownload();
+    co_await std::move(again);
+}
+
+engine::Task DownloadPresenter::FinishHandler(Self self) {
+    engine::Ref<Vornex::AlertDialog> dialog(
+        AlertDialogUtility::ShowDialogOk(kCompletedTitle, kCompletedMessage));
+    auto pressed = Vornex::AlertDialog::WaitForSelect(dialog.Get());
+    co_await pressed;
+    if (dialog) dialog->Dismiss();
+    if (!self) co_return;
+    DownloadManager::CompletedDownload();
+}
+
+engine::Task DownloadPresenter::OnClickTipsButton() {
+    return TipsHandler(Self(this));
+}
+
+engine::Task DownloadPresenter::TipsHandler(Self self) {
+    auto click = Vornex::ExTrigger::OnClickAsCoroutine(self->tipsButton.Get());
+    co_await click;
+    if (!self) co_return;
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
+    if (++self->currentTipsIndex >= static_cast<int>(self->masterTipsList.size()))
+        self->currentTipsIndex = 0;
+    self->ShowTip();
+}
+
+}  // namespace Tarvik

@@ -1,0 +1,57 @@
+// Downloads a list of files one after another into the asset folder and records each in the
+// device's version table, with the caller's stop, finish and progress callbacks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/task/Task.h"
+#include "framework/network/DownloadClient.h"
+
+namespace Tarvik {
+
+// A received file that must not be saved: its hash differs, or a bundle does not open.
+class DownloadRejectedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Downloader {
+public:
+    using ClientPtr = std::shared_ptr<Vornex::Network::DownloadClient>;
+    using ClientList = std::vector<ClientPtr>;
+    using TaskFactory = std::function<engine::Task()>;
+    using ProgressChanged = std::function<void(int)>;
+
+    // The folder below the asset folder where files are written before they replace the old
+    // copy. Its name holds "..", which no accepted file name does.
+    static constexpr const char* kStagingFolder = "..staging";
+
+    Downloader() = delete;
+
+    static engine::Task StartDownload(ClientPtr client, TaskFactory onStopDownload,
+                                      TaskFactory onFinishDownload);
+    // Each file is received whole, checked and written on the worker pool, and recorded on the
+    // main thread; a file the server lacks (404) is logged, neither written nor recorded, and
+    // counts as finished. Any other failure runs the stop task and ends the run. The device
+    // stays awake while the run lasts, and returns to the system setting on every exit.
+    static engine::Task StartDownload(ClientList clientList, TaskFactory onStopDownload,
+                                      TaskFactory onFinishDownload,
+                                      ProgressChanged onProgressChanged);
+
+    // Files reported to the progress callback in the current run.
+    static int Progress();
+
+    // Checks the bytes against the client's hash and kind, writes them to the staging folder
+    // (flushed), then renames them over the file of the client's name. Any thread. Throws
+    // DownloadRejectedError or the write's error; a failure leaves the old file and no staging
+    // file.
+    static void SaveVerified(const Vornex::Network::DownloadClient& client,
+                             const std::vector<std::uint8_t>& data);
+};
+
+}  // namespace Tarvik

@@ -1,0 +1,344 @@
+#include <set>
+
+#include "engine/platform/SafeFile.h"
+#include "engine/render/Screen.h"
+#include "tests/game/assets/AssetsFixture.h"
+#include "tests/support/FaultInjection.h"
+
+namespace assets_test {
+namespace {
+
+using Tarvik::DownloadPresenter;
+using Vornex::AssetVersionRepository;
+using Vornex::LocalAssetVersionRepository;
+using Fault = tarvik_test::FakeHttpServer::Fault;
+using Damage = tarvik_test::FakeHttpServer::Damage;
+
+class DownloadFlow : public AssetsFixture {
+protected:
+    // Runs the file run to its completion dialog, keeping every progress text shown.
+    std::vector<std::string> RunFiles(DownloadPresenter* screen) {
+        std::vector<std::string> texts;
+        auto note = [&] {
+            if (!screen || screen->IsDestroyed()) return;
+            std::string text = screen->progressText->GetText();
+            if (texts.empty() || texts.back() != text) texts.push_back(text);
+        };
+        client.RunUntil(
+            [&] {
+                note();
+                return client.TopDialog() != nullptr;
+            },
+            kPatientFrames);
+        note();
+        return texts;
+    }
+    static std::string ListName() { return AssetVersionRepository::GetLoadFileName(); }
+    static std::vector<std::string> Sorted(std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(DownloadFlow, AnEmptyDeviceDownloadsEverythingBehindThePopupAndContinuesOnce) {
+    std::vector<std::string> names = {AddBundle("co_icon_item_1"), AddBundle("co_icon_item_2"),
+                                      AddBundle("co_icon_item_3")};
+    std::int64_t size = 0;
+    for (auto& f : content.Files()) size += static_cast<std::int64_t>(f.bytes.size());
+    StartUpdate();
+
+    ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+    auto* pop = Find<Tarvik::DownloadPopPresenter>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->titleText->GetText(), "データロード");
+    EXPECT_EQ(pop->messageText->GetText(),
+              "更新データをダウンロードします\nWi-"
+              "Fiに接続してダウンロードすることをお勧めいたします\n\n" +
+                  std::to_string(size) + " B");
+    EXPECT_EQ(content.CountFileRequests(), 0);
+
+    Vornex::ExTrigger::OnForceClick(pop->allButton.Get());
+    ASSERT_TRUE(client.RunUntilScreen("Download", kPatientFrames));
+    auto* screen = Find<DownloadPresenter>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->TotalCount(), 3);
+    auto texts = RunFiles(screen);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0.00%", "33.33%", "66.67%", "100.00%"}));
+    EXPECT_EQ(screen->progressImage->FillAmount(), 1.0f);
+    EXPECT_EQ(engine::Screen::SleepTimeoutSetting(), engine::SleepTimeout::SystemSetting);
+    EXPECT_EQ(*continued, 0);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    client.StepFrames(30);
+    EXPECT_EQ(*continued, 1);
+    EXPECT_EQ(Vornex::LevelManager::LevelCount(), 0);
+
+    for (auto& name : names) {
+        EXPECT_TRUE(OnDisk(name)) << name;
+        ASSERT_NE(Record(name), nullptr) << name;
+        EXPECT_EQ(Record(name)->MajorVersion(), 1);
+    }
+    ASSERT_NE(Record(ListName()), nullptr);
+    EXPECT_EQ(Record(ListName())->Revision(), 1);
+    EXPECT_FALSE(fs::exists(AssetFolder() / Tarvik::Downloader::kStagingFolder / names[0]));
+    // The record reached its file.
+    LocalAssetVersionRepository::DeleteAll();
+    LocalAssetVersionRepository::LoadSync(true);
+    EXPECT_NE(Record(names[2]), nullptr);
+}
+
+TEST_F(DownloadFlow, AnUpToDateDeviceRequestsNoFileAfterTheList) {
+    AddBundle("co_icon_item_1");
+    StartUpdate();
+    ASSERT_NE(AcceptPopup(), nullptr);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    int requests = content.Http().Received().size();
+
+    StartUpdate();
+    ASSERT_TRUE(RunUntilContinued(2));
+    auto received = content.Http().Received();
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(requests + 1));
+    EXPECT_EQ(received.back().path, content.ListPath());
+    EXPECT_EQ(Vornex::LevelManager::LevelCount(), 0);
+}
+
+TEST_F(DownloadFlow, TheFirstTimeFlagFetchesTheFirstTimeFilesAndShowsTheWholeSize) {
+    std::string first = AddBundle("first", 1, 1, true);
+    std::string later = AddBundle("later", 1, 1, false);
+    std::int64_t size = 0;
+    for (auto& f : content.Files()) size += static_cast<std::int64_t>(f.bytes.size());
+    StartUpdate(true);
+    ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+    auto* pop = Find<Tarvik::DownloadPopPresenter>();
+    EXPECT_EQ(pop->messageText->GetText(), Tarvik::DownloadPopPresenter::MessageFor(true, size));
+    EXPECT_NE(pop->messageText->GetText().find("初回ゲームデータ"), std::string::npos);
+    auto* screen = AcceptPopup();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->TotalCount(), 1);
+    RunFiles(screen);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    EXPECT_TRUE(OnDisk(first));
+    EXPECT_FALSE(OnDisk(later));
+    EXPECT_EQ(content.CountRequests(later), 0);
+
+    // Only later files left: the flag goes straight on.
+    StartUpdate(true);
+    ASSERT_TRUE(RunUntilContinued(2));
+    EXPECT_EQ(content.CountRequests(later), 0);
+}
+
+TEST_F(DownloadFlow, CancelReturnsToTheTitleAndFetchesNothing) {
+    AddBundle("co_icon_item_1");
+    StartUpdate();
+    ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+    Vornex::ExTrigger::OnForceClick(Find<Tarvik::DownloadPopPresenter>()->cancelButton.Get());
+    ASSERT_TRUE(client.RunUntilScreen("Title", kPatientFrames));
+    client.StepFrames(30);
+    EXPECT_EQ(content.CountFileRequests(), 0);
+    EXPECT_EQ(*continued, 0);
+    // A new update from the title asks again.
+    StartUpdate();
+    EXPECT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+}
+
+struct FileFault {
+    const char* what;
+    Fault fault;
+    std::string hash;    // listed hash ("" the right one)
+    bool damagedBundle;  // the served bundle does not open
+};
+
+// Each fault on the second of three files: the first is kept and recorded, the failed one
+// neither written nor recorded, and the retry lists only what is left.
+TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhatIsLeft) {
+    const std::vector<FileFault> cases = {
+        {"500", {0, 500, Damage::None}, "", false},
+        {"dropped", {0, 0, Damage::DropConnection}, "", false},
+        {"truncated", {0, 0, Damage::TruncateBody}, "", false},
+        {"hash mismatch", {}, "", true},
+        {"bundle that does not open", {}, "-", true},
+        {"slow past the timeout", {65000, 0, Damage::None}, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        content.ClearFaults();
+        for (auto& f : std::vector<tarvik_test::FakeContentServer::File>(content.Files()))
+            content.RemoveFile(f.name);
+        LocalAssetVersionRepository::DeleteAll();
+        fs::remove_all(AssetFolder());
+        std::string tag = std::string(c.what);
+        std::string a = AddBundle(tag + "-a");
+        tarvik_test::FakeContentServer::File bad;
+        bad.name = Vornex::Encrypt::MD5ToString(tag + "-b");
+        engine::AssetBundleWriter writer(bad.name);
+        writer.AddText(tag + "-b", ".txt", "b");
+        bad.bytes = writer.Build();
+        // Listed with the good copy's hash (or none), served damaged.
+        bad.hash = c.hash.empty()
+                       ? Vornex::Encrypt::SHA256ToString(bad.bytes.data(), bad.bytes.size())
+                       : c.hash;
+        if (c.damagedBundle) bad.bytes.back() ^= 0x5a;
+        content.AddFile(bad);
+        std::string cName = AddBundle(tag + "-c");
+        if (c.fault.status || c.fault.delayMs || c.fault.damage != Damage::None)
+            content.SetFileFault(bad.name, c.fault);
+
+        int before = *continued;
+        StartUpdate();
+        auto* screen = AcceptPopup();
+        ASSERT_NE(screen, nullptr);
+        auto texts = RunFiles(screen);
+        EXPECT_EQ(texts.back(), "33.33%");
+        Vornex::AlertDialog* dialog = WaitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(tarvik_test::ClientHarness::TitleOf(*dialog), "通信エラー");
+        EXPECT_TRUE(OnDisk(a));
+        EXPECT_NE(Record(a), nullptr);
+        EXPECT_FALSE(OnDisk(bad.name));
+        EXPECT_EQ(Record(bad.name), nullptr);
+        EXPECT_FALSE(OnDisk(cName));
+        EXPECT_EQ(Listing(), Sorted({a, ListName()}));
+        for (auto& file : Listing()) EXPECT_EQ(file.find(".."), std::string::npos) << file;
+        EXPECT_EQ(engine::Screen::SleepTimeoutSetting(), engine::SleepTimeout::SystemSetting);
+
+        // Mended: the retry fetches b and c only.
+        content.ClearFaults();
+        if (c.damagedBundle) {
+            bad.bytes = writer.Build();
+            content.AddFile(bad);
+        }
+        Settle();
+        int aRequests = content.CountRequests(a);
+        AnswerRetry();
+        texts = RunFiles(screen);
+        EXPECT_EQ(texts.back(), "100.00%");
+        AnswerCompleted();
+        ASSERT_TRUE(RunUntilContinued(before + 1));
+        EXPECT_EQ(content.CountRequests(a), aRequests);
+        EXPECT_TRUE(OnDisk(bad.name));
+        EXPECT_TRUE(OnDisk(cName));
+        EXPECT_NE(Record(cName), nullptr);
+    }
+}
+
+TEST_F(DownloadFlow, AFileTheServerLacksIsLoggedNotRecordedAndAskedForAgain) {
+    std::string a = AddBundle("a");
+    std::string missing = AddBundle("missing");
+    content.SetFileFault(missing, {0, 404, Damage::None});
+    StartUpdate();
+    auto* screen = AcceptPopup();
+    ASSERT_NE(screen, nullptr);
+    auto texts = RunFiles(screen);
+    EXPECT_EQ(texts.back(), "100.00%");
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    EXPECT_TRUE(OnDisk(a));
+    EXPECT_FALSE(OnDisk(missing));
+    EXPECT_EQ(Record(missing), nullptr);
+    bool logged = false;
+    for (auto& w : client.log.Warnings()) logged |= w.find(missing) != std::string::npos;
+    EXPECT_TRUE(logged);
+
+    content.ClearFaults();
+    StartUpdate();
+    screen = AcceptPopup();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->TotalCount(), 1);
+    RunFiles(screen);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued(2));
+    EXPECT_TRUE(OnDisk(missing));
+}
+
+TEST_F(DownloadFlow, NamesThatCouldLeaveTheFolderAreSkippedAndWriteNothing) {
+    std::string good = AddBundle("good");
+    auto rows = content.ListJson();
+    // The good row plus rows whose names or folders reach outside.
+    std::string list = rows.substr(8, rows.size() - 9);  // the array of {"data":[...]}
+    list.pop_back();
+    for (const char* evil : {"../evil", "sub/evil", "..", "a\\\\b", ""})
+        list += ",{\"majorVersion\":1,\"revision\":1,\"name\":\"" + std::string(evil) +
+                "\",\"folderName\":\"Bundles\",\"size\":1}";
+    list += ",{\"majorVersion\":1,\"revision\":1,\"name\":\"x\",\"folderName\":\"../../up\"}]";
+    content.SetListRows(list);
+    StartUpdate();
+    auto* screen = AcceptPopup();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->TotalCount(), 1);
+    RunFiles(screen);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    EXPECT_EQ(Listing(), Sorted({good, ListName()}));
+    EXPECT_FALSE(fs::exists(AssetFolder().parent_path() / "evil"));
+    EXPECT_EQ(content.CountFileRequests(), 1);
+    EXPECT_EQ(AssetVersionRepository::Count(), 1);
+}
+
+TEST_F(DownloadFlow, AFailingWriteKeepsTheOldFileAndEveryRecord) {
+    std::string a = AddBundle("a");
+    StartUpdate();
+    ASSERT_NE(AcceptPopup(), nullptr);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    std::string old = tarvik_test::ReadWhole(AssetFolder() / a);
+
+    AddBundle("a", 1, 2);  // a new revision
+    StartUpdate();
+    ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+    // The disk fills once the list is in.
+    int failures = 0;
+    tarvik_test::FaultHookScope full([&](engine::SafeFile::Call call) {
+        if (call != engine::SafeFile::Call::Write) return 0;
+        ++failures;
+        return ENOSPC;
+    });
+    Vornex::ExTrigger::OnForceClick(Find<Tarvik::DownloadPopPresenter>()->allButton.Get());
+    ASSERT_TRUE(client.RunUntilScreen("Download", kPatientFrames));
+    auto* screen = Find<DownloadPresenter>();
+    ASSERT_NE(screen, nullptr);
+    RunFiles(screen);
+    Vornex::AlertDialog* dialog = WaitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(tarvik_test::ClientHarness::TitleOf(*dialog), "通信エラー");
+    EXPECT_GE(failures, 1);
+    EXPECT_EQ(tarvik_test::ReadWhole(AssetFolder() / a), old);
+    EXPECT_EQ(Record(a)->Revision(), 1);
+    for (auto& file : Listing()) EXPECT_EQ(file.find(".."), std::string::npos) << file;
+    // The failing saves of the record were reported.
+    EXPECT_TRUE(client.log.HasError("was not saved"));
+}
+
+TEST_F(DownloadFlow, AListThatDoesNotReadKeepsTheRowsAndAsksToRetry) {
+    AddBundle("a");
+    StartUpdate();
+    ASSERT_NE(AcceptPopup(), nullptr);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    ASSERT_EQ(AssetVersionRepository::Count(), 1);
+
+    content.SetListBytes(Bytes("this is no enciphered list, not even whole blocks"));
+    StartUpdate();
+    AnswerRetry();
+    EXPECT_EQ(AssetVersionRepository::Count(), 1);  // the rows as they were
+    AddBundle("b");                                 // the server mends its list
+    ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+    EXPECT_EQ(AssetVersionRepository::Count(), 2);
+}
+
+TEST_F(DownloadFlow, AMissingListWithNoEarlierListAsksToRetry) {
+    content.SetListMissing();
+    StartUpdate();
+    Vornex::AlertDialog* dialog = WaitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(tarvik_test::ClientHarness::TitleOf(*dialog), "通信エラー");
+    EXPECT_EQ(*continued, 0);
+    EXPECT_EQ(Record(AssetVersionRepository::GetLoadFileName()), nullptr);
+    AddBundle("a");  // publishes the list again
+    ASSERT_TRUE(client.PressDialogButton(dialog->ButtonInfoList()[0].Id));
+    EXPECT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+}
+
+}  // namespace
+}  // namespace assets_test

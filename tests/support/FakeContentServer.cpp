@@ -1,0 +1,266 @@
+#include "tests/support/FakeContentServer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonWriter.h"
+#include "framework/assets/AssetVersionRepository.h"
+#include "framework/crypto/Encrypt.h"
+
+namespace tarvik_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+std::vector<std::uint8_t> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+FakeHttpServer::Handler Serve(std::string body) {
+    return [body](const FakeHttpServer::Request&) {
+        return FakeHttpServer::Response{200, body, "application/octet-stream", {}};
+    };
+}
+}  // namespace
+
+FakeContentServer::FakeContentServer() {
+    Publish();
+}
+
+FakeContentServer::~FakeContentServer() {
+    Stop();
+}
+
+void FakeContentServer::Start() {
+    http_.Start();
+}
+
+void FakeContentServer::Stop() {
+    if (http_.Running()) http_.Stop();
+}
+
+std::string FakeContentServer::BaseUrl() const {
+    return http_.Url("/assets/");
+}
+
+std::string FakeContentServer::ListPath() const {
+    return "/assets/AssetBundleVersion/" + std::string(kPlatform) + "/" +
+           Vornex::AssetVersionRepository::GetSaveFileName();
+}
+
+std::string FakeContentServer::PathOf(const File& file) {
+    std::string versions =
+        "v" + std::to_string(file.majorVersion) + "/r" + std::to_string(file.revision) + "/";
+    if (file.folderName == "MasterDataFiles")
+        return "/assets/" + file.folderName + "/" + versions + file.name;
+    return "/assets/" + file.folderName + "/" + kPlatform + "/" + versions + file.name;
+}
+
+std::string FakeContentServer::FilePath(const std::string& name) const {
+    for (const File& f : files_)
+        if (f.name == name) return PathOf(f);
+    throw std::out_of_range("no content file " + name);
+}
+
+std::string FakeContentServer::RowsJson(const std::vector<File>& files) {
+    engine::JsonWriter w(false);
+    w.BeginArray();
+    for (const File& f : files) {
+        std::string hash = f.hash.empty()
+                               ? Vornex::Encrypt::SHA256ToString(f.bytes.data(), f.bytes.size())
+                           : f.hash == "-" ? std::string()
+                                           : f.hash;
+        w.BeginObject()
+            .Key("majorVersion")
+            .Int(f.majorVersion)
+            .Key("revision")
+            .Int(f.revision)
+            .Key("name")
+            .String(f.name)
+            .Key("hash")
+            .String(hash)
+            .Key("originalName")
+            .String(f.originalName.empty() ? f.name : f.originalName)
+            .Key("isFirstTime")
+            .Bool(f.isFirstTime)
+            .Key("size")
+            .Int(static_cast<std::int64_t>(f.bytes.size()))
+            .Key("folderName")
+            .String(f.folderName)
+            .Key("updateDate")
+            .String("2026-01-01 00:00:00")
+            .EndObject();
+    }
+    w.EndArray();
+    return w.Take();
+}
+
+std::string FakeContentServer::ListJson() const {
+    return "{\"data\":" + RowsJson(files_) + "}";
+}
+
+void FakeContentServer::Publish() {
+    for (const File& f : files_) {
+        std::string path = PathOf(f);
+        http_.Route("GET", path, Serve(AsText(f.bytes)));
+        routed_[f.name] = path;
+    }
+    SetListBytes(Vornex::AssetVersionRepository::EncryptList(ListJson()));
+}
+
+void FakeContentServer::AddFile(File file) {
+    auto same = [&](const File& f) { return f.name == file.name; };
+    std::erase_if(files_, same);
+    files_.push_back(std::move(file));
+    Publish();
+}
+
+void FakeContentServer::AddBundle(const std::string& assetName, const std::string& extension,
+                                  std::vector<std::uint8_t> assetBytes, int majorVersion,
+                                  int revision, bool isFirstTime) {
+    std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+    engine::AssetBundleWriter writer(bundleName);
+    writer.Add(assetName, extension, std::move(assetBytes));
+    File file;
+    file.name = bundleName;
+    file.originalName = assetName;
+    file.bytes = writer.Build();
+    file.majorVersion = majorVersion;
+    file.revision = revision;
+    file.isFirstTime = isFirstTime;
+    AddFile(std::move(file));
+}
+
+void FakeContentServer::RemoveFile(const std::string& name) {
+    std::erase_if(files_, [&](const File& f) { return f.name == name; });
+    auto it = routed_.find(name);
+    if (it != routed_.end()) {
+        http_.Route("GET", it->second, [](const FakeHttpServer::Request&) {
+            return FakeHttpServer::Response{404, "not found", "text/plain", {}};
+        });
+        routed_.erase(it);
+    }
+    Publish();
+}
+
+void FakeContentServer::SetListRows(const std::string& rowsJson) {
+    SetListBytes(Vornex::AssetVersionRepository::EncryptList("{\"data\":" + rowsJson + "}"));
+}
+
+void FakeContentServer::SetListBytes(std::vector<std::uint8_t> bytes) {
+    http_.Route("GET", ListPath(), Serve(AsText(bytes)));
+}
+
+void FakeContentServer::SetListMissing() {
+    http_.Route("GET", ListPath(), [](const FakeHttpServer::Request&) {
+        return FakeHttpServer::Response{404, "not found", "text/plain", {}};
+    });
+}
+
+void FakeContentServer::SetFileFault(const std::string& name, FakeHttpServer::Fault fault) {
+    http_.SetFault(FilePath(name), fault);
+}
+
+void FakeContentServer::SetListFault(FakeHttpServer::Fault fault) {
+    http_.SetFault(ListPath(), fault);
+}
+
+int FakeContentServer::CountFileRequests() const {
+    int count = 0;
+    std::string list = ListPath();
+    for (const auto& r : http_.Received())
+        if (r.path != list) ++count;
+    return count;
+}
+
+int FakeContentServer::CountRequests(const std::string& name) const {
+    return http_.CountReceived(FilePath(name));
+}
+
+void FakeContentServer::WriteContent(const std::vector<File>& files, const std::string& directory) {
+    auto write = [&](const std::string& urlPath, const std::string& bytes) {
+        fs::path target = fs::path(directory) / urlPath.substr(1);
+        fs::create_directories(target.parent_path());
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out) throw std::runtime_error("cannot write " + target.string());
+    };
+    for (const File& f : files) write(PathOf(f), AsText(f.bytes));
+    FakeContentServer lister;
+    lister.files_ = files;
+    write(lister.ListPath(),
+          AsText(Vornex::AssetVersionRepository::EncryptList(lister.ListJson())));
+}
+
+void FakeContentServer::LoadContent(const std::string& directory) {
+    fs::path root(directory);
+    if (!fs::is_directory(root / "assets"))
+        throw std::runtime_error(directory + " holds no assets folder of built content");
+    for (const auto& entry : fs::recursive_directory_iterator(root / "assets")) {
+        if (!entry.is_regular_file()) continue;
+        std::string path = "/" + fs::relative(entry.path(), root).generic_string();
+        http_.Route("GET", path, Serve(AsText(ReadFile(entry.path()))));
+    }
+}
+
+std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
+    const std::string& worldFile, const std::string& masterDirectory) {
+    // A 1x1 PNG: the icon every bundle holds.
+    static const std::uint8_t kPng[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+        0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff, 0x89, 0x99,
+        0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    std::vector<File> files;
+    auto world = engine::Json::Parse(AsText(ReadFile(worldFile))).AsDict();
+    if (!world) throw std::runtime_error(worldFile + " is no JSON object");
+    auto tables = world->Find("tables") ? world->Find("tables")->AsDict() : nullptr;
+    const engine::JsonValue* items = tables ? tables->Find("userItem") : nullptr;
+    if (items && items->AsList()) {
+        for (const auto& item : *items->AsList()) {
+            auto row = item.AsDict();
+            const engine::JsonValue* id = row ? row->Find("itemId") : nullptr;
+            auto text = id ? id->TextForm() : std::nullopt;
+            if (!text) continue;
+            std::string assetName = "co_icon_item_" + *text;
+            std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+            engine::AssetBundleWriter writer(bundleName);
+            writer.Add(assetName, ".png",
+                       std::vector<std::uint8_t>(std::begin(kPng), std::end(kPng)));
+            File file;
+            file.name = bundleName;
+            file.originalName = assetName;
+            file.bytes = writer.Build();
+            file.isFirstTime = true;
+            files.push_back(std::move(file));
+        }
+    }
+    if (!masterDirectory.empty()) {
+        std::vector<fs::path> masters;
+        for (const auto& entry : fs::directory_iterator(masterDirectory))
+            if (entry.is_regular_file() && entry.path().extension().empty())
+                masters.push_back(entry.path());
+        std::sort(masters.begin(), masters.end());
+        for (const auto& path : masters) {
+            File file;
+            file.folderName = "MasterDataFiles";
+            file.name = path.filename().string();
+            file.bytes = ReadFile(path);
+            file.isFirstTime = true;
+            files.push_back(std::move(file));
+        }
+    }
+    return files;
+}
+
+}  // namespace tarvik_test
