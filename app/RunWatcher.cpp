@@ -4,12 +4,16 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelManager.h"
+#include "game/assets/DownloadPopPresenter.h"
+#include "game/assets/DownloadPresenter.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
 #include "game/shell/title/TitlePresenter.h"
 
@@ -28,10 +32,6 @@ std::vector<Vornex::AlertDialog*> OpenDialogs() {
 
 std::string TextOf(const engine::Ref<engine::Text>& text) {
     return text ? text->GetText() : std::string();
-}
-
-bool Contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
 }
 
 }  // namespace
@@ -73,14 +73,13 @@ std::string RunWatcher::Describe() const {
     return text;
 }
 
-// The download's pop-up and its completion dialog are answered with their positive button;
-// any other dialog is left for the person running the client.
+// The download's completion dialog is answered; any other dialog is left for the person
+// running the client.
 bool RunWatcher::TapDialog() {
     auto open = OpenDialogs();
     if (open.empty()) return false;
     Vornex::AlertDialog* top = open.back();
-    std::string title = TextOf(top->titleText) + TextOf(top->messageText);
-    if (!Contains(title, "ダウンロード")) return true;
+    if (TextOf(top->messageText) != Tarvik::DownloadPresenter::kCompletedMessage) return true;
     const Vornex::AlertDialog::ButtonInfo* positive = nullptr;
     for (const auto& info : top->ButtonInfoList())
         if (info.Button && (!positive || info.Id > positive->Id)) positive = &info;
@@ -112,11 +111,22 @@ void RunWatcher::TapThrough() {
     engine::Button* target = nullptr;
     if (auto* terms = front->FindPresenter<Tarvik::CommonUserAgreementPresenter>()) {
         target = terms->yesButton.Get();
+    } else if (auto* pop = front->FindPresenter<Tarvik::DownloadPopPresenter>()) {
+        target = pop->allButton.Get();
     } else if (auto* title = front->FindPresenter<Tarvik::TitlePresenter>()) {
         if (!title->IsRunningStartup()) target = title->startButton.Get();
     }
     if (!target) return;
-    input_->Tap(*target->GetNode());
+    // A view without a layout gets the button a place and a graphic to tap.
+    engine::Node* node = target->GetNode();
+    if (!node->GetComponent<engine::Graphic>()) {
+        auto* rect = node->GetOrAddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({150, 80});
+        node->AddComponent<engine::Image>();
+        if (engine::Node* root = front->View(); root && !root->GetComponent<engine::GraphicRaycaster>())
+            root->AddComponent<engine::GraphicRaycaster>();
+    }
+    input_->Tap(*node);
     nextTapFrame_ = frame + kTapPauseFrames;
 }
 

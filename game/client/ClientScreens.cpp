@@ -24,6 +24,7 @@
 #include "game/shell/boot/TarvikBoot.h"
 #include "game/shell/common/CommonPresenter.h"
 #include "game/shell/title/CommonTitleMenuPresenter.h"
+#include "game/shell/title/TitlePresenter.h"
 #include "game/shop/ShopPopups.h"
 #include "game/shop/ShopPresenter.h"
 #include "game/tutorial/TutorialBasePresenter.h"
@@ -125,6 +126,7 @@ void Register(const std::string& name, const std::string& identificationName,
 }  // namespace
 
 void RegisterClientScreens() {
+    Register("Title", "", Screen<TitlePresenter>(0));
     engine::ComponentRegistry::Register<TarvikBoot>();
     engine::ComponentRegistry::Register<AndroidBackButtonHandler>();
     engine::ComponentRegistry::Register<TutorialManager>();

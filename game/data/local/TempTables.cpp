@@ -1,6 +1,7 @@
 #include "game/data/local/TempTables.h"
 
 #include "framework/time/ServerTime.h"
+#include "game/data/master/MasterLoginBonusRepository.h"
 #include "game/home/NoticeData.h"
 #include "game/shell/constants/AppConfig.h"
 
@@ -68,6 +69,17 @@ void TempStorageSettingRepository::Initialize() {
 void TempStorageSettingRepository::SetSortType(CharacterSortCategoryType category,
                                                CharacterSortOrderType order) {
     if (auto row = FirstOrNull()) row->SetSortType(category, order);
+}
+
+bool TempLoginBonusRepository::HasShowLoginBonus() {
+    for (const auto& row : FindAll()) {
+        auto master = MasterLoginBonusRepository::FindById(row->LoginBonusId());
+        if (!master) continue;
+        LoginBonusCategoryType category = master->CategoryId();
+        if (category != LoginBonusCategoryType::Constancy && category != LoginBonusCategoryType::Total)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace Tarvik

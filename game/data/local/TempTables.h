@@ -75,6 +75,9 @@ public:
     // rows already there stay. Throws Vornex::RowRejectedError for an element that is no
     // object or holds a value its column cannot take, before adding any.
     static void InsertFromJsonObject(const engine::JsonValue& result);
+    // A bonus whose master category is neither constancy nor total: one the login-bonus
+    // screen announces.
+    static bool HasShowLoginBonus();
 };
 
 #define TARVIK_TEMP_USER_BATTLE_COLUMNS(KEY, COL, DATE) \

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/assets/LocalAssetVersionRepository.h"
 #include "framework/data/ExPlayerPref.h"
 #include "framework/data/PathManager.h"
 #include "framework/ext/ExEnum.h"
@@ -30,6 +31,7 @@ void TarvikBoot::Start() {
 void TarvikBoot::SetGameConfig() {
     Vornex::PathManager::Initialize();
     Vornex::TargetFrameRate::Set60();
+    Vornex::LocalAssetVersionRepository::LoadSync(true);
     ApiManager::Configure();
     engine::Input::SetMultiTouchEnabled(false);
     engine::Log::SetEnabled(false);

@@ -5,6 +5,8 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "engine/rx/WorkerPool.h"
+#include "framework/assets/AssetVersionRepository.h"
+#include "framework/assets/LocalAssetVersionRepository.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/ext/ExIO.h"
 #include "framework/ext/ExSceneNode.h"
@@ -49,7 +51,10 @@ engine::Task EmptyFolderOnWorker(std::string folder) {
 }
 
 // The downloaded files' version tables, in memory.
-void ClearAssetVersionTables() {}
+void ClearAssetVersionTables() {
+    Vornex::AssetVersionRepository::DeleteAll();
+    Vornex::LocalAssetVersionRepository::DeleteAll();
+}
 
 }  // namespace
 

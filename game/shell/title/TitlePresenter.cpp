@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AdvertisingIdentifier.h"
+#include "framework/assets/AssetVersionRepository.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/ext/ExBoolean.h"
 #include "framework/ext/ExIO.h"
@@ -20,6 +21,7 @@
 #include "game/api/session/GetUserDataHttpClient.h"
 #include "game/api/session/LaunchHttpClient.h"
 #include "game/api/session/LoginHttpClient.h"
+#include "game/assets/DownloadManager.h"
 #include "game/bridges/CrashReportHelper.h"
 #include "game/bridges/LocalPushManager.h"
 #include "game/data/local/LocalDataLoader.h"
@@ -27,6 +29,7 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/local/TempTables.h"
+#include "game/data/master/MasterDataLoader.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserDataLoader.h"
@@ -72,6 +75,12 @@ bool ReadIsExam(const engine::JsonValue* value) {
     return false;
 }
 
+// The screen still stands and takes input: a wait for a tap also ends when it is taken down.
+bool Shown(const TitlePresenter::Self& self) {
+    return self && self->GetNode()->ActiveInHierarchy() &&
+           !Vornex::LevelManager::IsTransitioningLevel();
+}
+
 bool IsTutorialOrUnstarted(GameState state) {
     auto value = static_cast<std::int32_t>(state);
     return value == 0 || (value >= 100 && value <= 108);
@@ -79,19 +88,22 @@ bool IsTutorialOrUnstarted(GameState state) {
 
 // The master tables from their files; the names of those that failed (fetched anew).
 std::vector<std::string> LoadMasterTables() {
-    return {};
+    return MasterDataLoader::Load();
 }
 
 // The content server's version list, in memory.
-void ClearAssetVersionList() {}
+void ClearAssetVersionList() {
+    Vornex::AssetVersionRepository::DeleteAll();
+}
 
-// The update, with the game's start as its continuation.
+// The update runs the game's start when the device is in step; the continuation holds
+// nothing of this screen, which the update's screens replace.
 void StartAssetUpdate() {
-    Vornex::LevelManager::Get().StartCoroutine(TitlePresenter::StartGame());
+    DownloadManager::Initialize([] { return TitlePresenter::StartGame(); }, false);
 }
 
 bool HasShowLoginBonus() {
-    return false;
+    return TempLoginBonusRepository::HasShowLoginBonus();
 }
 
 }  // namespace
@@ -207,6 +219,7 @@ engine::Task TitlePresenter::OnClickMenuButton() {
 
 engine::Task TitlePresenter::Menu(Self self) {
     co_await self->OnAnimationClickAsCoroutine(self->menuButton.Get());
+    if (!Shown(self)) co_return;
     Play(SoundNameEnum::SeOpen001);
     Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources("CommonTitleMenuPop"),
                                        true);
@@ -219,7 +232,8 @@ engine::Task TitlePresenter::StartRoutine() {
 engine::Task TitlePresenter::Start(Self self) {
     engine::TaskHandle click = Vornex::ExTrigger::OnClickAsCoroutine(self->startButton.Get());
     co_await click;
-    if (!self || self->runningStartup_) co_return;
+    // A screen being taken down ends the wait without a tap.
+    if (!Shown(self) || self->runningStartup_) co_return;
     Play(SoundNameEnum::SeStart001);
     if (LocalUserRepository::HasMigrated()) {
         auto yes = std::make_shared<bool>(false);

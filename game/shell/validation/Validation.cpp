@@ -103,7 +103,7 @@ bool Validation::UserItem::EnoughItems(const MasterItemEntity*,
 bool Validation::UserItem::EnoughItems(const MasterItemEntity& masterItem,
                                        std::int64_t heldQuantity, std::int64_t neededQuantity) {
     return EnoughItems(kShortageTitle,
-                       Vornex::ExString::Format("{0}がありません", masterItem.Name()), heldQuantity,
+                       Vornex::ExString::Format("{0}がありません", masterItem.NameText()), heldQuantity,
                        neededQuantity);
 }
 

@@ -113,7 +113,7 @@ TEST_F(TitleChain, TheHandOverFollowsTheAccountsGameState) {
         StartServer();
         server->EditWorld([&](engine::JsonDict& world) {
             auto& rows = *world.Find("tables")->AsDict()->Find("userBasicInfo")->AsList();
-            (*rows.front().AsDict())["gameState"] = static_cast<std::int64_t>(c.gameState);
+            rows.front().AsDict()->Set("gameState", static_cast<std::int64_t>(c.gameState));
         });
         Vornex::CacheManager::ClearCache();
         Vornex::PathManager::Initialize();
@@ -131,7 +131,7 @@ TEST_F(TitleChain, LaunchWithoutIsExamReadsFalseAndATextTrueReadsTrue) {
     LocalUserRepository::SaveUUId(server->FixtureUuid());
     LocalUserRepository::SaveAgreedTerms(true);
     server->Handle("Launch", [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
-        return tarvik_test::FakeGameServer::Reply{0, engine::JsonDict{{"isExam", "True"}}};
+        return tarvik_test::FakeGameServer::Reply{0, engine::JsonDict{{"isExam", "True"}}, ""};
     });
     Boot();
     TapStart();
@@ -139,7 +139,7 @@ TEST_F(TitleChain, LaunchWithoutIsExamReadsFalseAndATextTrueReadsTrue) {
     EXPECT_TRUE(Tarvik::AppConfig::IsExam());
 
     server->Handle("Launch", [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
-        return tarvik_test::FakeGameServer::Reply{0, engine::JsonDict{}};
+        return tarvik_test::FakeGameServer::Reply{0, engine::JsonDict{}, ""};
     });
     Tarvik::LevelUtility::GoTitleLevel();
     ASSERT_TRUE(client->RunUntil([this] { return TitleReady(); }, kPatientFrames));

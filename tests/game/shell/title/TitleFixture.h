@@ -17,6 +17,8 @@
 #include "game/shell/boot/SceneEnum.h"
 #include "game/shell/title/TitlePresenter.h"
 #include "tests/support/ClientHarness.h"
+#include "game/shell/constants/AppConfig.h"
+#include "tests/support/FakeContentServer.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace title_test {
@@ -54,6 +56,11 @@ protected:
     void Boot() {
         if (!server) StartServer();
         Tarvik::ApiManager::OverrideBaseUrl(server->BaseUrl());
+        if (!content) {
+            content = std::make_unique<tarvik_test::FakeContentServer>();
+            content->Start();
+        }
+        Tarvik::AppConfig::SetContentUrl(content->BaseUrl());
         client->Runtime().LoadScene(Vornex::ExEnum::NameOf(Tarvik::SceneEnum::TarvikBoot));
         ASSERT_TRUE(client->RunUntil([this] { return TitleReady(); }, kPatientFrames));
     }
@@ -108,6 +115,7 @@ protected:
     std::unique_ptr<tarvik_test::ClientHarness> client =
         std::make_unique<tarvik_test::ClientHarness>();
     std::unique_ptr<tarvik_test::FakeGameServer> server;
+    std::unique_ptr<tarvik_test::FakeContentServer> content;
 
 private:
     std::string previousRoot_;
