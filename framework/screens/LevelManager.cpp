@@ -474,14 +474,15 @@ engine::Task LevelManager::CreateLevelData(LevelDataList* list, LevelConfigPtr c
         failed = std::current_exception();
     }
     if (failed) {
-        // A level whose set-up failed is never left on the stack half made.
-        engine::Ref<engine::Node> halfMade = level->View();
+        // A level whose set-up failed is never left on the stack half made (unless another
+        // operation has taken it off already).
         for (auto it = list->begin(); it != list->end(); ++it)
             if (it->get() == level) {
+                engine::Ref<engine::Node> halfMade = level->View();
                 list->erase(it);
+                if (halfMade) engine::Destroy(halfMade.Get());
                 break;
             }
-        if (halfMade) engine::Destroy(halfMade.Get());
         std::rethrow_exception(failed);
     }
     ChangeLevelState(*level);

@@ -24,6 +24,7 @@ engine::Task LoginBonusPresenter::OnClickNextButton() {
 
 engine::Task LoginBonusPresenter::Next(engine::Ref<LoginBonusPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->nextButton.Get());
+    if (!self || !IsTapTarget(self->nextButton.Get())) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
     co_await GoHome(self);
 }

@@ -37,6 +37,7 @@ engine::Task CommonUserAgreementPresenter::OnClickNoButton() {
 
 engine::Task CommonUserAgreementPresenter::Terms(engine::Ref<CommonUserAgreementPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->termsButton.Get());
+    if (!self || !IsTapTarget(self->termsButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
     auto& manager = Vornex::LevelManager::OnViewDidLoad([](Vornex::LevelData& level) {
         auto* web = level.FindPresenter<CommonWebviewPopupPresenter>();
@@ -49,6 +50,7 @@ engine::Task CommonUserAgreementPresenter::Terms(engine::Ref<CommonUserAgreement
 
 engine::Task CommonUserAgreementPresenter::Yes(engine::Ref<CommonUserAgreementPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->yesButton.Get());
+    if (!self || !IsTapTarget(self->yesButton.Get())) co_return;
     Play(SoundNameEnum::SeOk001);
     StartupProcess next = self->startupProcess_;
     co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
@@ -57,6 +59,7 @@ engine::Task CommonUserAgreementPresenter::Yes(engine::Ref<CommonUserAgreementPr
 
 engine::Task CommonUserAgreementPresenter::No(engine::Ref<CommonUserAgreementPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->noButton.Get());
+    if (!self || !IsTapTarget(self->noButton.Get())) co_return;
     Play(SoundNameEnum::SeClose001);
     co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
 }

@@ -50,8 +50,9 @@ engine::Task CommonWebviewPopupPresenter::OnClickNegativeButton() {
 
 engine::Task CommonWebviewPopupPresenter::Press(engine::Ref<CommonWebviewPopupPresenter> self,
                                                 bool positive) {
-    co_await self->OnAnimationClickAsCoroutine(positive ? self->positiveButton.Get()
-                                                        : self->negativeButton.Get());
+    engine::Button* button = positive ? self->positiveButton.Get() : self->negativeButton.Get();
+    co_await self->OnAnimationClickAsCoroutine(button);
+    if (!self || !IsTapTarget(button)) co_return;
     Action action = positive ? self->onPositive_ : self->onNegative_;
     if (action) {
         co_await action();

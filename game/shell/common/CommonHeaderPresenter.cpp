@@ -120,6 +120,7 @@ engine::Task CommonHeaderPresenter::OnClickHomeButton() {
 
 engine::Task CommonHeaderPresenter::StaminaAdd(engine::Ref<CommonHeaderPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->staminaAddButton.Get());
+    if (!self || !IsTapTarget(self->staminaAddButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
     // The server's last value decides, not the regenerated one shown.
     auto user = UserBasicInfoRepository::GetCurrentUser();
@@ -137,18 +138,21 @@ engine::Task CommonHeaderPresenter::StaminaAdd(engine::Ref<CommonHeaderPresenter
 
 engine::Task CommonHeaderPresenter::CurrencyAdd(engine::Ref<CommonHeaderPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->currencyAddButton.Get());
+    if (!self || !IsTapTarget(self->currencyAddButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
     PurchaseManager::Initialize(true);
 }
 
 engine::Task CommonHeaderPresenter::Other(engine::Ref<CommonHeaderPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->otherButton.Get());
+    if (!self || !IsTapTarget(self->otherButton.Get())) co_return;
     Play(SoundNameEnum::SeOk001);
     Vornex::LevelManager::PushLevel(Vornex::LevelConfig::LoadFromResources("Other"), true);
 }
 
 engine::Task CommonHeaderPresenter::Home(engine::Ref<CommonHeaderPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->homeButton.Get());
+    if (!self || !IsTapTarget(self->homeButton.Get())) co_return;
     Play(SoundNameEnum::SeOk001);
     auto handlers = Vornex::ExSceneNode::FindObjectsOfInterfaceAsComponent<IHomeButtonHandler>();
     if (handlers.empty()) {

@@ -110,7 +110,8 @@ engine::Task CommonPresenter::OnClickBackButton() {
 
 engine::Task CommonPresenter::Back(engine::Ref<CommonPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->backButton.Get());
-    if (self) co_await BackRoutine(self);
+    if (!self || !IsTapTarget(self->backButton.Get())) co_return;
+    co_await BackRoutine(self);
 }
 
 engine::Task CommonPresenter::BackProcess() {
@@ -146,6 +147,7 @@ engine::Task CommonPresenter::Help(engine::Ref<CommonPresenter> self, bool home)
     engine::Button* button = home ? self->tutorialHomeButton.Get() : self->tutorialCommonButton.Get();
     auto click = Vornex::ExTrigger::OnClickAsCoroutine(button);
     co_await click;
+    if (!self || !IsTapTarget(button)) co_return;
     GameExplanationType type = home ? GameExplanationType::Home : GameExplanationType::QuestTop;
     auto& manager = Vornex::LevelManager::OnViewDidLoad([type](Vornex::LevelData& level) {
         auto* pop = level.FindPresenter<TutorialFastPopupPresenter>();

@@ -8,6 +8,11 @@ namespace Tarvik {
 
 engine::Task ClosablePopupPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
+    return {};
+}
+
+engine::Task ClosablePopupPresenter::ViewDidCreate() {
+    // Once the pop-up stands: a wait for a tap on a view still being made can end at once.
     SubscribeButtonLoop(&ClosablePopupPresenter::OnClickCloseButton);
     return {};
 }
@@ -18,6 +23,7 @@ engine::Task ClosablePopupPresenter::OnClickCloseButton() {
 
 engine::Task ClosablePopupPresenter::Close(engine::Ref<ClosablePopupPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->closeButton.Get());
+    if (!self || !IsTapTarget(self->closeButton.Get())) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeClose001));
     co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
 }

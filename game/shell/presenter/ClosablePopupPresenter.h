@@ -13,6 +13,7 @@ public:
     engine::Ref<engine::Button> closeButton;
 
     engine::Task ViewDidLoad() override;
+    engine::Task ViewDidCreate() override;
     engine::Task OnClickCloseButton();
 
     VORNEX_PRESENTER_FIELDS(ClosablePopupPresenter, closeButton)

@@ -94,6 +94,7 @@ engine::Task CommonTitleMenuPresenter::OnClickContactButton() {
 
 engine::Task CommonTitleMenuPresenter::Migration(engine::Ref<CommonTitleMenuPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->migrationButton.Get());
+    if (!self || !IsTapTarget(self->migrationButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
     Vornex::LevelManager::PushSubLevel(
         Vornex::LevelConfig::LoadFromResources("CommonTitleMigrationPop"), true);
@@ -107,6 +108,7 @@ engine::Task CommonTitleMenuPresenter::ClearCache() {
 
 engine::Task CommonTitleMenuPresenter::Cache(engine::Ref<CommonTitleMenuPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->clearCacheButton.Get());
+    if (!self || !IsTapTarget(self->clearCacheButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
     auto yes = std::make_shared<bool>(false);
     co_await DialogWait::ShowYesNo(kCacheTitle, kCacheQuestion, yes);
@@ -122,6 +124,7 @@ engine::Task CommonTitleMenuPresenter::Cache(engine::Ref<CommonTitleMenuPresente
 
 engine::Task CommonTitleMenuPresenter::Social(engine::Ref<CommonTitleMenuPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->socialButton.Get());
+    if (!self || !IsTapTarget(self->socialButton.Get())) co_return;
     Play(SoundNameEnum::SeOk001);
     Vornex::LevelManager::SetActiveEventSystem(false);
     co_await engine::WaitForSeconds(kSocialWaitSeconds);
@@ -131,12 +134,14 @@ engine::Task CommonTitleMenuPresenter::Social(engine::Ref<CommonTitleMenuPresent
 
 engine::Task CommonTitleMenuPresenter::Close(engine::Ref<CommonTitleMenuPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->closeButton.Get());
+    if (!self || !IsTapTarget(self->closeButton.Get())) co_return;
     Play(SoundNameEnum::SeClose001);
     co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
 }
 
 engine::Task CommonTitleMenuPresenter::ClearUserData(engine::Ref<CommonTitleMenuPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->clearUserDataButton.Get());
+    if (!self || !IsTapTarget(self->clearUserDataButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
     MigrationAssistant assistant;
     co_await assistant.ClearLocalData();
@@ -145,6 +150,7 @@ engine::Task CommonTitleMenuPresenter::ClearUserData(engine::Ref<CommonTitleMenu
 
 engine::Task CommonTitleMenuPresenter::Contact(engine::Ref<CommonTitleMenuPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->contactButton.Get());
+    if (!self || !IsTapTarget(self->contactButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
     auto& manager = Vornex::LevelManager::OnViewDidLoad([](Vornex::LevelData& level) {
         auto* web = level.FindPresenter<CommonWebviewPopupPresenter>();

@@ -104,9 +104,9 @@ protected:
         fs::copy(client->rt.DataPath(), kept,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         client.reset();
+        client = std::make_unique<tarvik_test::ClientHarness>();
         Vornex::CacheManager::ClearCache();
         Vornex::ServerTime::Reset();
-        client = std::make_unique<tarvik_test::ClientHarness>();
         fs::copy(kept, client->rt.DataPath(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::remove_all(kept);
