@@ -123,7 +123,8 @@ void RunWatcher::TapThrough() {
         auto* rect = node->GetOrAddComponent<engine::RectTransform>();
         rect->SetSizeDelta({150, 80});
         node->AddComponent<engine::Image>();
-        if (engine::Node* root = front->View(); root && !root->GetComponent<engine::GraphicRaycaster>())
+        if (engine::Node* root = front->View();
+            root && !root->GetComponent<engine::GraphicRaycaster>())
             root->AddComponent<engine::GraphicRaycaster>();
     }
     input_->Tap(*node);

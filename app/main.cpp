@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
         bool window = drawing && !engine::SdlBackend::For(runtime).Offscreen();
         frames = goal.until ? 3600 : window ? -1 : 60;
     }
-    if (!std::filesystem::exists(std::filesystem::path(engine::Resources::Root()) / "SoundConfig.json"))
+    if (!std::filesystem::exists(std::filesystem::path(engine::Resources::Root()) /
+                                 "SoundConfig.json"))
         engine::Resources::SetRoot(TARVIK_ASSETS_DIR);
     if (!server.empty()) Tarvik::ApiManager::OverrideBaseUrl(server);
     if (!content.empty()) Tarvik::AppConfig::SetContentUrl(content);

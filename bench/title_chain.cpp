@@ -65,7 +65,8 @@ struct Run {
         if (!manager || !manager->IsStarted() || Vornex::LevelManager::IsTransitioningLevel())
             return nullptr;
         if (Vornex::LevelManager::CurrentStateName() != "Title") return nullptr;
-        auto* title = Vornex::LevelManager::ForefrontLevel()->FindPresenter<Tarvik::TitlePresenter>();
+        auto* title =
+            Vornex::LevelManager::ForefrontLevel()->FindPresenter<Tarvik::TitlePresenter>();
         return title && Vornex::LevelManager::GetActiveEventSystem() ? title : nullptr;
     }
     bool StepUntil(const std::function<bool()>& done, int frames = 400000) {

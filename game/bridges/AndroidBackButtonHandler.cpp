@@ -34,8 +34,8 @@ engine::Task AndroidBackButtonHandler::Ask(engine::Ref<AndroidBackButtonHandler>
     engine::Ref<Vornex::AlertDialog> dialog(
         AlertDialogUtility::ShowDialogYesNo("確 認", onTitle ? kQuitMessage : kTitleMessage));
     co_await Vornex::AlertDialog::WaitForSelect(dialog.Get());
-    bool yes = dialog && dialog->SelectedButtonId() ==
-                             static_cast<int>(Vornex::AlertButtonType::Yes);
+    bool yes =
+        dialog && dialog->SelectedButtonId() == static_cast<int>(Vornex::AlertButtonType::Yes);
     if (dialog) dialog->Dismiss();
     if (self) self->asking_ = false;
     if (!yes) co_return;

@@ -44,8 +44,8 @@ void LayOutDescendants(engine::Node& node, int band, int& column) {
         if (child->GetComponent<engine::Button>()) {
             auto* rect = child->GetOrAddComponent<engine::RectTransform>();
             rect->SetSizeDelta({60, 40});
-            rect->SetAnchoredPosition({-520.0f + 70.0f * static_cast<float>(column++),
-                                       kBandY[band]});
+            rect->SetAnchoredPosition(
+                {-520.0f + 70.0f * static_cast<float>(column++), kBandY[band]});
             if (!child->GetComponent<engine::Image>()) child->AddComponent<engine::Image>();
         } else if (child->GetComponent<engine::Text>()) {
             child->GetOrAddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
@@ -58,7 +58,8 @@ void LayOutDescendants(engine::Node& node, int band, int& column) {
 
 // The view of a screen: the presenter with one child per bound field, laid out.
 template <class P>
-Vornex::LevelConfig::PresenterFactory Screen(int band, std::function<void(engine::Node&)> extra = {}) {
+Vornex::LevelConfig::PresenterFactory Screen(int band,
+                                             std::function<void(engine::Node&)> extra = {}) {
     return [band, extra](engine::Node& root) {
         engine::Component* presenter = Vornex::LevelConfig::AddPresenter<P>(root);
         if (extra) extra(root);
@@ -132,12 +133,10 @@ void RegisterClientScreens() {
     engine::ComponentRegistry::Register<TutorialManager>();
 
     Register("CommonTitleMenuPop", "", Screen<CommonTitleMenuPresenter>(2));
-    Register("CommonTitleMigrationPop", "",
-                              Screen<CommonTitleMigrationPopPresenter>(2));
+    Register("CommonTitleMigrationPop", "", Screen<CommonTitleMigrationPopPresenter>(2));
     Register("OtherInquiryPop", "お問い合わせ", Screen<OtherInquiryPopPresenter>(2));
     Register("OtherWebView", "", Screen<CommonWebviewPopupPresenter>(2));
-    Register("CommonUserAgreementPop", "",
-                              Screen<CommonUserAgreementPresenter>(2));
+    Register("CommonUserAgreementPop", "", Screen<CommonUserAgreementPresenter>(2));
     Register("Common", "", Screen<CommonPresenter>(1, &DressCommonLevel));
     Register("TutorialBase", "", Screen<TutorialBasePresenter>(0));
     Register("TutorialFastPopup", "", Screen<TutorialFastPopupPresenter>(2));

@@ -34,8 +34,8 @@ public:
 
     const std::string& Url() const { return url_; }
 
-    VORNEX_PRESENTER_FIELDS(CommonWebviewPopupPresenter, titleText, positiveButton,
-                            negativeButton, positiveButtonText, negativeButtonText)
+    VORNEX_PRESENTER_FIELDS(CommonWebviewPopupPresenter, titleText, positiveButton, negativeButton,
+                            positiveButtonText, negativeButtonText)
 
 private:
     engine::Task OnClickPositiveButton();

@@ -26,8 +26,8 @@ void StaminaManager::Initialize(std::int32_t stamina, std::int32_t maxStamina,
 std::int32_t StaminaManager::NowStamina() {
     auto& self = Get();
     if (self.IsFull()) return self.stamina_;
-    std::int64_t elapsed =
-        Vornex::ServerTime::Now().TicksSince(self.recoveryStart_) / Vornex::DateTime::kTicksPerSecond;
+    std::int64_t elapsed = Vornex::ServerTime::Now().TicksSince(self.recoveryStart_) /
+                           Vornex::DateTime::kTicksPerSecond;
     if (elapsed <= 0) return self.stamina_;
     std::int64_t regained = elapsed / self.recoverySeconds_;
     return static_cast<std::int32_t>(
@@ -37,8 +37,8 @@ std::int32_t StaminaManager::NowStamina() {
 std::string StaminaManager::GetRestRecoveryTime(const std::string& offset) {
     auto& self = Get();
     if (NowStamina() >= self.maxStamina_) return offset;
-    std::int64_t elapsed =
-        Vornex::ServerTime::Now().TicksSince(self.recoveryStart_) / Vornex::DateTime::kTicksPerSecond;
+    std::int64_t elapsed = Vornex::ServerTime::Now().TicksSince(self.recoveryStart_) /
+                           Vornex::DateTime::kTicksPerSecond;
     if (elapsed < 0) elapsed = 0;
     std::int64_t rest = self.recoverySeconds_ - elapsed % self.recoverySeconds_;
     return Vornex::ExString::Format("{0:00}:{1:00}", rest / 60, rest % 60);

@@ -25,7 +25,8 @@ public:
     // Starts the clock for the run: the points, the maximum, the seconds per regained point
     // (below 1 counts as the default) and the time the last point was regained.
     static void Initialize(std::int32_t stamina, std::int32_t maxStamina,
-                           std::int32_t apRecoverySeconds, const Vornex::DateTime& lastRecoveryTime);
+                           std::int32_t apRecoverySeconds,
+                           const Vornex::DateTime& lastRecoveryTime);
     bool IsInitialized() const { return initialized_; }
     // The stamina as regained by now on the server clock, never above the maximum (a stamina
     // over the maximum, from items, stays as it is).

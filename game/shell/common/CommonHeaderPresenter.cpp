@@ -48,7 +48,8 @@ void CommonHeaderPresenter::Initialize() {
                 Vornex::ExSceneNode::SafeSetActive(self->otherButton->GetNode(), home);
         })
         .AddTo(this);
-    engine::rx::ObserveEveryValueChanged(this, [] { return Vornex::LevelManager::IdentificationName(); })
+    engine::rx::ObserveEveryValueChanged(this,
+                                         [] { return Vornex::LevelManager::IdentificationName(); })
         .Subscribe([self](const std::string& name) {
             if (self) self->SetText(self->titleName, name);
         })

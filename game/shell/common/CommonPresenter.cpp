@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ext/ExSceneNode.h"
-#include "framework/trigger/ExTrigger.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/shell/common/IBackButtonHandler.h"
 #include "game/shell/common/MainLevelState.h"
 #include "game/shell/enums/GameExplanationType.h"
@@ -23,13 +23,14 @@ namespace Tarvik {
 namespace {
 
 constexpr std::array<std::string_view, 17> kNothingShown = {
-    "AlbumPreview",     "Battle",           "BattleContinuePopup",     "BattlePausePopup",
-    "BattleResult",     "BattleRetirePopup", "CommonAgeGroupPopup",    "CommonGem",
-    "GachaResult",      "GachaResult10",    "GachaResultTop",          "HomePresentboxFirstTime",
-    "LoginBonus",       "LoginBonusPopup",  "OtherWebView",            "ScenarioFirstTime",
-    "TutorialMovie"};
-constexpr std::array<std::string_view, 4> kBackOnly = {"CommonTitleMenuPop",
-                                                       "CommonTitleMigrationPop", "Notice", "Title"};
+    "AlbumPreview",        "Battle",          "BattleContinuePopup",
+    "BattlePausePopup",    "BattleResult",    "BattleRetirePopup",
+    "CommonAgeGroupPopup", "CommonGem",       "GachaResult",
+    "GachaResult10",       "GachaResultTop",  "HomePresentboxFirstTime",
+    "LoginBonus",          "LoginBonusPopup", "OtherWebView",
+    "ScenarioFirstTime",   "TutorialMovie"};
+constexpr std::array<std::string_view, 4> kBackOnly = {
+    "CommonTitleMenuPop", "CommonTitleMigrationPop", "Notice", "Title"};
 
 template <std::size_t N>
 bool In(const std::array<std::string_view, N>& states, const std::string& state) {
@@ -144,7 +145,8 @@ engine::Task CommonPresenter::OnClickHelpButton() {
 }
 
 engine::Task CommonPresenter::Help(engine::Ref<CommonPresenter> self, bool home) {
-    engine::Button* button = home ? self->tutorialHomeButton.Get() : self->tutorialCommonButton.Get();
+    engine::Button* button =
+        home ? self->tutorialHomeButton.Get() : self->tutorialCommonButton.Get();
     auto click = Vornex::ExTrigger::OnClickAsCoroutine(button);
     co_await click;
     if (!self || !IsTapTarget(button)) co_return;
@@ -196,12 +198,11 @@ void CommonPresenter::PlayFade(float to, float duration) {
         currentPlayTween.reset();
     }
     engine::Ref<engine::CanvasGroup> group = canvasGroup;
-    currentPlayTween = engine::Tweens::To(
-        [group] { return group ? group->Alpha() : 0.0f; },
-        [group](float alpha) {
-            if (group) group->SetAlpha(alpha);
-        },
-        to, duration, group.Get());
+    currentPlayTween = engine::Tweens::To([group] { return group ? group->Alpha() : 0.0f; },
+                                          [group](float alpha) {
+                                              if (group) group->SetAlpha(alpha);
+                                          },
+                                          to, duration, group.Get());
     if (to <= 0)
         currentPlayTween->OnStart([group] {
             if (group) group->SetBlocksRaycasts(false);

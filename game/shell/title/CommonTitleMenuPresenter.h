@@ -14,8 +14,10 @@ class CommonTitleMenuPresenter : public TarvikPresenter {
 public:
     static constexpr const char* kCacheTitle = "キャッシュクリア";
     static constexpr const char* kCacheQuestion =
-        "現在保存されているキャッシューデータをクリアします\n\n※プレイ中のセーブデータは削除されません\n"
-        "※ダウンロードに時間がかかる場合がありますので\nできるだけ通信環境の良い場所で実行してください"
+        "現在保存されているキャッシューデータをクリアします\n\n※プレイ中のセーブデータは削除されま"
+        "せん\n"
+        "※ダウンロードに時間がかかる場合がありますので\nできるだけ通信環境の良い場所で実行してくだ"
+        "さい"
         "\n\nよろしいですか？";
     static constexpr const char* kCacheDone = "キャッシュデータのクリアが完了しました";
     static constexpr double kSocialWaitSeconds = 0.75;

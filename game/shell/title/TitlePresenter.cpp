@@ -35,10 +35,10 @@
 #include "game/data/user/UserDataLoader.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
 #include "game/shell/boot/LevelUtility.h"
-#include "game/shell/enums/PlatformType.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/enums/PlatformType.h"
 #include "game/shell/validation/Validation.h"
 #include "game/shop/StaminaManager.h"
 #include "game/sound/SoundManager.h"
@@ -159,9 +159,8 @@ void TitlePresenter::ShowLabels() {
         if (ExAccessPoint::IsProduct(AppConfig::AccessPoint))
             versionLabel->SetText(AppConfig::AppVersion());
         else
-            versionLabel->SetText(Vornex::ExString::Format("{0}\nビルド番号:{1}",
-                                                           AppConfig::AppVersion(),
-                                                           AppConfig::BuildNumber));
+            versionLabel->SetText(Vornex::ExString::Format(
+                "{0}\nビルド番号:{1}", AppConfig::AppVersion(), AppConfig::BuildNumber));
     }
     if (userIdLabel) userIdLabel->SetText(UserBasicInfoRepository::CustomerIdToString());
 }

@@ -103,8 +103,8 @@ bool Validation::UserItem::EnoughItems(const MasterItemEntity*,
 bool Validation::UserItem::EnoughItems(const MasterItemEntity& masterItem,
                                        std::int64_t heldQuantity, std::int64_t neededQuantity) {
     return EnoughItems(kShortageTitle,
-                       Vornex::ExString::Format("{0}がありません", masterItem.NameText()), heldQuantity,
-                       neededQuantity);
+                       Vornex::ExString::Format("{0}がありません", masterItem.NameText()),
+                       heldQuantity, neededQuantity);
 }
 
 bool Validation::UserItem::EnoughItems(const std::string& title, const std::string& message,

@@ -46,7 +46,7 @@ TEST_F(StackRecovery, AFailedStepUncoversTheScreenSwitchesInputOnAndDropsTheHalf
         EXPECT_TRUE(LevelManager::GetActiveEventSystem());
         EXPECT_FALSE(LevelManager::IsTransitioningLevel());
         EXPECT_LE(fade->CutoutRange(), 0.0f);  // never left covered
-        rt.Step();  // the destroy lands at the end of the frame
+        rt.Step();                             // the destroy lands at the end of the frame
         engine::Node* levels = Manager().LevelParent();
         for (std::size_t i = 0; i < levels->ChildCount(); ++i)
             EXPECT_EQ(levels->GetChild(i)->GetComponent<FailingPresenter>(), nullptr)

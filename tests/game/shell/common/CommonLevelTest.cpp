@@ -6,9 +6,8 @@
 #include "framework/data/CacheManager.h"
 #include "framework/data/PathManager.h"
 #include "framework/screens/FadeManager.h"
-#include "framework/screens/LevelConfig.h"
-#include "framework/screens/FadeManager.h"
 #include "framework/screens/FadeTexture.h"
+#include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/data/local/LocalUserRepository.h"
@@ -30,10 +29,11 @@ TEST(CommonRules, HeaderAndBackButtonByScreenState) {
         bool header;
         bool back;
     };
-    for (Case c : {Case{"Battle", false, false}, Case{"LoginBonus", false, false},
-                   Case{"OtherWebView", false, false}, Case{"Title", false, true},
-                   Case{"CommonTitleMenuPop", false, true}, Case{"Notice", false, true},
-                   Case{"Home", true, false}, Case{"Quest", true, true}, Case{"Shop", true, true}}) {
+    for (Case c :
+         {Case{"Battle", false, false}, Case{"LoginBonus", false, false},
+          Case{"OtherWebView", false, false}, Case{"Title", false, true},
+          Case{"CommonTitleMenuPop", false, true}, Case{"Notice", false, true},
+          Case{"Home", true, false}, Case{"Quest", true, true}, Case{"Shop", true, true}}) {
         SCOPED_TRACE(c.state);
         EXPECT_EQ(Tarvik::CommonPresenter::HeaderVisible(c.state), c.header);
         EXPECT_EQ(Tarvik::CommonPresenter::BackButtonVisible(c.state), c.back);
@@ -52,14 +52,20 @@ protected:
         engine::Node* fade = engine::Node::Create("Fade");
         fade->AddComponent<Vornex::FadeTexture>();
         fade->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
-        Tarvik::UserBasicInfoRepository::Insert(engine::JsonDict{
-            {"id", 1}, {"userId", 5}, {"rank", 1234}, {"stamina", 10}, {"maxStamina", 20},
-            {"gameState", 1}, {"customerId", "42"}});
+        Tarvik::UserBasicInfoRepository::Insert(engine::JsonDict{{"id", 1},
+                                                                 {"userId", 5},
+                                                                 {"rank", 1234},
+                                                                 {"stamina", 10},
+                                                                 {"maxStamina", 20},
+                                                                 {"gameState", 1},
+                                                                 {"customerId", "42"}});
         Tarvik::UserItemRepository::Insert(
             engine::JsonDict{{"id", 1}, {"itemId", 90101}, {"quantity", 2500}});
         Tarvik::StaminaManager::Initialize(10, 20, 60, Vornex::ServerTime::Now());
         Run(LevelManager::StartManagement(std::string("Home")));
+        // As the game starts: the common level first, then the stack reset to Home.
         Run(LevelManager::CreateCommonLevel(LevelConfig::LoadFromResources("Common")));
+        Run(LevelManager::ResetLevelAsCoroutine(LevelConfig::LoadFromResources("Home"), true));
         client.StepFrames(3);
         common = LevelManager::CommonLevel()->FindPresenter<Tarvik::CommonPresenter>();
         ASSERT_NE(common, nullptr);

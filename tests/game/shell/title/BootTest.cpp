@@ -27,8 +27,8 @@ class Boot : public TitleFixture {};
 TEST_F(Boot, ConfiguresOnceAndLoadsTheMainSceneOnlyOnceTheTitleIsOpen) {
     std::vector<SceneLoad> loads;
     client->Runtime().AddSceneLoadedListener([&](engine::Scene& scene, engine::LoadSceneMode) {
-        bool started = Vornex::LevelManager::ExistingInstance() &&
-                       Vornex::LevelManager::Get().IsStarted();
+        bool started =
+            Vornex::LevelManager::ExistingInstance() && Vornex::LevelManager::Get().IsStarted();
         loads.push_back({scene.Name(), started ? Vornex::LevelManager::CurrentStateName() : "",
                          started && Vornex::LevelManager::IsTransitioningLevel()});
     });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sdk/Sdk.h"
+#include "framework/data/PathManager.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/screens/FadeManager.h"
 #include "game/data/local/LocalDeviceRepositories.h"
@@ -12,13 +13,12 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempTables.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/constants/AppConfig.h"
-#include "game/shell/validation/Validation.h"
-#include "game/tutorial/TutorialBasePresenter.h"
-#include "framework/data/PathManager.h"
 #include "game/shell/boot/LevelUtility.h"
 #include "game/shell/common/CommonHeaderPresenter.h"
+#include "game/shell/constants/AppConfig.h"
+#include "game/shell/validation/Validation.h"
 #include "game/shop/StaminaManager.h"
+#include "game/tutorial/TutorialBasePresenter.h"
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/game/shell/title/TitleFixture.h"
 
@@ -95,7 +95,7 @@ TEST_F(TitleChain, AReturningPlayerGoesThroughTheUpdateToHomeUnderTheHeader) {
     client->StepFrames(2);
     EXPECT_EQ(header->userRankText->GetText(), "12");
     EXPECT_EQ(header->userStaminaText->GetText().substr(2), "/60");
-    EXPECT_TRUE(header->GetNode()->ActiveInHierarchy());   // shown on Home
+    EXPECT_TRUE(header->GetNode()->ActiveInHierarchy());  // shown on Home
     EXPECT_FALSE(header->homeButton->GetNode()->ActiveSelf());
     EXPECT_TRUE(header->rank->ActiveSelf());
     EXPECT_EQ(Vornex::LevelManager::LevelCount(), 1);
@@ -162,7 +162,8 @@ TEST_F(TitleChain, ALoginWithoutAnAccountRowShowsTheValidationDialogThatLeadsBac
     });
     Boot();
     TapStart();
-    ASSERT_TRUE(client->RunUntil([this] { return client->TopDialog() != nullptr; }, kPatientFrames));
+    ASSERT_TRUE(
+        client->RunUntil([this] { return client->TopDialog() != nullptr; }, kPatientFrames));
     auto* dialog = client->TopDialog();
     EXPECT_EQ(client->TitleOf(*dialog), Tarvik::Validation::Common::kUnknownErrorTitle);
     EXPECT_EQ(client->MessageOf(*dialog), Tarvik::Validation::Common::kUnknownErrorMessage);

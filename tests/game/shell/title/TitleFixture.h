@@ -15,9 +15,9 @@
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
 #include "game/shell/boot/SceneEnum.h"
+#include "game/shell/constants/AppConfig.h"
 #include "game/shell/title/TitlePresenter.h"
 #include "tests/support/ClientHarness.h"
-#include "game/shell/constants/AppConfig.h"
 #include "tests/support/FakeContentServer.h"
 #include "tests/support/FakeGameServer.h"
 

@@ -56,10 +56,11 @@ TEST_F(Validations, TransferInputsAreTrimmedAndCountedWithTheirDialogs) {
         bool password6to20;
         bool migration;
     };
-    for (Case c : {Case{"ABCDEFGH", "  abcdef  ", true, true}, Case{"ABCDEFGH", "abcde", false, false},
-                   Case{"ABCDEFGH", "abcdefghijklmnopqrstu", false, false},
-                   Case{"ABCDEFG", "abcdef", true, false}, Case{"ABCDEFGHI", "abcdef", true, false},
-                   Case{" ABCDEFGH ", "abcdef", true, true}}) {
+    for (Case c :
+         {Case{"ABCDEFGH", "  abcdef  ", true, true}, Case{"ABCDEFGH", "abcde", false, false},
+          Case{"ABCDEFGH", "abcdefghijklmnopqrstu", false, false},
+          Case{"ABCDEFG", "abcdef", true, false}, Case{"ABCDEFGHI", "abcdef", true, false},
+          Case{" ABCDEFGH ", "abcdef", true, true}}) {
         SCOPED_TRACE(std::string(c.code) + "/" + c.password);
         EXPECT_EQ(Validation::Common::IsValidMigrationPassword(c.password), c.password6to20);
         auto passwordDialog = Shown();
@@ -93,8 +94,10 @@ TEST_F(Validations, AccountRowStaminaItemsAndGems) {
     EXPECT_FALSE(Validation::UserItem::EnoughItems(nullptr, nullptr, 1));
     EXPECT_EQ(Shown().first, Validation::UserItem::kShortageTitle);
 
-    Tarvik::UserItemRepository::Insert(engine::JsonDict{{"id", 1}, {"itemId", 90102}, {"quantity", 30}});
-    Tarvik::UserItemRepository::Insert(engine::JsonDict{{"id", 2}, {"itemId", 90101}, {"quantity", 500}});
+    Tarvik::UserItemRepository::Insert(
+        engine::JsonDict{{"id", 1}, {"itemId", 90102}, {"quantity", 30}});
+    Tarvik::UserItemRepository::Insert(
+        engine::JsonDict{{"id", 2}, {"itemId", 90101}, {"quantity", 500}});
     EXPECT_TRUE(Validation::UserItem::EnoughGems(100));
     EXPECT_FALSE(Validation::UserItem::EnoughGems(100, false));
     auto gems = Shown();
