@@ -4,21 +4,41 @@
 #include <string>
 #include <string_view>
 
+#include <filesystem>
+
+#include "app/RunWatcher.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
-#include "game/client/ClientSetup.h"
+#include "framework/data/PathManager.h"
 #include "game/api/ApiManager.h"
+#include "game/client/ClientSetup.h"
+#include "game/data/local/LocalUserRepository.h"
+#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/constants/AppConfig.h"
+#include "game/shell/enums/LevelState.h"
 
 namespace {
 
 void PrintUsage() {
-    std::cout << "usage: tarvik_client [--frames N] [--data DIR] [--server URL] [--window | --headless]\n"
+    std::cout << "usage: tarvik_client [--frames N] [--data DIR] [--server URL] [--content URL]\n"
+                 "                     [--until STATE] [--tap-through] [--device-uuid UUID]\n"
+                 "                     [--window | --headless]\n"
                  "                     [--screenshot FILE.png] [--screenshot-every N DIR]\n"
                  "  --frames N  run N frames at the target frame rate, then quit (default: 60\n"
-                 "              headless, until the window closes with a window)\n"
+                 "              headless, until the window closes with a window; with --until\n"
+                 "              3600, a healthy start-up's time and more)\n"
                  "  --data DIR  folder for saved data (default: the user's data folder)\n"
                  "  --server URL  game-server API base, e.g. scripts/fake-server's address\n"
+                 "  --content URL  content server base for the version list and the files\n"
+                 "  --until STATE  exit 0 once that screen (a LevelState name) is shown; exit 1,\n"
+                 "              naming the last screen and any open dialog, at the frame limit\n"
+                 "  --tap-through  answer as a player would: terms Yes, start, the download\n"
+                 "              pop-up and its completion dialog, nothing else\n"
+                 "  --device-uuid UUID  a device that played before: a data folder without a\n"
+                 "              device record gets one with this account id\n"
                  "  --window    draw to a window and play sound (default when a display is set)\n"
                  "  --headless  no window and no sound (default without a display)\n"
                  "  --screenshot FILE.png      write the last drawn frame when the client exits\n"
@@ -69,6 +89,9 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions options;
     BackEndChoice backEnd;
     std::string server;
+    std::string content;
+    std::string deviceUuid;
+    tarvik_app::RunGoal goal;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -93,6 +116,19 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--server" && i + 1 < argc) {
             server = argv[++i];
+        } else if (arg == "--content" && i + 1 < argc) {
+            content = argv[++i];
+        } else if (arg == "--until" && i + 1 < argc) {
+            Tarvik::LevelState state{};
+            if (!Tarvik::TryParse(argv[i + 1], state)) {
+                std::cerr << "--until needs a screen state name, not \"" << argv[i + 1] << "\"\n";
+                return 2;
+            }
+            goal.until = argv[++i];
+        } else if (arg == "--tap-through") {
+            goal.tapThrough = true;
+        } else if (arg == "--device-uuid" && i + 1 < argc) {
+            deviceUuid = argv[++i];
         } else {
             std::cerr << "unknown argument: " << arg << '\n';
             PrintUsage();
@@ -104,13 +140,38 @@ int main(int argc, char** argv) {
     bool drawing = StartBackEnd(runtime, backEnd);
     if (frames == -2) {
         bool window = drawing && !engine::SdlBackend::For(runtime).Offscreen();
-        frames = window ? -1 : 60;
+        frames = goal.until ? 3600 : window ? -1 : 60;
     }
+    if (!std::filesystem::exists(std::filesystem::path(engine::Resources::Root()) /
+                                 "SoundConfig.json"))
+        engine::Resources::SetRoot(TARVIK_ASSETS_DIR);
     if (!server.empty()) Tarvik::ApiManager::OverrideBaseUrl(server);
+    if (!content.empty()) Tarvik::AppConfig::SetContentUrl(content);
+    if (!deviceUuid.empty()) {
+        Vornex::PathManager::Initialize();
+        Tarvik::LocalUserRepository::LoadSync(true);
+        if (!Tarvik::LocalUserRepository::FirstOrNull()) {
+            Tarvik::LocalUserRepository::SaveUUId(deviceUuid);
+            Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+        }
+    }
+
+    engine::Node* watcherNode = engine::Node::Create("RunWatcher");
+    engine::DontDestroyOnLoad(watcherNode);
+    auto* watcher = watcherNode->AddComponent<tarvik_app::RunWatcher>();
+    engine::ScriptedInput input(runtime);
+    watcher->Configure(goal, &input);
+    runtime.LoadScene(Vornex::ExEnum::NameOf(Tarvik::SceneEnum::TarvikBoot));
+
     std::int64_t ran = runtime.Run(frames);
     std::cout << "tarvik_client: ran " << ran << " frames\n";
     if (!backEnd.screenshot.empty() &&
         !engine::SdlBackend::For(runtime).TakeScreenshot(backEnd.screenshot))
         return 1;
+    if (goal.until && !watcher->Reached()) {
+        std::cerr << "tarvik_client: " << *goal.until << " not reached in " << ran << " frames; "
+                  << watcher->Describe() << '\n';
+        return 1;
+    }
     return 0;
 }

@@ -160,9 +160,11 @@ engine::Task LevelManager::Guarded(Operation op, LevelConfigPtr config, bool fla
         error = std::current_exception();
     }
     if (!error) co_return;
-    // A failed step ends the operation; never leave the screen without input.
+    // A failed step ends the operation; never leave the screen covered or without input.
     isTransitioningLevel_ = false;
     onViewDidLoad_ = nullptr;
+    if (FadeManager* fade = FadeManager::ExistingInstance(); fade && fade->Driver())
+        FadeManager::SetCutoutRange(0);
     SetActiveEventSystem(true);
     engine::Log::Error("LevelManager." + ExEnum::NameOf(op) +
                        " failed: " + engine::Log::Describe(error));
@@ -456,16 +458,33 @@ engine::Task LevelManager::CreateLevelData(LevelDataList* list, LevelConfigPtr c
     engine::Node* view = InstantiateView(*config);
     list->push_back(std::make_unique<LevelData>(view, *config, levelType));
     LevelData* level = list->back().get();
-    if (onViewDidLoad_) {
-        Hook hook = onViewDidLoad_;  // the hook may replace itself while it runs
-        engine::Task task = hook(*level);
-        if (task.Valid())
-            co_await std::move(task);
-        else
-            co_await engine::NextFrame();
+    std::exception_ptr failed;
+    try {
+        if (onViewDidLoad_) {
+            Hook hook = onViewDidLoad_;  // the hook may replace itself while it runs
+            engine::Task task = hook(*level);
+            if (task.Valid())
+                co_await std::move(task);
+            else
+                co_await engine::NextFrame();
+        }
+        co_await level->ViewDidLoad();
+        co_await ActivateLatestLevelData(list, true);
+    } catch (...) {
+        failed = std::current_exception();
     }
-    co_await level->ViewDidLoad();
-    co_await ActivateLatestLevelData(list, true);
+    if (failed) {
+        // A level whose set-up failed is never left on the stack half made (unless another
+        // operation has taken it off already).
+        for (auto it = list->begin(); it != list->end(); ++it)
+            if (it->get() == level) {
+                engine::Ref<engine::Node> halfMade = level->View();
+                list->erase(it);
+                if (halfMade) engine::Destroy(halfMade.Get());
+                break;
+            }
+        std::rethrow_exception(failed);
+    }
     ChangeLevelState(*level);
 }
 

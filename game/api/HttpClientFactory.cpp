@@ -1,9 +1,38 @@
 #include "game/api/HttpClientFactory.h"
 
 #include "engine/core/Log.h"
+#include "framework/screens/AlertDialog.h"
+#include "framework/screens/LevelManager.h"
+#include "game/api/arena/ChangeArenaPartyHttpClient.h"
+#include "game/api/arena/DepartArenaHttpClient.h"
+#include "game/api/arena/GetArenaRankingHttpClient.h"
+#include "game/api/arena/GetArenaResultHttpClient.h"
+#include "game/api/arena/GetArenaRivalListHttpClient.h"
+#include "game/api/arena/RetireArenaHttpClient.h"
+#include "game/api/battle/ContinueBattleHttpClient.h"
+#include "game/api/battle/GetBattleResultHttpClient.h"
+#include "game/api/battle/RetireBattleHttpClient.h"
+#include "game/api/battle/StartBattleHttpClient.h"
+#include "game/api/battle/StartMultiBattleHttpClient.h"
+#include "game/api/cafe/GetSalesResultHttpClient.h"
+#include "game/api/cafe/ReleasePlayerAbilityHttpClient.h"
+#include "game/api/cafe/ShorteningSalesTimeHttpClient.h"
+#include "game/api/cafe/StartSalesHttpClient.h"
+#include "game/api/cafe/StopSalesHttpClient.h"
+#include "game/api/cafe/StrengthenPlayerAbilityHttpClient.h"
+#include "game/api/gacha/DrawGachaHttpClient.h"
+#include "game/api/gacha/ResetEventGachaHttpClient.h"
 #include "game/api/migration/ExecuteMigrationHttpClient.h"
 #include "game/api/migration/GetMigrationUserInfoHttpClient.h"
 #include "game/api/migration/IssueMigrationPassHttpClient.h"
+#include "game/api/party/ChangePartyHttpClient.h"
+#include "game/api/party/ExchangeCharacterHttpClient.h"
+#include "game/api/party/ExchangeExperienceHttpClient.h"
+#include "game/api/party/ExchangeTicketHttpClient.h"
+#include "game/api/party/ForgingWeaponHttpClient.h"
+#include "game/api/party/StrengthenFamiliarHttpClient.h"
+#include "game/api/party/StrengthenWeaponHttpClient.h"
+#include "game/api/party/UseStorageCharacterHttpClient.h"
 #include "game/api/profile/ChangeDressHttpClient.h"
 #include "game/api/profile/ChangeNameHttpClient.h"
 #include "game/api/profile/SendAgeTypeHttpClient.h"
@@ -11,6 +40,18 @@
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
 #include "game/api/profile/SetProfileSexHttpClient.h"
 #include "game/api/profile/SetProfileSymbolHttpClient.h"
+#include "game/api/reward/GetMissionListHttpClient.h"
+#include "game/api/reward/GetPresentListHttpClient.h"
+#include "game/api/reward/GetReceivedPresentHttpClient.h"
+#include "game/api/reward/ReceiveBeaconRewardHttpClient.h"
+#include "game/api/reward/ReceiveMissionRewardHttpClient.h"
+#include "game/api/reward/ReceivePresentHttpClient.h"
+#include "game/api/reward/UpdateNormalMissionHttpClient.h"
+#include "game/api/scenario/ConfirmAlbumHttpClient.h"
+#include "game/api/scenario/GetNoticeListHttpClient.h"
+#include "game/api/scenario/GetScenarioListHttpClient.h"
+#include "game/api/scenario/ReadScenarioHttpClient.h"
+#include "game/api/scenario/ReleaseVoiceHttpClient.h"
 #include "game/api/session/GetUniqueIdHttpClient.h"
 #include "game/api/session/GetUpdatedInfoHttpClient.h"
 #include "game/api/session/GetUserDataHttpClient.h"
@@ -19,6 +60,14 @@
 #include "game/api/session/ProgressTutorialHttpClient.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/LocalLastApiRepository.h"
+#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shop/BuyGemHttpClient.h"
+#include "game/shop/BuyItemHttpClient.h"
+#include "game/shop/BuyPremiumHttpClient.h"
+#include "game/shop/CheckAvailableGemShopHttpClient.h"
+#include "game/shop/DeveloperPayloadHttpClient.h"
+#include "game/shop/RecoverArenaPointHttpClient.h"
+#include "game/shop/RecoverStaminaHttpClient.h"
 
 namespace Tarvik {
 
@@ -45,59 +94,59 @@ const std::vector<HttpClientFactory::Entry>& HttpClientFactory::Table() {
         {"GetMigrationUserInfo", &Make<GetMigrationUserInfoHttpClient>},
         {"IssueMigrationPass", &Make<IssueMigrationPassHttpClient>},
         // Battle
-        {"ContinueBattle", nullptr},
-        {"GetBattleResult", nullptr},
-        {"RetireBattle", nullptr},
-        {"StartBattle", nullptr},
-        {"StartMultiBattle", nullptr},
+        {"ContinueBattle", &Make<ContinueBattleHttpClient>},
+        {"GetBattleResult", &Make<GetBattleResultHttpClient>},
+        {"RetireBattle", &Make<RetireBattleHttpClient>},
+        {"StartBattle", &Make<StartBattleHttpClient>},
+        {"StartMultiBattle", &Make<StartMultiBattleHttpClient>},
         // Party, growth and storage
-        {"ChangeParty", nullptr},
-        {"ExchangeCharacter", nullptr},
-        {"ExchangeExperience", nullptr},
-        {"ExchangeTicket", nullptr},
-        {"ForgingWeapon", nullptr},
-        {"StrengthenFamiliar", nullptr},
-        {"StrengthenWeapon", nullptr},
-        {"UseStorageCharacter", nullptr},
+        {"ChangeParty", &Make<ChangePartyHttpClient>},
+        {"ExchangeCharacter", &Make<ExchangeCharacterHttpClient>},
+        {"ExchangeExperience", &Make<ExchangeExperienceHttpClient>},
+        {"ExchangeTicket", &Make<ExchangeTicketHttpClient>},
+        {"ForgingWeapon", &Make<ForgingWeaponHttpClient>},
+        {"StrengthenFamiliar", &Make<StrengthenFamiliarHttpClient>},
+        {"StrengthenWeapon", &Make<StrengthenWeaponHttpClient>},
+        {"UseStorageCharacter", &Make<UseStorageCharacterHttpClient>},
         // Arena
-        {"ChangeArenaParty", nullptr},
-        {"DepartArena", nullptr},
-        {"GetArenaRanking", nullptr},
-        {"GetArenaResult", nullptr},
-        {"GetArenaRivalList", nullptr},
-        {"RetireArena", nullptr},
+        {"ChangeArenaParty", &Make<ChangeArenaPartyHttpClient>},
+        {"DepartArena", &Make<DepartArenaHttpClient>},
+        {"GetArenaRanking", &Make<GetArenaRankingHttpClient>},
+        {"GetArenaResult", &Make<GetArenaResultHttpClient>},
+        {"GetArenaRivalList", &Make<GetArenaRivalListHttpClient>},
+        {"RetireArena", &Make<RetireArenaHttpClient>},
         // Gacha
-        {"DrawGacha", nullptr},
-        {"ResetEventGacha", nullptr},
+        {"DrawGacha", &Make<DrawGachaHttpClient>},
+        {"ResetEventGacha", &Make<ResetEventGachaHttpClient>},
         // Presents, missions and beacon rewards
-        {"GetMissionList", nullptr},
-        {"GetPresentList", nullptr},
-        {"GetReceivedPresent", nullptr},
-        {"ReceiveBeaconReward", nullptr},
-        {"ReceiveMissionReward", nullptr},
-        {"ReceivePresent", nullptr},
-        {"UpdateNormalMission", nullptr},
+        {"GetMissionList", &Make<GetMissionListHttpClient>},
+        {"GetPresentList", &Make<GetPresentListHttpClient>},
+        {"GetReceivedPresent", &Make<GetReceivedPresentHttpClient>},
+        {"ReceiveBeaconReward", &Make<ReceiveBeaconRewardHttpClient>},
+        {"ReceiveMissionReward", &Make<ReceiveMissionRewardHttpClient>},
+        {"ReceivePresent", &Make<ReceivePresentHttpClient>},
+        {"UpdateNormalMission", &Make<UpdateNormalMissionHttpClient>},
         // Scenario, album, voice and notices
-        {"ConfirmAlbum", nullptr},
-        {"GetNoticeList", nullptr},
-        {"GetScenarioList", nullptr},
-        {"ReadScenario", nullptr},
-        {"ReleaseVoice", nullptr},
+        {"ConfirmAlbum", &Make<ConfirmAlbumHttpClient>},
+        {"GetNoticeList", &Make<GetNoticeListHttpClient>},
+        {"GetScenarioList", &Make<GetScenarioListHttpClient>},
+        {"ReadScenario", &Make<ReadScenarioHttpClient>},
+        {"ReleaseVoice", &Make<ReleaseVoiceHttpClient>},
         // Café sales and player abilities
-        {"GetSalesResult", nullptr},
-        {"ReleasePlayerAbility", nullptr},
-        {"ShorteningSalesTime", nullptr},
-        {"StartSales", nullptr},
-        {"StopSales", nullptr},
-        {"StrengthenPlayerAbility", nullptr},
+        {"GetSalesResult", &Make<GetSalesResultHttpClient>},
+        {"ReleasePlayerAbility", &Make<ReleasePlayerAbilityHttpClient>},
+        {"ShorteningSalesTime", &Make<ShorteningSalesTimeHttpClient>},
+        {"StartSales", &Make<StartSalesHttpClient>},
+        {"StopSales", &Make<StopSalesHttpClient>},
+        {"StrengthenPlayerAbility", &Make<StrengthenPlayerAbilityHttpClient>},
         // Shop and purchases
-        {"BuyGem", nullptr},
-        {"BuyItem", nullptr},
-        {"BuyPremium", nullptr},
-        {"CheckAvailableGemShop", nullptr},
-        {"DeveloperPayload", nullptr},
-        {"RecoverArenaPoint", nullptr},
-        {"RecoverStamina", nullptr},
+        {"BuyGem", &Make<BuyGemHttpClient>},
+        {"BuyItem", &Make<BuyItemHttpClient>},
+        {"BuyPremium", &Make<BuyPremiumHttpClient>},
+        {"CheckAvailableGemShop", &Make<CheckAvailableGemShopHttpClient>},
+        {"DeveloperPayload", &Make<DeveloperPayloadHttpClient>},
+        {"RecoverArenaPoint", &Make<RecoverArenaPointHttpClient>},
+        {"RecoverStamina", &Make<RecoverStaminaHttpClient>},
     };
     return table;
 }
@@ -129,6 +178,7 @@ engine::Task HttpClientFactory::ReplayLastApi(std::shared_ptr<ReplayOutcome> out
     if (!LocalLastApiRepository::IsLastApiFailure()) co_return;
     auto record = LocalLastApiRepository::GetLastApi();
     const std::string api = record->Api();
+    const std::string param = record->Param();
     if (!client) {
         // Nothing can send it: dropping it is better than blocking every later login.
         LocalLastApiRepository::SetSucessFlag();
@@ -136,15 +186,29 @@ engine::Task HttpClientFactory::ReplayLastApi(std::shared_ptr<ReplayOutcome> out
         co_return;
     }
     OfferwallHelper::SetTrackEvent(CustomEventType::Api, CustomEventName::RecoveryApi, api, 0);
-    std::shared_ptr<ApiCallWait> wait =
-        ApiCallWait::Start(client->CallAPI(record->GetRequestUrl(), record->Param()));
-    if (!wait->IsDone()) co_await engine::WaitFor(wait);
-    if (!wait->IsFailed()) {
-        LocalLastApiRepository::SetSucessFlag();
-        co_return;
+    for (;;) {
+        // Each attempt sends the stored body unchanged, to the current address.
+        std::shared_ptr<ApiCallWait> wait =
+            ApiCallWait::Start(client->CallAPI(record->GetRequestUrl(), param));
+        if (!wait->IsDone()) co_await engine::WaitFor(wait);
+        if (!wait->IsFailed()) {
+            LocalLastApiRepository::SetSucessFlag();
+            co_return;
+        }
+        Vornex::LevelManager::SetActiveEventSystem(true);
+        if (TarvikHttpClient::IsJudged(wait->Error())) {
+            // The server has answered it: never send it again.
+            LocalLastApiRepository::SetSucessFlag();
+            *outcome = ReplayOutcome::Stop;
+            co_return;
+        }
+        // Lost on the way: the player retries, as with any other call.
+        engine::Ref<Vornex::AlertDialog> dialog(AlertDialogUtility::ShowHttpErrorRetryDialog(
+            TarvikHttpClient::GetErrorMessage(wait->Error())));
+        auto pressed = Vornex::AlertDialog::WaitForSelect(dialog.Get());
+        co_await pressed;
+        if (dialog) dialog->Dismiss();
     }
-    if (TarvikHttpClient::IsJudged(wait->Error())) LocalLastApiRepository::SetSucessFlag();
-    *outcome = ReplayOutcome::Stop;
 }
 
 }  // namespace Tarvik

@@ -40,8 +40,8 @@ public:
         Stop,      // the replay failed: the login sequence ends here
     };
     // Sends an unsettled record again as stored, body unchanged, and settles it on a reply or a
-    // result code. A record whose API has no client is settled and dropped with a warning.
-    // The replay is reported to analytics (the API's name) before it is sent.
+    // result code; a transport failure offers the retry dialog and sends the same body again.
+    // A record whose API has no client is settled and dropped with a warning.
     static engine::Task ReplayLastApi(std::shared_ptr<ReplayOutcome> outcome);
     // The same with the client given (null: none can send the record).
     static engine::Task ReplayLastApi(std::shared_ptr<ReplayOutcome> outcome,

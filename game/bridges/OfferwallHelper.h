@@ -28,6 +28,8 @@ class OfferwallHelper {
 public:
     explicit OfferwallHelper(engine::Runtime&) {}
 
+    // Hands the SDK its debug switch and the app data version (AppConfig).
+    static void Initialize();
     static std::string GetCustumEventValueName(bool value) { return value ? "ON" : "OFF"; }
     static void SetTrackEvent(CustomEventType category, CustomEventName name,
                               const std::string& parameter, std::int64_t value);
@@ -39,6 +41,10 @@ public:
     static void SetUserId();
     static void SetGender();
     static void SetUserAge();
+    // Cohort 1: the story progress; nothing while the stage table is empty.
+    static void SetUserStage();
+    // The story progress label of the account and its cleared stages.
+    static std::string GetStageLevelValue();
     // The events sent on this runtime, oldest first.
     static const std::vector<TrackedEvent>& SentEvents();
 

@@ -1,13 +1,30 @@
-// Analytics events about the account that look their labels up in the master tables.
+// Counted player actions and account facts as analytics events, labelled from master rows.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Tarvik {
 
+// Every operation sends nothing when its master row (or a stage's chapter) is missing.
 class OfferwallUtility {
 public:
     OfferwallUtility() = delete;
+
+    static void SetQuestBattleStartCountEvent(std::int64_t stageId);
+    static void SetBattleContinueCountEvent(std::int64_t stageId);
+    static void SetBattleClearCountEvent(std::int64_t stageId);
+    // One event per user character in order, up to the first without a group or master row.
+    static void SetStrengthenEvent(const std::vector<std::int64_t>& userCharacterIds);
+    static void SetForgeEvent(std::int64_t userCharacterId);
+    static void SetStrengthenPlayerAbilityCountEvent(std::int32_t playerAbilityId);
+    // Looks nothing up: "1時間", "3時間" or "6時間" for the types 1, 2 and 3.
+    static void SetCafeSalesShortenCountEvent(std::int32_t shorteningSalesType);
+    // The gacha, sales place and item shop master tables are not on the client yet: no row is
+    // found and nothing is sent.
+    static void SetDrawGachaCountEvent(std::int64_t gachaId);
+    static void SetCafeSalesCountEvent(std::int64_t salesPlaceId);
+    static void SetShopBuyCountEvent(std::int64_t itemShopId);
     // The account row's total login count; nothing without an account row.
     static void SetTotalLoginEvent();
     // The symbol item's name; nothing for an id the item table lacks.

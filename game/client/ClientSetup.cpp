@@ -8,6 +8,7 @@
 #include "game/battle/BattleTypes.h"
 #include "game/battle_screen/BattleScreenTypes.h"
 #include "game/assets/AssetsTypes.h"
+#include "game/client/ClientScreens.h"
 #include "game/shell/ShellTypes.h"
 #include "game/sound/SoundTypes.h"
 
@@ -23,12 +24,13 @@ void RegisterClientTypes() {
         RegisterBattleTypes();
         RegisterBattleScreenTypes();
         RegisterAssetsTypes();
+        RegisterClientScreens();
     });
 }
 
 void SetUpClient(engine::Runtime& runtime) {
     RegisterClientTypes();
-    (void)runtime;  // the client's scenes are registered here as they land
+    RegisterClientScenes(runtime);
 }
 
 }  // namespace Tarvik

@@ -11,6 +11,7 @@
 #include "game/api/HttpClientFactory.h"
 #include "game/api/ResultCodeType.h"
 #include "tests/support/world/AccountHandlers.h"
+#include "tests/support/world/GameplayHandlers.h"
 
 namespace tarvik_test {
 
@@ -155,6 +156,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     }
     RegisterAccountHandlers(*this);
     for (const std::string& api : Tarvik::HttpClientFactory::Names()) Route(api);
+    RegisterGameplayHandlers(*this);
     http_.Start();
 }
 

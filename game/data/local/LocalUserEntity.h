@@ -23,7 +23,8 @@ namespace Tarvik {
     COL(bool, isDownloadedFirstTime, IsDownloadedFirstTime)         \
     COL(bool, shouldGetUserData, ShouldGetUserData)                 \
     COL(bool, isReadHelpForQuestTop, IsReadHelpForQuestTop)         \
-    COL(bool, isReadHelpForHome, IsReadHelpForHome)
+    COL(bool, isReadHelpForHome, IsReadHelpForHome)                 \
+    COL(bool, hasAgreedTerms, HasAgreedTerms)
 
 class LocalUserEntity : public Vornex::EntityBase<LocalUserEntity> {
     TARVIK_ROW_COLUMNS(LocalUserEntity, TARVIK_LOCAL_USER_COLUMNS)
@@ -37,6 +38,10 @@ public:
     LocalUserEntity& SetLastSelectPartyNumber(std::int32_t value);
     LocalUserEntity& SetLastRank(std::int32_t value);
     LocalUserEntity& SetMigrationFlag(bool value);
+    LocalUserEntity& SetHasAgreedTerms(bool value) {
+        hasAgreedTerms = value;
+        return *this;
+    }
     // The login time as invariant "yyyy-MM-ddTHH:mm:ss.fffffff" of the given (server) clock
     // reading, with no zone.
     void SetLoginTime(const Vornex::DateTime& timeStamp);

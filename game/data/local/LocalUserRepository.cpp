@@ -78,7 +78,7 @@ bool LocalUserRepository::IsDownloadedFirstTime() {
 }
 bool LocalUserRepository::IsReadHelpByGameExplanationType(GameExplanationType type) {
     auto row = FirstOrNull();
-    if (!row || AppConfig::IsExam) return false;
+    if (!row || AppConfig::IsExam()) return false;
     return row->GetReadHelp(type);
 }
 
@@ -122,6 +122,14 @@ void LocalUserRepository::SetMigrationFlag(bool value) {
 }
 void LocalUserRepository::CompletedFirstTimeDownlad() {
     Record().CompletedFirstTimeDownlad();
+    SaveSync(true);
+}
+bool LocalUserRepository::HasAgreedTerms() {
+    auto row = FirstOrNull();
+    return row && row->HasAgreedTerms();
+}
+void LocalUserRepository::SaveAgreedTerms(bool value) {
+    Record().SetHasAgreedTerms(value);
     SaveSync(true);
 }
 void LocalUserRepository::SaveLoginTime(const Vornex::DateTime& timeStamp) {

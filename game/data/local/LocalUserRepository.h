@@ -29,6 +29,9 @@ public:
     static GameState CurrentGameStateInTutorial();
     static bool IsNewUser();
     static bool HasMigrated();
+    // The player agreed to the terms on this device (a record written before the column
+    // existed reads false).
+    static bool HasAgreedTerms();
     static bool ShouldGetUserData();
     static bool IsDownloadedFirstTime();
     static bool IsReadHelpByGameExplanationType(GameExplanationType type);
@@ -43,6 +46,7 @@ public:
     static void SaveGameStateInTutorial(GameState state);
     static void SaveReadHelp(GameExplanationType type);
     static void SetMigrationFlag(bool value);
+    static void SaveAgreedTerms(bool value);
     static void CompletedFirstTimeDownlad();
     static void SaveLoginTime(const Vornex::DateTime& timeStamp);
     static void DisableFirstTimeDownload();

@@ -7,10 +7,12 @@ namespace Tarvik {
 
 namespace {
 
+// The settings of this runtime that the build's defaults start from.
 struct ContentAddresses {
     explicit ContentAddresses(engine::Runtime&) {}
     std::string storage{AppConfig::DefaultStorageUrl};
     std::string cdn{AppConfig::DefaultCdnStorageUrl};
+    bool isExam = false;
 };
 
 ContentAddresses& Addresses() {
@@ -31,6 +33,14 @@ void AppConfig::SetContentUrl(const std::string& url) {
     ContentAddresses& addresses = Addresses();
     addresses.storage = url;
     addresses.cdn = url;
+}
+
+bool AppConfig::IsExam() {
+    return Addresses().isExam;
+}
+
+void AppConfig::SetIsExam(bool isExam) {
+    Addresses().isExam = isExam;
 }
 
 const std::string& AppConfig::AppVersion() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/sdk/AttributionSdk.h"
 #include "game/shell/constants/AccessPoint.h"
 
 namespace Tarvik {
@@ -12,6 +13,8 @@ class AppConfig {
 public:
     AppConfig() = delete;
 
+    // Shown on the title outside product builds.
+    static constexpr int BuildNumber = 832;
     // Selects no server: the addresses below are separate.
     static constexpr Tarvik::AccessPoint AccessPoint = Tarvik::AccessPoint::product;
 
@@ -35,8 +38,15 @@ public:
     static constexpr int MajorVersion = 1;
     static constexpr int MinorVersion = 2;
     static constexpr int Revision = 0;
-    // The build made for store review: help pages always show as unread.
-    static constexpr bool IsExam = false;
+    // Exam mode (store review), set from every Launch reply: help pages then show as unread.
+    static bool IsExam();
+    static void SetIsExam(bool isExam);
+    // Given to the attribution and the analytics SDKs at start-up.
+    static constexpr engine::AttributionEnvironment AttributionEnvironment =
+        engine::AttributionEnvironment::Production;
+    static constexpr engine::AttributionLogLevel AttributionLogLevel =
+        engine::AttributionLogLevel::Suppress;
+    static constexpr bool OfferwallDebugEnabled = false;
     // "Ver:1.2.0": shown on the title and reported to analytics and the support desk.
     static const std::string& AppVersion();
 };

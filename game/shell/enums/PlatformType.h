@@ -1,5 +1,8 @@
-// The store platform: of an asset version row, and the one this build is made for.
+// The store platform a build is made for, as the server numbers it (asset version rows,
+// Launch and Login), with this build's constants.
 #pragma once
+
+#include <string>
 
 #include "game/shell/enums/GameEnum.h"
 
@@ -17,6 +20,9 @@ public:
     ExPlatformType() = delete;
     // This client is built for the Android store.
     static PlatformType GetPlatformType() { return PlatformType::Android; }
+    static int GetPlatformValue() { return static_cast<int>(GetPlatformType()); }
+    // The platform folder in content paths.
+    static std::string GetPlatformTypeName() { return "Android"; }
 };
 
 }  // namespace Tarvik

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/rx/Rx.h"
 #include "engine/task/Task.h"
 #include "framework/screens/PresenterBase.h"
@@ -48,6 +49,12 @@ public:
     // The screen named `path` pushed on the stack; a name without a screen is an error.
     engine::Task PushSubLevelAsCoroutine(const std::string& path, bool shouldInActive);
     engine::Task PushLevelAsCoroutine(const std::string& path, bool shouldInActive);
+
+    // A wait for a tap also ends when its button is switched off or goes: only a button that
+    // still stands was tapped.
+    static bool IsTapTarget(const engine::Button* button) {
+        return button && !button->IsDestroyed() && button->GetNode()->ActiveInHierarchy();
+    }
 
 protected:
     // The button loop: runs the handler (a task that waits for one click, plays the sound

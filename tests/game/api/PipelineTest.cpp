@@ -319,8 +319,8 @@ TEST_F(Pipeline, AnEmptyUrlOrBodyIsCodeNineWithItsOwnText) {
 }
 
 TEST_F(Pipeline, TheLoginReplaySendsTheRecordUnchanged) {
-    // A record of an API with no client yet: settled, warned, the login goes on.
-    LocalLastApiRepository::Save("StartBattle", "param=x");
+    // A record of a name no client takes: settled, warned, the login goes on.
+    LocalLastApiRepository::Save("NoSuchApi", "param=x");
     auto outcome = std::make_shared<Tarvik::HttpClientFactory::ReplayOutcome>();
     task = owner->StartCoroutine(Tarvik::HttpClientFactory::ReplayLastApi(outcome));
     ASSERT_TRUE(RunUntilDone());

@@ -1,0 +1,134 @@
+#include "app/RunWatcher.h"
+
+#include <iostream>
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/screens/AlertDialog.h"
+#include "framework/screens/FadeManager.h"
+#include "framework/screens/LevelManager.h"
+#include "game/assets/DownloadPopPresenter.h"
+#include "game/assets/DownloadPresenter.h"
+#include "game/profile/CommonUserAgreementPresenter.h"
+#include "game/shell/title/TitlePresenter.h"
+
+namespace tarvik_app {
+
+namespace {
+
+constexpr int kTapPauseFrames = 30;
+
+std::vector<Vornex::AlertDialog*> OpenDialogs() {
+    std::vector<Vornex::AlertDialog*> open;
+    for (Vornex::AlertDialog* d : engine::FindObjectsOfType<Vornex::AlertDialog>())
+        if (!d->HasDismissed()) open.push_back(d);
+    return open;
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) {
+    return text ? text->GetText() : std::string();
+}
+
+}  // namespace
+
+void RunWatcher::Configure(RunGoal goal, engine::ScriptedInput* input) {
+    goal_ = std::move(goal);
+    input_ = input;
+}
+
+bool RunWatcher::ScreenSettled() {
+    auto* manager = Vornex::LevelManager::ExistingInstance();
+    if (!manager || !manager->IsStarted() || Vornex::LevelManager::IsTransitioningLevel())
+        return false;
+    if (Vornex::FadeManager::IsFading()) return false;
+    return !Vornex::LevelManager::CurrentStateName().empty();
+}
+
+void RunWatcher::Update() {
+    if (reached_ || !ScreenSettled()) return;
+    std::string shown = Vornex::LevelManager::CurrentStateName();
+    if (shown != lastShown_) {
+        lastShown_ = shown;
+        std::cout << "screen: " << shown << std::endl;
+    }
+    if (goal_.until && shown == *goal_.until) {
+        reached_ = true;
+        engine::Application::Quit();
+        return;
+    }
+    if (goal_.tapThrough) TapThrough();
+}
+
+std::string RunWatcher::Describe() const {
+    std::string text = "last screen \"" + lastShown_ + "\"";
+    auto open = OpenDialogs();
+    if (!open.empty())
+        text += ", open dialog \"" + TextOf(open.back()->titleText) + "\": \"" +
+                TextOf(open.back()->messageText) + "\"";
+    return text;
+}
+
+// The download's completion dialog is answered; any other dialog is left for the person
+// running the client.
+bool RunWatcher::TapDialog() {
+    auto open = OpenDialogs();
+    if (open.empty()) return false;
+    Vornex::AlertDialog* top = open.back();
+    if (TextOf(top->messageText) != Tarvik::DownloadPresenter::kCompletedMessage) return true;
+    const Vornex::AlertDialog::ButtonInfo* positive = nullptr;
+    for (const auto& info : top->ButtonInfoList())
+        if (info.Button && (!positive || info.Id > positive->Id)) positive = &info;
+    if (!positive) return true;
+    // The template lays no buttons out; give each its own place before the tap.
+    float x = -300;
+    for (const auto& info : top->ButtonInfoList()) {
+        if (!info.Button) continue;
+        auto* rect = info.Button->GetNode()->GetOrAddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({150, 80});
+        rect->SetAnchoredPosition({x, -100});
+        x += 200;
+    }
+    input_->Wait(1).Tap(*positive->Button->GetNode());
+    return true;
+}
+
+void RunWatcher::TapThrough() {
+    if (!input_ || !input_->IsIdle()) return;
+    std::int64_t frame = engine::Runtime::Get().GetClock().frameCount;
+    if (frame < nextTapFrame_) return;
+    if (TapDialog()) {
+        nextTapFrame_ = frame + kTapPauseFrames;
+        return;
+    }
+    if (!Vornex::LevelManager::GetActiveEventSystem()) return;
+    Vornex::LevelData* front = Vornex::LevelManager::ForefrontLevel();
+    if (!front) return;
+    engine::Button* target = nullptr;
+    if (auto* terms = front->FindPresenter<Tarvik::CommonUserAgreementPresenter>()) {
+        target = terms->yesButton.Get();
+    } else if (auto* pop = front->FindPresenter<Tarvik::DownloadPopPresenter>()) {
+        target = pop->allButton.Get();
+    } else if (auto* title = front->FindPresenter<Tarvik::TitlePresenter>()) {
+        if (!title->IsRunningStartup()) target = title->startButton.Get();
+    }
+    if (!target) return;
+    // A view without a layout gets the button a place and a graphic to tap.
+    engine::Node* node = target->GetNode();
+    if (!node->GetComponent<engine::Graphic>()) {
+        auto* rect = node->GetOrAddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({150, 80});
+        node->AddComponent<engine::Image>();
+        if (engine::Node* root = front->View();
+            root && !root->GetComponent<engine::GraphicRaycaster>())
+            root->AddComponent<engine::GraphicRaycaster>();
+    }
+    input_->Tap(*node);
+    nextTapFrame_ = frame + kTapPauseFrames;
+}
+
+}  // namespace tarvik_app

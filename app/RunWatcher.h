@@ -1,0 +1,46 @@
+// Watches a client run: prints each screen shown, ends the run at the screen asked for, and
+// with tap-through answers the title chain as a player would.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace tarvik_app {
+
+struct RunGoal {
+    std::optional<std::string> until;  // a LevelState name
+    bool tapThrough = false;
+};
+
+class RunWatcher : public engine::Component {
+    ENGINE_COMPONENT(RunWatcher)
+public:
+    RunWatcher() = default;
+    RunWatcher(const RunWatcher&) = delete;
+
+    void Configure(RunGoal goal, engine::ScriptedInput* input);
+    bool Reached() const { return reached_; }
+    // The last screen shown and any open dialog, for the report of a run that fell short.
+    std::string Describe() const;
+
+protected:
+    void Update() override;
+
+private:
+    // The screen at the front is fully shown: its transition and fade are over.
+    static bool ScreenSettled();
+    void TapThrough();
+    bool TapDialog();
+
+    RunGoal goal_;
+    engine::ScriptedInput* input_ = nullptr;
+    std::string lastShown_;
+    bool reached_ = false;
+    std::int64_t nextTapFrame_ = 0;
+};
+
+}  // namespace tarvik_app

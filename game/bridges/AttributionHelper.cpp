@@ -1,0 +1,18 @@
+#include "game/bridges/AttributionHelper.h"
+
+#include "engine/sdk/Sdk.h"
+#include "game/shell/constants/AppConfig.h"
+
+namespace Tarvik {
+
+void AttributionHelper::Start() {
+    engine::AttributionConfig config;
+    config.appToken = kAppToken;
+    config.environment = AppConfig::AttributionEnvironment;
+    config.logLevel = AppConfig::AttributionLogLevel;
+    config.logCallback = [](const std::string&) {};
+    config.sendInBackground = true;
+    engine::Sdk::Attribution().Start(config);
+}
+
+}  // namespace Tarvik

@@ -1,0 +1,13 @@
+// The attribution SDK bridge: started once at boot with the build's settings.
+#pragma once
+
+namespace Tarvik {
+
+class AttributionHelper {
+public:
+    AttributionHelper() = delete;
+    static constexpr const char* kAppToken = "tarvik-attribution-app";
+    static void Start();
+};
+
+}  // namespace Tarvik

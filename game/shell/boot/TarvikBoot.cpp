@@ -1,0 +1,65 @@
+#include "game/shell/boot/TarvikBoot.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/assets/LocalAssetVersionRepository.h"
+#include "framework/data/ExPlayerPref.h"
+#include "framework/data/PathManager.h"
+#include "framework/ext/ExEnum.h"
+#include "framework/ext/TargetFrameRate.h"
+#include "framework/screens/AlertDialogManager.h"
+#include "framework/screens/LevelConfig.h"
+#include "framework/screens/LevelManager.h"
+#include "game/api/ApiManager.h"
+#include "game/bridges/AndroidBackButtonHandler.h"
+#include "game/bridges/AttributionHelper.h"
+#include "game/bridges/OfferwallHelper.h"
+#include "game/shell/boot/LevelUtility.h"
+#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/constants/AppConfig.h"
+#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/sound/SoundConfig.h"
+#include "game/sound/SoundManager.h"
+
+namespace Tarvik {
+
+void TarvikBoot::Start() {
+    StartCoroutine(Boot());
+}
+
+void TarvikBoot::SetGameConfig() {
+    Vornex::PathManager::Initialize();
+    Vornex::TargetFrameRate::Set60();
+    Vornex::LocalAssetVersionRepository::LoadSync(true);
+    ApiManager::Configure();
+    engine::Input::SetMultiTouchEnabled(false);
+    engine::Log::SetEnabled(false);
+    if (!ExAccessPoint::IsProduct(AppConfig::AccessPoint)) engine::Log::SetEnabled(true);
+
+    auto* dialogs = Vornex::AlertDialogManager::Instance();
+    dialogs->SetBlockerImageColor({0, 0, 0, 0.6f});
+    dialogs->SetBlockerImageShowAnimationSeconds(0.25f);
+    dialogs->SetBlockerImageHideAnimationSeconds(0.25f);
+    // Dialogs sound through the sound manager and lead back to the title through the stack.
+    Vornex::AlertDialogManager::SetSoundPlayer(
+        [](const std::string& clipName) { SoundManager::Play(clipName); });
+    AlertDialogUtility::SetGoTitleLevel(&LevelUtility::GoTitleLevel);
+
+    engine::Node* backKey = engine::Node::Create("AndroidBackButtonHandler");
+    backKey->AddComponent<AndroidBackButtonHandler>();
+
+    Vornex::ExPlayerPref::LoadSync(true);
+    SoundManager::LoadMasterAndInitialize(SoundConfig::LoadFromResources("SoundConfig"),
+                                          engine::AudioMixerUpdateMode::UnscaledTime);
+}
+
+engine::Task TarvikBoot::Boot() {
+    SetGameConfig();
+    AttributionHelper::Start();
+    OfferwallHelper::Initialize();
+    co_await Vornex::LevelManager::StartManagement(std::string(LevelUtility::kTitle));
+    co_await Vornex::LevelManager::LoadSceneAsync(Vornex::ExEnum::NameOf(SceneEnum::TarvikMain));
+}
+
+}  // namespace Tarvik

@@ -1,0 +1,16 @@
+#include "game/shell/common/MainLevelState.h"
+
+#include "framework/screens/LevelManager.h"
+
+namespace Tarvik {
+
+engine::rx::Observable<std::string> MainLevelState::Observe(engine::Component* owner) {
+    return engine::rx::ObserveEveryValueChanged(
+               owner, [] { return Vornex::LevelManager::CurrentStateName(); })
+        .Where([](const std::string&) {
+            Vornex::LevelData* front = Vornex::LevelManager::ForefrontLevel();
+            return front && !Vornex::ExLevelType::IsSub(front->GetLevelType());
+        });
+}
+
+}  // namespace Tarvik

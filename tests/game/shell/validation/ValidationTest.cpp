@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "framework/data/CacheManager.h"
+#include "framework/data/PathManager.h"
+#include "framework/screens/FadeManager.h"
+#include "framework/screens/FadeTexture.h"
+#include "framework/screens/LevelManager.h"
+#include "framework/time/ServerTime.h"
+#include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserItemRepository.h"
+#include "game/shell/validation/Validation.h"
+#include "game/shop/StaminaManager.h"
+#include "tests/support/ClientHarness.h"
+
+namespace {
+
+using Tarvik::Validation;
+
+class Validations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Vornex::CacheManager::ClearCache();
+        previousRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
+        Vornex::PathManager::Initialize();
+        // The screen fade the boot scene otherwise brings.
+        engine::Node* fade = engine::Node::Create("Fade");
+        fade->AddComponent<Vornex::FadeTexture>();
+        fade->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
+        engine::TaskHandle h = Vornex::LevelManager::Get().StartCoroutine(
+            Vornex::LevelManager::StartManagement(std::string("Home")));
+        client.RunUntil([&] { return h.IsDone(); }, 2000);
+    }
+    void TearDown() override { engine::Resources::SetRoot(previousRoot); }
+    // The dialog a failed check showed: its title and message; none gives two empty texts.
+    std::pair<std::string, std::string> Shown() {
+        client.StepFrames(2);
+        auto* top = client.TopDialog();
+        if (!top) return {};
+        auto shown = std::make_pair(client.TitleOf(*top), client.MessageOf(*top));
+        top->Dismiss();
+        client.StepFrames(30);
+        return shown;
+    }
+    tarvik_test::ClientHarness client;
+    std::string previousRoot;
+};
+
+TEST_F(Validations, TransferInputsAreTrimmedAndCountedWithTheirDialogs) {
+    struct Case {
+        const char* code;
+        const char* password;
+        bool password6to20;
+        bool migration;
+    };
+    for (Case c :
+         {Case{"ABCDEFGH", "  abcdef  ", true, true}, Case{"ABCDEFGH", "abcde", false, false},
+          Case{"ABCDEFGH", "abcdefghijklmnopqrstu", false, false},
+          Case{"ABCDEFG", "abcdef", true, false}, Case{"ABCDEFGHI", "abcdef", true, false},
+          Case{" ABCDEFGH ", "abcdef", true, true}}) {
+        SCOPED_TRACE(std::string(c.code) + "/" + c.password);
+        EXPECT_EQ(Validation::Common::IsValidMigrationPassword(c.password), c.password6to20);
+        auto passwordDialog = Shown();
+        EXPECT_EQ(passwordDialog.first.empty(), c.password6to20);
+        EXPECT_EQ(Validation::Common::IsValidMigration(c.code, c.password), c.migration);
+        auto migrationDialog = Shown();
+        if (!c.migration) {
+            EXPECT_EQ(migrationDialog.first, Validation::Common::kPasswordErrorTitle);
+            EXPECT_EQ(migrationDialog.second, Validation::Common::kMigrationErrorMessage);
+        }
+    }
+    EXPECT_FALSE(Validation::Common::IsValidString("   ", 0, 5));
+    EXPECT_TRUE(Validation::Common::IsValidString(" ab ", 1, 2));
+    auto check = Validation::Common::IsValidStringWithAlertDialog("", "t", "m", 1, 3);
+    EXPECT_FALSE(check.Result());
+}
+
+TEST_F(Validations, AccountRowStaminaItemsAndGems) {
+    // No account row: the dialog that leads back to the title.
+    EXPECT_FALSE(Validation::Common::IsValidUserBasicInfo());
+    auto missing = Shown();
+    EXPECT_EQ(missing.second, Validation::Common::kUnknownErrorMessage);
+
+    Tarvik::UserBasicInfoRepository::Insert(
+        engine::JsonDict{{"id", 1}, {"userId", 5}, {"stamina", 10}, {"maxStamina", 20}});
+    Tarvik::StaminaManager::Initialize(10, 20, 60, Vornex::ServerTime::Now());
+    EXPECT_TRUE(Validation::Common::EnoughStamina(10));
+    EXPECT_FALSE(Validation::Common::EnoughStamina(11));
+    EXPECT_TRUE(Shown().first.empty());  // a plain shortage shows nothing
+
+    EXPECT_FALSE(Validation::UserItem::EnoughItems(nullptr, nullptr, 1));
+    EXPECT_EQ(Shown().first, Validation::UserItem::kShortageTitle);
+
+    Tarvik::UserItemRepository::Insert(
+        engine::JsonDict{{"id", 1}, {"itemId", 90102}, {"quantity", 30}});
+    Tarvik::UserItemRepository::Insert(
+        engine::JsonDict{{"id", 2}, {"itemId", 90101}, {"quantity", 500}});
+    EXPECT_TRUE(Validation::UserItem::EnoughGems(100));
+    EXPECT_FALSE(Validation::UserItem::EnoughGems(100, false));
+    auto gems = Shown();
+    EXPECT_EQ(gems.first, "有償幻金石不足");
+    EXPECT_EQ(gems.second.rfind("有償", 0), 0u);
+}
+
+}  // namespace

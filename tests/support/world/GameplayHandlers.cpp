@@ -1,0 +1,326 @@
+#include "tests/support/world/GameplayHandlers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace tarvik_test {
+
+namespace {
+
+using Reply = FakeGameServer::Reply;
+using Call = FakeGameServer::Call;
+
+constexpr int kCharacterNotExist = 23;
+constexpr int kNotFindPresent = 28;
+constexpr int kStaminaShort = 18;
+constexpr int kGemShort = 32;
+constexpr std::int64_t kStaminaPerBattle = 10;
+constexpr std::int64_t kGemsPerDraw = 30;
+
+engine::JsonValue Copy(const engine::JsonValue& value) {
+    return engine::Json::Parse(engine::Json::Write(value));
+}
+
+engine::JsonDict& Tables(engine::JsonDict& world) {
+    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
+    return *world.Find("tables")->AsDict();
+}
+
+// The world's rows under a table key, made empty when absent.
+engine::JsonList& Rows(engine::JsonDict& world, const std::string& key) {
+    auto& tables = Tables(world);
+    if (auto* rows = tables.Find(key); !rows || !rows->IsList())
+        tables.Set(key, engine::JsonList{});
+    return *tables.Find(key)->AsList();
+}
+
+engine::JsonDict& Account(engine::JsonDict& world) {
+    auto& rows = Rows(world, "userBasicInfo");
+    if (rows.empty()) rows.emplace_back(engine::JsonDict{{"id", 1}});
+    return *rows[0].AsDict();
+}
+
+std::int64_t Int(const engine::JsonDict& row, const char* key) {
+    auto* v = row.Find(key);
+    return v && v->IsInteger() ? v->AsInteger() : 0;
+}
+
+std::vector<std::int64_t> Ids(const engine::JsonDict& data, const char* key) {
+    std::vector<std::int64_t> ids;
+    if (auto* list = data.Find(key); list && list->IsList())
+        for (auto& v : *list->AsList())
+            if (v.IsInteger()) ids.push_back(v.AsInteger());
+    return ids;
+}
+
+engine::JsonList WorldList(const engine::JsonDict& world, const char* key) {
+    if (auto* v = world.Find(key); v && v->IsList()) return *Copy(*v).AsList();
+    return {};
+}
+
+// The reply of the listed keys: the world's rows of each key it holds.
+engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>& keys) {
+    engine::JsonDict result;
+    auto& tables = Tables(world);
+    for (const auto& key : keys)
+        if (auto* rows = tables.Find(key); rows && rows->IsList()) result.Set(key, Copy(*rows));
+    return result;
+}
+
+Reply Ok(engine::JsonDict result) {
+    Reply reply;
+    reply.result = std::move(result);
+    return reply;
+}
+
+Reply Fail(int code) {
+    Reply reply;
+    reply.resultCode = code;
+    return reply;
+}
+
+// APIs answered with the world's rows of their reply keys, the world unchanged.
+struct PlainApi {
+    const char* api;
+    std::vector<std::string> keys;
+};
+
+const std::vector<PlainApi>& PlainApis() {
+    static const std::vector<PlainApi> apis = {
+        {"ContinueBattle", {"userBasicInfo", "userItem"}},
+        {"RetireBattle", {"userBasicInfo", "userItem"}},
+        {"GetBattleResult",
+         {"userBasicInfo", "userItem", "userStorage", "userChallenge", "userStage", "userScenario",
+          "userMission", "userCharacterAlbum", "userEnemyAlbum", "userMissionRecordCommon",
+          "userMissionRecordEnemy", "userMissionRecordCharacter",
+          "userMissionRecordCharacterCategory", "userMissionRecordQuest", "userPresentBox",
+          "userMissionRecordStage"}},
+        {"StartMultiBattle", {"userBasicInfo"}},
+        {"StrengthenFamiliar",
+         {"userBasicInfo", "userCharacter", "userItemShop", "userMission", "userItem",
+          "userPartyNormal", "userCharacterGroup", "userCharacterAlbum"}},
+        {"StrengthenWeapon",
+         {"userBasicInfo", "userCharacter", "userItemShop", "userItem", "userMission",
+          "userMissionRecordCommon", "userPartyNormal"}},
+        {"ForgingWeapon",
+         {"userCharacter", "userItem", "userItemShop", "userMission", "userBasicInfo",
+          "userPartyNormal"}},
+        {"ExchangeCharacter", {"userItem", "userPresentBox"}},
+        {"ChangeArenaParty", {"userPartyArena"}},
+        {"GetArenaRivalList", {}},
+        {"DepartArena", {"userBasicInfo"}},
+        {"GetArenaResult", {"userBasicInfo", "userPresentBox", "userMission", "userItem"}},
+        {"RetireArena", {"userBasicInfo"}},
+        {"GetArenaRanking", {"userMissionRecordCommon"}},
+        {"ResetEventGacha", {"userEventGacha"}},
+        {"GetPresentList", {"userPresentBox"}},
+        {"GetReceivedPresent", {"userPresentBox"}},
+        {"GetMissionList", {"userMission"}},
+        {"UpdateNormalMission", {"userBasicInfo"}},
+        {"ReceiveMissionReward", {"userPresentBox", "userMission", "userItem"}},
+        {"ReceiveBeaconReward",
+         {"userScenario", "userStorage", "userPresentBox", "userMission", "userReceiveBeaconReward",
+          "userMissionRecordCommon", "userCharacterAlbum"}},
+        {"GetScenarioList", {"userScenario"}},
+        {"ReadScenario", {"userScenario", "userPresentBox"}},
+        {"ConfirmAlbum", {"userCharacterAlbum", "userEnemyAlbum"}},
+        {"ReleaseVoice", {"userCharacterVoice"}},
+        {"StartSales", {"userBasicInfo"}},
+        {"StopSales", {"userBasicInfo"}},
+        {"ShorteningSalesTime", {"userBasicInfo", "userItem"}},
+        {"GetSalesResult", {"userBasicInfo", "userItem", "userPresentBox"}},
+        {"StrengthenPlayerAbility", {"userPlayerAbility", "userBasicInfo", "userItem"}},
+        {"ReleasePlayerAbility", {"userPlayerAbility", "userItem"}},
+        {"BuyGem", {"userBasicInfo", "userGemShop", "userItem", "userPresentBox"}},
+        {"BuyItem", {"userItem", "userBasicInfo", "userItemShop", "userPresentBox"}},
+        {"BuyPremium", {"userItem", "userPresentBox"}},
+        {"CheckAvailableGemShop", {}},
+        {"DeveloperPayload", {}},
+        {"RecoverArenaPoint", {"userBasicInfo", "userItem"}},
+        {"RecoverStamina", {"userBasicInfo", "userItem"}},
+    };
+    return apis;
+}
+
+Reply NoticeList(const Call&, engine::JsonDict& world) {
+    return Ok({{"noticeList", WorldList(world, "notices")}});
+}
+
+// Spends the battle's stamina and records the stage played.
+Reply StartBattle(const Call& call, engine::JsonDict& world) {
+    auto& account = Account(world);
+    const std::int64_t stamina = Int(account, "stamina");
+    if (stamina < kStaminaPerBattle) return Fail(kStaminaShort);
+    account.Set("stamina", stamina - kStaminaPerBattle);
+    const std::int64_t stageId = Int(call.Data(), "StageId");
+    auto& stages = Rows(world, "userStage");
+    auto row = std::find_if(stages.begin(), stages.end(), [&](const engine::JsonValue& r) {
+        return Int(*r.AsDict(), "stageId") == stageId;
+    });
+    if (row == stages.end()) {
+        std::int64_t id = 0;
+        for (auto& r : stages) id = std::max(id, Int(*r.AsDict(), "id"));
+        stages.emplace_back(engine::JsonDict{{"id", id + 1},
+                                             {"userId", Int(account, "userId")},
+                                             {"stageId", stageId},
+                                             {"clearCount", 0},
+                                             {"enable", true}});
+    }
+    return Ok(Answer(world, {"userBasicInfo", "userStage"}));
+}
+
+// The parties sent replace the saved ones of the same number.
+Reply ChangeParty(const Call& call, engine::JsonDict& world) {
+    auto& parties = Rows(world, "userPartyNormal");
+    const engine::JsonDict data = call.Data();
+    const auto* list = data.Find("PartyList");
+    engine::JsonList changed;
+    const engine::JsonList none;
+    for (const auto& record : list && list->IsList() ? *list->AsList() : none) {
+        if (!record.IsDict()) continue;
+        const auto& sent = *record.AsDict();
+        const std::int64_t number = Int(sent, "PartyNumber");
+        auto it = std::find_if(parties.begin(), parties.end(), [&](const engine::JsonValue& r) {
+            return Int(*r.AsDict(), "partyNumber") == number;
+        });
+        if (it == parties.end()) {
+            std::int64_t id = 0;
+            for (auto& r : parties) id = std::max(id, Int(*r.AsDict(), "id"));
+            parties.emplace_back(engine::JsonDict{{"id", id + 1},
+                                                  {"userId", Int(Account(world), "userId")},
+                                                  {"partyNumber", number},
+                                                  {"enable", true}});
+            it = parties.end() - 1;
+        }
+        auto& row = *it->AsDict();
+        const auto ids = Ids(sent, "CharacterGroupIds");
+        for (std::size_t i = 0; i < 10; ++i)
+            row.Set("position" + std::to_string(i + 1) + "CharacterGroupId",
+                    i < ids.size() ? ids[i] : 0);
+        row.Set("name", sent.Find("Name") ? Copy(*sent.Find("Name")) : engine::JsonValue());
+        row.Set("spellId", Int(sent, "SpellId"));
+        changed.push_back(Copy(*it));
+    }
+    return Ok({{"userPartyNormal", engine::JsonValue(std::move(changed))}});
+}
+
+// The storage entries asked for leave storage; an id the server lacks is code 23.
+Reply StorageCall(const Call& call, engine::JsonDict& world, const std::vector<std::string>& keys) {
+    auto& storage = Rows(world, "userStorage");
+    const auto ids = Ids(call.Data(), "UserStorageId");
+    for (std::int64_t id : ids) {
+        bool held = std::any_of(storage.begin(), storage.end(), [&](const engine::JsonValue& r) {
+            return Int(*r.AsDict(), "id") == id;
+        });
+        if (!held) return Fail(kCharacterNotExist);
+    }
+    const std::set<std::int64_t> gone(ids.begin(), ids.end());
+    std::erase_if(storage, [&](const engine::JsonValue& r) {
+        return gone.count(Int(*r.AsDict(), "id")) != 0;
+    });
+    engine::JsonList deleted;
+    for (std::int64_t id : ids) deleted.emplace_back(id);
+    engine::JsonDict result = Answer(world, keys);
+    result.Set("deleted", engine::JsonDict{{"userStorage", engine::JsonValue(std::move(deleted))}});
+    return Ok(std::move(result));
+}
+
+// Draws the fixture characters in turn into storage, paid in gems.
+Reply DrawGacha(const Call& call, engine::JsonDict& world) {
+    auto& account = Account(world);
+    const std::int64_t count = std::max<std::int64_t>(1, Int(call.Data(), "LotteryCount"));
+    const std::int64_t gems = Int(account, "gem");
+    if (gems < kGemsPerDraw * count) return Fail(kGemShort);
+    account.Set("gem", gems - kGemsPerDraw * count);
+    std::vector<std::int64_t> pool;
+    for (auto& row : Rows(world, "userCharacter"))
+        pool.push_back(Int(*row.AsDict(), "characterId"));
+    if (pool.empty()) pool.push_back(1001);
+    auto& storage = Rows(world, "userStorage");
+    std::int64_t nextId = 0;
+    for (auto& r : storage) nextId = std::max(nextId, Int(*r.AsDict(), "id"));
+    engine::JsonList drawn, added;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int64_t characterId = pool[static_cast<std::size_t>(i) % pool.size()];
+        drawn.emplace_back(characterId);
+        engine::JsonDict row{{"id", ++nextId},
+                             {"userId", Int(account, "userId")},
+                             {"characterId", characterId},
+                             {"enable", true}};
+        storage.emplace_back(row);
+        added.emplace_back(std::move(row));
+    }
+    engine::JsonDict result = Answer(world, {"userBasicInfo"});
+    result.Set("userStorage", engine::JsonValue(std::move(added)));
+    result.Set("masterCharacterId", engine::JsonValue(std::move(drawn)));
+    return Ok(std::move(result));
+}
+
+// Hands out the unreceived presents asked for (items by quantity); none of them is code 28.
+Reply ReceivePresent(const Call& call, engine::JsonDict& world) {
+    const auto ids = Ids(call.Data(), "PresentIds");
+    auto& presents = Rows(world, "userPresentBox");
+    auto& items = Rows(world, "userItem");
+    engine::JsonList received, notReceived, changedItems;
+    for (std::int64_t id : ids) {
+        auto it = std::find_if(presents.begin(), presents.end(), [&](const engine::JsonValue& r) {
+            return Int(*r.AsDict(), "id") == id;
+        });
+        if (it == presents.end() || (*it->AsDict()).At("isReceived").AsBool()) {
+            notReceived.emplace_back(id);
+            continue;
+        }
+        auto& present = *it->AsDict();
+        present.Set("isReceived", true);
+        received.push_back(Copy(*it));
+        for (auto& item : items) {
+            auto& row = *item.AsDict();
+            if (Int(row, "itemId") != Int(present, "relationId")) continue;
+            row.Set("quantity", Int(row, "quantity") + Int(present, "quantity"));
+            changedItems.push_back(Copy(item));
+        }
+    }
+    if (received.empty() && !ids.empty()) return Fail(kNotFindPresent);
+    engine::JsonDict result = Answer(world, {"userBasicInfo"});
+    result.Set("userItem", engine::JsonValue(std::move(changedItems)));
+    result.Set("userPresentBox", engine::JsonValue(std::move(received)));
+    result.Set("notReceivePresentList", engine::JsonValue(std::move(notReceived)));
+    return Ok(std::move(result));
+}
+
+}  // namespace
+
+void RegisterGameplayHandlers(FakeGameServer& server) {
+    for (const PlainApi& plain : PlainApis()) {
+        std::vector<std::string> keys = plain.keys;
+        server.Handle(plain.api, [keys](const Call&, engine::JsonDict& world) {
+            return Ok(Answer(world, keys));
+        });
+    }
+    server.Handle("GetNoticeList", NoticeList);
+    server.Handle("StartBattle", StartBattle);
+    server.Handle("ChangeParty", ChangeParty);
+    server.Handle("DrawGacha", DrawGacha);
+    server.Handle("ReceivePresent", ReceivePresent);
+    const std::pair<const char*, std::vector<std::string>> storageApis[] = {
+        {"UseStorageCharacter",
+         {"userCharacter", "userItemShop", "userBasicInfo", "userMission", "userCharacterGroup",
+          "userMissionRecordCommon", "userPartyNormal"}},
+        {"ExchangeExperience", {"userBasicInfo", "userItem", "userPresentBox"}},
+        {"ExchangeTicket", {"userBasicInfo", "userItem", "userPresentBox"}},
+    };
+    for (const auto& [api, keys] : storageApis) {
+        std::vector<std::string> replyKeys = keys;
+        server.Handle(api, [replyKeys](const Call& call, engine::JsonDict& world) {
+            return StorageCall(call, world, replyKeys);
+        });
+    }
+}
+
+}  // namespace tarvik_test
