@@ -112,7 +112,8 @@ void OfferwallUtility::SetSymbolEvent(std::int64_t symbol) {
     auto item = MasterItemRepository::FindById(symbol);
     if (!item) return;
     OfferwallHelper::SetTrackEvent(CustomEventType::UserInformation,
-                                   CustomEventName::UserInfoSymbolName, item->Name(), 0);
+                                   CustomEventName::UserInfoSymbolName, item->Name().value_or(""),
+                                   0);
 }
 
 void OfferwallUtility::SetFavoriteCharacterEvent(std::int64_t favoriteCharaId) {

@@ -384,7 +384,8 @@ int FakeGameServer::ResolveAccount(Call& call) {
 FakeGameServer::Reply FakeGameServer::Dispatch(const Call& call) {
     if (auto it = bookHandlers_.find(call.api); it != bookHandlers_.end() && it->second)
         return it->second(call, book_);
-    engine::JsonDict& world = book_.accounts[call.uuid];
+    // A call before any account (GetUniqueId) sees the fixture's world.
+    engine::JsonDict& world = book_.accounts[call.uuid.empty() ? book_.fixtureUuid : call.uuid];
     if (auto it = handlers_.find(call.api); it != handlers_.end() && it->second)
         return it->second(call, world);
     Reply reply;
@@ -492,7 +493,14 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
                 sessionAccounts_[sessionId_] = call.uuid;
                 replySession = sessionId_;
             }
-            Reply reply = Dispatch(call);
+            Reply reply;
+            try {
+                reply = Dispatch(call);
+            } catch (const std::exception& e) {
+                // A handler that trips over the world answers as a failing server would.
+                reply.resultCode = static_cast<int>(Tarvik::ResultCodeType::InternalServerError);
+                reply.message = std::string("handler failed: ") + e.what();
+            }
             if (reply.resultCode != 0) {
                 response.body = fail(reply.resultCode, reply.message, nullptr);
                 return response;

@@ -1,6 +1,7 @@
 #include "game/data/local/TempTables.h"
 
 #include "framework/time/ServerTime.h"
+#include "game/data/master/MasterLoginBonusRepository.h"
 #include "game/home/NoticeData.h"
 #include "game/shell/constants/AppConfig.h"
 
@@ -51,6 +52,22 @@ void TempLoginBonusRepository::InsertFromJsonObject(const engine::JsonValue& res
         rows.push_back(row);
     }
     for (auto& row : rows) Insert(std::make_shared<TempLoginBonusEntity>(row));
+}
+
+std::shared_ptr<MasterLoginBonusEntity> TempLoginBonusEntity::MasterLoginBonus() const {
+    return MasterLoginBonusRepository::FindById(loginBonusId);
+}
+
+bool TempLoginBonusRepository::HasShowLoginBonus() {
+    for (const auto& row : EntityList()) {
+        auto master = row->MasterLoginBonus();
+        if (!master) continue;
+        const LoginBonusCategoryType category = master->CategoryId();
+        if (category != LoginBonusCategoryType::Constancy &&
+            category != LoginBonusCategoryType::Total)
+            return true;
+    }
+    return false;
 }
 
 std::string TempStorageSettingEntity::SortTypeToName() const {

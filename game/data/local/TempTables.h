@@ -60,12 +60,16 @@ public:
     COL(std::int64_t, loginBonusId, LoginBonusId)       \
     COL(std::int32_t, position, Position)
 
+class MasterLoginBonusEntity;
+
 class TempLoginBonusEntity : public Vornex::EntityBase<TempLoginBonusEntity> {
     TARVIK_ROW_COLUMNS(TempLoginBonusEntity, TARVIK_TEMP_LOGIN_BONUS_COLUMNS)
 
 public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return true; }
+    // The master login bonus of loginBonusId, or null.
+    std::shared_ptr<MasterLoginBonusEntity> MasterLoginBonus() const;
 };
 
 class TempLoginBonusRepository
@@ -75,6 +79,9 @@ public:
     // rows already there stay. Throws Vornex::RowRejectedError for an element that is no
     // object or holds a value its column cannot take, before adding any.
     static void InsertFromJsonObject(const engine::JsonValue& result);
+    // A bonus to announce on its own screen: one whose master category is neither constancy
+    // nor total (a beginner's or a limited one). Rows without a master row count for nothing.
+    static bool HasShowLoginBonus();
 };
 
 #define TARVIK_TEMP_USER_BATTLE_COLUMNS(KEY, COL, DATE) \

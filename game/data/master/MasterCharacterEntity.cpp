@@ -18,7 +18,6 @@
 #include "game/data/master/MasterExperienceTypeRepository.h"
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/data/user/UserCharacterRepository.h"
 
 namespace Tarvik {
 

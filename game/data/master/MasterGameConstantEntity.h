@@ -1,33 +1,21 @@
-// A row of the master game-constant table: a named constant and its value as text.
+// A row of the master GameConstant table: a named tuning value of the game, kept as text.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "framework/data/EntityBase.h"
+#include "game/data/master/MasterColumns.h"
+#include "game/data/master/MasterRowDeclarations.h"
+
+#define TARVIK_MASTER_GAME_CONSTANT_COLUMNS(COL, DATE) \
+    COL(std::optional<std::string>, key, Key)          \
+    COL(std::optional<std::string>, value, Value)
 
 namespace Tarvik {
 
-class MasterGameConstantEntity : public Vornex::EntityBase<MasterGameConstantEntity> {
-public:
-    std::int64_t Id() const override { return id; }
-    bool Enable() const override { return true; }
-    const std::string& Key() const { return key; }
-    const std::string& Value() const { return value; }
-
-    static const engine::FieldTable<MasterGameConstantEntity>& Fields() {
-        static const engine::FieldTable<MasterGameConstantEntity> table{
-            ENGINE_FIELD(MasterGameConstantEntity, id),
-            ENGINE_FIELD(MasterGameConstantEntity, key),
-            ENGINE_FIELD(MasterGameConstantEntity, value),
-        };
-        return table;
-    }
-
-private:
-    std::int64_t id = 0;
-    std::string key;
-    std::string value;
+class MasterGameConstantEntity final : public Vornex::EntityBase<MasterGameConstantEntity> {
+    TARVIK_MASTER_ROW(MasterGameConstantEntity, TARVIK_MASTER_GAME_CONSTANT_COLUMNS, true)
 };
 
 }  // namespace Tarvik

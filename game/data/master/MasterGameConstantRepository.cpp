@@ -10,7 +10,7 @@ int MasterGameConstantRepository::IntValue(std::string_view key) {
     auto row = FindBy([key](const MasterGameConstantEntity& r) { return r.Key() == key; });
     if (!row)
         throw std::out_of_range("MasterGameConstant: no row of key \"" + std::string(key) + "\"");
-    return Vornex::ExNumber::ToInt(row->Value(), 0);
+    return Vornex::ExNumber::ToInt(row->Value().value_or(""), 0);
 }
 
 }  // namespace Tarvik

@@ -1,32 +1,48 @@
 // The master game-constant table: the game's tuning values by name.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "framework/data/RepositoryBase.h"
-#include "framework/data/SaveLocationConstants.h"
 #include "game/data/master/MasterGameConstantEntity.h"
+#include "game/data/master/MasterRepositoryBase.h"
+
+#define TARVIK_MASTER_GAME_CONSTANT_KEYS(X) \
+    X(ExchangeableTicketQuantity)           \
+    X(MaximumAdditionalPoint)               \
+    X(MaximumExLevel)                       \
+    X(MaximumRareLevel)                     \
+    X(MaximumSuperRareLevel)                \
+    X(MaximumUltraRareLevel)                \
+    X(MaximumUserNameCharacters)            \
+    X(MaximumPartyNameCharacters)           \
+    X(UserRankRequiredForEnablingCafe)      \
+    X(UserRankRequiredForEnablingArena)     \
+    X(UserRankRequiredFor4Parties)          \
+    X(UserRankRequiredFor5Parties)          \
+    X(UserRankRequiredFor6Parties)          \
+    X(UserRankRequiredFor7Parties)          \
+    X(UserRankRequiredFor8Parties)          \
+    X(UserRankRequiredFor9Parties)          \
+    X(UserRankRequiredFor10Parties)         \
+    X(MaximumStorageCapacity)
+
+#define TARVIK_MASTER_GAME_CONSTANT_READER_(Key) \
+    static int Key() {                           \
+        return IntValue(#Key);                   \
+    }
 
 namespace Tarvik {
 
-class MasterGameConstantRepository
-    : public Vornex::RepositoryBase<MasterGameConstantEntity, MasterGameConstantRepository> {
+class MasterGameConstantRepository final
+    : public MasterRepositoryBase<MasterGameConstantEntity, MasterGameConstantRepository> {
 public:
-    std::optional<std::string> SaveLocation() const override {
-        return Vornex::SaveLocationConstants::MasterData();
-    }
+    TARVIK_MASTER_FINDERS(TARVIK_MASTER_GAME_CONSTANT_COLUMNS)
 
-    // The maximum character levels by rarity.
-    static int MaximumExLevel() { return IntValue("MaximumExLevel"); }
-    static int MaximumRareLevel() { return IntValue("MaximumRareLevel"); }
-    static int MaximumSuperRareLevel() { return IntValue("MaximumSuperRareLevel"); }
-    static int MaximumUltraRareLevel() { return IntValue("MaximumUltraRareLevel"); }
-    static int MaximumStorageCapacity() { return IntValue("MaximumStorageCapacity"); }
+    // One reader per constant, named like its key; each searches the table anew.
+    TARVIK_MASTER_GAME_CONSTANT_KEYS(TARVIK_MASTER_GAME_CONSTANT_READER_)
 
-    // The value of the row of that key as an integer; 0 when the value is no number. A
-    // missing row is an error: the master data lacks a constant the game relies on.
+    // The value of the row of that key as an integer; 0 when the value is missing or no
+    // number. A missing row is an error: the master data lacks a constant the game relies on.
     static int IntValue(std::string_view key);
 };
 

@@ -1,41 +1,39 @@
-// A row of the master item table: an item's id and display name, and its icon.
+// A row of the master Item table: an item the game knows: its name, category, holding limit and
+// icon.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
-#include "framework/data/EntityBase.h"
+#include "game/data/master/MasterColumns.h"
+#include "game/data/master/MasterRowDeclarations.h"
+#include "game/shell/enums/AssetBundleCategoryType.h"
+#include "game/shell/enums/ItemCategoryType.h"
+#include "game/shell/enums/ShorteningSalesType.h"
+
+#define TARVIK_MASTER_ITEM_COLUMNS(COL, DATE)                               \
+    COL(std::optional<std::string>, identificationName, IdentificationName) \
+    COL(std::optional<std::string>, name, Name)                             \
+    COL(std::optional<std::string>, description, Description)               \
+    COL(::Tarvik::ItemCategoryType, categoryId, CategoryId)                 \
+    COL(std::int32_t, typeId, TypeId)                                       \
+    COL(std::int64_t, limitCount, LimitCount)
 
 namespace Tarvik {
 
-class MasterItemEntity : public Vornex::EntityBase<MasterItemEntity> {
-public:
-    std::int64_t Id() const override { return id; }
-    bool Enable() const override { return true; }
-    const std::string& Name() const { return name; }
-    // An ItemCategoryType value (spells and dresses are told by it).
-    std::int32_t CategoryId() const { return categoryId; }
-    // How many of the item a player may hold.
-    std::int64_t LimitCount() const { return limitCount; }
+class MasterItemEntity final : public Vornex::EntityBase<MasterItemEntity> {
+    TARVIK_MASTER_ROW(MasterItemEntity, TARVIK_MASTER_ITEM_COLUMNS, true)
 
-    // The icon's sprite name, "co_icon_item_{id}" with the id in plain decimal.
-    std::string LoadIconSprite() const;
-
-    static const engine::FieldTable<MasterItemEntity>& Fields() {
-        static const engine::FieldTable<MasterItemEntity> table{
-            ENGINE_FIELD(MasterItemEntity, id),
-            ENGINE_FIELD(MasterItemEntity, name),
-            ENGINE_FIELD(MasterItemEntity, categoryId),
-            ENGINE_FIELD(MasterItemEntity, limitCount),
-        };
-        return table;
-    }
-
-private:
-    std::int64_t id = 0;
-    std::string name;
-    std::int32_t categoryId = 0;
-    std::int64_t limitCount = 0;
+    // The name, empty text when the row has none.
+    std::string NameText() const { return name.value_or(""); }
+    // The icon's asset name, "co_icon_item_{id}" with the id in plain decimal.
+    std::string IconAssetName() const;
+    // The icon from its bundle under that category; null when the bundle is not available.
+    std::shared_ptr<engine::Texture2D> LoadIconSprite(AssetBundleCategoryType category) const;
+    // The café's shortening kind of the three shortening items; 0 for any other item.
+    ShorteningSalesType CafeSalesShorteningType() const;
 };
 
 }  // namespace Tarvik

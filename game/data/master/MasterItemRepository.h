@@ -1,20 +1,22 @@
-// The master item table, looked up by item id.
+// The master table of Item rows, looked up by its columns.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "framework/data/RepositoryBase.h"
-#include "framework/data/SaveLocationConstants.h"
 #include "game/data/master/MasterItemEntity.h"
+#include "game/data/master/MasterRepositoryBase.h"
+#include "game/shell/enums/ItemType.h"
 
 namespace Tarvik {
 
-class MasterItemRepository : public Vornex::RepositoryBase<MasterItemEntity, MasterItemRepository> {
+class MasterItemRepository final
+    : public MasterRepositoryBase<MasterItemEntity, MasterItemRepository> {
 public:
-    std::optional<std::string> SaveLocation() const override {
-        return Vornex::SaveLocationConstants::MasterData();
+    TARVIK_MASTER_FINDERS(TARVIK_MASTER_ITEM_COLUMNS)
+
+    // The row whose id is the item type's value (as FindById).
+    static EntityPtr FindByItemType(ItemType itemType) {
+        return FindById(static_cast<std::int64_t>(itemType));
     }
+    static EntityPtr FindByItemId(std::int32_t itemId) { return FindById(itemId); }
 };
 
 }  // namespace Tarvik

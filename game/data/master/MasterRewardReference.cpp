@@ -3,6 +3,7 @@
 #include "game/data/master/MasterAssets.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterItemRepository.h"
+#include "game/data/master/MasterScenarioRepository.h"
 
 namespace Tarvik {
 
@@ -15,8 +16,7 @@ std::shared_ptr<engine::Texture2D> MasterRewardReference::Icon(RelationType kind
     }
     if (kind == RelationType::Item) {
         auto row = MasterItemRepository::FindById(masterId);
-        return row ? MasterAssets::Load<engine::Texture2D>(row->LoadIconSprite(), category)
-                   : nullptr;
+        return row ? row->LoadIconSprite(category) : nullptr;
     }
     return nullptr;
 }
@@ -28,9 +28,17 @@ std::string MasterRewardReference::Name(RelationType kind, std::int64_t masterId
     }
     if (kind == RelationType::Item) {
         auto row = MasterItemRepository::FindById(masterId);
-        return row ? row->Name() : std::string();
+        return row ? row->NameText() : std::string();
     }
     return {};
+}
+
+std::string MasterRewardReference::NameWithScenario(RelationType kind, std::int64_t masterId) {
+    if (kind == RelationType::Scenario) {
+        auto row = MasterScenarioRepository::FindById(masterId);
+        return row ? row->Name().value_or("") : std::string();
+    }
+    return Name(kind, masterId);
 }
 
 }  // namespace Tarvik

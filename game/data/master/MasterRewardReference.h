@@ -19,6 +19,8 @@ public:
                                                    AssetBundleCategoryType category);
     // Empty text for another kind or a missing row.
     static std::string Name(RelationType kind, std::int64_t masterId);
+    // The same, a scenario reward giving the scenario's name.
+    static std::string NameWithScenario(RelationType kind, std::int64_t masterId);
 };
 
 }  // namespace Tarvik

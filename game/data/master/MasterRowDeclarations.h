@@ -3,6 +3,7 @@
 
 namespace engine {
 class LayoutAsset;
+class SkeletonData;
 class Texture2D;
 }  // namespace engine
 
@@ -44,5 +45,6 @@ class MasterStageRewardEntity;
 class UserCharacterEntity;
 class UserCharacterGroupEntity;
 class UserPlayerAbilityEntity;
+class UserScenarioEntity;
 class UserStageEntity;
 }  // namespace Tarvik

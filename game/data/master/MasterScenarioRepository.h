@@ -1,21 +1,15 @@
-// The master scenario table, looked up by scenario id.
+// The master table of Scenario rows, looked up by its columns.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "framework/data/RepositoryBase.h"
-#include "framework/data/SaveLocationConstants.h"
+#include "game/data/master/MasterRepositoryBase.h"
 #include "game/data/master/MasterScenarioEntity.h"
 
 namespace Tarvik {
 
-class MasterScenarioRepository
-    : public Vornex::RepositoryBase<MasterScenarioEntity, MasterScenarioRepository> {
+class MasterScenarioRepository final
+    : public MasterRepositoryBase<MasterScenarioEntity, MasterScenarioRepository> {
 public:
-    std::optional<std::string> SaveLocation() const override {
-        return Vornex::SaveLocationConstants::MasterData();
-    }
+    TARVIK_MASTER_FINDERS(TARVIK_MASTER_SCENARIO_COLUMNS)
 };
 
 }  // namespace Tarvik

@@ -36,7 +36,7 @@ std::int64_t QuantityOf(const UserItemRepository::EntityPtr& row) {
 std::optional<RowList> OfCategory(ItemCategoryType category) {
     return UserItemRepository::FindAllBy([category](const UserItemEntity& row) {
         auto master = row.MasterItem();
-        return master && master->CategoryId() == static_cast<std::int32_t>(category);
+        return master && master->CategoryId() == category;
     });
 }
 }  // namespace

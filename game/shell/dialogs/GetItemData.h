@@ -14,7 +14,7 @@ public:
         : itemImage_(std::move(itemImage)), title_(std::move(title)), quantity_(quantity) {}
     // The item's icon and name.
     GetItemData(const MasterItemEntity& item, int quantity)
-        : GetItemData(item.LoadIconSprite(), item.Name(), quantity) {}
+        : GetItemData(item.IconAssetName(), item.NameText(), quantity) {}
 
     const std::string& ItemImage() const { return itemImage_; }
     const std::string& Title() const { return title_; }

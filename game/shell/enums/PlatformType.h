@@ -1,9 +1,16 @@
-// The store platform a build is made for, as the server numbers it.
+// The store platform: of an asset version row, and the one this build is made for.
 #pragma once
+
+#include "game/shell/enums/GameEnum.h"
+
+#define TARVIK_PLATFORM_TYPE_VALUES(X) \
+    X(Ios, 1)                          \
+    X(Android, 2)
 
 namespace Tarvik {
 
-enum class PlatformType : int { Ios = 1, Android = 2 };
+TARVIK_GAME_ENUM(PlatformType, TARVIK_PLATFORM_TYPE_VALUES)
+TARVIK_ENUM_EXTENSIONS(PlatformType, TARVIK_PLATFORM_TYPE_VALUES)
 
 class ExPlatformType {
 public:

@@ -258,3 +258,58 @@ TEST_F(FaultInjection, AFileThatFailsToWriteIsReportedAndTheCallStands) {
 
 }  // namespace
 }  // namespace api_test
+
+namespace api_test {
+namespace {
+
+// The account clients through a reply lost after the server applied the call: the retry
+// dialog, then the retry gets the stored reply, and the server applied the call once.
+TEST_F(FaultInjection, EachAccountClientSurvivesALostReply) {
+    const std::vector<std::string> account = {"GetUniqueId",
+                                              "Launch",
+                                              "Login",
+                                              "GetUserData",
+                                              "GetUpdatedInfo",
+                                              "ProgressTutorial",
+                                              "ChangeName",
+                                              "ChangeDress",
+                                              "SetProfileSex",
+                                              "SetProfileSymbol",
+                                              "SetProfileBirthday",
+                                              "SetProfileFavoriteChara",
+                                              "SendAgeType",
+                                              "IssueMigrationPass",
+                                              "GetMigrationUserInfo",
+                                              "ExecuteMigration"};
+    // Each answers whatever its data: this is about the pipeline, not the values.
+    for (const std::string& api : account)
+        server.Handle(api, [](const auto&, engine::JsonDict& world) {
+            tarvik_test::FakeGameServer::Reply reply;
+            reply.result = engine::JsonDict{
+                {"userBasicInfo", world.At("tables").AsDict()->At("userBasicInfo")}};
+            return reply;
+        });
+    for (const std::string& api : account) {
+        SCOPED_TRACE(api);
+        auto made = HttpClientFactory::Create(api);
+        ASSERT_TRUE(made);
+        server.InjectFault(api, {Kind::DropAfterApply});
+        auto outcome = Run(made);
+        Vornex::AlertDialog* dialog = WaitForDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(client.TitleOf(*dialog), kRetryTitle);
+        ASSERT_TRUE(client.PressDialogButton(dialog->ButtonInfoList()[0].Id));
+        ASSERT_TRUE(RunUntilDone());
+        Settle();
+        EXPECT_EQ(outcome->successes, 1);
+        EXPECT_EQ(server.AppliedCount(api), 1);
+        EXPECT_EQ(server.CallsOf(api).size(), 2u);
+        EXPECT_EQ(client.TopDialog(), nullptr);
+        if (made->IsExcludeLastApiList()) continue;
+        EXPECT_EQ(LocalLastApiRepository::GetLastApi()->Api(), api);
+        EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
+    }
+}
+
+}  // namespace
+}  // namespace api_test

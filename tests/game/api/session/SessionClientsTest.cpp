@@ -17,6 +17,7 @@
 #include "game/api/session/ProgressTutorialHttpClient.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/TempTables.h"
+#include "game/data/master/MasterLoginBonusRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shop/StaminaManager.h"
 #include "tests/game/api/ApiFixture.h"
@@ -195,11 +196,28 @@ TEST_F(SessionClients, LoginAppliesItsTablesThenTheHooksSeeTheSavedRow) {
     EXPECT_EQ(events[0].category, Tarvik::CustomEventType::UserInformation);
     EXPECT_EQ(events[0].name, Tarvik::CustomEventName::UserInfoTotalLoginCount);
     EXPECT_EQ(events[0].value, 42);
-    // The title copies the same login-bonus rows into the list of this run.
-    Tarvik::TempLoginBonusRepository::DeleteAll();
-    Tarvik::TempLoginBonusRepository::InsertFromJsonObject(
-        engine::Json::Parse(R"({"userLoginBonus":[{"id":3,"loginBonusId":9,"position":2}]})"));
-    EXPECT_EQ(Tarvik::TempLoginBonusRepository::EntityList().size(), 1u);
+}
+
+TEST_F(SessionClients, TheLoginBonusListAnnouncesOnlyBeginnersAndLimitedBonuses) {
+    using Temp = Tarvik::TempLoginBonusRepository;
+    Tarvik::MasterLoginBonusRepository::Insert(engine::JsonDict{{"id", 9}, {"categoryId", 1}});
+    Tarvik::MasterLoginBonusRepository::Insert(engine::JsonDict{{"id", 10}, {"categoryId", 2}});
+    Tarvik::MasterLoginBonusRepository::Insert(engine::JsonDict{{"id", 11}, {"categoryId", 4}});
+    Temp::DeleteAll();
+    Temp::InsertFromJsonObject(engine::Json::Parse(R"({"userLoginBonus":[]})"));
+    EXPECT_TRUE(Temp::EntityList().empty());
+    // Constancy, total, and a bonus the master table lacks: nothing to announce.
+    Temp::InsertFromJsonObject(engine::Json::Parse(
+        R"({"userLoginBonus":[{"id":3,"loginBonusId":9,"position":2},
+                              {"id":4,"loginBonusId":10,"position":1},
+                              {"id":5,"loginBonusId":99,"position":1}]})"));
+    EXPECT_EQ(Temp::EntityList().size(), 3u);
+    EXPECT_FALSE(Temp::HasShowLoginBonus());
+    // A limited one is; rows already there stay.
+    Temp::InsertFromJsonObject(
+        engine::Json::Parse(R"({"userLoginBonus":[{"id":6,"loginBonusId":11,"position":3}]})"));
+    EXPECT_EQ(Temp::EntityList().size(), 4u);
+    EXPECT_TRUE(Temp::HasShowLoginBonus());
 }
 
 TEST_F(SessionClients, ALoginReplyWithoutAnAccountRowSendsNoLoginCountEvent) {

@@ -23,7 +23,6 @@
 #include "game/data/master/MasterStageEnemyRepository.h"
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/data/user/UserCharacterRepository.h"
 #include "tests/game/data/master/MasterTestSupport.h"
 #include "tests/support/TestRuntime.h"
 

@@ -1,0 +1,311 @@
+#include "game/data/master/MasterDataLoader.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/rx/WorkerPool.h"
+#include "game/assets/LocalAssetVersionRepository.h"
+#include "game/data/master/MasterAdminCharacterRepository.h"
+#include "game/data/master/MasterArenaRankingRewardRepository.h"
+#include "game/data/master/MasterArenaShopRepository.h"
+#include "game/data/master/MasterBeaconRepository.h"
+#include "game/data/master/MasterBeaconRewardRepository.h"
+#include "game/data/master/MasterCafeSalesResultFormatRepository.h"
+#include "game/data/master/MasterCafeSalesResultWordRepository.h"
+#include "game/data/master/MasterCafeStaffRepository.h"
+#include "game/data/master/MasterCafeStaffSalesPlaceRepository.h"
+#include "game/data/master/MasterCafeStaffSalesRewardRepository.h"
+#include "game/data/master/MasterCampaignRepository.h"
+#include "game/data/master/MasterChallengeMissionRepository.h"
+#include "game/data/master/MasterChapterRepository.h"
+#include "game/data/master/MasterCharacterBattleTalkRepository.h"
+#include "game/data/master/MasterCharacterCategoryRepository.h"
+#include "game/data/master/MasterCharacterElementRepository.h"
+#include "game/data/master/MasterCharacterEvolutionRepository.h"
+#include "game/data/master/MasterCharacterProfileRepository.h"
+#include "game/data/master/MasterCharacterRankupRepository.h"
+#include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterCharacterSkillRepository.h"
+#include "game/data/master/MasterCharacterVoiceRepository.h"
+#include "game/data/master/MasterEnemyRepository.h"
+#include "game/data/master/MasterEnemySkillRepository.h"
+#include "game/data/master/MasterEventGachaRepository.h"
+#include "game/data/master/MasterEventGachaRewardRepository.h"
+#include "game/data/master/MasterExchangeTicketRepository.h"
+#include "game/data/master/MasterExperienceTypeRepository.h"
+#include "game/data/master/MasterFirstTimeScenarioRepository.h"
+#include "game/data/master/MasterForgeMaterialRepository.h"
+#include "game/data/master/MasterGachaRarityGroupRepository.h"
+#include "game/data/master/MasterGachaRepository.h"
+#include "game/data/master/MasterGachaRewardGroupRepository.h"
+#include "game/data/master/MasterGachaStepupRepository.h"
+#include "game/data/master/MasterGameConstantRepository.h"
+#include "game/data/master/MasterGameExplanationRepository.h"
+#include "game/data/master/MasterGemShopRepository.h"
+#include "game/data/master/MasterHomeBannerRepository.h"
+#include "game/data/master/MasterItemRepository.h"
+#include "game/data/master/MasterItemShopGroupRepository.h"
+#include "game/data/master/MasterItemShopRepository.h"
+#include "game/data/master/MasterKnockBackTypeRepository.h"
+#include "game/data/master/MasterLoginBonusRepository.h"
+#include "game/data/master/MasterLoginBonusRewardRepository.h"
+#include "game/data/master/MasterMissionRepository.h"
+#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
+#include "game/data/master/MasterPlayerAbilityRepository.h"
+#include "game/data/master/MasterScenarioRepository.h"
+#include "game/data/master/MasterSkillRepository.h"
+#include "game/data/master/MasterSpellRepository.h"
+#include "game/data/master/MasterStageEnemyRepository.h"
+#include "game/data/master/MasterStageMapRepository.h"
+#include "game/data/master/MasterStageRepository.h"
+#include "game/data/master/MasterStageRewardRepository.h"
+#include "game/data/master/MasterTipsRepository.h"
+#include "game/data/master/MasterTutorialScenarioRepository.h"
+
+// The tables Load fills, in the order their rows are put in place.
+#define TARVIK_MASTER_LOAD_TABLES(X) \
+    X(AdminCharacter)                \
+    X(CafeSalesResultFormat)         \
+    X(CafeSalesResultWord)           \
+    X(CafeStaff)                     \
+    X(CafeStaffSalesPlace)           \
+    X(CafeStaffSalesReward)          \
+    X(Campaign)                      \
+    X(ChallengeMission)              \
+    X(Chapter)                       \
+    X(Character)                     \
+    X(CharacterCategory)             \
+    X(CharacterElement)              \
+    X(CharacterEvolution)            \
+    X(CharacterProfile)              \
+    X(CharacterRankup)               \
+    X(CharacterSkill)                \
+    X(CharacterVoice)                \
+    X(Enemy)                         \
+    X(EnemySkill)                    \
+    X(EventGacha)                    \
+    X(EventGachaReward)              \
+    X(ExchangeTicket)                \
+    X(ExperienceType)                \
+    X(FirstTimeScenario)             \
+    X(ForgeMaterial)                 \
+    X(Gacha)                         \
+    X(GachaRarityGroup)              \
+    X(GachaRewardGroup)              \
+    X(GachaStepup)                   \
+    X(GameConstant)                  \
+    X(GemShop)                       \
+    X(HomeBanner)                    \
+    X(Item)                          \
+    X(ItemShop)                      \
+    X(ItemShopGroup)                 \
+    X(KnockBackType)                 \
+    X(LoginBonus)                    \
+    X(LoginBonusReward)              \
+    X(Mission)                       \
+    X(PlayerAbility)                 \
+    X(PlayerAbilityEffectiveness)    \
+    X(Scenario)                      \
+    X(Skill)                         \
+    X(Spell)                         \
+    X(Stage)                         \
+    X(StageEnemy)                    \
+    X(StageMap)                      \
+    X(StageReward)                   \
+    X(Tips)                          \
+    X(TutorialScenario)              \
+    X(GameExplanation)
+
+// The tables Delete empties, in order.
+#define TARVIK_MASTER_DELETE_TABLES(X) \
+    X(AdminCharacter)                  \
+    X(ArenaRankingReward)              \
+    X(ArenaShop)                       \
+    X(Beacon)                          \
+    X(BeaconReward)                    \
+    X(CafeSalesResultFormat)           \
+    X(CafeSalesResultWord)             \
+    X(CafeStaff)                       \
+    X(CafeStaffSalesPlace)             \
+    X(CafeStaffSalesReward)            \
+    X(Campaign)                        \
+    X(ChallengeMission)                \
+    X(Chapter)                         \
+    X(Character)                       \
+    X(CharacterBattleTalk)             \
+    X(CharacterCategory)               \
+    X(CharacterElement)                \
+    X(CharacterEvolution)              \
+    X(CharacterProfile)                \
+    X(CharacterRankup)                 \
+    X(CharacterSkill)                  \
+    X(CharacterVoice)                  \
+    X(Enemy)                           \
+    X(EnemySkill)                      \
+    X(EventGacha)                      \
+    X(EventGachaReward)                \
+    X(ExchangeTicket)                  \
+    X(ExperienceType)                  \
+    X(FirstTimeScenario)               \
+    X(ForgeMaterial)                   \
+    X(Gacha)                           \
+    X(GachaRarityGroup)                \
+    X(GachaRewardGroup)                \
+    X(GachaStepup)                     \
+    X(GameConstant)                    \
+    X(GemShop)                         \
+    X(HomeBanner)                      \
+    X(Item)                            \
+    X(ItemShop)                        \
+    X(ItemShopGroup)                   \
+    X(KnockBackType)                   \
+    X(LoginBonus)                      \
+    X(LoginBonusReward)                \
+    X(Mission)                         \
+    X(PlayerAbility)                   \
+    X(PlayerAbilityEffectiveness)      \
+    X(Scenario)                        \
+    X(Skill)                           \
+    X(Spell)                           \
+    X(Stage)                           \
+    X(StageEnemy)                      \
+    X(StageMap)                        \
+    X(StageReward)                     \
+    X(Tips)                            \
+    X(TutorialScenario)                \
+    X(GameExplanation)
+
+namespace Tarvik {
+
+namespace {
+
+// What the loader needs of one table, its type erased.
+struct LoadedTable {
+    const std::string& (*name)();
+    const std::string& (*fileName)();
+    PreparedMasterTable (*prepare)(const std::string&);
+};
+
+#define TARVIK_MASTER_LOADED_TABLE_(Name)                                                  \
+    LoadedTable{&Master##Name##Repository::TableName, &Master##Name##Repository::FileName, \
+                &Master##Name##Repository::PrepareForSwap},
+
+const std::vector<LoadedTable>& LoadedTables() {
+    static const std::vector<LoadedTable> tables{
+        TARVIK_MASTER_LOAD_TABLES(TARVIK_MASTER_LOADED_TABLE_)};
+    return tables;
+}
+
+// One table's prepare step as the worker left it: the rows to swap in, or why it failed.
+struct PrepareResult {
+    PreparedMasterTable prepared;
+    bool failed = false;
+    std::string error;
+};
+
+void PrepareOne(const LoadedTable& table, const std::string& folder, PrepareResult& result) {
+    try {
+        result.prepared = table.prepare(folder);
+    } catch (const std::exception& e) {
+        result.failed = true;
+        result.error = e.what();
+    } catch (...) {
+        result.failed = true;
+        result.error = "unknown error";
+    }
+}
+
+std::vector<PrepareResult> PrepareAll(const std::string& folder, engine::rx::WorkerPool* pool) {
+    const auto& tables = LoadedTables();
+    std::vector<PrepareResult> results(tables.size());
+    if (!pool) {
+        for (std::size_t i = 0; i < tables.size(); ++i) PrepareOne(tables[i], folder, results[i]);
+        return results;
+    }
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t remaining = tables.size();
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        // Each job writes its own slot only; the count under the lock orders those writes
+        // before the main thread reads them.
+        pool->Post([&, i] {
+            PrepareOne(tables[i], folder, results[i]);
+            std::lock_guard lock(mutex);
+            if (--remaining == 0) done.notify_one();
+        });
+    }
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return remaining == 0; });
+    return results;
+}
+
+// The device no longer holds a usable copy of these files: the next content check fetches
+// them again. The record is saved only when it changed, so a record not loaded yet is never
+// overwritten with an empty one.
+void ForgetDownloads(const std::vector<std::string>& fileNames) {
+    if (fileNames.empty()) return;
+    auto before = LocalAssetVersionRepository::Count();
+    LocalAssetVersionRepository::DeleteAllBy([&](const LocalAssetVersionEntity& row) {
+        for (auto& name : fileNames)
+            if (row.AssetFileName() == name) return true;
+        return false;
+    });
+    if (LocalAssetVersionRepository::Count() == before) return;
+    try {
+        LocalAssetVersionRepository::SaveSync(true);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MasterDataLoader: the download record was not saved: ") +
+                           e.what());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> MasterDataLoader::Load() {
+    return Load(MasterItemRepository::DownloadFolder());
+}
+
+std::vector<std::string> MasterDataLoader::Load(const std::string& folder) {
+    return Load(folder, &engine::rx::WorkerPool::Shared());
+}
+
+std::vector<std::string> MasterDataLoader::Load(const std::string& folder,
+                                                engine::rx::WorkerPool* pool) {
+    engine::AssertMainThread("MasterDataLoader::Load");
+    // A job of this pool waiting on the pool could wait for itself.
+    if (pool && pool->IsWorkerThread()) pool = nullptr;
+    auto results = PrepareAll(folder, pool);
+    const auto& tables = LoadedTables();
+    std::vector<std::string> failed;
+    std::vector<std::string> failedFiles;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].failed) {
+            engine::Log::Error("MasterDataLoader: " + tables[i].name() +
+                               " keeps its rows: " + results[i].error);
+            failed.push_back(tables[i].name());
+            failedFiles.push_back(tables[i].fileName());
+            continue;
+        }
+        results[i].prepared.Swap();
+    }
+    ForgetDownloads(failedFiles);
+    return failed;
+}
+
+#define TARVIK_MASTER_DELETE_(Name) Master##Name##Repository::DeleteAll();
+
+void MasterDataLoader::Delete(){TARVIK_MASTER_DELETE_TABLES(TARVIK_MASTER_DELETE_)}
+#define TARVIK_MASTER_NAME_(Name) Master##Name##Repository::TableName(),
+
+std::vector<std::string> MasterDataLoader::LoadOrder() {
+    return {TARVIK_MASTER_LOAD_TABLES(TARVIK_MASTER_NAME_)};
+}
+
+std::vector<std::string> MasterDataLoader::DeleteOrder() {
+    return {TARVIK_MASTER_DELETE_TABLES(TARVIK_MASTER_NAME_)};
+}
+
+}  // namespace Tarvik
