@@ -8,9 +8,12 @@
 #include "game/api/battle/GetBattleResultHttpClient.h"
 #include "game/api/battle/StartBattleHttpClient.h"
 #include "game/api/cafe/ShorteningSalesTimeHttpClient.h"
+#include "game/api/cafe/StartSalesHttpClient.h"
+#include "game/api/gacha/DrawGachaHttpClient.h"
 #include "game/api/party/StrengthenWeaponHttpClient.h"
 #include "game/api/reward/ReceivePresentHttpClient.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/shop/BuyItemHttpClient.h"
 #include "tests/game/api/GameplayFixture.h"
 
 namespace api_test {
@@ -96,6 +99,20 @@ TEST_F(BattleAndEvents, CountedEventsFollowTheirMasterRows) {
     ASSERT_TRUE(RunUntilDone());
     EXPECT_EQ(OfferwallHelper::SentEvents().back().name, CustomEventName::CafeSalesShortenCount);
     EXPECT_EQ(OfferwallHelper::SentEvents().back().parameters, std::vector<std::string>{"3時間"});
+
+    // Gachas, sales places and shop offers by their kind's name, then their name.
+    const std::pair<std::shared_ptr<Tarvik::TarvikHttpClient>, std::vector<std::string>> named[] = {
+        {std::make_shared<Tarvik::DrawGachaHttpClient>(std::int64_t{10}, 1), {"Rare", "Gacha_10"}},
+        {std::make_shared<Tarvik::StartSalesHttpClient>(std::int64_t{2}),
+         {"HandshakeSession", "Place"}},
+        {std::make_shared<Tarvik::BuyItemHttpClient>(std::int64_t{3}), {"Limited", "Offer_3"}},
+    };
+    for (const auto& [c, parameters] : named) {
+        SCOPED_TRACE(c->ApiName());
+        Run(c);
+        ASSERT_TRUE(RunUntilDone());
+        EXPECT_EQ(OfferwallHelper::SentEvents().back().parameters, parameters);
+    }
 
     // A stage without a master row counts nothing.
     before = EventCount();
