@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "framework/ext/ExEnum.h"
 #include "game/bridges/OfferwallHelper.h"
+#include "game/data/master/MasterCafeStaffSalesPlaceRepository.h"
 #include "game/data/master/MasterChapterEntity.h"
 #include "game/data/master/MasterChapterRepository.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterGachaRepository.h"
 #include "game/data/master/MasterItemRepository.h"
+#include "game/data/master/MasterItemShopRepository.h"
 #include "game/data/master/MasterPlayerAbilityEntity.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/data/master/MasterStageEntity.h"
@@ -94,11 +98,30 @@ void OfferwallUtility::SetCafeSalesShortenCountEvent(std::int32_t shorteningSale
                                    std::to_string(hours) + "時間", 0);
 }
 
-void OfferwallUtility::SetDrawGachaCountEvent(std::int64_t) {}
+void OfferwallUtility::SetDrawGachaCountEvent(std::int64_t gachaId) {
+    auto gacha = MasterGachaRepository::FindById(gachaId);
+    if (!gacha) return;
+    OfferwallHelper::SetTrackEvent(CustomEventType::Gacha, CustomEventName::DrawGachaCount,
+                                   Vornex::ExEnum::NameOf(gacha->Type()),
+                                   gacha->Name().value_or("") + "_" + std::to_string(gachaId), 0);
+}
 
-void OfferwallUtility::SetCafeSalesCountEvent(std::int64_t) {}
+void OfferwallUtility::SetCafeSalesCountEvent(std::int64_t salesPlaceId) {
+    auto place = MasterCafeStaffSalesPlaceRepository::FindById(salesPlaceId);
+    if (!place) return;
+    OfferwallHelper::SetTrackEvent(CustomEventType::Cafe, CustomEventName::CafeSalesCount,
+                                   Vornex::ExEnum::NameOf(place->TypeId()),
+                                   place->Name().value_or(""), 0);
+}
 
-void OfferwallUtility::SetShopBuyCountEvent(std::int64_t) {}
+void OfferwallUtility::SetShopBuyCountEvent(std::int64_t itemShopId) {
+    auto offer = MasterItemShopRepository::FindById(itemShopId);
+    if (!offer) return;
+    OfferwallHelper::SetTrackEvent(CustomEventType::Shop, CustomEventName::ShopBuyCount,
+                                   Vornex::ExEnum::NameOf(offer->CategoryId()),
+                                   offer->Name().value_or("") + "_" + std::to_string(itemShopId),
+                                   0);
+}
 
 void OfferwallUtility::SetTotalLoginEvent() {
     auto user = UserBasicInfoRepository::GetCurrentUser();

@@ -20,8 +20,7 @@ public:
     static void SetStrengthenPlayerAbilityCountEvent(std::int32_t playerAbilityId);
     // Looks nothing up: "1時間", "3時間" or "6時間" for the types 1, 2 and 3.
     static void SetCafeSalesShortenCountEvent(std::int32_t shorteningSalesType);
-    // The gacha, sales place and item shop master tables are not on the client yet: no row is
-    // found and nothing is sent.
+    // The row's kind by name, then the row's name (with "_<id>" for gachas and offers).
     static void SetDrawGachaCountEvent(std::int64_t gachaId);
     static void SetCafeSalesCountEvent(std::int64_t salesPlaceId);
     static void SetShopBuyCountEvent(std::int64_t itemShopId);

@@ -1,40 +1,22 @@
 // Storage entries converted into experience.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "game/api/ClientSteps.h"
-#include "game/api/TarvikHttpClient.h"
+#include "game/api/party/StorageHttpClient.h"
 
 namespace Tarvik {
 
-class ExchangeExperienceHttpClient : public TarvikHttpClient {
+class ExchangeExperienceHttpClient : public StorageHttpClient {
 public:
-    ExchangeExperienceHttpClient() = default;
-    explicit ExchangeExperienceHttpClient(std::vector<std::int64_t> userStorageId)
-        : userStorageId(std::move(userStorageId)) {}
+    using StorageHttpClient::StorageHttpClient;
     std::string ApiName() const override { return "ExchangeExperience"; }
 
 protected:
-    engine::JsonDict RequestData() const override {
-        return {{"UserStorageId", ClientSteps::Array(userStorageId)}};
-    }
     std::vector<std::string> ReplyKeys() const override {
         return {"userBasicInfo", "userItem", "userPresentBox"};
     }
-    std::vector<std::string> DeletionKeys() const override { return {"userStorage"}; }
-    void OnReplyApplied(const HttpResponse&) override { ClientSteps::RefreshStaminaAndLevel(); }
-    void OnTarvikException(const TarvikException& error) override {
-        // Already used elsewhere: the caller repairs and explains; no dialog here.
-        if (!ClientSteps::SettleSilently(error, ResultCodeType::CharacterNotExist))
-            TarvikHttpClient::OnTarvikException(error);
-    }
-
-private:
-    std::vector<std::int64_t> userStorageId;
 };
 
 }  // namespace Tarvik

@@ -1,42 +1,23 @@
 // Level-ups of familiars and artifacts bought with held experience.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "game/api/ClientSteps.h"
-#include "game/api/TarvikHttpClient.h"
-#include "game/bridges/OfferwallUtility.h"
+#include "game/api/party/StrengthenHttpClient.h"
 
 namespace Tarvik {
 
-class StrengthenFamiliarHttpClient : public TarvikHttpClient {
+class StrengthenFamiliarHttpClient : public StrengthenHttpClient {
 public:
-    StrengthenFamiliarHttpClient() = default;
-    StrengthenFamiliarHttpClient(std::vector<std::int64_t> userCharacterId,
-                                 std::vector<std::int32_t> level)
-        : userCharacterId(std::move(userCharacterId)), level(std::move(level)) {}
+    using StrengthenHttpClient::StrengthenHttpClient;
     std::string ApiName() const override { return "StrengthenFamiliar"; }
 
 protected:
-    engine::JsonDict RequestData() const override {
-        return {{"UserCharacterId", ClientSteps::Array(userCharacterId)},
-                {"Level", ClientSteps::Array(level)}};
-    }
     std::vector<std::string> ReplyKeys() const override {
         return {"userBasicInfo", "userCharacter",   "userItemShop",       "userMission",
                 "userItem",      "userPartyNormal", "userCharacterGroup", "userCharacterAlbum"};
     }
-    void OnReplyApplied(const HttpResponse&) override {
-        ClientSteps::RefreshStaminaAndLevel();
-        OfferwallUtility::SetStrengthenEvent(userCharacterId);
-    }
-
-private:
-    std::vector<std::int64_t> userCharacterId;
-    std::vector<std::int32_t> level;
 };
 
 }  // namespace Tarvik

@@ -9,6 +9,7 @@
 #include "game/api/RequestEnvelope.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
+#include "game/shell/presenter/LoadingManager.h"
 #include "tests/game/api/GameplayFixture.h"
 
 namespace api_test {
@@ -90,6 +91,8 @@ TEST_F(GameplayCatalogue, AfterTheDayChangeOnlyTheExemptClientsGoOut) {
             ASSERT_TRUE(RunUntilDone());
             EXPECT_EQ(outcome->successes, 1);
             EXPECT_EQ(server.CallsOf(c.api).size(), 1u);
+            // The loading indicator hides some frames later; until then it takes the taps.
+            client.StepFrames(Tarvik::LoadingManager::kHideDelayFrames + 2);
             continue;
         }
         Vornex::AlertDialog* dialog = WaitForDialog();

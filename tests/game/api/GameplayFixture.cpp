@@ -41,8 +41,11 @@
 #include "game/api/scenario/GetScenarioListHttpClient.h"
 #include "game/api/scenario/ReadScenarioHttpClient.h"
 #include "game/api/scenario/ReleaseVoiceHttpClient.h"
+#include "game/data/master/MasterCafeStaffSalesPlaceRepository.h"
 #include "game/data/master/MasterChapterRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterGachaRepository.h"
+#include "game/data/master/MasterItemShopRepository.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
@@ -248,7 +251,7 @@ const std::vector<ClientCase>& GameplayCases() {
           "userStepupGacha", "userGacha"},
          {},
          SL,
-         0},
+         1},
         {"ResetEventGacha",
          Made<ResetEventGachaHttpClient>(std::int64_t{12}),
          R"({"GachaId":12})",
@@ -352,7 +355,7 @@ const std::vector<ClientCase>& GameplayCases() {
          {"userBasicInfo"},
          {},
          SL,
-         0},
+         1},
         {"StopSales", Made<StopSalesHttpClient>(), "{}", {"userBasicInfo"}, {}, SL, 0},
         {"ShorteningSalesTime",
          Made<ShorteningSalesTimeHttpClient>(2),
@@ -400,7 +403,7 @@ const std::vector<ClientCase>& GameplayCases() {
          {"userItem", "userBasicInfo", "userItemShop", "userPresentBox"},
          {},
          SL,
-         0},
+         1},
         {"BuyPremium",
          Made<BuyPremiumHttpClient>(std::int64_t{4}),
          R"({"ArenaShopId":4})",
@@ -442,7 +445,7 @@ const std::vector<ClientCase>& GameplayCases() {
 
 GameplayFixture::GameplayFixture() {
     // The rows the counted events look up: stage 101 of chapter 1, the owned characters 11
-    // (a unit) and 12 (a familiar), player ability 5.
+    // (a unit) and 12 (a familiar), player ability 5, gacha 10, sales place 2, item shop 3.
     MasterChapterRepository::Insert(engine::JsonDict{{"id", 1}, {"name", "Chapter"}});
     MasterStageRepository::Insert(
         engine::JsonDict{{"id", 101}, {"name", "Stage"}, {"chapterId", 1}});
@@ -451,6 +454,11 @@ GameplayFixture::GameplayFixture() {
     MasterCharacterRepository::Insert(
         engine::JsonDict{{"id", 1002}, {"name", "Fox"}, {"typeId", 2}});
     MasterPlayerAbilityRepository::Insert(engine::JsonDict{{"id", 5}, {"name", "Ability"}});
+    MasterGachaRepository::Insert(engine::JsonDict{{"id", 10}, {"name", "Gacha"}, {"type", 2}});
+    MasterCafeStaffSalesPlaceRepository::Insert(
+        engine::JsonDict{{"id", 2}, {"name", "Place"}, {"typeId", 1}});
+    MasterItemShopRepository::Insert(
+        engine::JsonDict{{"id", 3}, {"name", "Offer"}, {"categoryId", 2}});
     UserCharacterGroupRepository::Insert(
         engine::JsonDict{{"id", 21}, {"userCharacterId", 11}, {"characterId", 1001}});
     UserCharacterGroupRepository::Insert(
