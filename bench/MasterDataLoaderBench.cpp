@@ -12,112 +12,8 @@
 #include "framework/data/Serialization.h"
 #include "framework/data/TableFile.h"
 #include "framework/ext/ExIO.h"
-#include "game/data/master/MasterAdminCharacterRepository.h"
-#include "game/data/master/MasterCafeSalesResultFormatRepository.h"
-#include "game/data/master/MasterCafeSalesResultWordRepository.h"
-#include "game/data/master/MasterCafeStaffRepository.h"
-#include "game/data/master/MasterCafeStaffSalesPlaceRepository.h"
-#include "game/data/master/MasterCafeStaffSalesRewardRepository.h"
-#include "game/data/master/MasterCampaignRepository.h"
-#include "game/data/master/MasterChallengeMissionRepository.h"
-#include "game/data/master/MasterChapterRepository.h"
-#include "game/data/master/MasterCharacterCategoryRepository.h"
-#include "game/data/master/MasterCharacterElementRepository.h"
-#include "game/data/master/MasterCharacterEvolutionRepository.h"
-#include "game/data/master/MasterCharacterProfileRepository.h"
-#include "game/data/master/MasterCharacterRankupRepository.h"
-#include "game/data/master/MasterCharacterRepository.h"
-#include "game/data/master/MasterCharacterSkillRepository.h"
-#include "game/data/master/MasterCharacterVoiceRepository.h"
 #include "game/data/master/MasterDataLoader.h"
-#include "game/data/master/MasterEnemyRepository.h"
-#include "game/data/master/MasterEnemySkillRepository.h"
-#include "game/data/master/MasterEventGachaRepository.h"
-#include "game/data/master/MasterEventGachaRewardRepository.h"
-#include "game/data/master/MasterExchangeTicketRepository.h"
-#include "game/data/master/MasterExperienceTypeRepository.h"
-#include "game/data/master/MasterFirstTimeScenarioRepository.h"
-#include "game/data/master/MasterForgeMaterialRepository.h"
-#include "game/data/master/MasterGachaRarityGroupRepository.h"
-#include "game/data/master/MasterGachaRepository.h"
-#include "game/data/master/MasterGachaRewardGroupRepository.h"
-#include "game/data/master/MasterGachaStepupRepository.h"
-#include "game/data/master/MasterGameConstantRepository.h"
-#include "game/data/master/MasterGameExplanationRepository.h"
-#include "game/data/master/MasterGemShopRepository.h"
-#include "game/data/master/MasterHomeBannerRepository.h"
-#include "game/data/master/MasterItemRepository.h"
-#include "game/data/master/MasterItemShopGroupRepository.h"
-#include "game/data/master/MasterItemShopRepository.h"
-#include "game/data/master/MasterKnockBackTypeRepository.h"
-#include "game/data/master/MasterLoginBonusRepository.h"
-#include "game/data/master/MasterLoginBonusRewardRepository.h"
-#include "game/data/master/MasterMissionRepository.h"
-#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
-#include "game/data/master/MasterPlayerAbilityRepository.h"
-#include "game/data/master/MasterScenarioRepository.h"
-#include "game/data/master/MasterSkillRepository.h"
-#include "game/data/master/MasterSpellRepository.h"
-#include "game/data/master/MasterStageEnemyRepository.h"
-#include "game/data/master/MasterStageMapRepository.h"
-#include "game/data/master/MasterStageRepository.h"
-#include "game/data/master/MasterStageRewardRepository.h"
-#include "game/data/master/MasterTipsRepository.h"
-#include "game/data/master/MasterTutorialScenarioRepository.h"
-
-// The tables the loader fills.
-#define LOADED_TABLES(X)          \
-    X(AdminCharacter)             \
-    X(CafeSalesResultFormat)      \
-    X(CafeSalesResultWord)        \
-    X(CafeStaff)                  \
-    X(CafeStaffSalesPlace)        \
-    X(CafeStaffSalesReward)       \
-    X(Campaign)                   \
-    X(ChallengeMission)           \
-    X(Chapter)                    \
-    X(Character)                  \
-    X(CharacterCategory)          \
-    X(CharacterElement)           \
-    X(CharacterEvolution)         \
-    X(CharacterProfile)           \
-    X(CharacterRankup)            \
-    X(CharacterSkill)             \
-    X(CharacterVoice)             \
-    X(Enemy)                      \
-    X(EnemySkill)                 \
-    X(EventGacha)                 \
-    X(EventGachaReward)           \
-    X(ExchangeTicket)             \
-    X(ExperienceType)             \
-    X(FirstTimeScenario)          \
-    X(ForgeMaterial)              \
-    X(Gacha)                      \
-    X(GachaRarityGroup)           \
-    X(GachaRewardGroup)           \
-    X(GachaStepup)                \
-    X(GameConstant)               \
-    X(GemShop)                    \
-    X(HomeBanner)                 \
-    X(Item)                       \
-    X(ItemShop)                   \
-    X(ItemShopGroup)              \
-    X(KnockBackType)              \
-    X(LoginBonus)                 \
-    X(LoginBonusReward)           \
-    X(Mission)                    \
-    X(PlayerAbility)              \
-    X(PlayerAbilityEffectiveness) \
-    X(Scenario)                   \
-    X(Skill)                      \
-    X(Spell)                      \
-    X(Stage)                      \
-    X(StageEnemy)                 \
-    X(StageMap)                   \
-    X(StageReward)                \
-    X(Tips)                       \
-    X(TutorialScenario)           \
-    X(GameExplanation)
+#include "game/data/master/MasterDataLoaderTables.h"
 
 namespace {
 
@@ -187,7 +83,7 @@ void BM_FullSetStages(benchmark::State& state) {
     auto& folder = TablesFolder();
     int stage = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        LOADED_TABLES(RUN_STAGE_)
+        TARVIK_MASTER_LOAD_TABLES(RUN_STAGE_)
     }
 }
 

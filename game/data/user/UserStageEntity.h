@@ -11,6 +11,8 @@
 
 namespace Tarvik {
 
+class MasterScenarioEntity;
+
 #define TARVIK_USER_STAGE_COLUMNS(KEY, COL, DATE) \
     KEY(std::int64_t, id, 0)                      \
     COL(std::int64_t, userId, UserId)             \
@@ -73,6 +75,8 @@ class UserScenarioEntity : public Vornex::EntityBase<UserScenarioEntity> {
 public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return enable; }
+    // The master scenario of the read mark; null when its row is missing.
+    std::shared_ptr<MasterScenarioEntity> MasterScenario() const;
 };
 
 #define TARVIK_USER_BATTLE_RECORD_COLUMNS(KEY, COL, DATE) \

@@ -361,6 +361,16 @@ TEST_F(MasterTablesII, MissionAndLoginBonusRewardTexts) {
     EXPECT_EQ(MasterMissionRepository::FindById(1)->RewardToString(), "序章 × 2");
     EXPECT_EQ(MasterMissionRepository::FindById(2)->RewardToString(), "団子 × 5");
     EXPECT_FALSE(MasterMissionRepository::FindById(1)->LoadMissionIcon());
+    // The read marks and their scenarios, both ways.
+    auto mark = UserScenarioRepository::Insert(
+        *engine::Json::Parse(R"({"id":1,"scenarioId":3,"isRead":true})").AsDict());
+    auto lost =
+        UserScenarioRepository::Insert(*engine::Json::Parse(R"({"id":2,"scenarioId":4})").AsDict());
+    EXPECT_EQ(MasterScenarioRepository::FindById(3)->UserScenario(), mark);
+    EXPECT_EQ(mark->MasterScenario(), MasterScenarioRepository::FindById(3));
+    EXPECT_FALSE(lost->MasterScenario());
+    Fill<MasterScenarioRepository>(R"([{"id":5}])");
+    EXPECT_FALSE(MasterScenarioRepository::FindById(5)->UserScenario());
 
     Fill<MasterLoginBonusRewardRepository>(R"([
         {"id":1,"loginBonusId":2,"loginBonusNumber":20},{"id":2,"loginBonusId":2,"loginBonusNumber":5},
