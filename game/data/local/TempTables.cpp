@@ -87,15 +87,4 @@ void TempStorageSettingRepository::SetSortType(CharacterSortCategoryType categor
     if (auto row = FirstOrNull()) row->SetSortType(category, order);
 }
 
-bool TempLoginBonusRepository::HasShowLoginBonus() {
-    for (const auto& row : FindAll()) {
-        auto master = MasterLoginBonusRepository::FindById(row->LoginBonusId());
-        if (!master) continue;
-        LoginBonusCategoryType category = master->CategoryId();
-        if (category != LoginBonusCategoryType::Constancy && category != LoginBonusCategoryType::Total)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace Tarvik
