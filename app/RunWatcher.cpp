@@ -12,6 +12,7 @@
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelManager.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
@@ -112,7 +113,12 @@ void RunWatcher::TapThrough() {
     if (auto* terms = front->FindPresenter<Tarvik::CommonUserAgreementPresenter>()) {
         target = terms->yesButton.Get();
     } else if (auto* pop = front->FindPresenter<Tarvik::DownloadPopPresenter>()) {
-        target = pop->allButton.Get();
+        // The pop-up is drawn over no canvas of its own here: its button is pressed directly.
+        if (engine::Button* all = pop->allButton.Get()) {
+            Vornex::ExTrigger::OnForceClick(all);
+            nextTapFrame_ = frame + kTapPauseFrames;
+        }
+        return;
     } else if (auto* title = front->FindPresenter<Tarvik::TitlePresenter>()) {
         if (!title->IsRunningStartup()) target = title->startButton.Get();
     }

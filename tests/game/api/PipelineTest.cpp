@@ -342,7 +342,8 @@ TEST_F(Pipeline, TheLoginReplaySendsTheRecordUnchanged) {
 }
 
 // The replay is reported as a recovered call of the recorded API, once, before it goes out;
-// a replay the server judges is settled, one lost in transport stays for the next login.
+// a replay the server judges is settled; one lost in transport offers the retry dialog and
+// the retry's reply settles it.
 TEST_F(Pipeline, TheLoginReplayReportsTheRecoveredApi) {
     using Kind = tarvik_test::FakeGameServer::FaultKind;
     using Tarvik::HttpClientFactory;
@@ -350,12 +351,12 @@ TEST_F(Pipeline, TheLoginReplayReportsTheRecoveredApi) {
         const char* name;
         std::optional<Kind> fault;
         HttpClientFactory::ReplayOutcome outcome;
-        bool settled;
+        bool retried;
     };
     const Case cases[] = {
-        {"reply", std::nullopt, HttpClientFactory::ReplayOutcome::Continue, true},
-        {"result code", Kind::ResultCode, HttpClientFactory::ReplayOutcome::Stop, true},
-        {"transport", Kind::Status500, HttpClientFactory::ReplayOutcome::Stop, false},
+        {"reply", std::nullopt, HttpClientFactory::ReplayOutcome::Continue, false},
+        {"result code", Kind::ResultCode, HttpClientFactory::ReplayOutcome::Stop, false},
+        {"transport", Kind::Status500, HttpClientFactory::ReplayOutcome::Continue, true},
     };
     std::size_t events = 0;
     for (const Case& c : cases) {
@@ -366,10 +367,14 @@ TEST_F(Pipeline, TheLoginReplayReportsTheRecoveredApi) {
         auto outcome = std::make_shared<HttpClientFactory::ReplayOutcome>();
         task =
             owner->StartCoroutine(HttpClientFactory::ReplayLastApi(outcome, Client("StartBattle")));
+        if (c.retried) {
+            WaitForDialog();
+            ASSERT_TRUE(client.PressDialogButton(1));
+        }
         ASSERT_TRUE(RunUntilDone());
         if (client.TopDialog()) client.TopDialog()->Dismiss();
         EXPECT_EQ(*outcome, c.outcome);
-        EXPECT_EQ(LocalLastApiRepository::IsLastApiFailure(), !c.settled);
+        EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
         const auto& sent = Tarvik::OfferwallHelper::SentEvents();
         ASSERT_EQ(sent.size(), ++events);
         EXPECT_EQ(sent.back().category, Tarvik::CustomEventType::Api);

@@ -1,7 +1,9 @@
 #include <set>
+#include <string>
 
 #include "engine/platform/SafeFile.h"
 #include "engine/render/Screen.h"
+#include "game/data/local/LocalUserRepository.h"
 #include "tests/game/assets/AssetsFixture.h"
 #include "tests/support/FaultInjection.h"
 
@@ -130,6 +132,9 @@ TEST_F(DownloadFlow, TheFirstTimeFlagFetchesTheFirstTimeFilesAndShowsTheWholeSiz
 }
 
 TEST_F(DownloadFlow, CancelReturnsToTheTitleAndFetchesNothing) {
+    // A device that has its account id: the title asks the game server nothing before its
+    // start tap.
+    Tarvik::LocalUserRepository::SaveUUId(std::string("device-uuid-0001"));
     AddBundle("co_icon_item_1");
     StartUpdate();
     ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
