@@ -46,6 +46,8 @@ public:
 
     // Clips of rows that are not built in come from here; without one they cannot load.
     static void SetBundleSource(std::shared_ptr<SoundBundleSource> source);
+    // Whether clips that are no built-in resource can be fetched from bundles.
+    bool HasBundleSource() const { return bundles_ != nullptr; }
 
     static void Play(std::string_view audioClipName);
     static void Play(const std::shared_ptr<engine::AudioClip>& clip);

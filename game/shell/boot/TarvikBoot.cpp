@@ -12,6 +12,7 @@
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "game/api/ApiManager.h"
+#include "game/assets/BundleSoundSource.h"
 #include "game/bridges/AndroidBackButtonHandler.h"
 #include "game/bridges/AttributionHelper.h"
 #include "game/bridges/OfferwallHelper.h"
@@ -52,6 +53,8 @@ void TarvikBoot::SetGameConfig() {
     Vornex::ExPlayerPref::LoadSync(true);
     SoundManager::LoadMasterAndInitialize(SoundConfig::LoadFromResources("SoundConfig"),
                                           engine::AudioMixerUpdateMode::UnscaledTime);
+    // Clips that are no built-in resource come from the downloaded bundles.
+    BundleSoundSource::Install();
 }
 
 engine::Task TarvikBoot::Boot() {

@@ -53,6 +53,7 @@ TEST_F(Boot, ConfiguresOnceAndLoadsTheMainSceneOnlyOnceTheTitleIsOpen) {
     EXPECT_FLOAT_EQ(dialogs->BlockerImageShowAnimationSeconds(), 0.25f);
     EXPECT_NE(engine::Node::FindByName("AndroidBackButtonHandler"), nullptr);
     EXPECT_TRUE(Tarvik::SoundManager::Instance()->IsInitialized());
+    EXPECT_TRUE(Tarvik::SoundManager::Instance()->HasBundleSource());
     EXPECT_TRUE(engine::FindObjectsOfType<Tarvik::TarvikBoot>(true).empty());  // gone
 }
 
