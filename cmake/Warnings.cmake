@@ -12,10 +12,17 @@ target_include_directories(tarvik_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # Each layer is one library made of every source below its folder; a layer
 # with no sources yet is an interface library so the ones above still link.
+# Shared layers keep one copy of the code for the forty test programs, where static
+# ones put the whole client into each of them (tens of gigabytes in a sanitizer build).
+option(TARVIK_SHARED_LAYERS "Build the engine, framework and game layers as shared libraries" OFF)
 function(tarvik_layer name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(TARVIK_SHARED_LAYERS)
+      add_library(${name} SHARED ${sources})
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
     add_library(${name} INTERFACE)
