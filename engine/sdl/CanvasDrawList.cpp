@@ -75,7 +75,8 @@ struct Walker {
                     graphic = static_cast<Graphic*>(c);
                     graphicBits = kind;
                 }
-            } else if (kind & CanvasDrawList::kSkeleton) {
+            } else if ((kind & CanvasDrawList::kSkeleton) && !(kind & CanvasDrawList::kWorld)) {
+                // A canvas's own figure; one in the world draws through the cameras.
                 if (!skeleton && c->IsActiveAndEnabled()) skeleton = c;
             } else if (kind & (CanvasDrawList::kRectMask | CanvasDrawList::kMask)) {
                 if (!c->IsActiveAndEnabled()) continue;

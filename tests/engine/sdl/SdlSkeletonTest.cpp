@@ -85,7 +85,8 @@ TEST_F(SdlSkeletonTest, CanvasFigureTakesItsColourAndTheGroupsAlpha) {
     ASSERT_TRUE(figure->IsValid());
     Draw();
     EXPECT_TRUE(Near(Pixel(95, 50), {128, 0, 0, 255}));
-    EXPECT_TRUE(Near(Pixel(107, 50), kBlack));  // the hand: blue times yellow
+    // The hand, blue times yellow, at half over the body.
+    EXPECT_TRUE(Near(Pixel(107, 50), {64, 0, 0, 255}));
     EXPECT_TRUE(Near(Pixel(112, 50), kBlack));
     figure->SetEnabled(false);
     Draw();
