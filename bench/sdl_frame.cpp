@@ -1,7 +1,8 @@
 // One drawn frame of 2,000 UI nodes with text: SDL's software renderer (offscreen) beside the
 // null renderer, milliseconds per frame. Tiled: 40 panels side by side, as a screen of lists
 // and icons is. Stacked: the 40 panels on top of each other, every cell drawn over 40 times,
-// which shows the software renderer's fill rate.
+// which shows the software renderer's fill rate; with opaque panels, as screens stacked over
+// others are, all but the top one are hidden.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,7 +26,7 @@ namespace {
 
 // 40 panels of 49 cells; every other cell is a label, the rest images: 2,000 nodes.
 struct Screen2000 {
-    Screen2000(bool sdl, bool stacked)
+    Screen2000(bool sdl, bool stacked, bool opaque = false)
         : runtime(RuntimeOptions{
               (std::filesystem::temp_directory_path() / "bench_sdl_frame").string(), {}, 60}) {
         Screen::SetResolution(1136, 640);
@@ -44,7 +45,8 @@ struct Screen2000 {
             prt->SetSizeDelta(stacked ? Vector2{1100, 600} : Vector2{140, 126});
             if (!stacked)
                 prt->SetAnchoredPosition({-497.0f + (p % 8) * 142, -256.0f + (p / 8) * 128});
-            panel->AddComponent<Image>()->SetColor({1, 1, 1, 0.1f});
+            panel->AddComponent<Image>()->SetColor(opaque ? Color{0.1f, 0.1f, 0.1f, 1}
+                                                          : Color{1, 1, 1, 0.1f});
             ++nodes;
             const float cw = stacked ? 140 : 20, ch = stacked ? 70 : 18;
             for (int i = 0; i < 49 && nodes < 2000; ++i, ++nodes) {
@@ -69,8 +71,8 @@ struct Screen2000 {
     Runtime runtime;
 };
 
-void DrawFrames(benchmark::State& state, bool sdl, bool stacked) {
-    Screen2000 screen(sdl, stacked);
+void DrawFrames(benchmark::State& state, bool sdl, bool stacked, bool opaque = false) {
+    Screen2000 screen(sdl, stacked, opaque);
     for (auto _ : state) screen.runtime.Step(1.0f / 60);
     state.SetLabel(sdl ? "SDL software, offscreen" : "null renderer");
 }
@@ -87,10 +89,14 @@ void BM_Frame2000NodesStackedSdlSoftware(benchmark::State& state) {
 void BM_Frame2000NodesStackedNullRenderer(benchmark::State& state) {
     DrawFrames(state, false, true);
 }
+void BM_Frame2000NodesStackedOpaqueSdlSoftware(benchmark::State& state) {
+    DrawFrames(state, true, true, true);
+}
 
 BENCHMARK(BM_Frame2000NodesTiledSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000NodesTiledNullRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000NodesStackedSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000NodesStackedNullRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2000NodesStackedOpaqueSdlSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -53,6 +54,7 @@ struct Walker {
         Matrix4x4 world =
             parentWorld * Matrix4x4::TRS(n->LocalPosition(), n->LocalRotation(), n->LocalScale());
         Graphic* graphic = nullptr;
+        Component* skeleton = nullptr;
         std::uint16_t graphicBits = 0;
         bool hideGraphic = false;
         bool stencil = false;
@@ -73,6 +75,9 @@ struct Walker {
                     graphic = static_cast<Graphic*>(c);
                     graphicBits = kind;
                 }
+            } else if ((kind & CanvasDrawList::kSkeleton) && !(kind & CanvasDrawList::kWorld)) {
+                // A canvas's own figure; one in the world draws through the cameras.
+                if (!skeleton && c->IsActiveAndEnabled()) skeleton = c;
             } else if (kind & (CanvasDrawList::kRectMask | CanvasDrawList::kMask)) {
                 if (!c->IsActiveAndEnabled()) continue;
                 if (kind & CanvasDrawList::kMask) {
@@ -88,6 +93,9 @@ struct Walker {
         if (graphic && !hideGraphic && alpha > 0 && !(clip && clip->Empty()))
             out.push_back({graphic, camera, world, alpha, clip, DrawItem::Kind::Graphic, nullptr,
                            graphicBits});
+        if (skeleton && alpha > 0 && !(clip && clip->Empty()))
+            out.push_back({nullptr, camera, world, alpha, clip, DrawItem::Kind::World, skeleton,
+                           CanvasDrawList::kSkeleton});
         // The rectangle clips the children always; a mask with a graphic clips to its shape.
         stencil = stencil && graphic && childClip && !childClip->Empty() && alpha > 0;
         if (stencil)
@@ -117,9 +125,18 @@ Matrix4x4 ParentWorld(const Node* n) {
     return n->Parent() ? n->Parent()->LocalToWorldMatrix() : Matrix4x4{};
 }
 
-// Alpha and clipping that reach a nested canvas from the nodes above it.
+// The part of the screen a camera draws on; none for overlays.
+std::optional<ScreenClip> Viewport(const Camera* camera) {
+    if (!camera) return std::nullopt;
+    Rect r = camera->PixelRect();
+    return ScreenClip{r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+// Alpha, clipping and stencil masks that reach a nested canvas from the nodes above it; the
+// masks outermost first, each with the clip of its scope.
 void Inherited(const Canvas* canvas, const Camera* camera, float& alpha,
-               std::optional<ScreenClip>& clip) {
+               std::optional<ScreenClip>& clip, std::vector<DrawItem>& masks,
+               CanvasDrawList& kinds) {
     alpha = 1;
     std::vector<const Node*> chain;
     for (const Node* n = canvas->GetNode()->Parent(); n; n = n->Parent()) chain.push_back(n);
@@ -127,15 +144,22 @@ void Inherited(const Canvas* canvas, const Camera* camera, float& alpha,
         const Node* n = *it;
         if (auto* g = n->GetComponent<CanvasGroup>(); g && g->Enabled())
             alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
-        const Component* mask = n->GetComponent<RectMask2D>();
-        if (!mask) mask = n->GetComponent<Mask>();
-        if (mask && mask->IsActiveAndEnabled())
-            if (auto* rt = n->GetComponent<RectTransform>()) {
-                std::vector<DrawItem> none;
-                Walker w{camera, none};
-                ScreenClip r = w.RectOnScreen(n->LocalToWorldMatrix(), rt->GetRect());
-                clip = clip ? clip->Intersect(r) : r;
-            }
+        const Component* rectMask = n->GetComponent<RectMask2D>();
+        const auto* mask = n->GetComponent<Mask>();
+        const bool stencil = mask && mask->IsActiveAndEnabled();
+        if (!(rectMask && rectMask->IsActiveAndEnabled()) && !stencil) continue;
+        auto* rt = n->GetComponent<RectTransform>();
+        if (!rt) continue;
+        std::vector<DrawItem> none;
+        Walker w{camera, none};
+        const Matrix4x4 world = n->LocalToWorldMatrix();
+        ScreenClip r = w.RectOnScreen(world, rt->GetRect());
+        clip = clip ? clip->Intersect(r) : r;
+        // The canvas shows only inside the shape of a mask's graphic, as a child would.
+        auto* graphic = stencil ? n->GetComponent<Graphic>() : nullptr;
+        if (graphic && graphic->IsActiveAndEnabled() && alpha > 0 && !clip->Empty())
+            masks.push_back({graphic, camera, world, alpha, clip, DrawItem::Kind::MaskBegin,
+                             nullptr, kinds.KindOf(graphic)});
     }
 }
 
@@ -143,15 +167,21 @@ void Inherited(const Canvas* canvas, const Camera* camera, float& alpha,
 
 void CanvasDrawList::CollectGroup(Canvas* canvas, const Camera* camera) {
     float alpha = 1;
-    std::optional<ScreenClip> clip;
-    if (!canvas->IsRootCanvas()) Inherited(canvas, camera, alpha, clip);
+    std::optional<ScreenClip> clip = Viewport(camera);
+    std::vector<DrawItem> masks;
+    if (!canvas->IsRootCanvas()) Inherited(canvas, camera, alpha, clip, masks, *this);
+    items_.insert(items_.end(), masks.begin(), masks.end());
     Walker w{camera, items_, this};
     w.Walk(canvas->GetNode(), ParentWorld(canvas->GetNode()), alpha, clip, true);
+    for (auto it = masks.rbegin(); it != masks.rend(); ++it) {
+        items_.push_back(*it);
+        items_.back().kind = DrawItem::Kind::MaskEnd;
+    }
 }
 
 void CanvasDrawList::CollectWorld(Component* renderer, const Camera* camera) {
-    items_.push_back({nullptr, camera, renderer->GetNode()->LocalToWorldMatrix(), 1, std::nullopt,
-                      DrawItem::Kind::World, renderer});
+    items_.push_back({nullptr, camera, renderer->GetNode()->LocalToWorldMatrix(), 1,
+                      Viewport(camera), DrawItem::Kind::World, renderer, KindOf(renderer)});
 }
 
 std::uint16_t CanvasDrawList::KindOf(const Component* c) {
@@ -169,6 +199,8 @@ std::uint16_t CanvasDrawList::KindOf(const Component* c) {
     if (dynamic_cast<const LineRenderer*>(c) || dynamic_cast<const SpriteRenderer*>(c) ||
         dynamic_cast<const ParticleSystem*>(c))
         kind |= kWorld;
+    if (dynamic_cast<const SkeletonRenderer*>(c)) kind |= kWorld | kSkeleton;
+    if (dynamic_cast<const SkeletonGraphic*>(c)) kind |= kSkeleton;
     kinds_.emplace(type, kind);
     return kind;
 }

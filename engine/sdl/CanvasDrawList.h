@@ -34,7 +34,8 @@ struct DrawItem {
         // shape the mask's graphic draws (which is in `graphic`).
         MaskBegin,
         MaskEnd,
-        // A line, particle system or sprite in `renderer`, drawn through the camera.
+        // A line, particle system, sprite or skeleton in `renderer`, drawn through the camera
+        // (a skeleton in a canvas: through the canvas).
         World,
     };
     Graphic* graphic;
@@ -69,6 +70,7 @@ public:
         kWorld = 64,  // a line, particle system or sprite
         kLabel = 128,
         kImage = 256,
+        kSkeleton = 512,  // a skeleton's figure: in the world, or in a canvas
     };
     std::uint16_t KindOf(const Component* c);
 

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +15,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -58,6 +63,41 @@ SDL_Color LerpColor(const Color& a, const Color& b, float t) {
 }
 
 constexpr const char* kFadeShader = "UI/FadeMask";
+
+// SDL's blend over ARGB rows: colour = src * a + dst * (1 - a), alpha = a + dstA * (1 - a), each
+// channel rounded to the nearest; two channels ride in each 32-bit lane.
+std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t ia, std::uint32_t srb, std::uint32_t sag) {
+    std::uint32_t rb = (d & 0x00ff00ffu) * ia + srb + 0x00800080u;
+    std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * ia + sag + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+void BlendRow(std::uint32_t* row, int n, std::uint32_t rgb, std::uint32_t a) {
+    const std::uint32_t src = rgb | 0xff000000u, ia = 255 - a;
+    const std::uint32_t srb = (src & 0x00ff00ffu) * a, sag = ((src >> 8) & 0x00ff00ffu) * a;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel to each 16-bit lane: the same sums, rounded alike.
+    const auto lane = [&](int shift) {
+        return static_cast<short>(((src >> shift) & 0xff) * a + 128);
+    };
+    const __m128i add =
+        _mm_setr_epi16(lane(0), lane(8), lane(16), lane(24), lane(0), lane(8), lane(16), lane(24));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(ia));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), add);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), add);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) row[i] = BlendPixel(row[i], ia, srb, sag);
+}
 }  // namespace
 
 bool SdlRenderer::ChooseVideoDriver(bool headless) {
@@ -82,10 +122,9 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
     width_ = Screen::Width();
     height_ = Screen::Height();
     if (offscreen_) {
-        // No window at all: a software renderer over a stand-in surface draws into the frame
-        // texture, and nothing loads a GL driver.
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        // No window at all: a software renderer draws straight into a surface of the frame's
+        // size, whose pixels the large fills write themselves; nothing loads a GL driver.
+        MakeOffscreenRenderer();
     } else {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_SHOWN);
@@ -103,6 +142,23 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no renderer on video driver " + driver_ + ": " + why);
     }
+    MakeRendererResources();
+}
+
+SdlRenderer::~SdlRenderer() {
+    DropRendererResources();
+    SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::MakeOffscreenRenderer() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+}
+
+void SdlRenderer::MakeRendererResources() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<SdlTextureCache>(renderer_);
     glyphs_ = std::make_unique<GlyphAtlas>(
@@ -111,31 +167,49 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
     EnsureFrameSize();
 }
 
-SdlRenderer::~SdlRenderer() {
-    runs_.reset();
-    for (auto& [key, solid] : solids_)
-        if (solid.texture) SDL_DestroyTexture(solid.texture);
-    glyphs_.reset();
-    textures_.reset();
-    for (SDL_Texture* t : maskBackgrounds_)
-        if (t) SDL_DestroyTexture(t);
-    for (SDL_Texture* t : {maskContent_, maskShape_, cutout_, frame_})
-        if (t) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (surface_) SDL_FreeSurface(surface_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-void SdlRenderer::EnsureFrameSize() {
-    int w = Screen::Width(), h = Screen::Height();
-    if (frame_ && w == width_ && h == height_) return;
-    if (frame_) SDL_DestroyTexture(frame_);
-    // Mask targets are made again at the new size when next needed.
+void SdlRenderer::DropTargets() {
     for (SDL_Texture*& t : maskBackgrounds_)
         if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
     for (SDL_Texture** t : {&maskContent_, &maskShape_})
         if (*t) SDL_DestroyTexture(std::exchange(*t, nullptr));
+}
+
+void SdlRenderer::DropRendererResources() {
+    runs_.reset();
+    for (auto& [key, solid] : solids_)
+        if (solid.texture) SDL_DestroyTexture(solid.texture);
+    solids_.clear();
+    glyphs_.reset();
+    textures_.reset();
+    DropTargets();
+    for (SDL_Texture** t : {&cutout_, &frame_})
+        if (*t) SDL_DestroyTexture(std::exchange(*t, nullptr));
+    cutoutMask_ = nullptr;
+    cutoutLevel_ = -1;
+}
+
+void SdlRenderer::EnsureFrameSize() {
+    int w = Screen::Width(), h = Screen::Height();
+    if (offscreen_) {
+        if (surface_ && surface_->w == w && surface_->h == h) return;
+        // The software renderer is bound to its surface: a new size is a new renderer, and
+        // what it made (pictures, glyphs, runs) is made again as it is next drawn.
+        DropRendererResources();
+        SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+        SDL_FreeSurface(std::exchange(surface_, nullptr));
+        width_ = w;
+        height_ = h;
+        MakeOffscreenRenderer();
+        if (!renderer_)
+            throw std::runtime_error(std::string("no offscreen frame: ") + SDL_GetError());
+        MakeRendererResources();
+        pixelsValid_ = false;
+        return;
+    }
+    if (frame_ && w == width_ && h == height_) return;
+    if (frame_) SDL_DestroyTexture(frame_);
+    // Mask targets are made again at the new size when next needed.
+    DropTargets();
     width_ = w;
     height_ = h;
     if (window_) SDL_SetWindowSize(window_, w, h);
@@ -144,6 +218,19 @@ void SdlRenderer::EnsureFrameSize() {
     // Copied, never blended: mask scopes and the window take it as it is.
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     pixelsValid_ = false;
+}
+
+void SdlRenderer::CopyFrame(SDL_Texture* to, const SDL_Rect& r) {
+    if (!offscreen_) {
+        Target(to);
+        SDL_RenderCopy(renderer_, frame_, &r, &r);
+        return;
+    }
+    Flush();
+    SDL_RenderFlush(renderer_);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface_->pixels);
+    SDL_UpdateTexture(to, &r, pixels + static_cast<std::size_t>(r.y) * surface_->pitch + r.x * 4,
+                      surface_->pitch);
 }
 
 void SdlRenderer::Render(Runtime& runtime) {
@@ -160,10 +247,12 @@ void SdlRenderer::Render(Runtime& runtime) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     batchTexture_ = nullptr;
-    for (const DrawItem& item : drawList_.Items()) {
+    FindCovered();
+    for (std::size_t i = 0; i < drawList_.Items().size(); ++i) {
+        const DrawItem& item = drawList_.Items()[i];
         switch (item.kind) {
             case DrawItem::Kind::Graphic:
-                DrawGraphic(item);
+                if (!covered_[i]) DrawGraphic(item);
                 break;
             case DrawItem::Kind::MaskBegin:
                 BeginMask(item);
@@ -193,7 +282,9 @@ void SdlRenderer::Render(Runtime& runtime) {
 
 void SdlRenderer::Target(SDL_Texture* target) {
     Flush();
+    // Offscreen, the frame is the surface the renderer draws on.
     SDL_SetRenderTarget(renderer_, target);
+    target_ = target;
     // A new target starts unclipped.
     SDL_RenderSetClipRect(renderer_, nullptr);
     batchClip_.reset();
@@ -249,8 +340,7 @@ void SdlRenderer::BeginMask(const DrawItem& item) {
         masks_.back().stencil = false;
         return;
     }
-    Target(under);
-    SDL_RenderCopy(renderer_, frame_, &inside, &inside);
+    CopyFrame(under, inside);
     Target(frame_);
 }
 
@@ -288,8 +378,7 @@ void SdlRenderer::EndMask(const DrawItem& item) {
     const SDL_Rect r{m.x, m.y, m.w, m.h};
     if (content && shape) {
         // frame = children * shape + under * (1 - shape), in the blend modes every renderer has.
-        Target(content);
-        SDL_RenderCopy(renderer_, frame_, &r, &r);
+        CopyFrame(content, r);
         DrawMaskShape(item, shape, false);
         Target(content);
         SDL_SetTextureBlendMode(shape, SDL_BLENDMODE_MOD);
@@ -646,29 +735,172 @@ void SdlRenderer::DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float a
 
 namespace {
 
-bool ShapeIsTheRegion(const Mesh& mesh, const DrawItem& item, const SDL_Rect& region, int height) {
-    if (mesh.triangles.size() != 6) return false;
+// A one-quad mesh as an upright rectangle on the screen, its colour white with the least alpha
+// of its corners (opaque, or not).
+std::optional<UprightRect> MeshRect(const Mesh& mesh, const DrawItem& item, int height) {
+    if (mesh.triangles.size() != 6) return std::nullopt;
     SDL_Vertex v[6];
+    std::uint8_t alpha = 255;
     for (int i = 0; i < 6; ++i) {
         auto index = static_cast<std::size_t>(mesh.triangles[i]);
-        if (index >= mesh.vertices.size()) return false;
+        if (index >= mesh.vertices.size()) return std::nullopt;
         const UIVertex& u = mesh.vertices[index];
+        alpha = std::min(alpha, u.color.a);
         Vector2 sp = CanvasDrawList::ToScreen(item, u.position);
-        v[i] = {SDL_FPoint{sp.x, height - sp.y},
-                SDL_Color{255, 255, 255, u.color.a ? Uint8{255} : Uint8{0}}, SDL_FPoint{0, 0}};
+        v[i] = {SDL_FPoint{sp.x, height - sp.y}, SDL_Color{255, 255, 255, 255}, SDL_FPoint{0, 0}};
     }
     auto rect = AsUprightRect(v);
-    return rect && rect->color.a == 255 && rect->x0 <= region.x + 0.5f &&
+    if (rect) rect->color.a = alpha;
+    return rect;
+}
+
+bool ShapeIsTheRegion(const Mesh& mesh, const DrawItem& item, const SDL_Rect& region, int height) {
+    auto rect = MeshRect(mesh, item, height);
+    return rect && rect->color.a > 0 && rect->x0 <= region.x + 0.5f &&
            rect->y0 <= region.y + 0.5f && rect->x1 >= region.x + region.w - 0.5f &&
            rect->y1 >= region.y + region.h - 0.5f;
 }
 
 }  // namespace
 
+std::optional<SDL_Rect> SdlRenderer::Bounds(const DrawItem& item) const {
+    const Mesh& mesh = item.graphic->GetMesh();
+    if (mesh.vertices.empty()) return std::nullopt;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const UIVertex& v : mesh.vertices) {
+        Vector2 sp = CanvasDrawList::ToScreen(item, v.position);
+        x0 = std::min(x0, sp.x);
+        x1 = std::max(x1, sp.x);
+        y0 = std::min(y0, height_ - sp.y);
+        y1 = std::max(y1, height_ - sp.y);
+    }
+    // Glyphs sit within their cells, but may reach past them by a part of a line.
+    const float pad = (item.bits & CanvasDrawList::kLabel) ? (y1 - y0) + 2 : 1;
+    SDL_Rect r{static_cast<int>(std::floor(x0 - pad)), static_cast<int>(std::floor(y0 - pad)), 0,
+               0};
+    r.w = static_cast<int>(std::ceil(x1 + pad)) - r.x;
+    r.h = static_cast<int>(std::ceil(y1 + pad)) - r.y;
+    if (item.clip) {
+        const SDL_Rect clip = PixelRect(*item.clip, height_);
+        if (!SDL_IntersectRect(&r, &clip, &r)) return std::nullopt;
+    }
+    return r;
+}
+
+std::optional<SDL_Rect> SdlRenderer::OpaqueRect(const DrawItem& item) {
+    Graphic* g = item.graphic;
+    if (item.bits & CanvasDrawList::kLabel || item.alpha < 1) return std::nullopt;
+    const Mesh& mesh = g->GetMesh();
+    if (auto material = g->MaterialForRendering();
+        material && material->ShaderName() == kFadeShader)
+        return std::nullopt;
+    if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
+        image && !image->Sprite().empty())
+        if (auto asset = frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite());
+            asset && textures_->Get(asset) && !textures_->Opaque(asset))
+            return std::nullopt;
+    auto rect = MeshRect(mesh, item, height_);
+    if (!rect || rect->color.a != 255) return std::nullopt;
+    // Only the pixels it surely covers, whichever way the edges round.
+    SDL_Rect r{static_cast<int>(std::ceil(rect->x0)) + 1, static_cast<int>(std::ceil(rect->y0)) + 1,
+               0, 0};
+    r.w = static_cast<int>(std::floor(rect->x1)) - 1 - r.x;
+    r.h = static_cast<int>(std::floor(rect->y1)) - 1 - r.y;
+    if (item.clip) {
+        const SDL_Rect clip = PixelRect(*item.clip, height_);
+        if (!SDL_IntersectRect(&r, &clip, &r)) return std::nullopt;
+    }
+    if (r.w <= 0 || r.h <= 0) return std::nullopt;
+    return r;
+}
+
+void SdlRenderer::FindCovered() {
+    const std::vector<DrawItem>& items = drawList_.Items();
+    covered_.assign(items.size(), 0);
+    // The largest few opaque rectangles seen so far, walking back from the last item drawn.
+    constexpr std::size_t kCovers = 4;
+    SDL_Rect covers[kCovers];
+    std::size_t count = 0;
+    int stencils = 0;  // a shape inside a stencil mask covers only what the mask shows
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const DrawItem& item = items[i];
+        if (item.kind == DrawItem::Kind::MaskEnd) ++stencils;
+        if (item.kind == DrawItem::Kind::MaskBegin) --stencils;
+        if (item.kind != DrawItem::Kind::Graphic) continue;
+        std::optional<SDL_Rect> bounds = Bounds(item);
+        if (!bounds) continue;
+        const SDL_Rect& b = *bounds;
+        bool under = false;
+        for (std::size_t c = 0; c < count && !under; ++c)
+            under = b.x >= covers[c].x && b.y >= covers[c].y &&
+                    b.x + b.w <= covers[c].x + covers[c].w &&
+                    b.y + b.h <= covers[c].y + covers[c].h;
+        if (under) {
+            covered_[i] = 1;
+            continue;
+        }
+        if (stencils > 0) continue;
+        std::optional<SDL_Rect> cover = OpaqueRect(item);
+        if (!cover) continue;
+        auto area = [](const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; };
+        if (count < kCovers) {
+            covers[count++] = *cover;
+            continue;
+        }
+        SDL_Rect* smallest =
+            std::min_element(covers, covers + kCovers,
+                             [&](const auto& a, const auto& b) { return area(a) < area(b); });
+        if (area(*smallest) < area(*cover)) *smallest = *cover;
+    }
+}
+
+void SdlRenderer::DrawSkeleton(const DrawItem& item) {
+    Skeleton* skeleton = nullptr;
+    Color tint = Color::White();
+    if (auto* graphic = dynamic_cast<SkeletonGraphic*>(item.renderer)) {
+        skeleton = graphic->GetSkeleton();
+        tint = graphic->color;
+    } else if (auto* renderer = dynamic_cast<SkeletonRenderer*>(item.renderer)) {
+        skeleton = renderer->GetSkeleton();
+    }
+    if (!skeleton) return;
+    // The pose as the bones stand now, whether or not an animation step ran since they moved.
+    skeleton->UpdateWorldTransform();
+    SetClip(item.clip);
+    auto& sprites = frameRuntime_->Service<SpriteLibrary>();
+    // Slots in order, later ones on top; each region's picture centred on its bone, a skeleton
+    // unit to a pixel of the picture, turned and scaled with the bone.
+    for (const auto& slot : skeleton->Slots()) {
+        const std::shared_ptr<const Attachment>& attachment = slot->GetAttachment();
+        if (!attachment || attachment->region.empty()) continue;
+        auto asset = sprites.Find(attachment->region);
+        if (!asset) continue;
+        SDL_Texture* texture = textures_->Get(asset);
+        Color c = skeleton->color * slot->color * tint;
+        c.a *= item.alpha;
+        const SDL_Color color = ToSdl(texture ? Color32::From(c) : kPlaceholder);
+        const Bone& bone = slot->GetBone();
+        const float hw = asset->Width() / 2.0f, hh = asset->Height() / 2.0f;
+        // From the top left, clockwise.
+        const Vector2 corners[4] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};
+        const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        SDL_Vertex quad[4];
+        for (int i = 0; i < 4; ++i) {
+            Vector2 at = bone.LocalToWorld(corners[i]);
+            Vector2 sp = CanvasDrawList::ToScreen(item, {at.x, at.y, 0});
+            quad[i] = {SDL_FPoint{sp.x, height_ - sp.y}, color,
+                       texture ? uv[i] : SDL_FPoint{glyphs_->WhiteU(), glyphs_->WhiteV()}};
+        }
+        const SDL_Vertex v[6] = {quad[0], quad[1], quad[2], quad[2], quad[3], quad[0]};
+        Emit(v, 6, texture ? texture : glyphs_->Texture(), !texture);
+    }
+}
+
 void SdlRenderer::DrawWorld(const DrawItem& item) {
+    if (item.renderer && (item.bits & CanvasDrawList::kSkeleton)) return DrawSkeleton(item);
     const Camera* camera = item.camera;
     if (!camera || !item.renderer) return;
-    SetClip(std::nullopt);
+    SetClip(item.clip);
     auto screen = [&](Vector3 world) {
         Vector2 s = camera->WorldToScreenPoint(world).XY();
         return SDL_FPoint{s.x, height_ - s.y};
@@ -772,6 +1004,7 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     if (!texture) {
         if (c.a == 0) return true;
         Flush();  // what is batched draws first
+        if (FillFrame(r)) return true;
         // A see-through fill blends faster as a copy of a kept picture of its colour.
         if (c.a < 255)
             if (SDL_Texture* solid = SolidPicture(r)) {
@@ -797,6 +1030,35 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return true;
+}
+
+bool SdlRenderer::FillFrame(const UprightRect& r) {
+    if (!offscreen_ || target_ != frame_ || shapeColor_) return false;
+    SDL_Rect to{static_cast<int>(std::lround(r.x0)), static_cast<int>(std::lround(r.y0)), 0, 0};
+    to.w = static_cast<int>(std::lround(r.x1)) - to.x;
+    to.h = static_cast<int>(std::lround(r.y1)) - to.y;
+    SDL_Rect area{0, 0, width_, height_};
+    if (batchClip_) {
+        const SDL_Rect clip = PixelRect(*batchClip_, height_);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    if (!SDL_IntersectRect(&to, &area, &to)) return true;
+    // What SDL has queued lands first.
+    SDL_RenderFlush(renderer_);
+    const SDL_Color c = r.color;
+    const std::uint32_t rgb =
+        (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    for (int y = to.y; y < to.y + to.h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface_->pitch) +
+            to.x;
+        if (c.a == 255)
+            std::fill_n(row, to.w, rgb | 0xff000000u);
+        else
+            BlendRow(row, to.w, rgb, c.a);
+    }
     return true;
 }
 

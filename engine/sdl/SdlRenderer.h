@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@ struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -60,7 +62,24 @@ public:
 
 private:
     void EnsureFrameSize();
+    void MakeOffscreenRenderer();
+    // The caches and targets made with the renderer: made again with a new one.
+    void MakeRendererResources();
+    void DropRendererResources();
+    void DropTargets();
+    // The frame's pixels in a region into a texture of the frame's size.
+    void CopyFrame(SDL_Texture* to, const SDL_Rect& r);
+    // A solid rectangle blended into the offscreen frame's pixels directly, through the clip:
+    // SDL's own fills blend a pixel at a time. False when the frame is not what is drawn on.
+    bool FillFrame(const UprightRect& rect);
     void DrawGraphic(const DrawItem& item);
+    // Marks the graphics wholly under an opaque rectangle drawn later in the same frame (a
+    // screen stacked over others hides them with its background): they are not drawn.
+    void FindCovered();
+    // Where a graphic may draw, in frame pixels (y down), through its clip; null when nowhere.
+    std::optional<SDL_Rect> Bounds(const DrawItem& item) const;
+    // Where a graphic surely draws opaque pixels, when it is one opaque upright rectangle.
+    std::optional<SDL_Rect> OpaqueRect(const DrawItem& item);
     // Stencil masks: what lies under the mask is kept at its start; at its end the children's
     // drawing is blended back over it through the shape the mask's graphic draws.
     void BeginMask(const DrawItem& item);
@@ -71,6 +90,8 @@ private:
     void Target(SDL_Texture* target);
     // Lines, particles and sprites through their camera.
     void DrawWorld(const DrawItem& item);
+    // A skeleton's slots: each attachment's region picture on its bone.
+    void DrawSkeleton(const DrawItem& item);
     // The fade's cover: white with the cutout's alpha, for the graphic's colour to tint.
     SDL_Texture* FadeCutout(const Material& material);
     void DrawLabel(const DrawItem& item, const LabelBase& label);
@@ -92,7 +113,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen: what the renderer is made over
     SDL_Renderer* renderer_ = nullptr;
+    // The frame in a window; offscreen it is null, and the surface is the frame.
     SDL_Texture* frame_ = nullptr;
+    SDL_Texture* target_ = nullptr;  // what is drawn on now
     int width_ = 0, height_ = 0;
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<GlyphAtlas> glyphs_;
@@ -103,6 +126,7 @@ private:
     std::vector<GlyphRunCache::Quad> runQuads_;
     NullRenderer effects_;  // image effects and the clear colour, as headless
     CanvasDrawList drawList_;
+    std::vector<std::uint8_t> covered_;  // per draw item
     std::int64_t frames_ = 0;
     Runtime* frameRuntime_ = nullptr;  // while Render runs
 

@@ -80,6 +80,10 @@ SdlTextureCache::Entry& SdlTextureCache::EntryFor(const std::shared_ptr<Texture2
     return e;
 }
 
+bool SdlTextureCache::Opaque(const std::shared_ptr<Texture2D>& asset) {
+    return Get(asset) && EntryFor(asset).opaque;
+}
+
 SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture2D>& asset) {
     if (!asset) return nullptr;
     Entry& e = EntryFor(asset);
@@ -89,8 +93,15 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture2D>& asset) {
     e.texture = nullptr;
     e.decoded = true;
     e.applied = asset->ApplyCount();
+    e.opaque = false;
     if (SDL_Surface* surface = Decode(*asset)) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        e.opaque = true;
+        for (int y = 0; y < surface->h && e.opaque; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                              static_cast<std::size_t>(y) * surface->pitch;
+            for (int x = 0; x < surface->w && e.opaque; ++x) e.opaque = row[x * 4 + 3] == 255;
+        }
         SDL_FreeSurface(surface);
     }
     if (e.texture)

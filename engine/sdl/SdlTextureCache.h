@@ -22,6 +22,8 @@ public:
 
     // Null when the bytes do not decode (logged once per asset; drawn as a placeholder).
     SDL_Texture* Get(const std::shared_ptr<Texture2D>& texture);
+    // Whether every pixel of the picture is opaque (false until it decoded).
+    bool Opaque(const std::shared_ptr<Texture2D>& texture);
     // The picture's alpha with white colour: what a stencil mask's shape is drawn from.
     SDL_Texture* Silhouette(const std::shared_ptr<Texture2D>& texture);
     // One grey level per pixel (the red channel), rows top first; from the encoded bytes, or
@@ -40,6 +42,7 @@ private:
         std::weak_ptr<Texture2D> asset;
         SDL_Texture* texture = nullptr;
         bool decoded = false;
+        bool opaque = false;
         int applied = 0;  // a picture made in memory is uploaded again after Apply
         SDL_Texture* silhouette = nullptr;
         bool silhouetteMade = false;

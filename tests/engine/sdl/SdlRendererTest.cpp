@@ -249,3 +249,38 @@ TEST_F(SdlRendererTest, ScreenshotWritesTheDrawnFrame) {
 }
 
 }  // namespace
+
+// Large fills are blended into the frame directly: the layers compound as SDL's blend does,
+// and the clip holds.
+TEST_F(SdlRendererTest, StackedSeeThroughLayersCompoundInsideTheirClip) {
+    engine::Node* canvas = MakeCanvas("Canvas");
+    engine::Node* mask = Place(canvas, "Mask", 0, 0, 150, kHeight);
+    mask->AddComponent<engine::RectMask2D>();
+    for (int i = 0; i < 10; ++i) Fill(mask, "Layer", 0, 0, kWidth, kHeight, Color{1, 1, 1, 0.2f});
+    Fill(canvas, "Cover", 0, 0, 30, 30, Color{0, 0, 1, 1});
+    Draw();
+    // 1 - 0.8^10 of white over black, rounded at each layer.
+    EXPECT_TRUE(Near(Pixel(75, 50), {228, 228, 228, 255}, 4));
+    EXPECT_TRUE(Near(Pixel(149, 99), {228, 228, 228, 255}, 4));
+    EXPECT_TRUE(Near(Pixel(150, 50), kBlack));
+    EXPECT_TRUE(Near(Pixel(10, 10), kBlue));
+}
+
+TEST_F(SdlRendererTest, ANewScreenSizeDrawsAtThatSize) {
+    engine::Node* canvas = MakeCanvas("Canvas");
+    Fill(canvas, "Red", 0, 0, 50, 50, Color{1, 0, 0, 1});
+    Draw();
+    engine::Screen::SetResolution(300, 150);
+    Fill(canvas, "Green", 220, 90, 80, 60, Color{0, 1, 0, 1});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(10, 10), kRed));
+    EXPECT_TRUE(Near(Pixel(299, 149), kGreen));
+    EXPECT_TRUE(Near(Pixel(150, 75), kBlack));
+    auto path = rt.DataPath() / "resized.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
+    std::ifstream in(path, std::ios::binary);
+    auto shot = engine::Texture2D::FromPng(
+        "resized", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    EXPECT_EQ(shot->Width(), 300);
+    EXPECT_EQ(shot->Height(), 150);
+}

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "tests/engine/sdl/SdlFixture.h"
 
@@ -92,6 +93,72 @@ TEST_F(SdlMaskTest, NestedStencilMasksIntersect) {
     EXPECT_TRUE(Near(Pixel(20, 50), kBlack));  // in the outer shape only
     EXPECT_TRUE(Near(Pixel(90, 50), kBlack));  // in the inner shape only
     EXPECT_TRUE(Near(Pixel(130, 50), kBlack));
+}
+
+TEST_F(SdlMaskTest, ACanvasSortedUnderAStencilMaskShowsOnlyInsideItsShape) {
+    engine::SpriteLibrary::Current().Register(
+        "half", Columns("half", {kWhite, kWhite, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    engine::Node* canvas = MakeCanvas("Canvas");
+    Fill(canvas, "White", 0, 0, kWidth, kHeight, Color{1, 1, 1, 1});
+    engine::Node* node = Place(canvas, "Mask", 40, 20, 80, 60);
+    node->AddComponent<engine::Image>()->SetSprite("half", {4, 4});
+    node->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
+    engine::Node* nested = Place(node, "Nested", -40, -20, kWidth, kHeight);
+    auto* sorted = nested->AddComponent<engine::Canvas>();
+    sorted->SetOverrideSorting(true);
+    sorted->SetSortingOrder(2);
+    Fill(nested, "Child", 0, 0, kWidth, kHeight, Color{1, 0, 0, 1});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(50, 50), kRed));     // inside the shape
+    EXPECT_TRUE(Near(Pixel(110, 50), kWhite));  // in the rectangle, outside the shape
+    EXPECT_TRUE(Near(Pixel(20, 50), kWhite));   // outside the rectangle
+    // Without the mask the canvas covers the screen.
+    node->GetComponent<engine::Mask>()->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(110, 50), kRed));
+    EXPECT_TRUE(Near(Pixel(20, 50), kRed));
+}
+
+// What lies wholly under an opaque rectangle drawn later is left out; each row is a cover that
+// does not hide the red under it where the check looks.
+TEST_F(SdlMaskTest, OnlyWhatAnOpaqueCoverHidesIsLeftOut) {
+    engine::SpriteLibrary::Current().Register(
+        "half", Columns("half", {kWhite, kWhite, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    engine::SpriteLibrary::Current().Register("solid", Columns("solid", {kWhite, kWhite}));
+    struct Row {
+        const char* name;
+        float coverAlpha, groupAlpha;
+        const char* sprite;
+        bool inStencil;       // the cover inside a mask showing the left half of the screen
+        Color32 at150, at50;  // red under blue where the cover lets it through
+    };
+    const Color32 half{128, 0, 127, 255};
+    const Row rows[] = {
+        {"opaque", 1, 1, "", false, kBlue, kBlue},
+        {"opaque picture", 1, 1, "solid", false, kBlue, kBlue},
+        {"see-through colour", 0.5f, 1, "", false, half, half},
+        {"see-through group", 1, 0.5f, "", false, half, half},
+        {"picture with clear pixels", 1, 1, "half", false, kRed, kBlue},
+        {"inside a stencil mask", 1, 1, "", true, kRed, kBlue},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Node* canvas = MakeCanvas("Canvas");
+        Fill(canvas, "Under", 10, 10, 180, 80, Color{1, 0, 0, 1});
+        engine::Node* parent = Place(canvas, "Group", 0, 0, kWidth, kHeight);
+        parent->AddComponent<engine::CanvasGroup>()->SetAlpha(row.groupAlpha);
+        if (row.inStencil) {
+            parent->AddComponent<engine::Image>()->SetSprite("half", {4, 4});
+            parent->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
+        }
+        engine::Image* cover =
+            Fill(parent, "Cover", 0, 0, kWidth, kHeight, Color{0, 0, 1, row.coverAlpha});
+        if (*row.sprite) cover->SetSprite(row.sprite);
+        Draw();
+        EXPECT_TRUE(Near(Pixel(150, 50), row.at150, 4));
+        EXPECT_TRUE(Near(Pixel(50, 50), row.at50, 4));
+        rt->DestroyImmediate(canvas);
+    }
 }
 
 TEST_F(SdlMaskTest, FadeCoverIsWipedAwayAlongItsMask) {
@@ -215,6 +282,29 @@ TEST_F(SdlWorldTest, WorldSpaceCanvasDrawsThroughTheCamera) {
     camera->GetNode()->SetLocalPosition({20, 0, -10});  // the camera moves right
     Draw();
     EXPECT_TRUE(Near(Pixel(125, 35), kGreen));
+}
+
+TEST_F(SdlWorldTest, WhatACameraDrawsStaysInItsViewport) {
+    camera->rect = {0, 0, 0.5f, 1};  // the left half: x 0..100, the origin at (50, 50)
+    auto* line = engine::Node::Create("Line")->AddComponent<engine::LineRenderer>();
+    line->SetPositions({{-150, 0, 0}, {150, 0, 0}});
+    line->startWidth = line->endWidth = 10;
+    line->startColor = line->endColor = Color{1, 0, 0, 1};
+    engine::Node* world = MakeCanvas("World");
+    world->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    world->GetOrAddComponent<engine::RectTransform>()->SetSizeDelta({300, 20});
+    world->SetLocalPosition({0, 30, 0});
+    Fill(world, "Bar", 0, 0, 300, 20, Color{0, 1, 0, 1});
+    engine::Node* overlay = MakeCanvas("Overlay");
+    Fill(overlay, "Corner", 180, 0, 20, 20, Color{0, 0, 1, 1});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(50, 50), kRed));
+    EXPECT_TRUE(Near(Pixel(99, 50), kRed));
+    EXPECT_TRUE(Near(Pixel(101, 50), kBlack));
+    EXPECT_TRUE(Near(Pixel(150, 50), kBlack));
+    EXPECT_TRUE(Near(Pixel(50, 80), kGreen));
+    EXPECT_TRUE(Near(Pixel(150, 80), kBlack));
+    EXPECT_TRUE(Near(Pixel(190, 10), kBlue));  // overlays are not a camera's
 }
 
 TEST_F(SdlWorldTest, SpritesDrawInWorldSpaceFlippedAndSorted) {
