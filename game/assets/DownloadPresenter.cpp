@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -146,9 +147,13 @@ engine::Task DownloadPresenter::OnClickTipsButton() {
 }
 
 engine::Task DownloadPresenter::TipsHandler(Self self) {
-    auto click = Vornex::ExTrigger::OnClickAsCoroutine(self->tipsButton.Get());
+    // Only a tap pages: the wait also ends without one when the screen's set-up stops the
+    // button's tasks.
+    auto tapped = std::make_shared<bool>(false);
+    auto onResult = [tapped](engine::Node* node) { *tapped = node != nullptr; };
+    auto click = Vornex::ExTrigger::OnClickAsCoroutine(self->tipsButton.Get(), onResult);
     co_await click;
-    if (!self || self->masterTipsList.empty()) co_return;
+    if (!self || !*tapped || self->masterTipsList.empty()) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
     if (++self->currentTipsIndex >= static_cast<int>(self->masterTipsList.size()))
         self->currentTipsIndex = 0;

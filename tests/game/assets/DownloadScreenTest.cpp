@@ -43,6 +43,23 @@ protected:
     static std::string SentenceOf(const Tarvik::MasterTipsEntity& tip) {
         return tip.Sentence().value_or(std::string());
     }
+    // A tip row of the table as the device held it before the screen.
+    static void InsertTip(std::int64_t id, const char* sentence, const char* start,
+                          const char* end) {
+        Tarvik::MasterTipsRepository::Insert(engine::JsonDict{{"id", id},
+                                                              {"title", "前"},
+                                                              {"sentence", sentence},
+                                                              {"startDate", start},
+                                                              {"endDate", end}});
+    }
+    // Downloads the whole list again, up to the completion dialog; the screen.
+    DownloadPresenter* UpdateUpToTheDialog() {
+        Vornex::LocalAssetVersionRepository::DeleteAll();
+        StartUpdate();
+        auto* screen = AcceptPopup();
+        if (!screen || !WaitForDialog()) return nullptr;
+        return screen;
+    }
     // Presses the tips button n times, keeping the sentence shown after each press.
     std::vector<std::string> PressTips(DownloadPresenter* screen, int n) {
         std::vector<std::string> shown;
@@ -114,15 +131,9 @@ TEST_F(DownloadScreen, TheTipsComeFromTheTipsTableWithinTheirWindow) {
         SCOPED_TRACE(c.now);
         Vornex::ServerTime::Initialize(c.now);
         // A row of an earlier table, replaced when the screen loads.
-        Tarvik::MasterTipsRepository::Insert(engine::JsonDict{{"id", std::int64_t{99}},
-                                                              {"sentence", "stale"},
-                                                              {"startDate", "1990-01-01 00:00:00"},
-                                                              {"endDate", "2199-01-01 00:00:00"}});
-        Vornex::LocalAssetVersionRepository::DeleteAll();
-        StartUpdate();
-        auto* screen = AcceptPopup();
+        InsertTip(99, "stale", "1990-01-01 00:00:00", "2199-01-01 00:00:00");
+        auto* screen = UpdateUpToTheDialog();
         ASSERT_NE(screen, nullptr);
-        ASSERT_NE(WaitForDialog(), nullptr);
         EXPECT_EQ(Tarvik::MasterTipsRepository::Count(), 3);
         EXPECT_EQ(Tarvik::MasterTipsRepository::FindById(99), nullptr);
         EXPECT_EQ(screen->Tips().size(), c.open);
@@ -166,16 +177,9 @@ TEST_F(DownloadScreen, AShippedTipsFileThatDoesNotReadKeepsTheTableAndTheDownloa
         engine::Resources::SetRoot(root.string());
         engine::Resources::UnloadUnusedAssets();  // the tips file of the last case
         Tarvik::MasterTipsRepository::DeleteAll();
-        Tarvik::MasterTipsRepository::Insert(engine::JsonDict{{"id", std::int64_t{7}},
-                                                              {"title", "前"},
-                                                              {"sentence", "kept"},
-                                                              {"startDate", "2000-01-01 00:00:00"},
-                                                              {"endDate", "2099-12-31 23:59:59"}});
-        Vornex::LocalAssetVersionRepository::DeleteAll();
-        StartUpdate();
-        auto* screen = AcceptPopup();
+        InsertTip(7, "kept", "2000-01-01 00:00:00", "2099-12-31 23:59:59");
+        auto* screen = UpdateUpToTheDialog();
         ASSERT_NE(screen, nullptr);
-        ASSERT_NE(WaitForDialog(), nullptr);
         EXPECT_EQ(Tarvik::MasterTipsRepository::Count(), 1);
         ASSERT_EQ(screen->Tips().size(), 1u);
         EXPECT_EQ(screen->tipsText->GetText(), "kept");
