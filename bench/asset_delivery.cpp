@@ -93,6 +93,7 @@ void BM_Download200Files(benchmark::State& state) {
     auto* owner = engine::Node::Create("Owner")->AddComponent<Owner>();
     double longestFrameMs = 0;
     double totalSeconds = 0;
+    std::int64_t frames = 0, slowFrames = 0;
     for (auto _ : state) {
         LocalAssetVersionRepository::DeleteAll();
         Tarvik::Downloader::ClientList clients;
@@ -107,6 +108,8 @@ void BM_Download200Files(benchmark::State& state) {
             std::chrono::duration<double, std::milli> frame =
                 std::chrono::steady_clock::now() - before;
             longestFrameMs = std::max(longestFrameMs, frame.count());
+            ++frames;
+            slowFrames += frame.count() > 1000.0 / 60;
         }
         totalSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -116,6 +119,9 @@ void BM_Download200Files(benchmark::State& state) {
     state.counters["ms_per_file"] = totalSeconds * 1000 / runs / kFiles;
     state.counters["MB_per_s"] = kFiles * static_cast<double>(kBytes) * runs / totalSeconds / 1e6;
     state.counters["longest_frame_ms"] = longestFrameMs;
+    // Frames longer than one of a 60 Hz display.
+    state.counters["frames_over_16ms"] = static_cast<double>(slowFrames);
+    state.counters["frames"] = static_cast<double>(frames);
     content.Stop();
 }
 BENCHMARK(BM_Download200Files)->Unit(benchmark::kMillisecond)->Iterations(3);

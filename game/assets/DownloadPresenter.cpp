@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
-#include "framework/ext/DateTime.h"
 #include "framework/ext/ExCollection.h"
 #include "framework/ext/ExJson.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
-#include "framework/time/ServerTime.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/assets/DownloadManager.h"
 #include "game/assets/Downloader.h"
@@ -32,48 +31,49 @@ std::string DownloadPresenter::ProgressLabel(float ratio) {
     return buffer;
 }
 
-std::vector<DownloadPresenter::Tip> DownloadPresenter::LoadOpenTips() {
-    std::vector<Tip> tips;
-    auto asset = engine::Resources::Load<engine::TextAsset>(kTipsResource);
-    if (!asset) return tips;
-    auto rows = Vornex::ExJson::DeserializeToList(asset->Text(), "data");
-    if (!rows) return tips;
-    auto now = Vornex::ServerTime::Now();
-    auto text = [](const engine::JsonDict& row, const char* key) {
-        const engine::JsonValue* value = row.Find(key);
-        auto form = value ? value->TextForm() : std::nullopt;
-        return form.value_or(std::string());
-    };
-    for (const auto& item : *rows) {
-        auto row = item.AsDict();
-        if (!row) continue;
-        auto start = Vornex::DateTime::TryParse(text(*row, "startDate"));
-        auto end = Vornex::DateTime::TryParse(text(*row, "endDate"));
-        if (!start || !end || *start > now || *end < now) continue;
-        tips.push_back({text(*row, "title"), text(*row, "sentence")});
+void DownloadPresenter::InsertShippedTips() {
+    try {
+        auto asset = engine::Resources::Load<engine::TextAsset>(kTipsResource);
+        auto list = asset ? Vornex::ExJson::DeserializeToList(asset->Text(), "data") : nullptr;
+        if (!list) {
+            engine::Log::Warning(std::string("no list of shipped tips at ") + kTipsResource);
+            return;
+        }
+        // Every row is bound before the table changes, so a bad row leaves the rows as they
+        // were.
+        MasterTipsRepository::RowList rows;
+        rows.reserve(list->size());
+        for (const auto& item : *list) {
+            auto row = std::make_shared<MasterTipsEntity>();
+            row->SetField(item.AsDict().get());
+            rows.push_back(std::move(row));
+        }
+        MasterTipsRepository::Insert(rows);
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("the shipped tips do not read: ") + e.what());
     }
-    return tips;
-}
-
-void DownloadPresenter::SetTips(std::vector<Tip> tips) {
-    masterTipsList = std::move(tips);
-    currentTipsIndex = 0;
-    ShowTip();
 }
 
 void DownloadPresenter::ShowTip() {
     bool any = currentTipsIndex >= 0 && currentTipsIndex < static_cast<int>(masterTipsList.size());
-    const Tip empty;
-    const Tip& tip = any ? masterTipsList[static_cast<std::size_t>(currentTipsIndex)] : empty;
-    if (engine::Text* title = tipsTitle.Get()) title->SetText(tip.title);
-    if (engine::Text* sentence = tipsText.Get()) sentence->SetText(tip.sentence);
+    std::string title, sentence;
+    if (any) {
+        const MasterTipsEntity& tip = *masterTipsList[static_cast<std::size_t>(currentTipsIndex)];
+        title = tip.Title().value_or(std::string());
+        sentence = tip.Sentence().value_or(std::string());
+    }
+    if (engine::Text* label = tipsTitle.Get()) label->SetText(title);
+    if (engine::Text* label = tipsText.Get()) label->SetText(sentence);
 }
 
 engine::Task DownloadPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
     Vornex::LevelManager::SetActiveEventSystem(true);
     totalCount = static_cast<float>(DownloadManager::GetDownloadFileList().size());
-    masterTipsList = LoadOpenTips();
+    InsertShippedTips();
+    // None open: the tips area stays empty and its button does nothing; the download runs.
+    auto open = MasterTipsRepository::FindAllOpenTips();
+    masterTipsList = open ? std::move(*open) : MasterTipsRepository::RowList();
     Vornex::ExCollection::Shuffle(masterTipsList);
     currentTipsIndex = 0;
     ShowTip();
@@ -147,9 +147,13 @@ engine::Task DownloadPresenter::OnClickTipsButton() {
 }
 
 engine::Task DownloadPresenter::TipsHandler(Self self) {
-    auto click = Vornex::ExTrigger::OnClickAsCoroutine(self->tipsButton.Get());
+    // Only a tap pages: the wait also ends without one when the screen's set-up stops the
+    // button's tasks.
+    auto tapped = std::make_shared<bool>(false);
+    auto onResult = [tapped](engine::Node* node) { *tapped = node != nullptr; };
+    auto click = Vornex::ExTrigger::OnClickAsCoroutine(self->tipsButton.Get(), onResult);
     co_await click;
-    if (!self) co_return;
+    if (!self || !*tapped || self->masterTipsList.empty()) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
     if (++self->currentTipsIndex >= static_cast<int>(self->masterTipsList.size()))
         self->currentTipsIndex = 0;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
+#include "game/data/master/MasterTipsRepository.h"
 #include "game/shell/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
@@ -18,16 +19,12 @@ namespace Tarvik {
 class DownloadPresenter : public TarvikPresenter {
     ENGINE_COMPONENT(DownloadPresenter)
 public:
-    // The tips shipped with the screen: {"data": [{"title", "sentence", "startDate",
-    // "endDate"}, ...]}, as rows of the tips table.
+    // The tips shipped with the screen: {"data": [...]} of rows of the Tips master table. They
+    // replace the table's rows when the screen loads, until the next master data load brings
+    // the downloaded table.
     static constexpr const char* kTipsResource = "Download/Tips";
     static constexpr const char* kCompletedTitle = "確 認";
     static constexpr const char* kCompletedMessage = "ダウンロードが完了しました";
-
-    struct Tip {
-        std::string title;
-        std::string sentence;
-    };
 
     engine::Ref<engine::Text> progressText;
     engine::Ref<engine::Image> progressImage;
@@ -51,10 +48,8 @@ public:
 
     float TotalCount() const { return totalCount; }
     float CurrentProgress() const { return currentProgress; }
-    const std::vector<Tip>& Tips() const { return masterTipsList; }
+    const MasterTipsRepository::RowList& Tips() const { return masterTipsList; }
     int CurrentTipsIndex() const { return currentTipsIndex; }
-    // The tips shown, in place of the shipped ones; for tests.
-    void SetTips(std::vector<Tip> tips);
 
     VORNEX_PRESENTER_FIELDS(DownloadPresenter, progressText, progressImage, tipsButton, tipsTitle,
                             tipsText)
@@ -65,11 +60,13 @@ private:
     static engine::Task StopHandler(Self self);
     static engine::Task FinishHandler(Self self);
     static engine::Task TipsHandler(Self self);
-    // The shipped tips whose period holds the server clock's now, in file order.
-    static std::vector<Tip> LoadOpenTips();
+    // The shipped tips replace the rows of the Tips table. A file that is missing, does not
+    // parse or holds a row its columns cannot take is logged and leaves the table as it was.
+    static void InsertShippedTips();
+    // The tip at currentTipsIndex; both labels empty when no tip is open.
     void ShowTip();
 
-    std::vector<Tip> masterTipsList;
+    MasterTipsRepository::RowList masterTipsList;
     int currentTipsIndex = 0;
     float totalCount = 0;
     float currentProgress = 0;

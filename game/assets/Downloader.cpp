@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
@@ -83,10 +85,38 @@ void SyncFolder(const std::string& folder) {
     if (failed != 0) engine::Log::Warning("the asset folder could not be flushed: " + folder);
 }
 
+using SaveWait = std::shared_ptr<engine::rx::ObservableYieldInstruction<engine::rx::Unit>>;
+
+// The rows are copied now, on the main thread; the pool serializes, enciphers and writes them,
+// so no frame waits on the disk. Later saves land after earlier ones.
+SaveWait SaveRecord() {
+    return LocalAssetVersionRepository::SaveAsync(true).ToYieldInstruction();
+}
+
+// Waits for the record's saves of the run and reports each one that failed; the previous file
+// stays in place of a failed save.
+engine::Task FinishSaves(std::vector<SaveWait> saves) {
+    for (const SaveWait& save : saves) {
+        co_await engine::WaitFor(save);
+        if (save->HasError())
+            engine::Log::Error("the asset version record could not be saved: " +
+                               engine::Log::Describe(save->Error()));
+    }
+}
+
 engine::Task RunTask(Downloader::TaskFactory factory) {
     if (!factory) co_return;
     engine::Task task = factory();
     if (task.Valid()) co_await std::move(task);
+}
+
+// The end of a failed run: the saves it started land (it starts none more), then the caller's
+// stop task runs.
+engine::Task StopRun(std::vector<SaveWait> saves, Downloader::TaskFactory onStop) {
+    engine::Task saved = FinishSaves(std::move(saves));
+    co_await std::move(saved);
+    engine::Task stop = RunTask(std::move(onStop));
+    co_await std::move(stop);
 }
 
 }  // namespace
@@ -147,10 +177,11 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     }
     State().progress = 0;
     StayAwake awake;
+    std::vector<SaveWait> saves;
     for (const ClientPtr& client : clientList) {
         if (!Vornex::Network::NetworkUtil::IsConnectNetwork()) {
             awake.Restore();
-            engine::Task stop = RunTask(onStopDownload);
+            engine::Task stop = StopRun(std::move(saves), onStopDownload);
             co_await std::move(stop);
             co_return;
         }
@@ -166,7 +197,7 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
             engine::Log::Warning("download failed: " + client->DownloadUrl() + ": " +
                                  engine::Log::Describe(received->Error()));
             awake.Restore();
-            engine::Task stop = RunTask(onStopDownload);
+            engine::Task stop = StopRun(std::move(saves), onStopDownload);
             co_await std::move(stop);
             co_return;
         }
@@ -178,7 +209,7 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
             engine::Log::Error("the download " + client->DownloadUrl() +
                                " was not saved: " + engine::Log::Describe(saved->Error()));
             awake.Restore();
-            engine::Task stop = RunTask(onStopDownload);
+            engine::Task stop = StopRun(std::move(saves), onStopDownload);
             co_await std::move(stop);
             co_return;
         }
@@ -186,12 +217,14 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
                                               client->Revision());
         if (onProgressChanged) onProgressChanged(State().progress++);
         if (Vornex::ExRandom::DetectFromPercent(20)) {
-            LocalAssetVersionRepository::TrySave();
+            saves.push_back(SaveRecord());
             engine::Resources::UnloadUnusedAssets();
         }
     }
     awake.Restore();
-    LocalAssetVersionRepository::TrySave();
+    saves.push_back(SaveRecord());
+    engine::Task saved = FinishSaves(std::move(saves));
+    co_await std::move(saved);
     engine::Task finish = RunTask(onFinishDownload);
     co_await std::move(finish);
 }

@@ -25,11 +25,6 @@ std::vector<std::uint8_t> ReadFile(const fs::path& path) {
     if (!in) throw std::runtime_error("cannot read " + path.string());
     return {std::istreambuf_iterator<char>(in), {}};
 }
-FakeHttpServer::Handler Serve(std::string body) {
-    return [body](const FakeHttpServer::Request&) {
-        return FakeHttpServer::Response{200, body, "application/octet-stream", {}};
-    };
-}
 }  // namespace
 
 FakeContentServer::FakeContentServer() {
@@ -45,7 +40,52 @@ void FakeContentServer::Start() {
 }
 
 void FakeContentServer::Stop() {
+    Release();
     if (http_.Running()) http_.Stop();
+}
+
+void FakeContentServer::Serve(const std::string& path, std::string body) {
+    // The server owns the route and ends before this object: the handler may hold this.
+    http_.Route("GET", path, [this, path, body](const FakeHttpServer::Request&) {
+        WaitAtHold(path);
+        return FakeHttpServer::Response{200, body, "application/octet-stream", {}};
+    });
+}
+
+void FakeContentServer::WaitAtHold(const std::string& path) {
+    std::unique_lock lock(holdMutex_);
+    if (!held_.contains(path)) return;
+    ++waiting_;
+    released_.wait(lock, [&] { return !held_.contains(path); });
+    --waiting_;
+}
+
+void FakeContentServer::HoldFile(const std::string& name) {
+    std::lock_guard lock(holdMutex_);
+    held_.insert(FilePath(name));
+}
+
+void FakeContentServer::HoldList() {
+    std::lock_guard lock(holdMutex_);
+    held_.insert(ListPath());
+}
+
+void FakeContentServer::Release() {
+    {
+        std::lock_guard lock(holdMutex_);
+        held_.clear();
+    }
+    released_.notify_all();
+}
+
+int FakeContentServer::CountHeld() const {
+    std::lock_guard lock(holdMutex_);
+    return waiting_;
+}
+
+void FakeContentServer::ClearFaults() {
+    http_.ClearFaults();
+    Release();
 }
 
 std::string FakeContentServer::BaseUrl() const {
@@ -111,7 +151,7 @@ std::string FakeContentServer::ListJson() const {
 void FakeContentServer::Publish() {
     for (const File& f : files_) {
         std::string path = PathOf(f);
-        http_.Route("GET", path, Serve(AsText(f.bytes)));
+        Serve(path, AsText(f.bytes));
         routed_[f.name] = path;
     }
     SetListBytes(Vornex::AssetVersionRepository::EncryptList(ListJson()));
@@ -157,7 +197,7 @@ void FakeContentServer::SetListRows(const std::string& rowsJson) {
 }
 
 void FakeContentServer::SetListBytes(std::vector<std::uint8_t> bytes) {
-    http_.Route("GET", ListPath(), Serve(AsText(bytes)));
+    Serve(ListPath(), AsText(bytes));
 }
 
 void FakeContentServer::SetListMissing() {
@@ -208,7 +248,7 @@ void FakeContentServer::LoadContent(const std::string& directory) {
     for (const auto& entry : fs::recursive_directory_iterator(root / "assets")) {
         if (!entry.is_regular_file()) continue;
         std::string path = "/" + fs::relative(entry.path(), root).generic_string();
-        http_.Route("GET", path, Serve(AsText(ReadFile(entry.path()))));
+        Serve(path, AsText(ReadFile(entry.path())));
     }
 }
 

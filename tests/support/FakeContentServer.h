@@ -2,9 +2,11 @@
 // versioned files at the addresses the client asks for, with faults per file or list.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,15 @@ public:
     std::string FilePath(const std::string& name) const;
     void SetFileFault(const std::string& name, FakeHttpServer::Fault fault);
     void SetListFault(FakeHttpServer::Fault fault);
-    void ClearFaults() { http_.ClearFaults(); }
+    // Every answer for the file (or the list) waits until the test releases it, so a test
+    // decides when the file arrives, however loaded the machine. ClearFaults, Release and
+    // Stop release every hold.
+    void HoldFile(const std::string& name);
+    void HoldList();
+    void Release();
+    // Requests waiting at a hold now.
+    int CountHeld() const;
+    void ClearFaults();
     int CountFileRequests() const;  // every request but the list's
     int CountRequests(const std::string& name) const;
 
@@ -80,10 +90,17 @@ private:
     static std::string PathOf(const File& file);
     static std::string RowsJson(const std::vector<File>& files);
     void Publish();
+    // Serves body at path, waiting at the path's hold first.
+    void Serve(const std::string& path, std::string body);
+    void WaitAtHold(const std::string& path);
 
     FakeHttpServer http_;
     std::vector<File> files_;
     std::map<std::string, std::string> routed_;  // name -> path
+    mutable std::mutex holdMutex_;
+    std::condition_variable released_;
+    std::set<std::string> held_;  // URL paths
+    int waiting_ = 0;
 };
 
 }  // namespace tarvik_test

@@ -153,6 +153,7 @@ struct FileFault {
     Fault fault;
     std::string hash;    // listed hash ("" the right one)
     bool damagedBundle;  // the served bundle does not open
+    bool held = false;   // never answered until the test releases it
 };
 
 // Each fault on the second of three files: the first is kept and recorded, the failed one
@@ -164,7 +165,7 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
         {"truncated", {0, 0, Damage::TruncateBody}, "", false},
         {"hash mismatch", {}, "", true},
         {"bundle that does not open", {}, "-", true},
-        {"slow past the timeout", {65000, 0, Damage::None}, "", false},
+        {"slow past the timeout", {}, "", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,8 +188,9 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
         if (c.damagedBundle) bad.bytes.back() ^= 0x5a;
         content.AddFile(bad);
         std::string cName = AddBundle(tag + "-c");
-        if (c.fault.status || c.fault.delayMs || c.fault.damage != Damage::None)
+        if (c.fault.status || c.fault.damage != Damage::None)
             content.SetFileFault(bad.name, c.fault);
+        if (c.held) content.HoldFile(bad.name);
 
         int before = *continued;
         StartUpdate();
@@ -208,7 +210,8 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
         for (auto& file : Listing()) EXPECT_EQ(file.find(".."), std::string::npos) << file;
         EXPECT_EQ(engine::Screen::SleepTimeoutSetting(), engine::SleepTimeout::SystemSetting);
 
-        // Mended: the retry fetches b and c only.
+        // Mended: the retry fetches b and c only. A held answer is let go into its closed
+        // connection.
         content.ClearFaults();
         if (c.damagedBundle) {
             bad.bytes = writer.Build();
