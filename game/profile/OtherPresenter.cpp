@@ -9,7 +9,6 @@
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
-#include "game/bridges/WebViewManager.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
@@ -131,29 +130,16 @@ engine::Task OtherPresenter::Contact(Self self) {
     co_await self->OnAnimationClickAsCoroutine(self->contactButton.Get());
     if (!self || !IsTapTarget(self->contactButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
-    auto& manager = Vornex::LevelManager::OnViewDidLoad([](Vornex::LevelData& level) {
-        auto* web = level.FindPresenter<CommonWebviewPopupPresenter>();
-        return web ? web->ShowYesNo("確 認", GameConstants::Link::Inquiry(),
-                                    &OtherPresenter::OnClickInquiryButton,
-                                    &OtherPresenter::OnClickCloseInquiryButton, "お問い合わせ",
-                                    "とじる")
-                   : engine::Task();
-    });
-    Vornex::LevelManagerExtentions::WithPushSubLevel(
-        manager, Vornex::LevelConfig::LoadFromResources("OtherWebView"), true);
+    CommonWebviewPopupPresenter::PushContactPage(&OtherPresenter::OnClickInquiryButton,
+                                                 &OtherPresenter::OnClickCloseInquiryButton);
 }
 
 engine::Task OtherPresenter::OnClickInquiryButton() {
-    WebViewManager::Hide();
-    Play(SoundNameEnum::SeOpen001);
-    co_await Vornex::LevelManager::ReplaceSubLevelAsCoroutine(
-        Vornex::LevelConfig::LoadFromResources("OtherInquiryPop"));
+    return CommonWebviewPopupPresenter::ReplaceWithInquiryForm();
 }
 
 engine::Task OtherPresenter::OnClickCloseInquiryButton() {
-    Play(SoundNameEnum::SeClose001);
-    WebViewManager::Hide();
-    co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
+    return CommonWebviewPopupPresenter::CloseContactPage();
 }
 
 engine::Task OtherPresenter::Help(Self self) {
