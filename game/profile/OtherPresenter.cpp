@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/LayoutAsset.h"
 #include "framework/assets/AssetBundleRepository.h"
 #include "framework/ext/ExApplication.h"
 #include "framework/random/ExRandom.h"

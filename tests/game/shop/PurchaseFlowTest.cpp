@@ -166,7 +166,9 @@ TEST_F(PurchaseFlow, TheServersAnswerDecidesWhetherTheStoreTransactionCloses) {
         client.RunUntil([&] { return server.CallsOf("BuyGem").size() > 0; }, 4000);
         client.StepFrames(30);
         EXPECT_EQ(Store().OpenTransactions().empty(), c.closed);
-        if (c.gemShop) EXPECT_TRUE(OnGemShop());
+        if (c.gemShop) {
+            EXPECT_TRUE(OnGemShop());
+        }
         EXPECT_EQ(client.CurrentScreen() == "CommonGem", c.gemShop);
         EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
         while (auto* dialog = client.TopDialog()) dialog->Dismiss();
