@@ -12,7 +12,6 @@
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelManager.h"
-#include "framework/trigger/ExTrigger.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
@@ -113,12 +112,7 @@ void RunWatcher::TapThrough() {
     if (auto* terms = front->FindPresenter<Tarvik::CommonUserAgreementPresenter>()) {
         target = terms->yesButton.Get();
     } else if (auto* pop = front->FindPresenter<Tarvik::DownloadPopPresenter>()) {
-        // The pop-up is drawn over no canvas of its own here: its button is pressed directly.
-        if (engine::Button* all = pop->allButton.Get()) {
-            Vornex::ExTrigger::OnForceClick(all);
-            nextTapFrame_ = frame + kTapPauseFrames;
-        }
-        return;
+        target = pop->allButton.Get();
     } else if (auto* title = front->FindPresenter<Tarvik::TitlePresenter>()) {
         if (!title->IsRunningStartup()) target = title->startButton.Get();
     }

@@ -13,11 +13,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/data/CacheManager.h"
 #include "framework/data/PathManager.h"
+#include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
+#include "game/assets/DownloadPopPresenter.h"
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/shell/constants/AppConfig.h"
@@ -78,6 +81,26 @@ struct Run {
     }
 };
 
+// Answers the update as a player would: the download pop-up's button, then the completion
+// dialog's; one tap at a time.
+void TapThrough(engine::ScriptedInput& input, int& pause) {
+    if (!input.IsIdle() || --pause > 0) return;
+    pause = 30;
+    for (Vornex::AlertDialog* dialog : engine::FindObjectsOfType<Vornex::AlertDialog>()) {
+        if (dialog->HasDismissed() || dialog->ButtonInfoList().empty()) continue;
+        engine::Node* button = dialog->ButtonInfoList().front().Button->GetNode();
+        button->GetOrAddComponent<engine::RectTransform>()->SetSizeDelta({150, 80});
+        input.Tap(*button);
+        return;
+    }
+    if (!Vornex::LevelManager::GetActiveEventSystem() ||
+        Vornex::LevelManager::IsTransitioningLevel())
+        return;
+    if (auto* front = Vornex::LevelManager::ForefrontLevel())
+        if (auto* pop = front->FindPresenter<Tarvik::DownloadPopPresenter>())
+            input.Tap(*pop->allButton->GetNode());
+}
+
 void BM_BootToReadyTitle(benchmark::State& state) {
     tarvik_test::FakeGameServer server;
     for (auto _ : state) {
@@ -102,9 +125,13 @@ void BM_BootToHome(benchmark::State& state) {
             break;
         }
         input.Tap(*run.ReadyTitle()->startButton->GetNode());
-        auto home = [] {
-            return Vornex::LevelManager::CurrentStateName() == "Home" &&
-                   !Vornex::LevelManager::IsTransitioningLevel();
+        int pause = 0;
+        auto home = [&] {
+            if (Vornex::LevelManager::CurrentStateName() == "Home" &&
+                !Vornex::LevelManager::IsTransitioningLevel())
+                return true;
+            TapThrough(input, pause);
+            return false;
         };
         if (!run.StepUntil(home)) state.SkipWithError("Home was not reached");
     }

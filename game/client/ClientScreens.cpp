@@ -14,11 +14,13 @@
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/FadeTexture.h"
 #include "framework/screens/LevelConfig.h"
+#include "game/album/AlbumPresenter.h"
 #include "game/bridges/AndroidBackButtonHandler.h"
 #include "game/home/HomePresenter.h"
 #include "game/loginbonus/LoginBonusPresenter.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
+#include "game/profile/OtherPresenter.h"
 #include "game/profile/ProfilePopups.h"
 #include "game/shell/boot/SceneEnum.h"
 #include "game/shell/boot/TarvikBoot.h"
@@ -124,6 +126,15 @@ void Register(const std::string& name, const std::string& identificationName,
         Vornex::LevelConfig::RegisterView(name, identificationName, std::move(factory));
 }
 
+// A screen registered with its presenter alone gets the canvas and the button places that
+// the screens built here have, so that a tap reaches its buttons.
+void LayOutRegistered(const std::string& name, int band) {
+    Vornex::LevelConfig::RegisterView(name, "", [band](engine::Node& root) -> engine::Component* {
+        LayOutSynthesizedView(root, band);
+        return nullptr;
+    });
+}
+
 }  // namespace
 
 void RegisterClientScreens() {
@@ -146,6 +157,13 @@ void RegisterClientScreens() {
     Register("CommonGem", "", Screen<CommonGemPresenter>(2));
     Register("CommonAgeGroupPopup", "", Screen<CommonAgeGroupPopupPresenter>(2));
     Register("CommonStaminaPop", "", Screen<CommonStaminaRecoverPresenter>(2));
+    Register("Other", "その他", Screen<OtherPresenter>(0));
+    Register("OtherSoundPop", "", Screen<OtherSoundPopPresenter>(2));
+    Register("OtherBattlePop", "", Screen<OtherBattlePopPresenter>(2));
+    Register("OtherNoticcePop", "通　知", Screen<OtherNoticcePopPresenter>(2));
+    Register("OtherMigration01Pop", "", Screen<OtherMigration01PopPresenter>(2));
+    Register("Album", "図　鑑", Screen<AlbumPresenter>(0));
+    if (Vornex::LevelConfig::IsRegistered("DonwloadPop")) LayOutRegistered("DonwloadPop", 2);
 }
 
 void RegisterClientScenes(engine::Runtime& runtime) {

@@ -1,8 +1,11 @@
 #include "game/profile/CommonWebviewPopupPresenter.h"
 
 #include "framework/ext/ExSceneNode.h"
+#include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
+#include "framework/screens/LevelManagerExtentions.h"
 #include "game/bridges/WebViewManager.h"
+#include "game/shell/constants/GameConstants.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -58,6 +61,32 @@ engine::Task CommonWebviewPopupPresenter::Press(engine::Ref<CommonWebviewPopupPr
         co_await action();
         co_return;
     }
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeClose001));
+    WebViewManager::Hide();
+    co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
+}
+
+void CommonWebviewPopupPresenter::PushContactPage(Action onClickInquiryButton,
+                                                  Action onClickCloseButton) {
+    auto& manager = Vornex::LevelManager::OnViewDidLoad([onClickInquiryButton, onClickCloseButton](
+                                                            Vornex::LevelData& level) {
+        auto* web = level.FindPresenter<CommonWebviewPopupPresenter>();
+        return web ? web->ShowYesNo("確 認", GameConstants::Link::Inquiry(), onClickInquiryButton,
+                                    onClickCloseButton, "お問い合わせ", "とじる")
+                   : engine::Task();
+    });
+    Vornex::LevelManagerExtentions::WithPushSubLevel(
+        manager, Vornex::LevelConfig::LoadFromResources("OtherWebView"), true);
+}
+
+engine::Task CommonWebviewPopupPresenter::ReplaceWithInquiryForm() {
+    WebViewManager::Hide();
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOpen001));
+    co_await Vornex::LevelManager::ReplaceSubLevelAsCoroutine(
+        Vornex::LevelConfig::LoadFromResources("OtherInquiryPop"));
+}
+
+engine::Task CommonWebviewPopupPresenter::CloseContactPage() {
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeClose001));
     WebViewManager::Hide();
     co_await Vornex::LevelManager::PopSubLevelAsCoroutine();

@@ -34,6 +34,13 @@ public:
 
     const std::string& Url() const { return url_; }
 
+    // The support page in its two-button form, pushed over the current level with it switched
+    // off beneath; the pressed button's task runs.
+    static void PushContactPage(Action onClickInquiryButton, Action onClickCloseButton);
+    // The contact page's two answers: the inquiry form in the page's place, or the page closed.
+    static engine::Task ReplaceWithInquiryForm();
+    static engine::Task CloseContactPage();
+
     VORNEX_PRESENTER_FIELDS(CommonWebviewPopupPresenter, titleText, positiveButton, negativeButton,
                             positiveButtonText, negativeButtonText)
 

@@ -1,4 +1,5 @@
-// The profile pop-ups the title menu opens by name; least versions that close.
+// The profile pop-ups the title menu and the settings menu open by name; least versions
+// that close.
 #pragma once
 
 #include "game/shell/presenter/ClosablePopupPresenter.h"
@@ -13,6 +14,26 @@ class CommonTitleMigrationPopPresenter : public ClosablePopupPresenter {
 // "OtherInquiryPop": the inquiry form.
 class OtherInquiryPopPresenter : public ClosablePopupPresenter {
     ENGINE_COMPONENT(OtherInquiryPopPresenter)
+};
+
+// "OtherSoundPop": the sound volumes.
+class OtherSoundPopPresenter : public ClosablePopupPresenter {
+    ENGINE_COMPONENT(OtherSoundPopPresenter)
+};
+
+// "OtherBattlePop": the battle display options.
+class OtherBattlePopPresenter : public ClosablePopupPresenter {
+    ENGINE_COMPONENT(OtherBattlePopPresenter)
+};
+
+// "OtherNoticcePop": the reminder switches.
+class OtherNoticcePopPresenter : public ClosablePopupPresenter {
+    ENGINE_COMPONENT(OtherNoticcePopPresenter)
+};
+
+// "OtherMigration01Pop": issuing an account-transfer code.
+class OtherMigration01PopPresenter : public ClosablePopupPresenter {
+    ENGINE_COMPONENT(OtherMigration01PopPresenter)
 };
 
 }  // namespace Tarvik

@@ -1,8 +1,14 @@
 // The entry to the gem purchase flow: checks the account's age group and the connection,
-// then hands over to the store purchase set-up.
+// starts the store, redeems a store purchase that was paid but never credited (BuyGem), and
+// ends in the gem shop pop-up "CommonGem".
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
+
+#include "engine/store/BillingService.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 class Runtime;
@@ -10,24 +16,49 @@ class Runtime;
 
 namespace Tarvik {
 
-// A least manager, per runtime: the store set-up itself comes with the shop's own work and is
-// plugged in with SetStoreSetUp.
-class PurchaseManager {
+// Per runtime; the store's listener while the flow runs.
+class PurchaseManager : public engine::StoreListener {
 public:
+    static constexpr const char* kErrorTitle = "通信エラー";
+    static constexpr const char* kNoNetworkMessage = "ネットワークに接続できません";
+    static constexpr const char* kInitializeFailedMessage = "課金の初期化処理に失敗しました";
+    static constexpr const char* kResultTitle = "購入結果";
+    static constexpr const char* kUnknownPackMessage = "エラーが発生しました\nタイトルへ戻ります";
+    static constexpr const char* kOutOfSaleMessage = "Gemの販売期間外です";
+
     explicit PurchaseManager(engine::Runtime&) {}
     static PurchaseManager& Get();
 
     // Stores the flag and switches screen input off. Without an age group on the account it
     // switches input on and opens "CommonAgeGroupPopup"; without a connection it switches
-    // input on and shows the connection dialog; otherwise it starts the store set-up.
+    // input on and shows the connection dialog; otherwise it starts the store. Returns at
+    // once; the flow runs on.
     static void Initialize(bool isShowGemView);
+    // Replaces the store start (for callers that only check the entry's checks).
     static void SetStoreSetUp(std::function<void()> storeSetUp);
+    // Input on, then "CommonGem" over the screen (in the age-group pop-up's place).
+    static void PushGemShopLevel();
+    // The gem shop row of a store product: the last '.'-part of its id, 0 when no number.
+    static std::int64_t GemShopIdOf(const std::string& productId);
 
     bool IsShowGemView() const { return isShowGemView_; }
-    // How often the store set-up was started (for the shop's callers and tests).
+    // How often the store start was reached.
     int StoreSetUpCount() const { return storeSetUpCount_; }
 
+    // ---- the store's listener ----
+    void OnInitialized(engine::StoreController& controller) override;
+    void OnInitializeFailed(engine::InitializationFailureReason reason) override;
+    // Every transaction stays open until the server has credited it.
+    engine::PurchaseProcessingResult ProcessPurchase(const engine::PurchaseEventArgs& e) override;
+    void OnPurchaseFailed(engine::Product& product, engine::PurchaseFailureReason reason) override;
+
 private:
+    void InitializePurchasing();
+    // Redeems the first pending product; later ones wait for the next entry.
+    static engine::Task ConsumePendingPurchase(std::string definitionId);
+    static engine::Task ShowResult(std::int64_t beforePaidGem, std::int64_t beforeFreeGem);
+    static void ConfirmPendingPurchase(const std::string& definitionId);
+
     bool isShowGemView_ = false;
     int storeSetUpCount_ = 0;
     std::function<void()> storeSetUp_;

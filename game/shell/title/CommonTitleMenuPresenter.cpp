@@ -12,8 +12,6 @@
 #include "framework/ext/ExSceneNode.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
-#include "framework/screens/LevelManagerExtentions.h"
-#include "game/bridges/WebViewManager.h"
 #include "game/data/local/LocalDataLoader.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserDataLoader.h"
@@ -152,29 +150,17 @@ engine::Task CommonTitleMenuPresenter::Contact(engine::Ref<CommonTitleMenuPresen
     co_await self->OnAnimationClickAsCoroutine(self->contactButton.Get());
     if (!self || !IsTapTarget(self->contactButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
-    auto& manager = Vornex::LevelManager::OnViewDidLoad([](Vornex::LevelData& level) {
-        auto* web = level.FindPresenter<CommonWebviewPopupPresenter>();
-        return web ? web->ShowYesNo("確 認", GameConstants::Link::Inquiry(),
-                                    &CommonTitleMenuPresenter::OnClickInquiryButton,
-                                    &CommonTitleMenuPresenter::OnClickCloseInquiryButton,
-                                    "お問い合わせ", "とじる")
-                   : engine::Task();
-    });
-    Vornex::LevelManagerExtentions::WithPushSubLevel(
-        manager, Vornex::LevelConfig::LoadFromResources("OtherWebView"), true);
+    CommonWebviewPopupPresenter::PushContactPage(
+        &CommonTitleMenuPresenter::OnClickInquiryButton,
+        &CommonTitleMenuPresenter::OnClickCloseInquiryButton);
 }
 
 engine::Task CommonTitleMenuPresenter::OnClickInquiryButton() {
-    WebViewManager::Hide();
-    Play(SoundNameEnum::SeOpen001);
-    co_await Vornex::LevelManager::ReplaceSubLevelAsCoroutine(
-        Vornex::LevelConfig::LoadFromResources("OtherInquiryPop"));
+    return CommonWebviewPopupPresenter::ReplaceWithInquiryForm();
 }
 
 engine::Task CommonTitleMenuPresenter::OnClickCloseInquiryButton() {
-    Play(SoundNameEnum::SeClose001);
-    WebViewManager::Hide();
-    co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
+    return CommonWebviewPopupPresenter::CloseContactPage();
 }
 
 }  // namespace Tarvik

@@ -6,6 +6,7 @@
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
 #include "game/data/local/LocalDeviceRepositories.h"
+#include "game/data/master/MasterBeaconRepository.h"
 #include "game/data/master/MasterItemEntity.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserDeviceRepository.h"
@@ -131,6 +132,10 @@ bool Validation::UserItem::EnoughGems(std::int32_t neededQuantity, bool freeGemO
                             })
         ->Show();
     return false;
+}
+
+bool Validation::Beacon::ExistMasterBeaconById(std::int64_t masterBeaconId) {
+    return masterBeaconId > 0 && MasterBeaconRepository::FindById(masterBeaconId) != nullptr;
 }
 
 bool Validation::Beacon::ExistLocalDataById(std::int64_t masterBeaconId) {

@@ -77,6 +77,8 @@ public:
 
     class Beacon {
     public:
+        // Ids of 0 or below are never looked up.
+        static bool ExistMasterBeaconById(std::int64_t masterBeaconId);
         static bool ExistLocalDataById(std::int64_t masterBeaconId);
         static bool IsReceivedBeaconRewardById(std::int64_t masterBeaconId);
     };

@@ -9,7 +9,10 @@
 #include "framework/screens/FadeTexture.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
+#include "game/data/local/LocalDeviceRepositories.h"
+#include "game/data/master/MasterBeaconRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserDeviceRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/validation/Validation.h"
 #include "game/shop/StaminaManager.h"
@@ -103,6 +106,28 @@ TEST_F(Validations, AccountRowStaminaItemsAndGems) {
     auto gems = Shown();
     EXPECT_EQ(gems.first, "有償幻金石不足");
     EXPECT_EQ(gems.second.rfind("有償", 0), 0u);
+}
+
+TEST_F(Validations, BeaconsAreCheckedAgainstTheMasterTheDeviceAndTheRewardsWithoutDialogs) {
+    // A row under id 0 shows that ids of 0 and below are refused before any look-up.
+    Tarvik::MasterBeaconRepository::Insert(engine::JsonDict{{"id", 0}, {"unitId", 1}});
+    Tarvik::MasterBeaconRepository::Insert(engine::JsonDict{{"id", 7}, {"unitId", 1}});
+    Tarvik::LocalUserBeaconReceiveRepository::Insert(
+        engine::JsonDict{{"id", 1}, {"masterBeaconId", 7}});
+    Tarvik::UserReceiveBeaconRewardRepository::Insert(
+        engine::JsonDict{{"id", 1}, {"userId", 5}, {"beaconId", 7}});
+    struct Case {
+        std::int64_t id;
+        bool master, local, rewarded;
+    };
+    for (Case c : {Case{7, true, true, true}, Case{8, false, false, false},
+                   Case{0, false, false, false}, Case{-7, false, false, false}}) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Validation::Beacon::ExistMasterBeaconById(c.id), c.master);
+        EXPECT_EQ(Validation::Beacon::ExistLocalDataById(c.id), c.local);
+        EXPECT_EQ(Validation::Beacon::IsReceivedBeaconRewardById(c.id), c.rewarded);
+    }
+    EXPECT_TRUE(Shown().first.empty());
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+// The gem purchase entry over the store stand-in and the fake game server: a paid purchase
+// that was never credited is redeemed before the gem shop opens.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/store/BillingService.h"
+#include "framework/data/CacheManager.h"
+#include "framework/data/PathManager.h"
+#include "framework/screens/FadeManager.h"
+#include "framework/screens/FadeTexture.h"
+#include "framework/screens/LevelManager.h"
+#include "framework/time/ServerTime.h"
+#include "game/api/ApiManager.h"
+#include "game/data/master/MasterGemShopRepository.h"
+#include "game/data/user/UserBasicInfoRepository.h"
+#include "game/shop/PurchaseManager.h"
+#include "tests/framework/screens/DialogFixture.h"
+#include "tests/support/ClientHarness.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace {
+
+using Tarvik::PurchaseManager;
+using Kind = tarvik_test::FakeGameServer::FaultKind;
+
+constexpr const char* kPack = "example.tarvik.client.gem.pack.3";
+constexpr const char* kNoNumberPack = "example.tarvik.client.gem.pack.large";
+constexpr const char* kEndedPack = "example.tarvik.client.gem.pack.5";
+
+class PurchaseFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Vornex::CacheManager::ClearCache();
+        Vornex::ServerTime::Reset();
+        Vornex::ServerTime::Initialize(Vornex::DateTime(2024, 5, 10, 12, 0, 0));
+        previousRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
+        Vornex::PathManager::Initialize();
+        engine::Node* fade = engine::Node::Create("Fade");
+        fade->AddComponent<Vornex::FadeTexture>();
+        fade->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
+        engine::TaskHandle h = Vornex::LevelManager::Get().StartCoroutine(
+            Vornex::LevelManager::StartManagement(std::string("Home")));
+        client.RunUntil([&] { return h.IsDone(); }, 2000);
+        Tarvik::ApiManager::OverrideBaseUrl(server.BaseUrl());
+        // The account the replies carry has chosen its age group too.
+        server.EditWorld([](engine::JsonDict& world) {
+            auto& rows = *world.Find("tables")->AsDict()->Find("userBasicInfo")->AsList();
+            rows.front().AsDict()->Set("ageGroup", std::int64_t{2});
+        });
+
+        Tarvik::UserBasicInfoRepository::Insert(
+            engine::JsonDict{{"id", 1}, {"userId", 5}, {"ageGroup", 2}});
+        auto pack = [](std::int64_t id, const char* product, const char* end) {
+            Tarvik::MasterGemShopRepository::Insert(
+                engine::JsonDict{{"id", id},
+                                 {"price", 120},
+                                 {"productId", std::string(product)},
+                                 {"startDate", "2000/01/01 00:00:00"},
+                                 {"endDate", std::string(end)}});
+        };
+        pack(3, kPack, "2099/01/01 00:00:00");
+        pack(4, kNoNumberPack, "2099/01/01 00:00:00");
+        pack(5, kEndedPack, "2001/01/01 00:00:00");
+        std::vector<engine::CatalogItem> catalog;
+        for (const char* id : {kPack, kNoNumberPack, kEndedPack})
+            catalog.push_back({id, "幻金石", "", 120});
+        Store().SetCatalog(catalog);
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(previousRoot);
+        Vornex::ServerTime::Reset();
+    }
+
+    static engine::BillingService& Store() {
+        return engine::Runtime::Get().Service<engine::BillingService>();
+    }
+    bool OnGemShop() {
+        return client.RunUntil(
+            [this] {
+                return client.CurrentScreen() == "CommonGem" &&
+                       !Vornex::LevelManager::IsTransitioningLevel();
+            },
+            4000);
+    }
+    void CloseGemShop() {
+        Vornex::LevelManager::PopAllSubLevel(false);
+        client.RunUntil([this] { return client.SubLevelCount() == 0; }, 400);
+    }
+    // A purchase the store took payment for, left open as an uncredited one.
+    void PaidButNotCredited(const char* product) {
+        PurchaseManager::Initialize(true);
+        ASSERT_TRUE(OnGemShop());
+        CloseGemShop();
+        auto* controller = Store().Controller();
+        ASSERT_NE(controller, nullptr);
+        controller->InitiatePurchase(controller->WithID(product), "payload-1");
+        client.StepFrames(3);
+        ASSERT_EQ(Store().OpenTransactions().size(), 1u);
+    }
+    Vornex::AlertDialog* WaitForDialog() {
+        client.RunUntil([this] { return client.TopDialog() != nullptr; }, 4000);
+        client.StepFrames(2);
+        if (auto* top = client.TopDialog()) tarvik_test::DialogFixture::LayOutButtons(top);
+        return client.TopDialog();
+    }
+
+    tarvik_test::ClientHarness client;
+    tarvik_test::FakeGameServer server;
+    std::string previousRoot;
+};
+
+TEST_F(PurchaseFlow, WithNothingPendingTheGemShopOpensWithoutACall) {
+    PurchaseManager::Initialize(true);
+    ASSERT_TRUE(OnGemShop());
+    EXPECT_TRUE(server.Calls().empty());
+    EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
+    EXPECT_EQ(client.TopDialog(), nullptr);
+}
+
+TEST_F(PurchaseFlow, APaidPurchaseIsCreditedConfirmedAndShownBeforeTheGemShop) {
+    PaidButNotCredited(kPack);
+    PurchaseManager::Initialize(true);
+    auto* result = WaitForDialog();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(client.TitleOf(*result), PurchaseManager::kResultTitle);
+    ASSERT_EQ(server.CallsOf("BuyGem").size(), 1u);
+    engine::JsonDict data = server.CallsOf("BuyGem").front().Data();
+    EXPECT_EQ(data.Find("ProductId")->AsString(), kPack);
+    EXPECT_EQ(data.Find("GemShopId")->AsInteger(), 3);
+    const std::string receipt = data.Find("Reciept")->AsString();
+    EXPECT_FALSE(receipt.empty());
+    EXPECT_EQ(receipt.find('\\'), std::string::npos);
+    EXPECT_TRUE(Store().VerifySignature(data.Find("PurchaceInfo")->AsString(),
+                                        data.Find("Signature")->AsString()));
+    // Closed at the store only once the server has credited it.
+    EXPECT_TRUE(Store().OpenTransactions().empty());
+
+    ASSERT_TRUE(client.PressDialogButton(1));
+    ASSERT_TRUE(OnGemShop());
+    EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
+}
+
+TEST_F(PurchaseFlow, TheServersAnswerDecidesWhetherTheStoreTransactionCloses) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        int code;
+        bool closed;
+        bool gemShop;
+    };
+    const Case cases[] = {
+        // Credited before: closed, and the shop opens.
+        {"already received", Kind::ResultCode, 50, true, true},
+        // Refused: stays open for the next entry, no shop.
+        {"refused", Kind::ResultCode, 18, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaidButNotCredited(kPack);
+        server.InjectFault("BuyGem", {c.kind, c.code});
+        PurchaseManager::Initialize(true);
+        client.RunUntil([&] { return server.CallsOf("BuyGem").size() > 0; }, 4000);
+        client.StepFrames(30);
+        EXPECT_EQ(Store().OpenTransactions().empty(), c.closed);
+        if (c.gemShop) {
+            EXPECT_TRUE(OnGemShop());
+        }
+        EXPECT_EQ(client.CurrentScreen() == "CommonGem", c.gemShop);
+        EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
+        while (auto* dialog = client.TopDialog()) dialog->Dismiss();
+        client.StepFrames(30);
+        CloseGemShop();
+        // What stayed open is redeemed by the next entry.
+        if (!c.closed) {
+            PurchaseManager::Initialize(true);
+            ASSERT_NE(WaitForDialog(), nullptr);
+            ASSERT_TRUE(client.PressDialogButton(1));
+            ASSERT_TRUE(OnGemShop());
+            CloseGemShop();
+        }
+        EXPECT_TRUE(Store().OpenTransactions().empty());
+        server.ClearFaults();
+    }
+}
+
+TEST_F(PurchaseFlow, ALostReplyOffersTheRetryAndTheRetryCredits) {
+    PaidButNotCredited(kPack);
+    server.InjectFault("BuyGem", {Kind::Status500});
+    PurchaseManager::Initialize(true);
+    auto* retry = WaitForDialog();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(client.TitleOf(*retry), "リトライ");
+    EXPECT_EQ(Store().OpenTransactions().size(), 1u);
+    ASSERT_TRUE(client.PressDialogButton(1));
+    auto* result = WaitForDialog();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(client.TitleOf(*result), PurchaseManager::kResultTitle);
+    EXPECT_EQ(server.CallsOf("BuyGem").size(), 2u);
+    EXPECT_TRUE(Store().OpenTransactions().empty());
+}
+
+TEST_F(PurchaseFlow, APackThatCannotBeSoldLeadsBackToTheTitleAndStaysOpen) {
+    EXPECT_EQ(PurchaseManager::GemShopIdOf(kPack), 3);
+    EXPECT_EQ(PurchaseManager::GemShopIdOf(kNoNumberPack), 0);
+    EXPECT_EQ(PurchaseManager::GemShopIdOf("12"), 12);
+    EXPECT_EQ(PurchaseManager::GemShopIdOf("a.3x"), 0);
+    struct Case {
+        const char* product;
+        const char* message;
+    };
+    for (Case c : {Case{kNoNumberPack, PurchaseManager::kUnknownPackMessage},
+                   Case{kEndedPack, PurchaseManager::kOutOfSaleMessage}}) {
+        SCOPED_TRACE(c.product);
+        PaidButNotCredited(c.product);
+        PurchaseManager::Initialize(true);
+        auto* dialog = WaitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(client.MessageOf(*dialog), c.message);
+        EXPECT_TRUE(server.CallsOf("BuyGem").empty());
+        EXPECT_EQ(Store().OpenTransactions().size(), 1u);
+        EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
+        dialog->Dismiss();
+        client.StepFrames(30);
+        // Settled at the store so that the next case starts clean.
+        Store().Controller()->ConfirmPendingPurchase(Store().Controller()->WithID(c.product));
+    }
+}
+
+}  // namespace
