@@ -5,14 +5,9 @@
 
 #include <ctime>
 
-#include "framework/data/CacheManager.h"
-#include "framework/data/PathManager.h"
-#include "framework/time/ServerTime.h"
+#include "bench/LoopbackBench.h"
 #include "game/api/ApiCallWait.h"
-#include "game/api/ApiManager.h"
 #include "game/api/session/GetUserDataHttpClient.h"
-#include "tests/support/FakeGameServer.h"
-#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -23,22 +18,13 @@ double ThreadCpuSeconds() {
 }
 
 void GetUserDataOverLoopback(benchmark::State& state) {
-    tarvik_test::TestRuntime rt;
-    tarvik_test::FakeGameServer server;
-    Vornex::ServerTime::Reset();
-    Vornex::CacheManager::ClearCache();
-    Vornex::PathManager::Initialize();
-    Tarvik::ApiManager::Configure();
-    Tarvik::ApiManager::SetBaseUrl(server.BaseUrl());
-    // Frames here cost microseconds: the boot's 60 virtual seconds would pass before a
-    // loopback answer does.
-    Tarvik::ApiManager::SetTimeout(86400);
+    tarvik_bench::LoopbackBench loopback;
     double mainCpu = 0;
     for (auto _ : state) {
         const double before = ThreadCpuSeconds();
         auto wait = Tarvik::ApiCallWait::Start(
             std::make_shared<Tarvik::GetUserDataHttpClient>()->CallAPI(false));
-        while (!wait->IsDone()) rt.Step();
+        loopback.StepUntil([&] { return wait->IsDone(); });
         mainCpu += ThreadCpuSeconds() - before;
         if (wait->IsFailed()) state.SkipWithError("the call failed");
     }

@@ -4,19 +4,15 @@
 
 #include <string>
 
+#include "bench/LoopbackBench.h"
 #include "engine/json/Json.h"
 #include "engine/rx/Rx.h"
-#include "framework/data/CacheManager.h"
-#include "framework/data/PathManager.h"
 #include "framework/network/ObservableWebRequest.h"
-#include "framework/time/ServerTime.h"
 #include "game/api/ApiCallWait.h"
-#include "game/api/ApiManager.h"
 #include "game/api/RequestEnvelope.h"
 #include "game/api/TarvikHttpClient.h"
 #include "game/data/user/UserReplyFrame.h"
 #include "tests/support/FakeGameServer.h"
-#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -35,24 +31,7 @@ protected:
     std::vector<std::string> ReplyKeys() const override { return kLoginKeys; }
 };
 
-struct Setup {
-    tarvik_test::TestRuntime rt;
-    tarvik_test::FakeGameServer server;
-    Setup() {
-        Vornex::ServerTime::Reset();
-        Vornex::CacheManager::ClearCache();
-        Vornex::PathManager::Initialize();
-        Tarvik::ApiManager::Configure();
-        Tarvik::ApiManager::SetBaseUrl(server.BaseUrl());
-        // Frames here cost microseconds: the boot's 60 virtual seconds would pass before a
-        // loopback answer does.
-        Tarvik::ApiManager::SetTimeout(86400);
-    }
-    template <class F>
-    void StepUntil(F done) {
-        while (!done()) rt.Step();
-    }
-};
+using Setup = tarvik_bench::LoopbackBench;
 
 std::string LoginReply(Setup& s) {
     auto wait = Tarvik::ApiCallWait::Start(std::make_shared<LoginClient>()->CallAPI(false));

@@ -222,8 +222,8 @@ private:
     };
     std::vector<ServiceEntry> services_;
     mutable std::shared_mutex servicesMutex_;
-    // Held while a service is made; recursive, as a constructor may ask for the services it
-    // builds on.
+    // Held while any service is made (recursive: a constructor may ask for what it builds on),
+    // so a constructor that waits on a thread which itself makes a service deadlocks.
     std::recursive_mutex makeMutex_;
     std::thread::id owner_;
 };
@@ -240,7 +240,7 @@ T* Runtime::FindService() {
 template <class T>
 T& Runtime::Service() {
     if (T* found = FindService<T>()) return *found;
-    std::lock_guard making(makeMutex_);
+    std::lock_guard making(makeMutex_);  // a constructor under it must not wait on a maker
     if (T* found = FindService<T>()) return *found;  // another thread made it meanwhile
     if constexpr (requires { T::kFrameSteps; }) RequireOwnerForSteps(typeid(T).name());
     // The lookup lock is not held: a constructor may ask for the services it builds on.

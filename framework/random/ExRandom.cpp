@@ -1,8 +1,11 @@
 #include "framework/random/ExRandom.h"
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/core/Random.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/ext/ArgumentErrors.h"
 #include "framework/ext/NumberFormat.h"
 
@@ -39,9 +42,30 @@ engine::Vector3 ExRandom::RandomImpl::RandomOnSphere(float radius) {
             radius * std::cos(theta)};
 }
 
+namespace {
+
+// The runtime's shared source; replaced, not advanced, by a new seed.
+struct SharedRandom {
+    explicit SharedRandom(engine::Runtime&) { random.emplace(); }
+    std::optional<ExRandom::RandomImpl> random;
+};
+
+SharedRandom& Shared() {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    if (!runtime)
+        throw std::logic_error(
+            "ExRandom draws from a runtime's shared source, and no runtime is alive");
+    return runtime->Service<SharedRandom>();
+}
+
+}  // namespace
+
 IRandom& ExRandom::GlobalRandom() {
-    static RandomImpl global;
-    return global;
+    return *Shared().random;
+}
+
+void ExRandom::InitState(int seed) {
+    Shared().random.emplace(seed);
 }
 
 int ExRandom::Range(int max) {

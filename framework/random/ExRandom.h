@@ -32,8 +32,11 @@ public:
         SubtractiveRandom random;
     };
 
-    // Made without a seed on first use; lives for the run. Main thread only.
+    // The current runtime's shared source, made on first use (seeded from the uptime until
+    // InitState): each runtime draws its own sequence. Needs a live runtime; main thread only.
     static IRandom& GlobalRandom();
+    // Restarts the current runtime's shared source; equal seeds give equal sequences.
+    static void InitState(int seed);
 
     // [0, max)
     static int Range(int max);

@@ -5,7 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "framework/ui/PageContent.h"
+#include "framework/ui/IPageContent.h"
 #include "framework/ui/PageIndicator.h"
 
 namespace Vornex::UI {
@@ -117,12 +117,12 @@ float HorizontalPageScrollRect::PagePosition(int index) {
     return cachePositionList_[index];
 }
 
-PageContent* HorizontalPageScrollRect::GetCurrentItem(int index, PageContent* recycled) {
-    PageContent* page = FillSlot(index, recycled);
+IPageContent* HorizontalPageScrollRect::GetCurrentItem(int index, IPageContent* recycled) {
+    IPageContent* page = FillSlot(index, recycled);
     if (!page) return recycled;
-    if (page != recycled) page->GetNode()->SetParent(Content()->GetNode(), false);
+    if (page != recycled) page->PageNode()->SetParent(Content()->GetNode(), false);
     page->RectTransform()->SetAnchoredPosition({PagePosition(index), 0});
-    page->GetNode()->SetActive(true);
+    page->PageNode()->SetActive(true);
     return page;
 }
 
@@ -131,7 +131,7 @@ void HorizontalPageScrollRect::RecycleRight() {
     float w = PageContentWidthByIndex(CurrentPage());
     float x = Content()->AnchoredPosition().x;
     if (w > 0 && x - perFrameDiffPositionX_ < -2 * (w + pageContenSpacing)) {
-        PageContent* view = pageContentList_.front().Get();
+        IPageContent* view = pageContentList_.front().Get();
         pageContentList_.pop_front();
         perFrameDiffPositionX_ -= w + pageContenSpacing;
         pageContentList_.push_back(
@@ -145,7 +145,7 @@ void HorizontalPageScrollRect::RecycleLeft() {
     float w = PageContentWidthByIndex(CurrentPage() + instantiatablePageCount_ - 1);
     float x = Content()->AnchoredPosition().x;
     if (w > 0 && x - perFrameDiffPositionX_ > -(w + pageContenSpacing)) {
-        PageContent* view = pageContentList_.back().Get();
+        IPageContent* view = pageContentList_.back().Get();
         pageContentList_.pop_back();
         --currentIndex_;
         perFrameDiffPositionX_ += PageContentWidthByIndex(currentIndex_) + pageContenSpacing;

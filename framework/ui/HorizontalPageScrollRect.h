@@ -7,7 +7,7 @@
 
 namespace Vornex::UI {
 
-class PageContent;
+class IPageContent;
 class PageIndicator;
 
 class HorizontalPageScrollRect : public PageScrollRectBase<HorizontalScrollRect> {
@@ -56,7 +56,7 @@ private:
     void UpdateIndex();
     void SetScrollContentSizeDelta();
     float PagePosition(int index);
-    PageContent* GetCurrentItem(int index, PageContent* recycled);
+    IPageContent* GetCurrentItem(int index, IPageContent* recycled);
     void RecycleRight();
     void RecycleLeft();
     void SetIndicatorCurrent();

@@ -7,18 +7,18 @@ class RectTransform;
 
 namespace Vornex::UI {
 
-class PageContent;
+class IPageContent;
 
 class IPageScrollContentProvider {
 public:
     virtual ~IPageScrollContentProvider() = default;
     virtual int NumberOfPages() const = 0;
     // Creates the page view for a live slot at initialisation.
-    virtual PageContent* InitializePageScroll(int index) = 0;
+    virtual IPageContent* InitializePageScroll(int index) = 0;
     // A rectangle whose size gives the page's width (height); for page 0 its position the offset.
     virtual engine::RectTransform* PageContentTransform(int index) = 0;
     // Fills the recycled view with the page and returns it, or returns another view.
-    virtual PageContent* GetPageContent(int index, PageContent* recycablePageContent) = 0;
+    virtual IPageContent* GetPageContent(int index, IPageContent* recycablePageContent) = 0;
     // A glide reached the page (horizontal), or the current page changed (vertical).
     virtual void OnEndSnap(int index) = 0;
 };

@@ -5,14 +5,14 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/ScrollRect.h"
-#include "framework/ui/PageContent.h"
+#include "framework/ui/IPageContent.h"
 #include "framework/ui/PageIndicator.h"
 #include "framework/ui/PageScroll.h"
 
 namespace Vornex::UI {
 
 void InfinityPage::Awake() {
-    if (PageContent* original = originalPageContent_.Get()) original->GetNode()->SetActive(false);
+    if (IPageContent* original = originalPageContent_.Get()) original->PageNode()->SetActive(false);
 }
 
 void InfinityPage::OnDestroy() {
@@ -20,7 +20,7 @@ void InfinityPage::OnDestroy() {
     prepareListener_.Disconnect();
 }
 
-PageContent* InfinityPage::At(int slot) const {
+IPageContent* InfinityPage::At(int slot) const {
     return slot < static_cast<int>(pageContentList_.size()) ? pageContentList_[slot].Get()
                                                             : nullptr;
 }
@@ -33,18 +33,19 @@ engine::Task InfinityPage::Setup(int totalPage, int defaultPage) {
     totalPage_ = totalPage;
     auto* pageScroll = GetComponent<PageScroll>();
     auto* scroll = GetComponent<engine::ScrollRect>();
-    PageContent* original = originalPageContent_.Get();
+    IPageContent* original = originalPageContent_.Get();
     if (!pageScroll || !scroll || !scroll->Content() || !original)
         throw std::logic_error(
             "InfinityPage: needs a page scroll, a scroll view with a content and a template page");
     pageScroll_ = engine::Ref(pageScroll);
     pageContentList_.clear();
     for (int i = 0; i < 3; ++i) {
-        engine::Node* copy = engine::Instantiate(original->GetNode(), scroll->Content()->GetNode());
+        engine::Node* copy =
+            engine::Instantiate(original->PageNode(), scroll->Content()->GetNode());
         copy->SetLocalPosition({0, 0, 0});
         copy->SetLocalScale({1, 1, 0});
         copy->SetActive(true);
-        pageContentList_.push_back(engine::Ref(copy->GetComponent<PageContent>()));
+        pageContentList_.push_back(engine::Ref(copy->GetComponent<IPageContent>()));
     }
     // This component drives the dots itself.
     pageScroll->SetPageIndicator(nullptr);
@@ -53,8 +54,8 @@ engine::Task InfinityPage::Setup(int totalPage, int defaultPage) {
     SetNeighbours();
     if (PageIndicator* indicator = pageIndicator_.Get()) indicator->Reload(totalPage, defaultPage);
     changedListener_ =
-        pageScroll->OnPageChanged.AddListener([this](PageContent*) { OnPageScrollChanged(); });
-    prepareListener_ = pageScroll->OnPreparePageChanging.AddListener([this](PageContent*) {
+        pageScroll->OnPageChanged.AddListener([this](IPageContent*) { OnPageScrollChanged(); });
+    prepareListener_ = pageScroll->OnPreparePageChanging.AddListener([this](IPageContent*) {
         if (PageIndicator* indicator = pageIndicator_.Get())
             indicator->SetCurrent(GetCurrentPage());
     });

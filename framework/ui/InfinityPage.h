@@ -7,7 +7,7 @@
 
 #include "engine/ui/UIEvent.h"
 #include "framework/component/ComponentBase.h"
-#include "framework/ui/PageContent.h"
+#include "framework/ui/IPageContent.h"
 #include "framework/ui/PageIndicator.h"
 
 namespace Vornex::UI {
@@ -30,9 +30,9 @@ public:
     int PreviousPage() const { return previousPage_; }
     int CurrentPage() const { return currentPage_; }
     int NextPage() const { return nextPage_; }
-    PageContent* PreviousPageContent() const { return At(0); }
-    PageContent* CurrentPageContent() const { return At(1); }
-    PageContent* NextPageContent() const { return At(2); }
+    IPageContent* PreviousPageContent() const { return At(0); }
+    IPageContent* CurrentPageContent() const { return At(1); }
+    IPageContent* NextPageContent() const { return At(2); }
 
     // Raised after each page change: the three contents must now show the previous, current and
     // next pages.
@@ -40,12 +40,12 @@ public:
 
     PageIndicator* GetPageIndicator() const { return pageIndicator_.Get(); }
     void SetPageIndicator(PageIndicator* p) { pageIndicator_ = engine::Ref(p); }
-    PageContent* OriginalPageContent() const { return originalPageContent_.Get(); }
-    void SetOriginalPageContent(PageContent* p) { originalPageContent_ = engine::Ref(p); }
+    IPageContent* OriginalPageContent() const { return originalPageContent_.Get(); }
+    void SetOriginalPageContent(IPageContent* p) { originalPageContent_ = engine::Ref(p); }
 
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(pageIndicator_);
-        map.Remap(originalPageContent_);
+        IPageContent::Remap(map, originalPageContent_);
     }
 
 protected:
@@ -53,16 +53,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    PageContent* At(int slot) const;
+    IPageContent* At(int slot) const;
     // The page number shown by the page scroll's current slot.
     int GetCurrentPage() const;
     void SetNeighbours();
     void OnPageScrollChanged();
 
     engine::Ref<PageIndicator> pageIndicator_;
-    engine::Ref<PageContent> originalPageContent_;
+    engine::Ref<IPageContent> originalPageContent_;
     engine::Ref<PageScroll> pageScroll_;
-    std::vector<engine::Ref<PageContent>> pageContentList_;
+    std::vector<engine::Ref<IPageContent>> pageContentList_;
     int totalPage_ = 0;
     int previousPage_ = 0;
     int currentPage_ = 0;

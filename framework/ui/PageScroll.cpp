@@ -6,7 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "framework/ext/ExVector.h"
-#include "framework/ui/PageContent.h"
+#include "framework/ui/IPageContent.h"
 #include "framework/ui/PageIndicator.h"
 
 namespace Vornex::UI {
@@ -34,7 +34,7 @@ engine::Task PageScroll::Setup(int defaultPage) {
     auto c = viewport->GetWorldCorners();
     centerPosition_ = {c[0].x + (c[3].x - c[0].x) * 0.5f, c[0].y + (c[1].y - c[0].y) * 0.5f, 0};
     activePageContentList_.clear();
-    for (PageContent* page : GetNode()->GetComponentsInChildren<PageContent>())
+    for (IPageContent* page : GetNode()->GetComponentsInChildren<IPageContent>())
         activePageContentList_.push_back(engine::Ref(page));
     totalPage_ = static_cast<int>(activePageContentList_.size());
     co_await engine::WaitForEndOfFrame();
@@ -43,14 +43,14 @@ engine::Task PageScroll::Setup(int defaultPage) {
     if (PageIndicator* indicator = pageIndicator_.Get()) indicator->Reload(totalPage_, defaultPage);
 }
 
-PageContent* PageScroll::PageAt(int page) const {
+IPageContent* PageScroll::PageAt(int page) const {
     if (page < 0 || page >= static_cast<int>(activePageContentList_.size()))
         throw std::out_of_range("PageScroll: page " + std::to_string(page) + " of " +
                                 std::to_string(activePageContentList_.size()));
     return activePageContentList_[page].Get();
 }
 
-void PageScroll::MakeCurrent(PageContent* pageContent) {
+void PageScroll::MakeCurrent(IPageContent* pageContent) {
     currentPageContent_ = engine::Ref(pageContent);
     currentPage_ = -1;
     for (int i = 0; i < static_cast<int>(activePageContentList_.size()); ++i)
@@ -60,7 +60,7 @@ void PageScroll::MakeCurrent(PageContent* pageContent) {
     if (PageIndicator* indicator = pageIndicator_.Get()) indicator->SetCurrent(currentPage_);
 }
 
-void PageScroll::SetPage(PageContent* pageContent, bool doImmediately) {
+void PageScroll::SetPage(IPageContent* pageContent, bool doImmediately) {
     if (!hasSetup_) return;
     MakeCurrent(pageContent);
     ScrollTo(pageContent, doImmediately);
@@ -76,7 +76,7 @@ void PageScroll::ScrollTo(int page, bool doImmediately) {
     ScrollTo(PageAt(page), doImmediately);
 }
 
-void PageScroll::ScrollTo(PageContent* pageContent, bool doImmediately) {
+void PageScroll::ScrollTo(IPageContent* pageContent, bool doImmediately) {
     if (!hasSetup_) return;
     if (!pageContent) throw std::invalid_argument("PageScroll: no page to scroll to");
     engine::ScrollRect* scroll = scrollRect_.Get();
@@ -119,7 +119,7 @@ void PageScroll::LateUpdate() {
     if (diff.SqrMagnitude() < 0.01f) {
         content->SetAnchoredPosition(scrollTargetPosition_);
         EndScrolling();
-        PageContent* current = currentPageContent_.Get();
+        IPageContent* current = currentPageContent_.Get();
         onPageChanged_.OnNext(current);
         OnPageChanged.Invoke(current);
         return;
@@ -140,13 +140,13 @@ void PageScroll::OnEndDrag(engine::PointerEventData&) {
     isDragging_ = false;
 }
 
-PageContent* PageScroll::GetNearestPageContent() const {
-    PageContent* nearest = nullptr;
+IPageContent* PageScroll::GetNearestPageContent() const {
+    IPageContent* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const auto& ref : activePageContentList_) {
-        PageContent* page = ref.Get();
+        IPageContent* page = ref.Get();
         if (!page) continue;
-        float d = ExVector::GetDistance(page->GetNode()->Position(), centerPosition_);
+        float d = ExVector::GetDistance(page->PageNode()->Position(), centerPosition_);
         if (d < best) {
             best = d;
             nearest = page;

@@ -1,4 +1,4 @@
-// Turns the scroll view on its node into a pager over the PageContent elements under it: snaps to
+// Turns the scroll view on its node into a pager over the page elements under it: snaps to
 // the nearest page after a drag, eases to a chosen page and reports page changes.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIEvent.h"
 #include "framework/component/ComponentBase.h"
-#include "framework/ui/PageContent.h"
+#include "framework/ui/IPageContent.h"
 #include "framework/ui/PageIndicator.h"
 
 namespace Vornex::UI {
@@ -33,10 +33,10 @@ public:
     engine::Task Setup(int defaultPage);
 
     // Makes the page current and scrolls to it; ignored before setup has finished.
-    void SetPage(PageContent* pageContent, bool doImmediately);
+    void SetPage(IPageContent* pageContent, bool doImmediately);
     void SetPage(int page, bool doImmediately);
     // Scrolls only: the current page stays and no prepare event is raised.
-    void ScrollTo(PageContent* pageContent, bool doImmediately);
+    void ScrollTo(IPageContent* pageContent, bool doImmediately);
     void ScrollTo(int page, bool doImmediately);
     void GoNextPage();
     void GoBackPage();
@@ -45,26 +45,26 @@ public:
     void OnEndDrag(engine::PointerEventData& e) override;
 
     // The page whose world position is nearest the viewport centre; the earlier one on ties.
-    PageContent* GetNearestPageContent() const;
+    IPageContent* GetNearestPageContent() const;
 
-    engine::rx::Observable<PageContent*> OnPageChangedAsObservable() const {
+    engine::rx::Observable<IPageContent*> OnPageChangedAsObservable() const {
         return onPageChanged_.AsObservable();
     }
-    engine::rx::Observable<PageContent*> OnPreparePageChangingAsObservable() const {
+    engine::rx::Observable<IPageContent*> OnPreparePageChangingAsObservable() const {
         return onPreparePageChanging_.AsObservable();
     }
     // Raised when an easing scroll arrives.
-    engine::UIEvent<PageContent*> OnPageChanged;
+    engine::UIEvent<IPageContent*> OnPageChanged;
     // Raised when a page is chosen, before the scroll.
-    engine::UIEvent<PageContent*> OnPreparePageChanging;
+    engine::UIEvent<IPageContent*> OnPreparePageChanging;
 
-    PageContent* CurrentPageContent() const { return currentPageContent_.Get(); }
+    IPageContent* CurrentPageContent() const { return currentPageContent_.Get(); }
     int CurrentPage() const { return currentPage_; }
     int TotalPage() const { return totalPage_; }
     bool IsScrolling() const { return isScrolling_; }
     bool IsDragging() const { return isDragging_; }
     bool HasSetup() const { return hasSetup_; }
-    const std::vector<engine::Ref<PageContent>>& ActivePageContentList() const {
+    const std::vector<engine::Ref<IPageContent>>& ActivePageContentList() const {
         return activePageContentList_;
     }
 
@@ -89,9 +89,9 @@ protected:
     void LateUpdate() override;
 
 private:
-    void MakeCurrent(PageContent* pageContent);
+    void MakeCurrent(IPageContent* pageContent);
     void EndScrolling();
-    PageContent* PageAt(int page) const;
+    IPageContent* PageAt(int page) const;
 
     engine::Ref<PageIndicator> pageIndicator_;
     engine::Ref<engine::Button> goNextButton_;
@@ -101,15 +101,15 @@ private:
     engine::Vector2 viewPortSize_;
     engine::Vector3 centerPosition_;
     engine::Vector2 scrollTargetPosition_;
-    std::vector<engine::Ref<PageContent>> activePageContentList_;
-    engine::Ref<PageContent> currentPageContent_;
+    std::vector<engine::Ref<IPageContent>> activePageContentList_;
+    engine::Ref<IPageContent> currentPageContent_;
     int currentPage_ = 0;
     int totalPage_ = 0;
     bool isScrolling_ = false;
     bool isDragging_ = false;
     bool hasSetup_ = false;
-    engine::rx::Subject<PageContent*> onPageChanged_;
-    engine::rx::Subject<PageContent*> onPreparePageChanging_;
+    engine::rx::Subject<IPageContent*> onPageChanged_;
+    engine::rx::Subject<IPageContent*> onPreparePageChanging_;
 };
 
 }  // namespace Vornex::UI

@@ -6,7 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/runtime/Time.h"
-#include "framework/ui/PageContent.h"
+#include "framework/ui/IPageContent.h"
 
 namespace Vornex::UI {
 
@@ -67,7 +67,7 @@ void PageScrollRectBase<ScrollBase>::CreatePages(int count, float sign) {
     firstPageOffset_ = first ? Along(first->AnchoredPosition(), axis) : 0;
     pageContentList_.clear();
     for (int i = 0; i < count; ++i) {
-        PageContent* page = contentProvider_->InitializePageScroll(i);
+        IPageContent* page = contentProvider_->InitializePageScroll(i);
         if (!page) throw std::logic_error("page scroll rect: the provider gave no page view");
         RectTransform* r = page->RectTransform();
         engine::Node* node = r->GetNode();
@@ -89,13 +89,13 @@ void PageScrollRectBase<ScrollBase>::CreatePages(int count, float sign) {
 }
 
 template <class ScrollBase>
-PageContent* PageScrollRectBase<ScrollBase>::FillSlot(int index, PageContent* recycled) {
+IPageContent* PageScrollRectBase<ScrollBase>::FillSlot(int index, IPageContent* recycled) {
     if (index >= 0 && index < PageCount()) {
-        PageContent* page = contentProvider_->GetPageContent(index, recycled);
+        IPageContent* page = contentProvider_->GetPageContent(index, recycled);
         if (!page) throw std::logic_error("page scroll rect: the provider gave no page view");
         return page;
     }
-    if (recycled) recycled->GetNode()->SetActive(false);
+    if (recycled) recycled->PageNode()->SetActive(false);
     return nullptr;
 }
 

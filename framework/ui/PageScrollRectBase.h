@@ -14,7 +14,7 @@
 
 namespace Vornex::UI {
 
-class PageContent;
+class IPageContent;
 
 template <class ScrollBase>
 class PageScrollRectBase : public ScrollBase {
@@ -33,7 +33,9 @@ public:
 
     // State, for screens and tests.
     engine::Vector2 TargetPosition() const { return targetPosition_; }
-    const std::deque<engine::Ref<PageContent>>& PageContentList() const { return pageContentList_; }
+    const std::deque<engine::Ref<IPageContent>>& PageContentList() const {
+        return pageContentList_;
+    }
     int CurrentPage() const { return currePageNumber_ ? currePageNumber_->Value() : 0; }
     bool IsPageDragging() const { return isDragging_; }
 
@@ -56,7 +58,7 @@ protected:
 
     // The provider's view for a page in range, not yet shown; past either end the recycled view
     // is hidden and null is returned.
-    PageContent* FillSlot(int index, PageContent* recycled);
+    IPageContent* FillSlot(int index, IPageContent* recycled);
 
     void SetCurrentPage(int page);
     virtual engine::Vector2 GetSnapPosition(int page) = 0;
@@ -68,7 +70,7 @@ protected:
 
     IPageScrollContentProvider* contentProvider_ = nullptr;
     engine::Vector2 targetPosition_;
-    std::deque<engine::Ref<PageContent>> pageContentList_;
+    std::deque<engine::Ref<IPageContent>> pageContentList_;
     float firstPageOffset_ = 0;
     bool isDragging_ = false;
     int instantiatablePageCount_ = 0;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "framework/ui/PageContent.h"
+#include "framework/ui/IPageContent.h"
 
 namespace Vornex::UI {
 
@@ -58,11 +58,11 @@ void VerticalPageScrollRect::StopAutoPlay() {
 void VerticalPageScrollRect::Reflesh() {
     if (!contentProvider_) return;
     for (int i = 0; i < static_cast<int>(pageContentList_.size()); ++i) {
-        PageContent* view = pageContentList_.front().Get();
+        IPageContent* view = pageContentList_.front().Get();
         pageContentList_.pop_front();
-        PageContent* page = FillSlot(CurrentPage() + i, view);
+        IPageContent* page = FillSlot(CurrentPage() + i, view);
         if (page)
-            page->GetNode()->SetActive(true);
+            page->PageNode()->SetActive(true);
         else
             page = view;
         pageContentList_.push_back(engine::Ref(page));

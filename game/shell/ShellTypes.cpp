@@ -6,6 +6,7 @@
 #include "game/shell/dialogs/ItemDetailPopupController.h"
 #include "game/shell/presenter/LoadingManager.h"
 #include "game/shell/presenter/NormalButtonChanger.h"
+#include "game/shell/presenter/PageContent.h"
 #include "game/shell/skeleton/FollowBone.h"
 #include "game/shell/skeleton/SkeletonAnimationPlayer.h"
 #include "game/shell/skeleton/SkeletonAnimatorPlayer.h"
@@ -38,6 +39,7 @@ void RegisterShellTypes() {
     engine::ComponentRegistry::Register<ItemDetailPopupController>();
     engine::ComponentRegistry::Register<LoadingManager>();
     engine::ComponentRegistry::Register<NormalButtonChanger>();
+    engine::ComponentRegistry::Register<PageContent>();
     engine::ComponentRegistry::Register<PlayAnimationInAllChildren>();
     engine::ComponentRegistry::Register<RichTextController>();
     engine::ComponentRegistry::Register<SiblingController>();

@@ -1,6 +1,7 @@
 #include "game/api/migration/ExecuteMigrationHttpClient.h"
 
 #include "framework/screens/LevelManager.h"
+#include "game/api/ClientSteps.h"
 #include "game/api/migration/MigrationFailedDialog.h"
 #include "game/api/session/AccountHooks.h"
 #include "game/data/local/LocalLastApiRepository.h"
@@ -62,7 +63,7 @@ void ExecuteMigrationHttpClient::OnTarvikException(const TarvikException& error)
 }
 
 void ExecuteMigrationHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
 }
 
 }  // namespace Tarvik

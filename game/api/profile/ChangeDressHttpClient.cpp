@@ -1,6 +1,6 @@
 #include "game/api/profile/ChangeDressHttpClient.h"
 
-#include "game/api/session/AccountHooks.h"
+#include "game/api/ClientSteps.h"
 
 namespace Tarvik {
 
@@ -9,7 +9,7 @@ engine::JsonDict ChangeDressHttpClient::RequestData() const {
 }
 
 void ChangeDressHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
 }
 
 }  // namespace Tarvik

@@ -1,5 +1,6 @@
 #include "game/api/profile/ChangeNameHttpClient.h"
 
+#include "game/api/ClientSteps.h"
 #include "game/api/session/AccountHooks.h"
 
 namespace Tarvik {
@@ -9,7 +10,7 @@ engine::JsonDict ChangeNameHttpClient::RequestData() const {
 }
 
 void ChangeNameHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
 }
 
 void ChangeNameHttpClient::OnConnectStart() {

@@ -1,6 +1,6 @@
 #include "game/api/profile/SendAgeTypeHttpClient.h"
 
-#include "game/api/session/AccountHooks.h"
+#include "game/api/ClientSteps.h"
 #include "game/bridges/OfferwallHelper.h"
 
 namespace Tarvik {
@@ -10,7 +10,7 @@ engine::JsonDict SendAgeTypeHttpClient::RequestData() const {
 }
 
 void SendAgeTypeHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
     OfferwallHelper::SetUserAge();
 }
 

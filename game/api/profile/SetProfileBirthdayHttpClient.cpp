@@ -1,5 +1,6 @@
 #include "game/api/profile/SetProfileBirthdayHttpClient.h"
 
+#include "game/api/ClientSteps.h"
 #include "game/api/session/AccountHooks.h"
 
 namespace Tarvik {
@@ -9,7 +10,7 @@ engine::JsonDict SetProfileBirthdayHttpClient::RequestData() const {
 }
 
 void SetProfileBirthdayHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
 }
 
 }  // namespace Tarvik

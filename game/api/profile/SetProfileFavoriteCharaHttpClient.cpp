@@ -1,6 +1,6 @@
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
 
-#include "game/api/session/AccountHooks.h"
+#include "game/api/ClientSteps.h"
 #include "game/bridges/OfferwallUtility.h"
 
 namespace Tarvik {
@@ -10,7 +10,7 @@ engine::JsonDict SetProfileFavoriteCharaHttpClient::RequestData() const {
 }
 
 void SetProfileFavoriteCharaHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
     OfferwallUtility::SetFavoriteCharacterEvent(favoriteCharaId);
 }
 

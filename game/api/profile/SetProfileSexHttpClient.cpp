@@ -1,5 +1,6 @@
 #include "game/api/profile/SetProfileSexHttpClient.h"
 
+#include "game/api/ClientSteps.h"
 #include "game/api/session/AccountHooks.h"
 #include "game/bridges/OfferwallHelper.h"
 
@@ -10,7 +11,7 @@ engine::JsonDict SetProfileSexHttpClient::RequestData() const {
 }
 
 void SetProfileSexHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
     OfferwallHelper::SetGender();
 }
 

@@ -1,6 +1,6 @@
 #include "game/api/profile/SetProfileSymbolHttpClient.h"
 
-#include "game/api/session/AccountHooks.h"
+#include "game/api/ClientSteps.h"
 #include "game/bridges/OfferwallUtility.h"
 
 namespace Tarvik {
@@ -10,7 +10,7 @@ engine::JsonDict SetProfileSymbolHttpClient::RequestData() const {
 }
 
 void SetProfileSymbolHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
     OfferwallUtility::SetSymbolEvent(symbol);
 }
 

@@ -1,15 +1,8 @@
 #include "game/api/session/AccountHooks.h"
 
 #include "framework/screens/LevelManager.h"
-#include "game/bridges/OfferwallHelper.h"
-#include "game/data/user/UserBasicInfoRepository.h"
 
 namespace Tarvik {
-
-void AccountHooks::StaminaAndLevel() {
-    UserBasicInfoRepository::UpdateStamina();
-    OfferwallHelper::SetUserLevel();
-}
 
 engine::JsonValue AccountHooks::Text(const std::optional<std::string>& value) {
     return value ? engine::JsonValue(*value) : engine::JsonValue(nullptr);

@@ -1,4 +1,5 @@
-// The hooks most account replies share once their tables are saved.
+// Steps the account clients share: text request values and the input lock; the stamina and
+// level refresh after a reply is ClientSteps::RefreshStaminaAndLevel.
 #pragma once
 
 #include <optional>
@@ -11,8 +12,6 @@ namespace Tarvik {
 class AccountHooks {
 public:
     AccountHooks() = delete;
-    // The stamina clock from the saved account row, then its rank to analytics.
-    static void StaminaAndLevel();
     // A text request value; null for a client built for the replay.
     static engine::JsonValue Text(const std::optional<std::string>& value);
     // The input lock some clients show instead of the loading indicator.

@@ -1,6 +1,6 @@
 #include "game/api/session/GetUserDataHttpClient.h"
 
-#include "game/api/session/AccountHooks.h"
+#include "game/api/ClientSteps.h"
 
 namespace Tarvik {
 
@@ -46,7 +46,7 @@ const std::vector<std::string>& GetUserDataHttpClient::Keys() {
 }
 
 void GetUserDataHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
 }
 
 }  // namespace Tarvik

@@ -1,6 +1,7 @@
 #include "game/api/session/LoginHttpClient.h"
 
 #include "engine/platform/DeviceInfo.h"
+#include "game/api/ClientSteps.h"
 #include "game/api/session/AccountHooks.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/bridges/OfferwallUtility.h"
@@ -95,7 +96,7 @@ engine::JsonDict LoginHttpClient::RequestData() const {
 }
 
 void LoginHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
     OfferwallHelper::SetUserId();
     OfferwallUtility::SetTotalLoginEvent();
 }

@@ -1,6 +1,6 @@
 #include "game/api/session/ProgressTutorialHttpClient.h"
 
-#include "game/api/session/AccountHooks.h"
+#include "game/api/ClientSteps.h"
 #include "game/bridges/OfferwallHelper.h"
 
 namespace Tarvik {
@@ -14,7 +14,7 @@ const std::vector<std::string>& ProgressTutorialHttpClient::Keys() {
 }
 
 void ProgressTutorialHttpClient::OnReplyApplied(const HttpResponse&) {
-    AccountHooks::StaminaAndLevel();
+    ClientSteps::RefreshStaminaAndLevel();
     OfferwallHelper::SetTrackEvent(CustomEventType::Tutorial, CustomEventName::TutorialStep,
                                    std::to_string(gameState), 0);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/ext/MultiDictionary.h"
+#include "tests/support/TestRuntime.h"
 
 using namespace Vornex;
 using V = std::vector<int>;
@@ -203,6 +204,7 @@ TEST(ExCollectionTest, MinByAndMaxByTies) {
 }
 
 TEST(ExCollectionTest, SamplingAndRandomPicks) {
+    tarvik_test::TestRuntime runtime;  // the shared sources are the runtime's
     auto random = ExRandom::GetRandom(42);
     EXPECT_EQ(ExCollection::SampleRandom(V{1, 2, 3}, 5, *random), (V{1, 2, 3}));
     EXPECT_EQ(ExCollection::SampleRandom(V{1, 2, 3}, 0, *random), V{});
@@ -232,6 +234,7 @@ TEST(ExCollectionTest, SamplingAndRandomPicks) {
 
 TEST(ExCollectionTest, ShufflesAreUnbiased) {
     // Every permutation of three elements about equally often, for each shuffle form.
+    tarvik_test::TestRuntime runtime;
     auto random = ExRandom::GetRandom(1);
     engine::Random::InitState(3);
     std::map<V, int> withRandom, global, plain;

@@ -119,6 +119,7 @@ void ExpectVector(Vector3 actual, Vector3 expected) {
 }
 
 TEST(ExVectorTest, Arithmetic) {
+    tarvik_test::TestRuntime runtime;  // GetAround draws from the runtime's random sequence
     ExpectVector(ExVector::ProductOneToOne({1, 2, 3}, {2, 3, 4}), {2, 6, 12});
     EXPECT_EQ(ExVector::GetDistance({0, 0, 0}, {3, 4, 0}), 25);
     EXPECT_EQ(ExVector::GetDistance2D({0, 5, 0}, {3, 0, 4}), 25);

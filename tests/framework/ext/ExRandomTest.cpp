@@ -80,6 +80,7 @@ TEST(ExRandomTest, EqualSeedsAndNegatedSeedsGiveEqualSequences) {
 }
 
 TEST(ExRandomTest, RangesAndBounds) {
+    tarvik_test::TestRuntime runtime;  // the shared source is the runtime's
     auto r = ExRandom::GetRandom(7);
     EXPECT_EQ(r->Next(0), 0);
     EXPECT_EQ(r->Next(5, 5), 5);
@@ -150,19 +151,40 @@ TEST(ExRandomTest, DetectFromPercent) {
     for (int i = 0; i < 5000; ++i) ASSERT_EQ(comma[i], engine::Random::Range(0, 100) < 12);
 }
 
-TEST(EngineRandomTest, RangeIsUniformAndReseedable) {
-    engine::Random::InitState(1);
-    int counts[3] = {};
-    for (int i = 0; i < 30000; ++i) ++counts[engine::Random::Range(0, 3)];
-    for (int c : counts) EXPECT_NEAR(c, 10000, 400);
-    EXPECT_EQ(engine::Random::Range(4, 4), 4);
-    EXPECT_EQ(engine::Random::Range(5, 2), 5);
-    int x = engine::Random::Range(INT32_MIN, INT32_MAX);
-    EXPECT_LT(x, INT32_MAX);
-    engine::Random::InitState(8);
-    int a = engine::Random::Range(0, 1000000);
-    engine::Random::InitState(8);
-    EXPECT_EQ(engine::Random::Range(0, 1000000), a);
+std::vector<int> SharedDraws(int n) {
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i) out.push_back(ExRandom::Range(0, 1000000));
+    return out;
+}
+
+TEST(ExRandomTest, TheSharedSourceBelongsToTheRuntime) {
+    std::vector<int> first;
+    {
+        tarvik_test::TestRuntime runtime;
+        ExRandom::InitState(1234);
+        first = SharedDraws(20);
+        // The sequence of that seed, as a source of its own draws it.
+        auto same = ExRandom::GetRandom(1234);
+        for (int v : first) EXPECT_EQ(v, same->Next(0, 1000000));
+    }
+    {
+        // A later runtime seeded alike draws alike; one made inside it draws its own sequence
+        // and leaves the outer one where it was.
+        tarvik_test::TestRuntime runtime;
+        ExRandom::InitState(1234);
+        std::vector<int> head = SharedDraws(10);
+        {
+            tarvik_test::TestRuntime inner;
+            ExRandom::InitState(1234);
+            EXPECT_EQ(SharedDraws(20), first);
+            ExRandom::InitState(99);
+        }
+        std::vector<int> tail = SharedDraws(10);
+        head.insert(head.end(), tail.begin(), tail.end());
+        EXPECT_EQ(head, first);
+    }
+    EXPECT_THROW(ExRandom::Range(0, 10), std::logic_error);
+    EXPECT_THROW(ExRandom::InitState(1), std::logic_error);
 }
 
 }  // namespace

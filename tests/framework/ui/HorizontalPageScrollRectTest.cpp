@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "framework/ui/HorizontalPageScrollRect.h"
-#include "framework/ui/PageContent.h"
 #include "framework/ui/PageIndicator.h"
 #include "tests/framework/ui/PageProviderFixture.h"
 #include "tests/framework/ui/ScrollFixture.h"
+#include "tests/framework/ui/TestPage.h"
 
 namespace scroll_test {
 namespace {
 
 using Vornex::UI::HorizontalPageScrollRect;
-using Vornex::UI::PageContent;
+using Vornex::UI::IPageContent;
 
 constexpr float kPage = 400, kSpacing = 10;
 
@@ -142,7 +142,7 @@ TEST_F(PagerTest, FiveSlotsRecycleOverTenPages) {
     auto showing = [&] {
         std::vector<int> out;
         for (auto& p : pager->PageContentList())
-            out.push_back(p->GetNode()->ActiveSelf() ? provider->shown[p.Get()] : -1);
+            out.push_back(p->PageNode()->ActiveSelf() ? provider->shown[p.Get()] : -1);
         return out;
     };
     EXPECT_EQ(showing(), (std::vector<int>{-1, 0, 1, 2, 3}));
@@ -155,7 +155,7 @@ TEST_F(PagerTest, FiveSlotsRecycleOverTenPages) {
 
 TEST_F(PagerTest, TwoPagesAreNeverRecycled) {
     Build(2);
-    std::map<PageContent*, int> before = provider->shown;
+    std::map<IPageContent*, int> before = provider->shown;
     ReleaseAt(1);
     ReleaseAt(0);
     EXPECT_EQ(provider->shown, before);

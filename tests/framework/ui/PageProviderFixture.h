@@ -7,13 +7,13 @@
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/IPageScrollContentProvider.h"
-#include "framework/ui/PageContent.h"
+#include "tests/framework/ui/TestPage.h"
 
 namespace scroll_test {
 
 class Pages : public Vornex::UI::IPageScrollContentProvider {
 public:
-    using PageContent = Vornex::UI::PageContent;
+    using IPageContent = Vornex::UI::IPageContent;
 
     // Pages of the given size, anchored and pivoted at the given point of the content.
     Pages(engine::Node* parent, int count, engine::Vector2 size, engine::Vector2 anchor)
@@ -24,18 +24,18 @@ public:
         t->SetActive(false);
     }
     int NumberOfPages() const override { return count; }
-    PageContent* InitializePageScroll(int index) override {
+    IPageContent* InitializePageScroll(int index) override {
         engine::Node* n = engine::Node::Create("Page", holder);
         auto* r = n->AddComponent<engine::RectTransform>();
         r->SetAnchors(anchor, anchor);
         r->SetPivot(anchor);
         r->SetSizeDelta(size);
-        auto* page = n->AddComponent<PageContent>();
+        auto* page = n->AddComponent<TestPage>();
         shown[page] = index;
         return page;
     }
     engine::RectTransform* PageContentTransform(int) override { return tmpl; }
-    PageContent* GetPageContent(int index, PageContent* recycled) override {
+    IPageContent* GetPageContent(int index, IPageContent* recycled) override {
         asked.push_back(index);
         shown[recycled] = index;
         return recycled;
@@ -47,7 +47,7 @@ public:
     engine::Vector2 size;
     engine::Vector2 anchor;
     engine::RectTransform* tmpl;
-    std::map<PageContent*, int> shown;
+    std::map<IPageContent*, int> shown;
     std::vector<int> snaps;
     // Every index GetPageContent was asked for, in order.
     std::vector<int> asked;

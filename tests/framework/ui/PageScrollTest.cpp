@@ -7,18 +7,18 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/AutoScroll.h"
 #include "framework/ui/InfinityPage.h"
-#include "framework/ui/PageContent.h"
 #include "framework/ui/PageIndicator.h"
 #include "framework/ui/PageScroll.h"
 #include "framework/ui/PageScrollableTouchHandler.h"
 #include "tests/framework/ui/ScrollFixture.h"
+#include "tests/framework/ui/TestPage.h"
 
 namespace scroll_test {
 namespace {
 
 using Vornex::UI::AutoScroll;
 using Vornex::UI::InfinityPage;
-using Vornex::UI::PageContent;
+using Vornex::UI::IPageContent;
 using Vornex::UI::PageIndicator;
 using Vornex::UI::PageIndicatorToggle;
 using Vornex::UI::PageScroll;
@@ -38,10 +38,10 @@ protected:
         scroll->SetContent(content);
         for (int i = 0; i < pages; ++i) pages_.push_back(MakePage(i));
     }
-    PageContent* MakePage(int i) {
+    IPageContent* MakePage(int i) {
         RectTransform* r = MakeImage("Page" + std::to_string(i), content->GetNode(), {kWidth, 300},
                                      {0, 0.5f}, {0.5f, 0.5f}, {kWidth / 2 + i * kWidth, 0});
-        return r->GetNode()->AddComponent<PageContent>();
+        return r->GetNode()->AddComponent<TestPage>();
     }
     void Build(int pages) {
         BuildView(pages);
@@ -71,7 +71,7 @@ protected:
     RectTransform* content = nullptr;
     ScrollRect* scroll = nullptr;
     PageScroll* pager = nullptr;
-    std::vector<PageContent*> pages_;
+    std::vector<IPageContent*> pages_;
 };
 
 TEST_F(PageScrollTest, SetupShowsTheDefaultPageAtOnce) {
@@ -106,14 +106,14 @@ TEST_F(PageScrollTest, ReleaseSnapsToThePageNearestTheViewportCentre) {
 
 TEST_F(PageScrollTest, EasingClosesAnEighthPerFrameAndRaisesPageChangedOnArrival) {
     Build(3);
-    std::vector<PageContent*> prepared, changed, changedAction;
+    std::vector<IPageContent*> prepared, changed, changedAction;
     pager->OnPreparePageChangingAsObservable().Subscribe(
-        [&](PageContent* p) { prepared.push_back(p); });
-    pager->OnPageChangedAsObservable().Subscribe([&](PageContent* p) { changed.push_back(p); });
+        [&](IPageContent* p) { prepared.push_back(p); });
+    pager->OnPageChangedAsObservable().Subscribe([&](IPageContent* p) { changed.push_back(p); });
     auto listener1 =
-        pager->OnPageChanged.AddListener([&](PageContent* p) { changedAction.push_back(p); });
+        pager->OnPageChanged.AddListener([&](IPageContent* p) { changedAction.push_back(p); });
     DragTo(-1.3f * kWidth);
-    EXPECT_EQ(prepared, std::vector<PageContent*>{pages_[1]});
+    EXPECT_EQ(prepared, std::vector<IPageContent*>{pages_[1]});
     EXPECT_TRUE(pager->IsScrolling());
     EXPECT_FALSE(scroll->Enabled());  // the scroll view must not fight the easing
     float x = -1.3f * kWidth, target = -kWidth;
@@ -127,7 +127,7 @@ TEST_F(PageScrollTest, EasingClosesAnEighthPerFrameAndRaisesPageChangedOnArrival
     }
     rt.Step();
     EXPECT_EQ(X(), target);
-    EXPECT_EQ(changed, std::vector<PageContent*>{pages_[1]});
+    EXPECT_EQ(changed, std::vector<IPageContent*>{pages_[1]});
     EXPECT_EQ(changedAction, changed);
     EXPECT_TRUE(scroll->Enabled());
     EXPECT_FALSE(pager->IsScrolling());
@@ -136,7 +136,7 @@ TEST_F(PageScrollTest, EasingClosesAnEighthPerFrameAndRaisesPageChangedOnArrival
 TEST_F(PageScrollTest, PageCommandsAtTheEndsReselectTheSamePage) {
     Build(3);
     int prepared = 0;
-    auto listener2 = pager->OnPreparePageChanging.AddListener([&](PageContent*) { ++prepared; });
+    auto listener2 = pager->OnPreparePageChanging.AddListener([&](IPageContent*) { ++prepared; });
     pager->GoBackPage();
     EXPECT_EQ(pager->CurrentPage(), 0);
     EXPECT_EQ(prepared, 1);
@@ -198,7 +198,7 @@ TEST_F(PageScrollTest, AutoScrollAdvancesOnlyWhileIdle) {
         autoScroll->reverse = c.reverse;
         std::vector<int> seen;
         auto listener3 = pager->OnPreparePageChanging.AddListener(
-            [&](PageContent*) { seen.push_back(pager->CurrentPage()); });
+            [&](IPageContent*) { seen.push_back(pager->CurrentPage()); });
         rt.StepFrames(61);
         ASSERT_EQ(seen.size(), 1u);
         // The easing scroll holds the timer.
@@ -237,7 +237,7 @@ protected:
         view->GetNode()->SetActive(false);
         pager = view->GetNode()->AddComponent<PageScroll>();
         pager->reloadOnStart = false;
-        PageContent* original = MakePage(0);
+        IPageContent* original = MakePage(0);
         infinity = view->GetNode()->AddComponent<InfinityPage>();
         infinity->SetOriginalPageContent(original);
         indicator = MakeIndicator();
@@ -247,8 +247,8 @@ protected:
         rt.Step();
         setup = infinity->StartCoroutine(infinity->Setup(total, defaultPage));
         // The layout would place the three clones side by side.
-        PageContent* clones[] = {infinity->PreviousPageContent(), infinity->CurrentPageContent(),
-                                 infinity->NextPageContent()};
+        IPageContent* clones[] = {infinity->PreviousPageContent(), infinity->CurrentPageContent(),
+                                  infinity->NextPageContent()};
         for (int i = 0; i < 3; ++i)
             if (clones[i])
                 clones[i]->RectTransform()->SetAnchoredPosition({kWidth / 2 + i * kWidth, 0});
@@ -307,11 +307,27 @@ TEST_F(InfinityPageTest, ASinglePageIsItsOwnNeighbourAndNoPagesIsAnError) {
     EXPECT_TRUE(none.Failed());
 }
 
+TEST_F(PageScrollTest, ACopiedEndlessPagerNamesItsOwnTemplateAndGonePagesReadAsNone) {
+    BuildView(0);
+    view->GetNode()->SetActive(false);
+    IPageContent* original = MakePage(0);
+    auto* infinity = view->GetNode()->AddComponent<InfinityPage>();
+    infinity->SetOriginalPageContent(original);
+    Node* copy = engine::Instantiate(view->GetNode(), canvas);
+    IPageContent* copied = copy->GetComponent<InfinityPage>()->OriginalPageContent();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, original);
+    EXPECT_EQ(copied->PageNode()->Parent()->Parent(), copy);
+    engine::DestroyImmediate(original->PageNode());
+    EXPECT_EQ(infinity->OriginalPageContent(), nullptr);
+    EXPECT_NE(copy->GetComponent<InfinityPage>()->OriginalPageContent(), nullptr);
+}
+
 class TouchHandlerTest : public PageScrollTest {
 protected:
     void SetUp() override {
         Build(3);
-        Node* page = pages_[1]->GetNode();
+        Node* page = pages_[1]->PageNode();
         page->AddComponent<EventTrigger>();
         handler = page->AddComponent<PageScrollableTouchHandler>();
         handler->OnClickAsObservable().Subscribe([&](PageScroll* p) {

@@ -211,9 +211,9 @@ TEST_F(VerticalPagerTest, RefleshPastTheLastPageHidesTheSpareViewsInsteadOfAskin
     const auto& views = pager->PageContentList();
     ASSERT_EQ(views.size(), 3u);
     EXPECT_EQ(provider->shown[views[0].Get()], 2);
-    EXPECT_TRUE(views[0]->GetNode()->ActiveSelf());
-    EXPECT_FALSE(views[1]->GetNode()->ActiveSelf());
-    EXPECT_FALSE(views[2]->GetNode()->ActiveSelf());
+    EXPECT_TRUE(views[0]->PageNode()->ActiveSelf());
+    EXPECT_FALSE(views[1]->PageNode()->ActiveSelf());
+    EXPECT_FALSE(views[2]->PageNode()->ActiveSelf());
 
     // Back on the first page every view is filled and shown again.
     pager->StartCoroutine(pager->SetPage(0));
@@ -221,7 +221,7 @@ TEST_F(VerticalPagerTest, RefleshPastTheLastPageHidesTheSpareViewsInsteadOfAskin
     provider->asked.clear();
     pager->Reflesh();
     EXPECT_EQ(provider->asked, (std::vector<int>{0, 1, 2}));
-    for (const auto& view : pager->PageContentList()) EXPECT_TRUE(view->GetNode()->ActiveSelf());
+    for (const auto& view : pager->PageContentList()) EXPECT_TRUE(view->PageNode()->ActiveSelf());
 }
 
 TEST_F(VerticalPagerTest, NoPagesOrANegativeDefaultLeaveThePagerIdle) {
