@@ -6,6 +6,7 @@
 #include "framework/screens/LevelManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/presenter/LoadingManager.h"
 
 namespace Tarvik {
 
@@ -20,21 +21,31 @@ void PurchaseManager::SetStoreSetUp(std::function<void()> storeSetUp) {
 void PurchaseManager::Initialize(bool isShowGemView) {
     auto& self = Get();
     self.isShowGemView_ = isShowGemView;
+    LoadingManager::Show();
     Vornex::LevelManager::SetActiveEventSystem(false);
+    auto giveBack = [] {
+        LoadingManager::Hide();
+        Vornex::LevelManager::SetActiveEventSystem(true);
+    };
     auto user = UserBasicInfoRepository::GetCurrentUser();
     if (!user || !user->EnableAgeGroup()) {
-        Vornex::LevelManager::SetActiveEventSystem(true);
+        giveBack();
         if (auto config = Vornex::LevelConfig::LoadFromResources("CommonAgeGroupPopup"))
             Vornex::LevelManager::PushSubLevel(config);
         return;
     }
     if (engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable) {
-        Vornex::LevelManager::SetActiveEventSystem(true);
+        giveBack();
         AlertDialogUtility::ShowDialogOk("通信エラー", "ネットワークに接続できません");
         return;
     }
     ++self.storeSetUpCount_;
-    if (self.storeSetUp_) self.storeSetUp_();
+    // The store set-up ends the indicator and gives input back when it is done; without one
+    // nothing would, and the screen would stay locked.
+    if (self.storeSetUp_)
+        self.storeSetUp_();
+    else
+        giveBack();
 }
 
 }  // namespace Tarvik

@@ -17,9 +17,11 @@ public:
     explicit PurchaseManager(engine::Runtime&) {}
     static PurchaseManager& Get();
 
-    // Stores the flag and switches screen input off. Without an age group on the account it
-    // switches input on and opens "CommonAgeGroupPopup"; without a connection it switches
-    // input on and shows the connection dialog; otherwise it starts the store set-up.
+    // Stores the flag, shows the loading indicator and switches screen input off. Without an
+    // age group on the account it hides the indicator, switches input on and opens
+    // "CommonAgeGroupPopup"; without a connection it does the same and shows the connection
+    // dialog; otherwise it starts the store set-up, which hides the indicator when done (with
+    // none plugged in, both are given back at once).
     static void Initialize(bool isShowGemView);
     static void SetStoreSetUp(std::function<void()> storeSetUp);
 
