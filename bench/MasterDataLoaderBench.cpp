@@ -7,19 +7,29 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/rx/WorkerPool.h"
 #include "framework/crypto/Aes.h"
 #include "framework/data/Serialization.h"
 #include "framework/data/TableFile.h"
 #include "framework/ext/ExIO.h"
+#include "game/data/master/MasterCharacterBattleTalkRepository.h"
+#include "game/data/master/MasterCharacterTalkRepository.h"
 #include "game/data/master/MasterDataLoader.h"
 #include "game/data/master/MasterDataLoaderTables.h"
 
 namespace {
 
 const std::string& TablesFolder() {
+    // The tables live in a runtime's services.
+    static const auto runtime = [] {
+        engine::RuntimeOptions options;
+        options.persistentDataPath = "/tmp/tarvik-bench";
+        return std::make_unique<engine::Runtime>(options);
+    }();
     static const std::string folder = [] {
         auto dir = std::filesystem::temp_directory_path() / "tarvik_bench_master_all";
         std::filesystem::remove_all(dir);
@@ -127,15 +137,16 @@ void BM_FullLoadModelPathOneThread(benchmark::State& state) {
 
 // Master data I's own tables (characters, growth, skills, enemies, chapters, stages,
 // campaigns), each loaded through its prepare-then-swap step, on one thread.
-#define TARVIK_MASTER_DATA_ONE_TABLES(X)                                                    \
-    X(AdminCharacter)                                                                       \
-    X(Campaign)                                                                             \
-    X(ChallengeMission) X(Chapter) X(Character) X(CharacterBattleTalk) X(CharacterCategory) \
-        X(CharacterElement) X(CharacterEvolution) X(CharacterProfile) X(CharacterRankup)    \
-            X(CharacterSkill) X(CharacterTalk) X(CharacterVoice) X(Enemy) X(EnemySkill)     \
-                X(ExperienceType) X(ForgeMaterial) X(KnockBackType) X(PlayerAbility)        \
-                    X(PlayerAbilityEffectiveness) X(Skill) X(Spell) X(Stage) X(StageEnemy)  \
-                        X(StageMap) X(StageReward)
+#define TARVIK_MASTER_DATA_ONE_TABLES(X)                                                         \
+    X(AdminCharacter)                                                                            \
+    X(Campaign)                                                                                  \
+    X(ChallengeMission)                                                                          \
+    X(Chapter)                                                                                   \
+    X(Character) X(CharacterBattleTalk) X(CharacterCategory) X(CharacterElement)                 \
+        X(CharacterEvolution) X(CharacterProfile) X(CharacterRankup) X(CharacterSkill)           \
+            X(CharacterTalk) X(CharacterVoice) X(Enemy) X(EnemySkill) X(ExperienceType)          \
+                X(ForgeMaterial) X(KnockBackType) X(PlayerAbility) X(PlayerAbilityEffectiveness) \
+                    X(Skill) X(Spell) X(Stage) X(StageEnemy) X(StageMap) X(StageReward)
 
 #define LOAD_ONE_(Name) Tarvik::Master##Name##Repository::LoadSync(folder);
 
