@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/json/Json.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/crypto/Aes.h"
 #include "framework/data/Serialization.h"
 #include "framework/data/TableFile.h"
@@ -19,6 +21,12 @@ namespace {
 
 // The generated files, made once per run into a temporary folder.
 const std::string& TablesFolder() {
+    // The tables live in a runtime's services.
+    static const auto runtime = [] {
+        engine::RuntimeOptions options;
+        options.persistentDataPath = "/tmp/tarvik-bench";
+        return std::make_unique<engine::Runtime>(options);
+    }();
     static const std::string folder = [] {
         auto dir = std::filesystem::temp_directory_path() / "tarvik_bench_master_tables";
         std::filesystem::create_directories(dir);

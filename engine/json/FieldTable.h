@@ -14,50 +14,53 @@
 
 #include "engine/json/JsonConvert.h"
 #include "engine/json/JsonValue.h"
+#include "engine/json/JsonView.h"
 #include "engine/json/JsonWriter.h"
 
 namespace engine {
 
 // How one field type is read from a JSON value and, when kStored, written. Specialise it for
-// a type of your own (a date, say) to make fields of that type bindable.
+// a type of your own (a date, say) to make fields of that type bindable. Read takes a JsonView
+// (read in place, from the model or straight from a parse) or a JsonValue (a view's value is
+// then made in the model first).
 template <class T, class = void>
 struct FieldCodec;
 
 template <>
 struct FieldCodec<std::int32_t> {
     static constexpr bool kStored = true;
-    static void Read(const JsonValue& v, std::int32_t& out) { out = JsonConvert::ToInt32(v); }
+    static void Read(const JsonView& v, std::int32_t& out) { out = JsonConvert::ToInt32(v); }
     static void Write(JsonWriter& w, std::int32_t v) { w.Int(v); }
 };
 template <>
 struct FieldCodec<std::int64_t> {
     static constexpr bool kStored = true;
-    static void Read(const JsonValue& v, std::int64_t& out) { out = JsonConvert::ToInt64(v); }
+    static void Read(const JsonView& v, std::int64_t& out) { out = JsonConvert::ToInt64(v); }
     static void Write(JsonWriter& w, std::int64_t v) { w.Int(v); }
 };
 template <>
 struct FieldCodec<float> {
     static constexpr bool kStored = true;
-    static void Read(const JsonValue& v, float& out) { out = JsonConvert::ToFloat(v); }
+    static void Read(const JsonView& v, float& out) { out = JsonConvert::ToFloat(v); }
     static void Write(JsonWriter& w, float v) { w.Float(v); }
 };
 template <>
 struct FieldCodec<double> {
     static constexpr bool kStored = true;
-    static void Read(const JsonValue& v, double& out) { out = JsonConvert::ToDouble(v); }
+    static void Read(const JsonView& v, double& out) { out = JsonConvert::ToDouble(v); }
     static void Write(JsonWriter& w, double v) { w.Double(v); }
 };
 template <>
 struct FieldCodec<bool> {
     static constexpr bool kStored = true;
-    static void Read(const JsonValue& v, bool& out) { out = JsonConvert::ToBool(v); }
+    static void Read(const JsonView& v, bool& out) { out = JsonConvert::ToBool(v); }
     static void Write(JsonWriter& w, bool v) { w.Bool(v); }
 };
 // A text that may be null, as the server sends it.
 template <>
 struct FieldCodec<std::optional<std::string>> {
     static constexpr bool kStored = true;
-    static void Read(const JsonValue& v, std::optional<std::string>& out) {
+    static void Read(const JsonView& v, std::optional<std::string>& out) {
         out = JsonConvert::ToText(v);
     }
     static void Write(JsonWriter& w, const std::optional<std::string>& v) {
@@ -71,7 +74,7 @@ struct FieldCodec<std::optional<std::string>> {
 template <>
 struct FieldCodec<std::string> {
     static constexpr bool kStored = true;
-    static void Read(const JsonValue& v, std::string& out) {
+    static void Read(const JsonView& v, std::string& out) {
         out = JsonConvert::ToText(v).value_or("");
     }
     static void Write(JsonWriter& w, const std::string& v) { w.String(v); }
@@ -81,7 +84,7 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using U = std::underlying_type_t<E>;
     static constexpr bool kStored = true;
-    static void Read(const JsonValue& v, E& out) {
+    static void Read(const JsonView& v, E& out) {
         auto n = JsonConvert::ToInt64(v);
         if constexpr (std::is_signed_v<U>) {
             if (n < static_cast<std::int64_t>(std::numeric_limits<U>::min()) ||
@@ -128,7 +131,7 @@ template <class Owner>
 struct FieldInfo {
     std::string_view name;
     bool stored;
-    void (*read)(Owner&, const JsonValue&);
+    void (*read)(Owner&, const JsonView&);
     void (*write)(const Owner&, JsonWriter&);
 };
 
@@ -142,9 +145,15 @@ struct MemberTraits<T C::*> {
 };
 
 template <auto Member>
-void ReadMember(typename MemberTraits<decltype(Member)>::Owner& owner, const JsonValue& v) {
+void ReadMember(typename MemberTraits<decltype(Member)>::Owner& owner, const JsonView& v) {
     using T = typename MemberTraits<decltype(Member)>::Type;
-    FieldCodec<T>::Read(v, owner.*Member);
+    if constexpr (requires(const JsonView& view, T& out) { FieldCodec<T>::Read(view, out); }) {
+        FieldCodec<T>::Read(v, owner.*Member);
+    } else if (auto* model = v.Model()) {
+        FieldCodec<T>::Read(*model, owner.*Member);
+    } else {
+        FieldCodec<T>::Read(v.ToValue(), owner.*Member);
+    }
 }
 template <auto Member>
 void WriteMember(const typename MemberTraits<decltype(Member)>::Owner& owner, JsonWriter& w) {
@@ -183,16 +192,47 @@ public:
     // Every key that names a field (exactly, case-sensitive) sets it, in the dictionary's order;
     // other keys are skipped. A conversion error names the key and stops the fill there.
     void Bind(Owner& owner, const JsonDict& values, bool storedOnly = false) const {
-        for (auto& [key, value] : values) {
-            auto* field = Find(key);
-            if (!field || (storedOnly && !field->stored)) continue;
-            try {
-                field->read(owner, value);
-            } catch (const JsonConvertError& e) {
-                throw JsonConvertError(e.GetReason(), "field \"" + key + "\": " + e.what());
-            }
+        for (auto& [key, value] : values) BindMember(owner, Find(key), key, value, storedOnly);
+    }
+
+    // One member, its field already found (null: no field of that name).
+    static void BindMember(Owner& owner, const FieldInfo<Owner>* field, std::string_view key,
+                           const JsonView& value, bool storedOnly = false) {
+        if (!field || (storedOnly && !field->stored)) return;
+        try {
+            field->read(owner, value);
+        } catch (const JsonConvertError& e) {
+            throw JsonConvertError(e.GetReason(),
+                                   "field \"" + std::string(key) + "\": " + e.what());
         }
     }
+
+    // Finds the fields of one row after another: rows of a table file list their keys in one
+    // order, so the field at a key's place in the last row is tried before the name index.
+    class Cursor {
+    public:
+        explicit Cursor(const FieldTable& table) : table_(table) {}
+        void NextRow() { position_ = 0; }
+        const FieldInfo<Owner>* Find(std::string_view key) {
+            auto at = position_++;
+            if (at < seen_.size()) {
+                if (seen_[at].key == key) return seen_[at].field;
+            } else {
+                seen_.resize(at + 1);
+            }
+            seen_[at] = {std::string(key), table_.Find(key)};
+            return seen_[at].field;
+        }
+
+    private:
+        struct Seen {
+            std::string key;
+            const FieldInfo<Owner>* field = nullptr;
+        };
+        const FieldTable& table_;
+        std::vector<Seen> seen_;
+        std::size_t position_ = 0;
+    };
 
     // The stored fields as one object, in declaration order.
     void WriteStored(const Owner& owner, JsonWriter& writer) const {

@@ -2,9 +2,11 @@
 
 #include <simdjson.h>
 
+#include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonRows.h"
 #include "engine/json/JsonWriter.h"
 
 namespace engine {
@@ -165,12 +167,13 @@ public:
 
     bool TryParse(std::string_view text, JsonValue& out) {
         simdjson::dom::element root;
-        if (parser_.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS)
-            return false;
-        return Convert(root, out);
+        return TryParse(text, root) && Convert(root, out);
+    }
+    // The document stays valid until the next parse on this parser.
+    bool TryParse(std::string_view text, simdjson::dom::element& root) {
+        return parser_.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
     }
 
-private:
     static bool Convert(const simdjson::dom::element& e, JsonValue& out) {
         using T = simdjson::dom::element_type;
         switch (e.type()) {
@@ -219,19 +222,153 @@ private:
         return false;
     }
 
+private:
     simdjson::dom::parser parser_;
 };
 
+// One parser per thread keeps its buffers from one text to the next.
+FastParser& ThreadParser() {
+    thread_local FastParser fast;
+    return fast;
+}
+
 JsonValue ParseFast(std::string_view text, bool strict) {
     if (text.find('\0') == std::string_view::npos) {
-        // One parser per thread keeps its buffers from one text to the next.
-        thread_local FastParser fast;
         JsonValue out;
-        if (fast.TryParse(text, out)) return out;
+        if (ThreadParser().TryParse(text, out)) return out;
     }
     return ParseText(text, strict);
 }
+
+// ---- rows straight from the document ----
+
+JsonKind KindOf(const simdjson::dom::element& e) {
+    using T = simdjson::dom::element_type;
+    switch (e.type()) {
+        case T::NULL_VALUE:
+            return JsonKind::Null;
+        case T::BOOL:
+            return JsonKind::Bool;
+        case T::INT64:
+            return JsonKind::Integer;
+        case T::UINT64:
+        case T::DOUBLE:
+            return JsonKind::Double;
+        case T::STRING:
+            return JsonKind::String;
+        case T::ARRAY:
+            return JsonKind::List;
+        case T::OBJECT:
+            return JsonKind::Dict;
+    }
+    return JsonKind::Null;
+}
+
+JsonValue CopyElement(const void* element) {
+    JsonValue out;
+    if (!FastParser::Convert(*static_cast<const simdjson::dom::element*>(element), out))
+        throw std::logic_error("a JSON document holds a value of no known kind");
+    return out;
+}
+
+// The element as Convert would make it, without making it.
+JsonView ViewOf(const simdjson::dom::element& e) {
+    using T = simdjson::dom::element_type;
+    switch (e.type()) {
+        case T::NULL_VALUE:
+            return JsonView::Null();
+        case T::BOOL:
+            return JsonView::Bool(e.get_bool().value_unsafe());
+        case T::INT64:
+            return JsonView::Integer(e.get_int64().value_unsafe());
+        case T::UINT64:  // beyond the signed range: the magnitude as a double
+            return JsonView::Double(static_cast<double>(e.get_uint64().value_unsafe()));
+        case T::DOUBLE:
+            return JsonView::Double(e.get_double().value_unsafe());
+        case T::STRING:
+            return JsonView::String(e.get_string().value_unsafe());
+        case T::ARRAY:
+            return JsonView::Container(JsonKind::List, &e, &CopyElement);
+        case T::OBJECT:
+            return JsonView::Container(JsonKind::Dict, &e, &CopyElement);
+    }
+    return JsonView::Null();
+}
+
+JsonRowsResult ReadDocumentRows(const simdjson::dom::element& root, std::string_view listKey,
+                                JsonRowSink& sink) {
+    if (!root.is_object()) return JsonRowsResult::NotAnObject;
+    simdjson::dom::element data;
+    bool found = false;
+    for (auto field : root.get_object().value_unsafe()) {
+        if (field.key != listKey) continue;
+        data = field.value;  // the last of a repeated key, as the model keeps it
+        found = true;
+    }
+    if (!found || !data.is_array()) return JsonRowsResult::NoList;
+    simdjson::dom::array rows = data.get_array().value_unsafe();
+    sink.Reserve(rows.size());
+    std::size_t index = 0;
+    for (simdjson::dom::element row : rows) {
+        auto kind = KindOf(row);
+        sink.BeginRow(index++, kind);
+        if (kind == JsonKind::Dict) {
+            simdjson::dom::object members = row.get_object().value_unsafe();
+            for (auto it = members.begin(); it != members.end(); ++it) {
+                std::string_view key = it.key();
+                simdjson::dom::element value = it.value();
+                try {
+                    sink.Member(key, ViewOf(value));
+                } catch (...) {
+                    // A later value of the key replaces this one: it alone counts.
+                    bool repeated = false;
+                    for (auto later = it; !repeated && ++later != members.end();)
+                        repeated = later.key() == key;
+                    if (!repeated) throw;
+                }
+            }
+        }
+        sink.EndRow();
+    }
+    return JsonRowsResult::Read;
+}
+
+JsonRowsResult ReadModelRows(const JsonValue& root, std::string_view listKey, JsonRowSink& sink) {
+    auto& dict = root.AsDict();
+    if (!dict) return JsonRowsResult::NotAnObject;
+    auto* data = dict->Find(listKey);
+    if (!data || !data->IsList()) return JsonRowsResult::NoList;
+    auto& rows = *data->AsList();
+    sink.Reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        sink.BeginRow(i, rows[i].Kind());
+        if (auto& members = rows[i].AsDict())
+            for (auto& [key, value] : *members) sink.Member(key, JsonView(value));
+        sink.EndRow();
+    }
+    return JsonRowsResult::Read;
+}
 }  // namespace
+
+JsonRowsResult JsonRows::Read(std::string_view text, std::string_view listKey, JsonRowSink& sink) {
+    if (text.find('\0') == std::string_view::npos) {
+        simdjson::dom::element root;
+        // A parser of its own: a member's reader may parse a text of its own mid-walk. A large
+        // text gets one that is freed after the walk, so no worker keeps a table's document
+        // buffers (a few times the text) for the rest of the run.
+        constexpr std::size_t kKeepBuffersBelow = 1 << 20;
+        if (text.size() >= kKeepBuffersBelow) {
+            auto once = std::make_unique<FastParser>();
+            if (once->TryParse(text, root)) return ReadDocumentRows(root, listKey, sink);
+        } else {
+            thread_local FastParser rowParser;
+            if (rowParser.TryParse(text, root)) return ReadDocumentRows(root, listKey, sink);
+        }
+    }
+    // What the fast parser refuses: errors with their positions, and the texts the rules
+    // accept beyond it, read through the model.
+    return ReadModelRows(ParseText(text, false), listKey, sink);
+}
 
 JsonValue Json::Parse(std::string_view text) {
     return ParseFast(text, true);

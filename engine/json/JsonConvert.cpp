@@ -29,7 +29,7 @@ std::string Quote(std::string_view text) {
     throw JsonConvertError(reason, message);
 }
 
-[[noreturn]] void Incompatible(const JsonValue& value, const char* target) {
+[[noreturn]] void Incompatible(const JsonView& value, const char* target) {
     if (value.IsNull()) Fail(Reason::Null, std::string("null cannot be converted to ") + target);
     Fail(Reason::InvalidCast,
          std::string("a ") + JsonKindName(value.Kind()) + " cannot be converted to " + target);
@@ -68,6 +68,10 @@ std::int64_t RoundToInt64(double d, double lo, double hiExclusive, const char* t
         Fail(Reason::Overflow,
              "the number " + *JsonValue(d).TextForm() + " is outside the range of " + target);
     return static_cast<std::int64_t>(r);
+}
+
+std::string NumberText(double d) {
+    return *JsonValue(d).TextForm();
 }
 }  // namespace
 
@@ -154,7 +158,7 @@ bool JsonConvert::ParseBool(std::string_view text) {
     Fail(Reason::Format, "the text " + Quote(text) + " is not True or False");
 }
 
-std::int64_t JsonConvert::ToInt64(const JsonValue& value) {
+std::int64_t JsonConvert::ToInt64(const JsonView& value) {
     switch (value.Kind()) {
         case JsonKind::Integer:
             return value.AsInteger();
@@ -170,7 +174,7 @@ std::int64_t JsonConvert::ToInt64(const JsonValue& value) {
     }
 }
 
-std::int32_t JsonConvert::ToInt32(const JsonValue& value) {
+std::int32_t JsonConvert::ToInt32(const JsonView& value) {
     switch (value.Kind()) {
         case JsonKind::Integer: {
             auto v = value.AsInteger();
@@ -191,14 +195,14 @@ std::int32_t JsonConvert::ToInt32(const JsonValue& value) {
     }
 }
 
-double JsonConvert::ToDouble(const JsonValue& value) {
+double JsonConvert::ToDouble(const JsonView& value) {
     switch (value.Kind()) {
         case JsonKind::Integer:
             return static_cast<double>(value.AsInteger());
         case JsonKind::Double: {
             double d = value.AsDouble();
             if (!std::isfinite(d))
-                Fail(Reason::Overflow, "the number " + *value.TextForm() + " is not finite");
+                Fail(Reason::Overflow, "the number " + NumberText(d) + " is not finite");
             return d;
         }
         case JsonKind::String:
@@ -210,18 +214,17 @@ double JsonConvert::ToDouble(const JsonValue& value) {
     }
 }
 
-float JsonConvert::ToFloat(const JsonValue& value) {
+float JsonConvert::ToFloat(const JsonView& value) {
     if (value.IsInteger()) return static_cast<float>(value.AsInteger());
     // Narrowing beyond the float range would give an infinity, which no file can hold.
     double d = ToDouble(value);
     auto f = static_cast<float>(d);
     if (std::isinf(f))
-        Fail(Reason::Overflow,
-             "the number " + *JsonValue(d).TextForm() + " is outside the range of a float");
+        Fail(Reason::Overflow, "the number " + NumberText(d) + " is outside the range of a float");
     return f;
 }
 
-bool JsonConvert::ToBool(const JsonValue& value) {
+bool JsonConvert::ToBool(const JsonView& value) {
     switch (value.Kind()) {
         case JsonKind::Integer:
             return value.AsInteger() != 0;
@@ -236,12 +239,31 @@ bool JsonConvert::ToBool(const JsonValue& value) {
     }
 }
 
-std::optional<std::string> JsonConvert::ToText(const JsonValue& value) {
+std::optional<std::string> JsonConvert::ToText(const JsonView& value) {
     if (value.IsList() || value.IsDict()) Incompatible(value, "a text");
     if (value.IsString())
         if (auto bad = JsonWriter::InvalidUtf8At(value.AsString()); bad != std::string::npos)
             Fail(Reason::Format, "the text is not valid UTF-8 at byte " + std::to_string(bad));
     return value.TextForm();
+}
+
+std::int32_t JsonConvert::ToInt32(const JsonValue& value) {
+    return ToInt32(JsonView(value));
+}
+std::int64_t JsonConvert::ToInt64(const JsonValue& value) {
+    return ToInt64(JsonView(value));
+}
+float JsonConvert::ToFloat(const JsonValue& value) {
+    return ToFloat(JsonView(value));
+}
+double JsonConvert::ToDouble(const JsonValue& value) {
+    return ToDouble(JsonView(value));
+}
+bool JsonConvert::ToBool(const JsonValue& value) {
+    return ToBool(JsonView(value));
+}
+std::optional<std::string> JsonConvert::ToText(const JsonValue& value) {
+    return ToText(JsonView(value));
 }
 
 }  // namespace engine

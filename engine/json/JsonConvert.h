@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/json/JsonValue.h"
+#include "engine/json/JsonView.h"
 
 namespace engine {
 
@@ -35,6 +36,13 @@ public:
     static double ToDouble(const JsonValue& value);
     static bool ToBool(const JsonValue& value);
     static std::optional<std::string> ToText(const JsonValue& value);
+    // The same rules for a value read in place (a model value gives the same result).
+    static std::int32_t ToInt32(const JsonView& value);
+    static std::int64_t ToInt64(const JsonView& value);
+    static float ToFloat(const JsonView& value);
+    static double ToDouble(const JsonView& value);
+    static bool ToBool(const JsonView& value);
+    static std::optional<std::string> ToText(const JsonView& value);
 
     // Text parsers with the same rules: sign and surrounding white space allowed.
     static std::optional<std::int64_t> TryParseInt64(std::string_view text);

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,15 @@ std::mutex& StackMutex() {
 std::vector<Runtime*>& Stack() {
     static std::vector<Runtime*> stack;
     return stack;
+}
+// The stack's newest entry, set under the lock at every change: Current() is read every frame
+// by every component (Time, services) and so takes no lock.
+std::atomic<Runtime*>& Top() {
+    static std::atomic<Runtime*> top{nullptr};
+    return top;
+}
+void PublishTop() {
+    Top().store(Stack().empty() ? nullptr : Stack().back(), std::memory_order_release);
 }
 
 std::string DefaultDataPath() {
@@ -89,6 +99,7 @@ Runtime::Runtime(RuntimeOptions options)
     {
         std::lock_guard lock(StackMutex());
         Stack().push_back(this);
+        PublishTop();
     }
     mainQueue_ = std::make_shared<rx::MainThreadQueue>(clock_);
     rx::MainThreadQueue::SetCurrent(mainQueue_);
@@ -103,6 +114,7 @@ Runtime::~Runtime() {
             Stack().erase(current);
             Stack().push_back(this);
         }
+        PublishTop();
     }
     // Services go first, newest first, while every node they may hold is still alive. A
     // teardown callback that builds one again gets a fresh one, gone before the runtime.
@@ -116,11 +128,11 @@ Runtime::~Runtime() {
     mainQueue_->Close();
     std::lock_guard lock(StackMutex());
     Stack().erase(std::remove(Stack().begin(), Stack().end(), this), Stack().end());
+    PublishTop();
 }
 
 Runtime* Runtime::Current() {
-    std::lock_guard lock(StackMutex());
-    return Stack().empty() ? nullptr : Stack().back();
+    return Top().load(std::memory_order_acquire);
 }
 
 Runtime& Runtime::Get() {

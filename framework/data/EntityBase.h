@@ -54,6 +54,8 @@ public:
     }
     // Sets the stored columns named in the object; other keys and other columns are left.
     void ReadStored(const engine::JsonDict& values) { TSelf::Fields().Bind(Self(), values, true); }
+    // The row class's field table, as a table file's rows are bound straight from the parse.
+    static const auto& StoredFields() { return TSelf::Fields(); }
 
 private:
     TSelf& Self() { return static_cast<TSelf&>(*this); }

@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/json/Json.h"
+#include "engine/json/JsonRows.h"
 #include "engine/json/JsonWriter.h"
 #include "framework/data/TableFile.h"
 
@@ -43,26 +46,54 @@ public:
         return writer.Take();
     }
 
+    // The rows are bound straight from the parse, member by member; the text's values are
+    // never built as a whole.
     static RowList Read(std::string_view json, const std::string& where) {
-        auto data = TableFile::ParseRows(json, where);
-        RowList rows;
-        rows.reserve(data->size());
-        for (std::size_t i = 0; i < data->size(); ++i) {
-            auto dict = (*data)[i].AsDict();
-            if (!dict)
-                throw TableFileError(where + ": row " + std::to_string(i) + " is not an object");
-            auto row = std::make_shared<TEntity>();
-            try {
-                row->ReadStored(*dict);
-            } catch (const std::exception& e) {
-                throw TableFileError(where + ": row " + std::to_string(i) + ": " + e.what());
-            }
-            rows.push_back(std::move(row));
+        RowBinder binder(where);
+        engine::JsonRowsResult result;
+        try {
+            result = engine::JsonRows::Read(json, "data", binder);
+        } catch (const engine::JsonParseError& e) {
+            throw TableFileError(where + ": " + e.what());
         }
-        return rows;
+        if (result == engine::JsonRowsResult::NotAnObject)
+            throw TableFileError(where + ": the JSON is not an object");
+        if (result == engine::JsonRowsResult::NoList)
+            throw TableFileError(where + ": the JSON has no \"data\" list");
+        return std::move(binder.rows);
     }
 
 private:
+    class RowBinder final : public engine::JsonRowSink {
+    public:
+        explicit RowBinder(const std::string& where)
+            : where_(where), cursor_(TEntity::StoredFields()) {}
+        RowList rows;
+
+        void Reserve(std::size_t count) override { rows.reserve(count); }
+        void BeginRow(std::size_t index, engine::JsonKind kind) override {
+            index_ = index;
+            if (kind != engine::JsonKind::Dict)
+                throw TableFileError(where_ + ": row " + std::to_string(index) +
+                                     " is not an object");
+            rows.push_back(std::make_shared<TEntity>());
+            cursor_.NextRow();
+        }
+        void Member(std::string_view key, const engine::JsonView& value) override {
+            try {
+                Table::BindMember(*rows.back(), cursor_.Find(key), key, value, true);
+            } catch (const std::exception& e) {
+                throw TableFileError(where_ + ": row " + std::to_string(index_) + ": " + e.what());
+            }
+        }
+
+    private:
+        using Table = std::remove_cvref_t<decltype(TEntity::StoredFields())>;
+        const std::string& where_;
+        typename Table::Cursor cursor_;
+        std::size_t index_ = 0;
+    };
+
     RowList* data_;
     std::shared_ptr<RowList> owned_;
 };

@@ -76,16 +76,17 @@ void PurchaseManager::SetStoreSetUp(std::function<void()> storeSetUp) {
 void PurchaseManager::Initialize(bool isShowGemView) {
     auto& self = Get();
     self.isShowGemView_ = isShowGemView;
+    LoadingManager::Show();
     Vornex::LevelManager::SetActiveEventSystem(false);
     auto user = UserBasicInfoRepository::GetCurrentUser();
     if (!user || !user->EnableAgeGroup()) {
-        Vornex::LevelManager::SetActiveEventSystem(true);
+        Release();
         if (auto config = Vornex::LevelConfig::LoadFromResources("CommonAgeGroupPopup"))
             Vornex::LevelManager::PushSubLevel(config);
         return;
     }
     if (engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable) {
-        Vornex::LevelManager::SetActiveEventSystem(true);
+        Release();
         AlertDialogUtility::ShowDialogOk(kErrorTitle, kNoNetworkMessage);
         return;
     }

@@ -29,10 +29,10 @@ public:
     explicit PurchaseManager(engine::Runtime&) {}
     static PurchaseManager& Get();
 
-    // Stores the flag and switches screen input off. Without an age group on the account it
-    // switches input on and opens "CommonAgeGroupPopup"; without a connection it switches
-    // input on and shows the connection dialog; otherwise it starts the store. Returns at
-    // once; the flow runs on.
+    // Stores the flag, shows the loading indicator and switches screen input off. Without an
+    // age group on the account it gives both back and opens "CommonAgeGroupPopup"; without a
+    // connection it gives both back and shows the connection dialog; otherwise it starts the
+    // store, whose end gives them back. Returns at once; the flow runs on.
     static void Initialize(bool isShowGemView);
     // Replaces the store start (for callers that only check the entry's checks).
     static void SetStoreSetUp(std::function<void()> storeSetUp);

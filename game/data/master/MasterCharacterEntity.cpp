@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Runtime.h"
@@ -97,6 +98,17 @@ std::string MasterCharacterEntity::SixDigitAssetName(const char* prefix) const {
 std::shared_ptr<engine::LayoutAsset> MasterCharacterEntity::LoadSkeletonTemplate(
     AssetBundleCategoryType assetBundleCateory) const {
     return MasterAssets::Load<engine::LayoutAsset>(SkeletonAssetName(), assetBundleCateory);
+}
+std::shared_ptr<const engine::SkeletonData> MasterCharacterEntity::LoadSkeletonDataAsset(
+    AssetBundleCategoryType assetBundleCateory) const {
+    auto figure = LoadSkeletonTemplate(assetBundleCateory);
+    engine::Node* root = figure ? figure->Root() : nullptr;
+    if (!root) return nullptr;
+    if (auto* renderer = root->GetComponentInChildren<engine::SkeletonRenderer>(true))
+        return renderer->SkeletonDataAsset();
+    if (auto* graphic = root->GetComponentInChildren<engine::SkeletonGraphic>(true))
+        return graphic->SkeletonDataAsset();
+    return nullptr;
 }
 std::shared_ptr<engine::Texture2D> MasterCharacterEntity::LoadCharacterImageSprite(
     AssetBundleCategoryType assetBundleCateory) const {

@@ -95,6 +95,10 @@ class MasterCharacterEntity final : public Vornex::EntityBase<MasterCharacterEnt
     // Downloaded pictures and templates, null when the bundle or the asset cannot be had.
     std::shared_ptr<engine::LayoutAsset> LoadSkeletonTemplate(
         AssetBundleCategoryType assetBundleCateory) const;
+    // The skeleton data of that template's skeleton component (the figure's own or, in a UI
+    // figure, its graphic's); null when the template is missing or holds no data.
+    std::shared_ptr<const engine::SkeletonData> LoadSkeletonDataAsset(
+        AssetBundleCategoryType assetBundleCateory) const;
     std::shared_ptr<engine::Texture2D> LoadCharacterImageSprite(
         AssetBundleCategoryType assetBundleCateory) const;
     std::shared_ptr<engine::LayoutAsset> LoadCharacterImageTemplate(

@@ -10,7 +10,45 @@
 #include "tests/framework/data/TestTables.h"
 #include "tests/support/FaultInjection.h"
 
+// A stored column whose reader takes only model values: a list of integers.
 namespace data_test {
+struct Tags {
+    std::vector<std::int64_t> values;
+};
+}  // namespace data_test
+namespace engine {
+template <>
+struct FieldCodec<data_test::Tags> {
+    static constexpr bool kStored = true;
+    static void Read(const JsonValue& v, data_test::Tags& out) {
+        if (!v.IsList()) throw JsonConvertError(JsonConvertError::Reason::InvalidCast, "no list");
+        out.values.clear();
+        for (auto& item : *v.AsList()) out.values.push_back(JsonConvert::ToInt64(item));
+    }
+    static void Write(JsonWriter& w, const data_test::Tags& v) {
+        w.BeginArray();
+        for (auto n : v.values) w.Int(n);
+        w.EndArray();
+    }
+};
+}  // namespace engine
+
+namespace data_test {
+
+class TaggedEntity : public Vornex::EntityBase<TaggedEntity> {
+public:
+    std::int64_t Id() const override { return id; }
+    bool Enable() const override { return true; }
+    static const engine::FieldTable<TaggedEntity>& Fields() {
+        static const engine::FieldTable<TaggedEntity> table{ENGINE_FIELD(TaggedEntity, id),
+                                                            ENGINE_FIELD(TaggedEntity, tags)};
+        return table;
+    }
+
+private:
+    std::int64_t id = 0;
+    Tags tags;
+};
 
 // One text column, to build JSON texts of exact lengths.
 class TextEntity : public Vornex::EntityBase<TextEntity> {
@@ -225,6 +263,103 @@ TEST_F(TableFiles, WhatFollowsTheObjectsClosingBraceIsIgnored) {
     Items::LoadSync(true);
     ASSERT_EQ(Items::Count(), 1);
     EXPECT_EQ(Items::FindById(4)->Quantity(), 2);
+}
+
+// The rows as they were bound before rows came straight from the parse: every value built in
+// the model first, then each row bound from its dictionary. The direct binding must give the
+// same rows and the same errors for every text.
+template <class Entity>
+std::string ThroughTheModel(std::string_view text) {
+    try {
+        auto data = Vornex::TableFile::ParseRows(text, "t");
+        std::vector<std::shared_ptr<Entity>> rows;
+        for (std::size_t i = 0; i < data->size(); ++i) {
+            auto dict = (*data)[i].AsDict();
+            if (!dict) return "error: t: row " + std::to_string(i) + " is not an object";
+            rows.push_back(std::make_shared<Entity>());
+            try {
+                rows.back()->ReadStored(*dict);
+            } catch (const std::exception& e) {
+                return "error: t: row " + std::to_string(i) + ": " + e.what();
+            }
+        }
+        return Vornex::Serialization<Entity>::Write(rows, false);
+    } catch (const Vornex::TableFileError& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+template <class Entity>
+std::string Direct(std::string_view text) {
+    try {
+        return Vornex::Serialization<Entity>::Write(Vornex::Serialization<Entity>::Read(text, "t"),
+                                                    false);
+    } catch (const Vornex::TableFileError& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+TEST_F(TableFiles, RowsBoundStraightFromTheParseMatchTheValueModel) {
+    const char* texts[] = {
+        // every column kind, with the conversions the columns allow
+        R"({"data":[{"id":1,"userId":"12","quantity":2.5,"level":true,"rate":"0.25",
+            "itemType":7,"name":"\u5200\n","startDate":"2024-01-01 00:00:00","enable":"False",
+            "opened":"2024-02-02 00:00:00","extra":[1,{"a":[2]}],"unknown":{"x":[[[]]]}},
+           {"name":null,"rate":3,"quantity":-9223372036854775808}]})",
+        R"({"data":[]})",
+        R"({"data":[{}]})",
+        // keys in another order from row to row, and a row with keys the others lack
+        R"({"data":[{"id":1,"level":2},{"level":3,"id":2},{"name":"n","id":3,"level":4}]})",
+        // a key twice: the last value counts, an error on an earlier one is no error
+        R"({"data":[{"id":"x","id":5,"level":1,"level":2}]})",
+        R"({"data":[{"id":5,"id":"x"}]})",
+        // the list key twice at the root: the last one
+        R"({"data":[{"id":1}],"data":[{"id":2}]})",
+        // numbers the fast parser takes apart: beyond 64 bits signed, beyond 64 bits at all
+        R"({"data":[{"id":1,"rate":10000000000000000000}]})",
+        R"({"data":[{"id":1,"rate":123456789012345678901234567890}]})",
+        R"({"data":[{"id":18446744073709551616}]})",
+        // what follows the object, a byte-order mark, white space
+        "{\"data\":[{\"id\":4}]}\n\n garbage",
+        "\xEF\xBB\xBF{\"data\":[{\"id\":4}]}",
+        " \n{ \"data\" : [ { \"id\" : 4 } ] } ",
+        // errors
+        R"({"data":[{"id":1},{"id":"two"}]})",
+        R"({"data":[{"id":1},7]})",
+        R"({"data":[{"id":1},{"rate":1e39}]})",
+        R"({"data":[{"id":1},{"rate":"NaN"}]})",
+        R"({"data":[{"itemType":4294967296}]})",
+        R"({"data":[{"name":[1]}]})",
+        R"({"data":[{"level":null}]})",
+        R"({"data":{}})",
+        R"({"rows":[]})",
+        R"([1,2])",
+        R"("data")",
+        R"({"data":[{"id":1},{"id":2)",
+        "{\"data\":[{\"name\":\"\xC3\x28\"}]}",
+        "",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Direct<UserItemEntity>(text), ThroughTheModel<UserItemEntity>(text));
+    }
+    // A NUL after the value, as the cipher's padding leaves it.
+    std::string padded = std::string(R"({"data":[{"id":1}]})") + std::string("\0\0{", 3);
+    EXPECT_EQ(Direct<UserItemEntity>(padded), ThroughTheModel<UserItemEntity>(padded));
+    EXPECT_EQ(Direct<UserItemEntity>(padded), R"({"data":[{"id":1,"userId":0,"quantity":0,)"
+                                              R"("level":0,"rate":0,"itemType":0,"name":null,)"
+                                              R"("startDate":null,"enable":true}]})");
+    // A stored column whose reader takes only model values gets its container copied out.
+    const char* tagged[] = {
+        R"({"data":[{"id":1,"tags":[1,"2",3.0]},{"id":2,"tags":[]}]})",
+        R"({"data":[{"id":1,"tags":{"a":1}}]})",
+        R"({"data":[{"id":1,"tags":[1,[2]]}]})",
+    };
+    for (const char* text : tagged) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Direct<TaggedEntity>(text), ThroughTheModel<TaggedEntity>(text));
+    }
+    EXPECT_EQ(Direct<TaggedEntity>(tagged[0]),
+              R"({"data":[{"id":1,"tags":[1,2,3]},{"id":2,"tags":[]}]})");
 }
 
 TEST_F(TableFiles, SerializationWrapsTheListItself) {

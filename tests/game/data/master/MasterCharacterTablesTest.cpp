@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/runtime/Scene.h"
@@ -214,6 +216,37 @@ TEST_F(MasterCharacterTables, ADownloadedFigureLoadsFromTheBundleNamedByItsDiges
     auto figure = c.LoadSkeletonTemplate(AssetBundleCategoryType::Battle);
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->Root()->Name(), "Root");
+}
+
+TEST_F(MasterCharacterTables, SkeletonDataComesFromTheFigureTemplatesSkeletonComponent) {
+    Fill<MasterCharacterRepository>(R"([{"id":12},{"id":13}])");
+    auto& withSkeleton = *MasterCharacterRepository::FindById(12);
+    auto& plain = *MasterCharacterRepository::FindById(13);
+    EXPECT_EQ(withSkeleton.LoadSkeletonDataAsset(AssetBundleCategoryType::Quest), nullptr)
+        << "no template";
+
+    auto writeFigure = [](const std::string& name, const std::string& layout) {
+        engine::AssetBundleWriter writer(Vornex::Encrypt::MD5ToString(name));
+        writer.AddText(name, ".layout.json", layout);
+        writer.Write(Vornex::ExIO::PathCombine(Vornex::SaveLocationConstants::AssetBundle(),
+                                               Vornex::Encrypt::MD5ToString(name)));
+    };
+    writeFigure("chr_unit_12", R"({"name":"Root","children":[{"name":"Body",
+        "components":[{"type":"SkeletonAnimation"}]}]})");
+    writeFigure("chr_unit_13", R"({"name":"Root"})");
+    EXPECT_EQ(plain.LoadSkeletonDataAsset(AssetBundleCategoryType::Quest), nullptr)
+        << "a template without a skeleton component";
+
+    auto figure = withSkeleton.LoadSkeletonTemplate(AssetBundleCategoryType::Quest);
+    ASSERT_NE(figure, nullptr);
+    auto* skeleton = figure->Root()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(withSkeleton.LoadSkeletonDataAsset(AssetBundleCategoryType::Quest), nullptr)
+        << "a skeleton component without data";
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = "chr_unit_12";
+    skeleton->SetSkeletonDataAsset(data);
+    EXPECT_EQ(withSkeleton.LoadSkeletonDataAsset(AssetBundleCategoryType::Quest), data);
 }
 
 TEST_F(MasterCharacterTables, TheAdminJoinKeepsAllSixtyFourBits) {
