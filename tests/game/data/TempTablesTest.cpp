@@ -136,18 +136,18 @@ TEST_F(Parties, BothPartyRowsJoinTheirMasterSpell) {
 class OneRunTables : public UserTables {};
 
 TEST_F(OneRunTables, TheLoginBonusDialogNamesBothBonusesAndTheNextCumulativeDay) {
-    for (auto& row : *List(R"([{"id":1,"categoryId":1},{"id":2,"categoryId":2}])"))
-        MasterLoginBonusRepository::Insert(*row.AsDict());
+    auto bonuses = List(R"([{"id":1,"categoryId":1},{"id":2,"categoryId":2}])");
+    for (auto& row : *bonuses) MasterLoginBonusRepository::Insert(*row.AsDict());
     MasterItemRepository::Insert(*Parse(R"({"id":30101,"name":"薬"})").AsDict());
-    for (auto& row : *List(R"([
+    auto rewards = List(R"([
         {"id":1,"loginBonusId":2,"loginBonusNumber":4,"relationId":2,"relationMasterId":30101,
          "rewardQuantity":3},
         {"id":2,"loginBonusId":2,"loginBonusNumber":10,"relationId":2,"relationMasterId":30101,
          "rewardQuantity":1},
         {"id":3,"loginBonusId":1,"loginBonusNumber":2,"relationId":2,"relationMasterId":30101,
          "rewardQuantity":5},
-        {"id":4,"loginBonusId":1,"loginBonusNumber":2,"relationId":9,"rewardQuantity":2}])"))
-        MasterLoginBonusRewardRepository::Insert(*row.AsDict());
+        {"id":4,"loginBonusId":1,"loginBonusNumber":2,"relationId":9,"rewardQuantity":2}])");
+    for (auto& row : *rewards) MasterLoginBonusRewardRepository::Insert(*row.AsDict());
     EXPECT_EQ(TempLoginBonusRepository::GetDialogMessage(), "");
 
     TempLoginBonusRepository::InsertFromJsonObject(

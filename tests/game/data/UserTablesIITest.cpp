@@ -355,7 +355,8 @@ class Joins : public TablesII {
 protected:
     template <class Repo>
     static void Master(const std::string& rows) {
-        for (auto& row : *List(rows)) Repo::Insert(*row.AsDict());
+        auto list = List(rows);
+        for (auto& row : *list) Repo::Insert(*row.AsDict());
     }
     template <class Row>
     static std::vector<std::int64_t> Ids(const std::vector<std::shared_ptr<Row>>& rows) {
