@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-
 #include <vector>
+
 #include "framework/data/EntityBase.h"
 #include "game/data/TableColumns.h"
-
+#include "game/shell/enums/ArenaType.h"
 #include "game/shell/enums/CharacterType.h"
 
 namespace Tarvik {
@@ -23,7 +23,7 @@ namespace Tarvik {
     COL(std::int64_t, position3CharacterGroupId, Position3CharacterGroupId) \
     COL(std::int64_t, position4CharacterGroupId, Position4CharacterGroupId) \
     COL(std::int64_t, position5CharacterGroupId, Position5CharacterGroupId) \
-    COL(std::int32_t, typeId, TypeId)                                       \
+    COL(ArenaType, typeId, TypeId)                                          \
     KEY(bool, enable, true)
 
 class UserPartyArenaEntity : public Vornex::EntityBase<UserPartyArenaEntity> {

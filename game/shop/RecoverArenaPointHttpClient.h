@@ -7,6 +7,7 @@
 
 #include "game/api/ClientSteps.h"
 #include "game/api/TarvikHttpClient.h"
+#include "game/shell/enums/ArenaPointRecoverType.h"
 
 namespace Tarvik {
 
@@ -14,6 +15,8 @@ class RecoverArenaPointHttpClient : public TarvikHttpClient {
 public:
     RecoverArenaPointHttpClient() = default;
     explicit RecoverArenaPointHttpClient(std::int32_t recoverType) : recoverType(recoverType) {}
+    explicit RecoverArenaPointHttpClient(ArenaPointRecoverType type)
+        : recoverType(static_cast<std::int32_t>(type)) {}
     std::string ApiName() const override { return "RecoverArenaPoint"; }
 
 protected:

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/data/EntityBase.h"
 #include "framework/time/DateTimeField.h"
 #include "game/data/TableColumns.h"
 
 namespace Tarvik {
+
+class MasterBeaconEntity;
 
 #define TARVIK_LOCAL_BATTLE_COLUMNS(KEY, COL, DATE)                   \
     COL(std::int64_t, stageId, StageId)                               \
@@ -81,6 +84,8 @@ public:
     void SetId(std::int64_t value) { id = value; }
     void SetEnable(bool value) { enable = value; }
     void SetMasterBeaconId(std::int32_t value) { masterBeaconId = value; }
+    // The master beacon of the record; null when its row is missing.
+    std::shared_ptr<MasterBeaconEntity> MasterBeacon() const;
 };
 
 }  // namespace Tarvik

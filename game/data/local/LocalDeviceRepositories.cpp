@@ -1,10 +1,16 @@
 #include "game/data/local/LocalDeviceRepositories.h"
 
+#include "game/data/master/MasterBeaconRepository.h"
+
 namespace Tarvik {
 
 bool LocalUserNoticeEntity::InEffect() const {
     auto today = Vornex::DateTime::Now().Date();
     return startDate <= today && today <= endDate;
+}
+
+std::shared_ptr<MasterBeaconEntity> LocalUserBeaconReceiveEntity::MasterBeacon() const {
+    return MasterBeaconRepository::FindById(masterBeaconId);
 }
 
 void LocalBattleRepository::Initialize() {

@@ -1,7 +1,9 @@
 #include "game/data/local/TempTables.h"
 
+#include "framework/battle/SoldierController.h"
 #include "framework/time/ServerTime.h"
 #include "game/data/master/MasterLoginBonusRepository.h"
+#include "game/data/master/MasterLoginBonusRewardRepository.h"
 #include "game/home/NoticeData.h"
 #include "game/shell/constants/AppConfig.h"
 
@@ -70,6 +72,49 @@ bool TempLoginBonusRepository::HasShowLoginBonus() {
     return false;
 }
 
+std::optional<MasterLoginBonusRewardRepository::RowList>
+MasterLoginBonusRewardRepository::FindAllByTempLoginBonusEntity(
+    const TempLoginBonusEntity& tempLoginBonus) {
+    auto bonus = tempLoginBonus.LoginBonusId();
+    auto day = tempLoginBonus.Position();
+    return FindAllBy([bonus, day](const MasterLoginBonusRewardEntity& row) {
+        return row.LoginBonusId() == bonus && row.LoginBonusNumber() == day;
+    });
+}
+
+namespace {
+TempLoginBonusRepository::EntityPtr FirstOfCategory(LoginBonusCategoryType category) {
+    return TempLoginBonusRepository::FindBy([category](const TempLoginBonusEntity& row) {
+        auto master = row.MasterLoginBonus();
+        return master && master->CategoryId() == category;
+    });
+}
+
+std::string RewardLines(const TempLoginBonusEntity& row) {
+    std::string text;
+    if (auto rewards = MasterLoginBonusRewardRepository::FindAllByTempLoginBonusEntity(row))
+        for (auto& reward : *rewards)
+            text +=
+                reward->GetRewardName() + " × " + std::to_string(reward->RewardQuantity()) + "\n";
+    return text;
+}
+}  // namespace
+
+std::string TempLoginBonusRepository::GetDialogMessage() {
+    std::string text;
+    if (auto total = FirstOfCategory(LoginBonusCategoryType::Total)) {
+        text += "通算ログインボーナス　" + std::to_string(total->Position()) + "日目\n";
+        text += RewardLines(*total);
+        auto dayRow = MasterLoginBonusRewardRepository::FindByLoginBonusNumber(total->Position());
+        text += (dayRow ? dayRow->NextTotalLoginBonus() : std::string()) + "\n";
+    }
+    if (auto constancy = FirstOfCategory(LoginBonusCategoryType::Constancy)) {
+        text += "\n恒常ログインボーナス　" + std::to_string(constancy->Position()) + "日目\n";
+        text += RewardLines(*constancy);
+    }
+    return text;
+}
+
 std::string TempStorageSettingEntity::SortTypeToName() const {
     return ExCharacterSortCategoryType::ToName(GetSortCategory()) +
            ExCharacterSortOrderType::ToName(GetSortOrder());
@@ -85,6 +130,23 @@ void TempStorageSettingRepository::Initialize() {
 void TempStorageSettingRepository::SetSortType(CharacterSortCategoryType category,
                                                CharacterSortOrderType order) {
     if (auto row = FirstOrNull()) row->SetSortType(category, order);
+}
+
+void TempUserBattleEntity::SetEnemySoldierList(const std::vector<Vornex::Soldier*>& soldiers) {
+    enemySoldierList.clear();
+    enemySoldierList.reserve(soldiers.size());
+    for (auto* soldier : soldiers) enemySoldierList.emplace_back(soldier);
+}
+
+TempUserBattleRepository::EntityPtr TempUserBattleRepository::Record(
+    std::int32_t playerBaseHp, std::int32_t enemyBaseHp, float elapsedTime,
+    const Vornex::SoldierController& soldiers) {
+    auto row = FirstOrAdd();
+    row->SetPlayerBaseHp(playerBaseHp);
+    row->SetEnemyBaseHp(enemyBaseHp);
+    row->SetElapsedTime(elapsedTime);
+    row->SetEnemySoldierList(soldiers.GetSoldierListWidthTag(Vornex::SoldierTag::Enemy));
+    return row;
 }
 
 }  // namespace Tarvik

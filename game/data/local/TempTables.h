@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/json/JsonValue.h"
+#include "framework/battle/Soldier.h"
 #include "framework/data/EntityBase.h"
 #include "framework/data/RepositoryBase.h"
 #include "game/data/TableColumns.h"
@@ -82,6 +84,10 @@ public:
     // A bonus to announce on its own screen: one whose master category is neither constancy
     // nor total (a beginner's or a limited one). Rows without a master row count for nothing.
     static bool HasShowLoginBonus();
+    // The home screen's login-bonus dialog text: the cumulative bonus's day, its rewards and
+    // the next cumulative day, then the constant bonus's day and rewards; each line ends with
+    // a line break, and the text is empty when neither bonus is pending.
+    static std::string GetDialogMessage();
 };
 
 #define TARVIK_TEMP_USER_BATTLE_COLUMNS(KEY, COL, DATE) \
@@ -102,10 +108,29 @@ public:
     void SetEnemyBaseHp(std::int32_t value) { enemyBaseHp = value; }
     void SetElapsedTime(float value) { elapsedTime = value; }
     void SetIsContinue(bool value) { isContinue = value; }
+    // The enemy soldiers standing when the state was written. Weak handles: the battle owns
+    // its soldiers, so one destroyed since reads as null instead of dangling.
+    const std::vector<engine::Ref<Vornex::Soldier>>& EnemySoldierList() const {
+        return enemySoldierList;
+    }
+    void SetEnemySoldierList(std::vector<engine::Ref<Vornex::Soldier>> value) {
+        enemySoldierList = std::move(value);
+    }
+    void SetEnemySoldierList(const std::vector<Vornex::Soldier*>& soldiers);
+
+private:
+    std::vector<engine::Ref<Vornex::Soldier>> enemySoldierList;  // in memory only, no column
 };
 
 class TempUserBattleRepository
-    : public Vornex::RepositoryBase<TempUserBattleEntity, TempUserBattleRepository> {};
+    : public Vornex::RepositoryBase<TempUserBattleEntity, TempUserBattleRepository> {
+public:
+    // The battle screen's record at a fall, a finish or a continue: both gates' hit points,
+    // the battle clock and the soldiers tagged "Enemy" on the field, gates left out, written
+    // into the one row (made when missing).
+    static EntityPtr Record(std::int32_t playerBaseHp, std::int32_t enemyBaseHp, float elapsedTime,
+                            const Vornex::SoldierController& soldiers);
+};
 
 #define TARVIK_TEMP_STORAGE_SETTING_COLUMNS(KEY, COL, DATE) \
     COL(std::int32_t, sortCategoryType, SortCategoryType)   \

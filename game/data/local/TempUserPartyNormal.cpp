@@ -1,5 +1,6 @@
 #include "game/data/local/TempUserPartyNormalRepository.h"
 
+#include "game/data/master/MasterSpellRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
 
@@ -20,6 +21,10 @@ std::shared_ptr<UserCharacterGroupEntity> TempUserPartyNormalEntity::UserCharact
     int position) const {
     auto groupId = GetCharacterGroupIdByPosition(position);
     return groupId > 0 ? UserCharacterGroupRepository::FindById(groupId) : nullptr;
+}
+
+std::shared_ptr<MasterSpellEntity> TempUserPartyNormalEntity::MasterSpell() const {
+    return MasterSpellRepository::FindById(spellId);
 }
 
 void TempUserPartyNormalEntity::UpdateUserCharacterGroupByPosition(

@@ -12,6 +12,7 @@
 
 namespace Tarvik {
 
+class MasterSpellEntity;
 class UserCharacterGroupEntity;
 
 class TempUserPartyNormalEntity : public Vornex::EntityBase<TempUserPartyNormalEntity> {
@@ -27,6 +28,8 @@ public:
     // Slot position + 1 for positions 0 to 9; 0 for any other.
     std::int64_t GetCharacterGroupIdByPosition(int position) const;
     std::shared_ptr<UserCharacterGroupEntity> UserCharacterGroupByPosition(int position) const;
+    // The copy's master spell; null for none or a missing row.
+    std::shared_ptr<MasterSpellEntity> MasterSpell() const;
 
     void UpdateSpellId(std::int64_t value) { spellId = value; }
     void UpdateName(std::string value) { name = std::move(value); }

@@ -6,10 +6,16 @@
 
 namespace Tarvik {
 
+class TempLoginBonusEntity;
+
 class MasterLoginBonusRewardRepository final
     : public MasterRepositoryBase<MasterLoginBonusRewardEntity, MasterLoginBonusRewardRepository> {
 public:
     TARVIK_MASTER_FINDERS(TARVIK_MASTER_LOGIN_BONUS_REWARD_COLUMNS)
+    // The rewards of the day a pending bonus has reached; null when none (with the temporary
+    // tables, game/data/local).
+    static std::optional<RowList> FindAllByTempLoginBonusEntity(
+        const TempLoginBonusEntity& tempLoginBonus);
 };
 
 }  // namespace Tarvik

@@ -12,6 +12,9 @@
 
 namespace Tarvik {
 
+class MasterCharacterEntity;
+class MasterCharacterProfileEntity;
+
 #define TARVIK_USER_CHARACTER_ALBUM_COLUMNS(KEY, COL, DATE) \
     KEY(std::int64_t, id, 0)                                \
     COL(std::int64_t, userId, UserId)                       \
@@ -42,6 +45,9 @@ class UserEnemyAlbumEntity : public Vornex::EntityBase<UserEnemyAlbumEntity> {
 public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return enable; }
+    // The enemy's master character and profile; null for an unknown id.
+    std::shared_ptr<MasterCharacterEntity> MasterCharacter() const;
+    std::shared_ptr<MasterCharacterProfileEntity> MasterCharacterProfile() const;
 };
 
 #define TARVIK_USER_SALES_COLUMNS(KEY, COL, DATE)   \

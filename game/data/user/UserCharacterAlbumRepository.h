@@ -16,6 +16,10 @@ public:
     TARVIK_COLUMN_FINDERS(TARVIK_USER_CHARACTER_ALBUM_COLUMNS)
     // A character of that kind the album holds and the player has looked at.
     static bool IsSeen(CharacterType type, std::int64_t characterId);
+    // The first row of the character is marked seen.
+    static bool IsSeenByCharacterId(std::int64_t characterId);
+    // Rows whose master character is a familiar or an artifact, in table order; never null.
+    static RowList FindAllByFamiliarAndArtifact();
 };
 
 class UserEnemyAlbumRepository
@@ -23,6 +27,7 @@ class UserEnemyAlbumRepository
 public:
     TARVIK_COLUMN_FINDERS(TARVIK_USER_ENEMY_ALBUM_COLUMNS)
     static bool IsSeen(std::int64_t enemyId);
+    static bool IsSeenByCharacterId(std::int64_t characterId) { return IsSeen(characterId); }
 };
 
 class UserSalesRepository : public UserRepositoryBase<UserSalesEntity, UserSalesRepository> {

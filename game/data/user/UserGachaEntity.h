@@ -11,6 +11,8 @@
 
 namespace Tarvik {
 
+class MasterGachaStepupEntity;
+
 #define TARVIK_USER_GACHA_COLUMNS(KEY, COL, DATE) \
     KEY(std::int64_t, id, 0)                      \
     COL(std::int64_t, userId, UserId)             \
@@ -39,6 +41,11 @@ class UserStepupGachaEntity : public Vornex::EntityBase<UserStepupGachaEntity> {
 public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return enable; }
+    std::int32_t NextStep() const { return count + 1; }
+    // The gacha's first step row in table order, whatever step the record is on; or null.
+    std::shared_ptr<MasterGachaStepupEntity> MasterGachaStepup() const;
+    // The step row after the record's step; null after the last step.
+    std::shared_ptr<MasterGachaStepupEntity> NextMasterGachaStepup() const;
 };
 
 #define TARVIK_USER_EVENT_GACHA_COLUMNS(KEY, COL, DATE)   \

@@ -13,6 +13,8 @@ namespace Tarvik {
 class UserGachaRepository : public UserRepositoryBase<UserGachaEntity, UserGachaRepository> {
 public:
     TARVIK_COLUMN_FINDERS(TARVIK_USER_GACHA_COLUMNS)
+    // The gacha's draw rows, drawn or not; 0 when none.
+    static std::int32_t GetRollQty(std::int64_t gachaId);
 };
 
 class UserStepupGachaRepository

@@ -11,6 +11,8 @@
 
 namespace Tarvik {
 
+class MasterMissionEntity;
+
 #define TARVIK_USER_MISSION_COLUMNS(KEY, COL, DATE) \
     KEY(std::int64_t, id, 0)                        \
     COL(std::int64_t, userId, UserId)               \
@@ -29,6 +31,8 @@ public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return enable; }
 
+    // The mission's master row; null when it is missing.
+    std::shared_ptr<MasterMissionEntity> MasterMission() const;
     std::string ProgreeToString() const { return ""; }
     std::int32_t MissionProgress() const { return 0; }
     // Cleared and its reward not yet taken.

@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "game/data/master/MasterMissionRepository.h"
+
 namespace Tarvik {
+
+std::shared_ptr<MasterMissionEntity> UserMissionEntity::MasterMission() const {
+    return MasterMissionRepository::FindById(missionId);
+}
+
+std::optional<UserMissionRepository::RowList> UserMissionRepository::FindAllByMasterCategory(
+    MissionCategoryType category) {
+    return FindAllBy([category](const UserMissionEntity& row) {
+        auto master = row.MasterMission();
+        return master && master->CategoryId() == category;
+    });
+}
 
 UserMissionRepository::RowList UserMissionRepository::FindAllNotReceivedAndCleared() {
     RowList out;

@@ -2,17 +2,37 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/data/user/UserMissionEntity.h"
 #include "game/data/user/UserRepositoryBase.h"
+#include "game/shell/enums/MissionCategoryType.h"
 
 namespace Tarvik {
 
 class UserMissionRepository : public UserRepositoryBase<UserMissionEntity, UserMissionRepository> {
 public:
     TARVIK_COLUMN_FINDERS(TARVIK_USER_MISSION_COLUMNS)
+    // The rows whose master mission is of the category, in table order; null when none. A row
+    // without its master mission is in no category.
+    static std::optional<RowList> FindAllByMasterCategory(MissionCategoryType category);
+    static std::optional<RowList> FindAllNormalMission() {
+        return FindAllByMasterCategory(MissionCategoryType::Normal);
+    }
+    static std::optional<RowList> FindAllMonthlyMission() {
+        return FindAllByMasterCategory(MissionCategoryType::Monthly);
+    }
+    static std::optional<RowList> FindAllAchievementMission() {
+        return FindAllByMasterCategory(MissionCategoryType::Achieve);
+    }
+    static std::optional<RowList> FindAllSymbolMission() {
+        return FindAllByMasterCategory(MissionCategoryType::Symbol);
+    }
+    static std::optional<RowList> FindAllEventMission() {
+        return FindAllByMasterCategory(MissionCategoryType::Event);
+    }
     // Never null: the cleared rows whose reward waits, in table order.
     static RowList FindAllNotReceivedAndCleared();
     // The badge of missions whose reward can be taken.

@@ -1,11 +1,16 @@
 #include "game/data/user/UserPartyNormalEntity.h"
 
 #include "engine/json/Json.h"
+#include "game/data/master/MasterSpellRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
 
 namespace Tarvik {
+
+std::shared_ptr<MasterSpellEntity> UserPartyNormalEntity::MasterSpell() const {
+    return MasterSpellRepository::FindById(spellId);
+}
 
 std::int64_t UserPartyNormalEntity::FindCharacterGroupIdByPosition(int position) const {
     if (position < 0 || position > 9) return 0;

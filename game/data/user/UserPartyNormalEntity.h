@@ -13,6 +13,7 @@
 
 namespace Tarvik {
 
+class MasterSpellEntity;
 class UserCharacterGroupEntity;
 
 // Shared by the account's parties and the party screen's editing copy, so their table JSON
@@ -55,6 +56,8 @@ public:
     bool Enable() const override { return enable; }
 
     void UpdateSpellId(std::int32_t newSpellId) { spellId = newSpellId; }
+    // The party's master spell; null for none or a missing row.
+    std::shared_ptr<MasterSpellEntity> MasterSpell() const;
     // The id in slot position + 1 for positions 0 to 9; 0 for any other.
     std::int64_t FindCharacterGroupIdByPosition(int position) const;
     // Null for an empty slot or a group the player does not hold.

@@ -5,12 +5,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "framework/data/EntityBase.h"
 #include "game/data/TableColumns.h"
 #include "game/shell/enums/RelationType.h"
 
 namespace Tarvik {
+
+class MasterCharacterEntity;
+class MasterItemEntity;
+class MasterScenarioEntity;
+
+// The master row of what a present gives: a character, an item or a scenario; empty
+// (monostate) when that row is missing or the present is of another kind.
+using PresentMasterRow =
+    std::variant<std::monostate, std::shared_ptr<MasterCharacterEntity>,
+                 std::shared_ptr<MasterItemEntity>, std::shared_ptr<MasterScenarioEntity>>;
 
 #define TARVIK_USER_PRESENT_BOX_COLUMNS(KEY, COL, DATE)   \
     KEY(std::int64_t, id, 0)                              \
@@ -32,6 +43,7 @@ public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return enable; }
 
+    PresentMasterRow MasterEntity() const;
     // Expired once the server clock has reached the expiry.
     bool IsExpired() const;
     // In memory only; the received date stays.

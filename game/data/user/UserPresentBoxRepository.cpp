@@ -4,8 +4,10 @@
 #include <exception>
 
 #include "framework/time/ServerTime.h"
+#include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/master/MasterItemRepository.h"
+#include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/home/PresentboxData.h"
@@ -43,6 +45,24 @@ std::optional<DataList> ToData(std::optional<UserPresentBoxRepository::RowList> 
     return out;
 }
 }  // namespace
+
+PresentMasterRow UserPresentBoxEntity::MasterEntity() const {
+    // A null row of the right kind reads as no row at all, so callers test one thing.
+    auto orEmpty = [](auto row) -> PresentMasterRow {
+        if (row) return row;
+        return std::monostate{};
+    };
+    switch (relationId) {
+        case RelationType::Character:
+            return orEmpty(MasterCharacterRepository::FindById(relationMasterId));
+        case RelationType::Item:
+            return orEmpty(MasterItemRepository::FindByItemId(relationMasterId));
+        case RelationType::Scenario:
+            return orEmpty(MasterScenarioRepository::FindById(relationMasterId));
+        default:
+            return std::monostate{};
+    }
+}
 
 std::int64_t UserPresentBoxEntity::GetTrueItemQuantity() const {
     int pack = PackIndex(relationMasterId);

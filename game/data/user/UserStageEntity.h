@@ -12,6 +12,7 @@
 namespace Tarvik {
 
 class MasterScenarioEntity;
+class MasterStageEntity;
 
 #define TARVIK_USER_STAGE_COLUMNS(KEY, COL, DATE) \
     KEY(std::int64_t, id, 0)                      \
@@ -26,6 +27,8 @@ class UserStageEntity : public Vornex::EntityBase<UserStageEntity> {
 public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return enable; }
+    // The master stage of the row; null when its row is missing.
+    std::shared_ptr<MasterStageEntity> MasterStage() const;
 };
 
 #define TARVIK_USER_CHALLENGE_COLUMNS(KEY, COL, DATE)   \

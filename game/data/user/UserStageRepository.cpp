@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/json/JsonValue.h"
+#include "game/data/master/MasterChapterRepository.h"
+#include "game/data/master/MasterStageRepository.h"
 
 namespace Tarvik {
 
@@ -18,6 +20,30 @@ void ApplyPending() {
         &values, [](const UserBattleStartHistoryEntity& row) { return row.Id() == 0; });
 }
 }  // namespace
+
+std::shared_ptr<MasterStageEntity> UserStageEntity::MasterStage() const {
+    return MasterStageRepository::FindById(stageId);
+}
+
+std::optional<std::vector<std::shared_ptr<MasterStageEntity>>> UserStageRepository::ReleasedStages(
+    std::int32_t chapterId) {
+    auto stages = MasterStageRepository::FindAllByChapterId(std::int64_t{chapterId});
+    if (!stages) return std::nullopt;
+    std::vector<std::shared_ptr<MasterStageEntity>> out;
+    for (auto& stage : *stages)
+        if (IsReleased(stage->ReleaseStageId())) out.push_back(stage);
+    return out;
+}
+
+std::vector<std::shared_ptr<MasterChapterEntity>> UserStageRepository::FindAllReleasedChapter(
+    QuestType questType) {
+    std::vector<std::shared_ptr<MasterChapterEntity>> out;
+    auto chapters = MasterChapterRepository::FindAllByQuestTypeId(questType);
+    if (!chapters) return out;
+    for (auto& chapter : *chapters)
+        if (IsReleased(chapter->ReleaseStageId())) out.push_back(chapter);
+    return out;
+}
 
 engine::JsonDict& UserBattleStartHistoryRepository::Values() {
     return Get().values_;

@@ -2,14 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/json/JsonValue.h"
 #include "game/data/user/UserRepositoryBase.h"
 #include "game/data/user/UserStageEntity.h"
+#include "game/shell/enums/QuestType.h"
 
 namespace Tarvik {
+
+class MasterChapterEntity;
 
 class UserStageRepository : public UserRepositoryBase<UserStageEntity, UserStageRepository> {
 public:
@@ -21,6 +26,13 @@ public:
         auto row = FindByStageId(releaseStageId);
         return row && row->IsCleared();
     }
+    // The chapter's released stages in master order: null when the chapter has no stages,
+    // empty when none is released yet.
+    static std::optional<std::vector<std::shared_ptr<MasterStageEntity>>> ReleasedStages(
+        std::int32_t chapterId);
+    // The quest's released chapters in master order; empty when none is, or the quest has none.
+    static std::vector<std::shared_ptr<MasterChapterEntity>> FindAllReleasedChapter(
+        QuestType questType);
 };
 
 class UserChallengeRepository

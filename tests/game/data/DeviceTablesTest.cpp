@@ -5,6 +5,7 @@
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/LocalUserSettingReository.h"
+#include "game/data/master/MasterBeaconRepository.h"
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "tests/game/data/UserTablesFixture.h"
@@ -220,6 +221,17 @@ TEST_F(DeviceTables, NoticeMarksKeepOnlyTheirReadFlagAndBattleSetupResets) {
     EXPECT_EQ(battle->TeamNumber(), 1);
     EXPECT_TRUE(battle->EnableAmuletAutoFamiliar());
     EXPECT_TRUE(battle->EnableAmuletExperience());
+}
+
+TEST_F(DeviceTables, ABeaconRecordJoinsItsMasterBeacon) {
+    MasterBeaconRepository::Insert(*Parse(R"({"id":3,"name":"gate"})").AsDict());
+    LocalUserBeaconReceiveEntity known;
+    known.SetMasterBeaconId(3);
+    LocalUserBeaconReceiveEntity unknown;
+    unknown.SetMasterBeaconId(4);
+    ASSERT_NE(known.MasterBeacon(), nullptr);
+    EXPECT_EQ(known.MasterBeacon()->Name(), "gate");
+    EXPECT_EQ(unknown.MasterBeacon(), nullptr);
 }
 
 }  // namespace

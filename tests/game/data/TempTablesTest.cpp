@@ -1,7 +1,13 @@
+#include "engine/core/Node.h"
 #include "engine/json/JsonWriter.h"
+#include "framework/battle/BattleManager.h"
 #include "game/data/local/TempTables.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterItemRepository.h"
+#include "game/data/master/MasterLoginBonusRepository.h"
+#include "game/data/master/MasterLoginBonusRewardRepository.h"
+#include "game/data/master/MasterSpellRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
@@ -111,7 +117,93 @@ TEST_F(Parties, DuplicateCategoryClearsOnlyTheFirstSlot) {
               (std::vector<std::int64_t>{0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
 }
 
+TEST_F(Parties, BothPartyRowsJoinTheirMasterSpell) {
+    MasterSpellRepository::Insert(*Parse(R"({"id":7})").AsDict());
+    UserPartyNormalRepository::UpdateById(Parse(R"({"id":101,"spellId":7})").AsDict());
+    UserPartyNormalRepository::UpdateById(Parse(R"({"id":102,"spellId":8})").AsDict());
+    EXPECT_EQ(UserPartyNormalRepository::FindById(101)->MasterSpell()->Id(), 7);
+    EXPECT_EQ(UserPartyNormalRepository::FindById(102)->MasterSpell(), nullptr);  // no row
+    EXPECT_EQ(UserPartyNormalRepository::FindById(103)->MasterSpell(), nullptr);  // spell 0
+
+    TempUserPartyNormalRepository::Seed();
+    auto copy = TempUserPartyNormalRepository::FindById(101);
+    EXPECT_EQ(copy->MasterSpell()->Id(), 7);
+    copy->UpdateSpellId(8);
+    EXPECT_EQ(copy->MasterSpell(), nullptr);
+    EXPECT_EQ(UserPartyNormalRepository::FindById(101)->MasterSpell()->Id(), 7);
+}
+
 class OneRunTables : public UserTables {};
+
+TEST_F(OneRunTables, TheLoginBonusDialogNamesBothBonusesAndTheNextCumulativeDay) {
+    auto bonuses = List(R"([{"id":1,"categoryId":1},{"id":2,"categoryId":2}])");
+    for (auto& row : *bonuses) MasterLoginBonusRepository::Insert(*row.AsDict());
+    MasterItemRepository::Insert(*Parse(R"({"id":30101,"name":"薬"})").AsDict());
+    auto rewards = List(R"([
+        {"id":1,"loginBonusId":2,"loginBonusNumber":4,"relationId":2,"relationMasterId":30101,
+         "rewardQuantity":3},
+        {"id":2,"loginBonusId":2,"loginBonusNumber":10,"relationId":2,"relationMasterId":30101,
+         "rewardQuantity":1},
+        {"id":3,"loginBonusId":1,"loginBonusNumber":2,"relationId":2,"relationMasterId":30101,
+         "rewardQuantity":5},
+        {"id":4,"loginBonusId":1,"loginBonusNumber":2,"relationId":9,"rewardQuantity":2}])");
+    for (auto& row : *rewards) MasterLoginBonusRewardRepository::Insert(*row.AsDict());
+    EXPECT_EQ(TempLoginBonusRepository::GetDialogMessage(), "");
+
+    TempLoginBonusRepository::InsertFromJsonObject(
+        Parse(R"({"userLoginBonus":[{"id":5,"loginBonusId":1,"position":2}]})"));
+    EXPECT_EQ(TempLoginBonusRepository::GetDialogMessage(),
+              "\n恒常ログインボーナス　2日目\n薬 × 5\n × 2\n");
+    EXPECT_EQ(MasterLoginBonusRewardRepository::FindAllByTempLoginBonusEntity(
+                  *TempLoginBonusRepository::FindById(5))
+                  ->size(),
+              2u);
+
+    TempLoginBonusRepository::InsertFromJsonObject(
+        Parse(R"({"userLoginBonus":[{"id":6,"loginBonusId":2,"position":4},
+                                    {"id":7,"loginBonusId":2,"position":7}]})"));
+    EXPECT_EQ(TempLoginBonusRepository::GetDialogMessage(),
+              "通算ログインボーナス　4日目\n薬 × 3\n次の通算ログインボーナスは10日目です\n"
+              "\n恒常ログインボーナス　2日目\n薬 × 5\n × 2\n");
+    // A day with no reward rows lists none.
+    EXPECT_FALSE(MasterLoginBonusRewardRepository::FindAllByTempLoginBonusEntity(
+        *TempLoginBonusRepository::FindById(7)));
+}
+
+TEST_F(OneRunTables, TheBattleRecordHoldsTheStandingEnemiesWithoutGates) {
+    auto* manager = engine::Node::Create("BattleManager")->AddComponent<Vornex::BattleManager>();
+    auto add = [manager](const std::string& name, const std::vector<std::string>& tags) {
+        auto* soldier = engine::Node::Create(name)->AddComponent<Vornex::Soldier>();
+        soldier->SetTags(tags, {});
+        soldier->SetHp(10);
+        manager->AddSoldier(soldier, engine::Vector3::Zero(), engine::Vector3::One());
+        return soldier;
+    };
+    add("EnemyBase", {"Enemy", "EnemyBase"});
+    auto* first = add("first", {"Enemy"});
+    add("unit", {"Player"});
+    add("PlayerBase", {"Player", "PlayerBase"});
+    auto* boss = add("boss", {"Enemy", "Boss"});
+
+    auto row = TempUserBattleRepository::Record(40, 3, 12.5f, manager->GetSoldierController());
+    EXPECT_EQ(row->PlayerBaseHp(), 40);
+    EXPECT_EQ(row->EnemyBaseHp(), 3);
+    EXPECT_FLOAT_EQ(row->ElapsedTime(), 12.5f);
+    auto kept = row->EnemySoldierList();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].Get(), first);
+    EXPECT_EQ(kept[1].Get(), boss);
+
+    // The record does not keep a soldier alive, nor point at one the battle destroyed.
+    engine::DestroyImmediate(first->GetNode());
+    EXPECT_EQ(kept[0].Get(), nullptr);
+    auto again = TempUserBattleRepository::Record(40, 0, 13.f, manager->GetSoldierController());
+    EXPECT_EQ(again, row);  // one row, written again
+    EXPECT_EQ(TempUserBattleRepository::Count(), 1);
+    ASSERT_EQ(row->EnemySoldierList().size(), 1u);
+    EXPECT_EQ(row->EnemySoldierList()[0].Get(), boss);
+    engine::DestroyImmediate(manager->GetNode());
+}
 
 TEST_F(OneRunTables, NoticesLoginBonusesAndStorageSort) {
     Vornex::ServerTime::Initialize(DateTime::Parse("2026/12/27 12:00:00"));
