@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/assets/LayoutAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/battle/BattlePoolManager.h"
+#include "game/data/master/MasterCharacterRepository.h"
 
 namespace Tarvik {
 
@@ -12,21 +14,36 @@ void CharacterSpawner::SetTemplate(std::int64_t characterId, engine::Node* figur
     templates[characterId] = figureTemplate;
 }
 
+engine::Node* CharacterSpawner::Template(std::int64_t characterId) {
+    if (auto it = templates.find(characterId); it != templates.end() && it->second)
+        return it->second.Get();
+    auto it = loaded.find(characterId);
+    if (it == loaded.end()) {
+        // A miss is kept too: the bundle is not looked for again on every summon.
+        auto row = MasterCharacterRepository::FindById(characterId);
+        it =
+            loaded
+                .emplace(characterId,
+                         row ? row->LoadSkeletonTemplate(AssetBundleCategoryType::Battle) : nullptr)
+                .first;
+    }
+    return it->second ? it->second->Root() : nullptr;
+}
+
 void CharacterSpawner::PoolCharacter(std::int64_t characterId) {
-    auto it = templates.find(characterId);
-    if (it == templates.end() || !it->second) return;
-    BattlePoolManager::Of(GetNode()->GetRuntime()).Enqueue(*it->second, characterId);
+    if (engine::Node* figure = Template(characterId))
+        BattlePoolManager::Of(GetNode()->GetRuntime()).Enqueue(*figure, characterId);
 }
 
 engine::Node* CharacterSpawner::Spawn(std::int64_t characterId) {
-    auto it = templates.find(characterId);
-    if (it == templates.end() || !it->second) {
+    engine::Node* figure = Template(characterId);
+    if (!figure) {
         if (reported.insert(characterId).second)
             engine::Log::Error("CharacterSpawner: no battle template of character " +
                                std::to_string(characterId));
         return nullptr;
     }
-    return BattlePoolManager::Of(GetNode()->GetRuntime()).Dequeue(*it->second, characterId);
+    return BattlePoolManager::Of(GetNode()->GetRuntime()).Dequeue(*figure, characterId);
 }
 
 }  // namespace Tarvik

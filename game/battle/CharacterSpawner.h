@@ -1,13 +1,18 @@
 // Makes and hands out the soldier figures of characters through the battle's pools, from
-// each character's battle skeleton template.
+// each character's battle skeleton template as its master row loads it.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/core/Ref.h"
 #include "framework/battle/BattleComponent.h"
+
+namespace engine {
+class LayoutAsset;
+}
 
 namespace Tarvik {
 
@@ -17,15 +22,22 @@ public:
     CharacterSpawner() = default;
     CharacterSpawner(const CharacterSpawner&) = delete;
 
-    // The battle skeleton template of a character, as the battle's assets give it.
+    // A figure made in place, used before the master row's downloaded template (fixtures,
+    // figures built without a bundle).
     void SetTemplate(std::int64_t characterId, engine::Node* figureTemplate);
     // One more hidden figure in the character's pool; nothing without a template.
     void PoolCharacter(std::int64_t characterId);
-    // A shown figure of the character, free or new; null (reported) without a template.
+    // A shown figure of the character, free or new; null (reported once) without a template.
     engine::Node* Spawn(std::int64_t characterId);
 
 private:
+    // The template set in place, else the battle skeleton template of the character's master
+    // row, loaded once per battle; null when neither exists.
+    engine::Node* Template(std::int64_t characterId);
+
     std::map<std::int64_t, engine::Ref<engine::Node>> templates;
+    // Held so the loaded templates stay for the battle; a null entry is a known miss.
+    std::map<std::int64_t, std::shared_ptr<engine::LayoutAsset>> loaded;
     std::set<std::int64_t> reported;
 };
 

@@ -11,10 +11,11 @@
 #include "game/battle/EffectManager.h"
 #include "game/battle/EnemyStandbyManager.h"
 #include "game/battle/SoldierEffectManager.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterEnemyRepository.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
+#include "game/shell/presenter/IArenaSlotController.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 
 namespace Tarvik {
 
@@ -155,9 +156,14 @@ std::vector<Vornex::SoldierRequest> EnemyDispatcher::CreateRequest(std::int64_t 
     return Summon(entryId);
 }
 
-std::vector<Vornex::SoldierRequest> EnemyDispatcher::Summon(std::int64_t) {
+std::vector<Vornex::SoldierRequest> EnemyDispatcher::Summon(std::int64_t index) {
     Vornex::BattleManager* manager = battleManager.Get();
     if (!manager || !manager->GetNode()) return {};
+    const IBattlePresenter* presenter = FindInScene<IBattlePresenter>(*manager->GetNode());
+    IArenaSlotController* arenaSlotController =
+        presenter && presenter->BattleScene() == BattleSceneType::Arena
+            ? FindInScene<IArenaSlotController>(*manager->GetNode())
+            : nullptr;
     const int lane = masterStageEnemy ? masterStageEnemy->GetSortieLane(&manager->Random()) : 0;
     const engine::Vector3 position = masterCharacter->GetEnemySortiePosition(lane);
     CharacterSpawner* spawner = FindInScene<CharacterSpawner>(*manager->GetNode());
@@ -187,17 +193,19 @@ std::vector<Vornex::SoldierRequest> EnemyDispatcher::Summon(std::int64_t) {
     const float z = soldier->SetSortiePositionZ();
     node->SetActive(true);
     soldier->SpawnEffect();
+    if (arenaSlotController) arenaSlotController->ChangeIconState(index, ArenaIconState::Sortie);
     // By value: the soldier may outlive its source.
     soldier->OnDie = [held = engine::Ref<BattleSoldier>(soldier), manager = battleManager,
                       character = characterId,
-                      key = masterStageEnemy ? masterStageEnemy->Id() : std::int64_t{0}] {
-        if (BattleSoldier* s = held.Get()) OnDead(*s, manager.Get(), character, key);
+                      key = masterStageEnemy ? masterStageEnemy->Id() : std::int64_t{0},
+                      arenaIndex = arenaSlotController ? index : std::int64_t{-1}] {
+        if (BattleSoldier* s = held.Get()) OnDead(*s, manager.Get(), character, key, arenaIndex);
     };
     return {Vornex::SoldierRequest(soldier, {position.x, position.y, z}, {0, 1, 1})};
 }
 
 void EnemyDispatcher::OnDead(BattleSoldier& soldier, Vornex::BattleManager* manager,
-                             std::int64_t characterId, std::int64_t key) {
+                             std::int64_t characterId, std::int64_t key, std::int64_t arenaIndex) {
     engine::Node* node = soldier.GetNode();
     engine::Runtime& runtime = node->GetRuntime();
     BattlePoolManager::Of(runtime).DeleteCharacter(node);
@@ -205,6 +213,9 @@ void EnemyDispatcher::OnDead(BattleSoldier& soldier, Vornex::BattleManager* mana
     if (manager)
         if (EnemyStandbyManager* standby = EnemyStandbyManager::Of(*manager))
             standby->AddDeadEnemyCountByKey(key);
+    if (arenaIndex >= 0)
+        if (IArenaSlotController* arena = FindInScene<IArenaSlotController>(*node))
+            arena->ChangeIconState(arenaIndex, ArenaIconState::Dead);
     EffectManager* effects = FindInScene<EffectManager>(*node);
     std::vector<engine::Node*> labels;
     for (std::size_t i = 0; i < node->ChildCount(); ++i)

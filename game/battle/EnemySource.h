@@ -90,8 +90,9 @@ public:
 private:
     std::vector<Vornex::SoldierRequest> Summon(std::int64_t index);
     // The death handler: the figure back to its pool, the tally, the entry's kill count.
+    // arenaIndex: the summon's icon on the arena's rival panel, below 0 outside the arena.
     static void OnDead(BattleSoldier& soldier, Vornex::BattleManager* manager,
-                       std::int64_t characterId, std::int64_t key);
+                       std::int64_t characterId, std::int64_t key, std::int64_t arenaIndex);
     void ReportOnce(const std::string& what);
 
     engine::Ref<Vornex::BattleManager> battleManager;

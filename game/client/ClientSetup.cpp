@@ -5,9 +5,10 @@
 #include "engine/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/FrameworkTypes.h"
+#include "game/arena/ArenaTypes.h"
+#include "game/assets/AssetsTypes.h"
 #include "game/battle/BattleTypes.h"
 #include "game/battle_screen/BattleScreenTypes.h"
-#include "game/assets/AssetsTypes.h"
 #include "game/client/ClientScreens.h"
 #include "game/shell/ShellTypes.h"
 #include "game/sound/SoundTypes.h"
@@ -23,6 +24,7 @@ void RegisterClientTypes() {
         RegisterSoundTypes();
         RegisterBattleTypes();
         RegisterBattleScreenTypes();
+        RegisterArenaTypes();
         RegisterAssetsTypes();
         RegisterClientScreens();
     });

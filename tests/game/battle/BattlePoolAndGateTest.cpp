@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonRenderer.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/json/Json.h"
 #include "engine/ui/Image.h"
+#include "framework/crypto/Encrypt.h"
+#include "framework/data/PathManager.h"
+#include "framework/data/SaveLocationConstants.h"
+#include "framework/ext/ExIO.h"
 #include "game/battle/BattleEnums.h"
 #include "game/battle/BattleGateLifeController.h"
 #include "game/battle/BattlePoolManager.h"
 #include "game/battle/EffectManager.h"
+#include "game/data/master/MasterCharacterRepository.h"
 #include "tests/support/battle/GameBattleScene.h"
 
 using namespace Tarvik;
@@ -157,6 +166,35 @@ TEST(EffectManager, ALateReturnMeantForAnEarlierUseLeavesTheEffectWithItsNewOwne
     effects.DeleteEffect(effect, 0.5f);
     scene.Step(31);
     EXPECT_FALSE(effect->ActiveSelf());
+}
+
+TEST(CharacterSpawner, TakesEachFigureFromItsMasterRowsDownloadedTemplate) {
+    GameBattleScene scene;
+    Vornex::PathManager::Initialize();
+    std::filesystem::create_directories(Vornex::SaveLocationConstants::AssetBundle());
+    // 301 has a row and a downloaded figure, 302 a row only; 303 has no row.
+    MasterCharacterRepository::Insert(
+        engine::Json::Parse(R"([{"id":301,"typeId":1},{"id":302,"typeId":1}])").AsList());
+    const std::string bundle = Vornex::Encrypt::MD5ToString("chr_unit_301");
+    engine::AssetBundleWriter writer(bundle);
+    writer.AddText("chr_unit_301", ".layout.json", R"({"name":"Figure301"})");
+    writer.Write(Vornex::ExIO::PathCombine(Vornex::SaveLocationConstants::AssetBundle(), bundle));
+
+    auto& pool = BattlePoolManager::Of(scene.Runtime().Get());
+    scene.Spawner().PoolCharacter(301);
+    ASSERT_EQ(pool.Figures(301).size(), 1u);
+    engine::Node* pooled = pool.Figures(301).front();
+    EXPECT_EQ(pooled->Name(), "Figure301");
+    EXPECT_FALSE(pooled->ActiveSelf());
+    EXPECT_EQ(scene.Spawner().Spawn(301), pooled);
+    EXPECT_TRUE(pooled->ActiveSelf());
+    EXPECT_EQ(scene.Spawner().Spawn(301)->Name(), "Figure301");
+
+    for (std::int64_t missing : {302, 303}) {
+        scene.Spawner().PoolCharacter(missing);
+        EXPECT_EQ(scene.Spawner().Spawn(missing), nullptr) << missing;
+        EXPECT_TRUE(pool.Figures(missing).empty()) << missing;
+    }
 }
 
 }  // namespace

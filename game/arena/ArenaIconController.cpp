@@ -1,0 +1,73 @@
+#include "game/arena/ArenaIconController.h"
+
+#include "engine/core/Node.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Runtime.h"
+#include "game/data/master/MasterCharacterRepository.h"
+
+namespace Tarvik {
+
+void ArenaIconController::Initialize(IBattlePresenter*) {
+    auto managers = GetNode()->GetRuntime().FindObjectsOfType<Vornex::BattleManager>();
+    battleManager = managers.empty() ? nullptr : managers.front();
+    SetFieldsFromSceneNodes();
+    iconImage = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    iconNoneImage = iconNone ? iconNone->GetComponent<engine::Image>() : nullptr;
+    arenaIconState = ArenaIconState::Init;
+}
+
+void ArenaIconController::SetParamater(std::int64_t id, CharacterType) {
+    SetParamaterForArena(id);
+}
+
+void ArenaIconController::SetParamaterForArena(std::int64_t id) {
+    characterId = id;
+    // A missing row or picture leaves both images blank.
+    std::string sprite;
+    engine::Vector2 size;
+    if (auto row = MasterCharacterRepository::FindById(id))
+        if (auto texture = row->LoadBattleIconSprite(AssetBundleCategoryType::Battle)) {
+            sprite = row->BattleIconAssetName();
+            size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+        }
+    for (engine::Image* image : {iconImage.Get(), iconNoneImage.Get()})
+        if (image) image->SetSprite(sprite, size);
+    // One loop per icon, however often it is given a character.
+    loop.handle.Stop();
+    loop.handle = StartCoroutine(StateLoop());
+}
+
+void ArenaIconController::GaugeDisplay(float power) {
+    if (engine::Image* image = iconNoneImage.Get()) image->SetFillAmount(GaugePowerMax - power);
+}
+
+void ArenaIconController::StateAndAnimation() {
+    switch (arenaIconState) {
+        case ArenaIconState::Init:
+            GaugeDisplay(1);
+            arenaIconState = ArenaIconState::Ready;
+            break;
+        case ArenaIconState::Sortie:
+            arenaIconState = ArenaIconState::Battle;
+            break;
+        case ArenaIconState::Dead:
+            GaugeDisplay(0);
+            arenaIconState = ArenaIconState::End;
+            break;
+        case ArenaIconState::Ready:
+        case ArenaIconState::Battle:
+        case ArenaIconState::End:
+            break;
+    }
+}
+
+engine::Task ArenaIconController::StateLoop() {
+    for (;;) {
+        StateAndAnimation();
+        Vornex::BattleManager* manager = battleManager.Get();
+        const double wait = manager ? manager->GetTimeKeeper().ScaledDeltaTime() : 0.0;
+        co_await engine::WaitForSeconds(wait);
+    }
+}
+
+}  // namespace Tarvik

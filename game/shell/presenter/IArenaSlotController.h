@@ -1,0 +1,22 @@
+// What the battle asks of the arena's side panel of rival icons: taking the battle screen,
+// the icons' states on summons and deaths, and whether every rival is defeated.
+#pragma once
+
+#include <cstdint>
+
+#include "game/shell/presenter/IBattlePresenter.h"
+
+namespace Tarvik {
+
+enum class ArenaIconState { Init = 0, Ready = 1, Sortie = 2, Battle = 3, Dead = 4, End = 5 };
+
+class IArenaSlotController {
+public:
+    virtual ~IArenaSlotController() = default;
+    virtual void Initialize(IBattlePresenter* presenter) = 0;
+    // index is the icon's slot; one outside the laid-out icons changes nothing.
+    virtual void ChangeIconState(std::int64_t index, ArenaIconState state) = 0;
+    virtual bool CheckExtermination() const = 0;
+};
+
+}  // namespace Tarvik
