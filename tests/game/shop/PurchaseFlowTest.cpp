@@ -164,6 +164,9 @@ TEST_F(PurchaseFlow, TheServersAnswerDecidesWhetherTheStoreTransactionCloses) {
         server.InjectFault("BuyGem", {c.kind, c.code});
         PurchaseManager::Initialize(true);
         client.RunUntil([&] { return server.CallsOf("BuyGem").size() > 0; }, 4000);
+        // The reply comes back over loopback: wait for its handling, not for a frame count.
+        client.RunUntil([] { return Vornex::LevelManager::GetActiveEventSystem(); }, 4000);
+        if (c.gemShop) client.RunUntil([&] { return client.CurrentScreen() == "CommonGem"; }, 4000);
         client.StepFrames(30);
         EXPECT_EQ(Store().OpenTransactions().empty(), c.closed);
         if (c.gemShop) {
