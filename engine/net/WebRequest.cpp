@@ -320,7 +320,8 @@ struct WebRequestCallbacks {
     }
 };
 
-WebRequestDriver::WebRequestDriver(Runtime& runtime) : runtime_(runtime) {
+WebRequestDriver::WebRequestDriver(Runtime& runtime)
+    : runtime_(runtime), activityWaitMs_(runtime.Options().webRequestActivityWaitMs) {
     GlobalInit();
     multi_ = curl_multi_init();
     if (!multi_) throw std::runtime_error("libcurl: cannot create the transfer set");
@@ -436,6 +437,7 @@ void WebRequestDriver::Step() {
     auto* multi = static_cast<CURLM*>(multi_);
     if (!active_.empty()) {
         int running = 0;
+        if (activityWaitMs_ > 0) curl_multi_poll(multi, nullptr, 0, activityWaitMs_, nullptr);
         curl_multi_perform(multi, &running);  // never waits
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {

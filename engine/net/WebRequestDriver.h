@@ -36,6 +36,7 @@ private:
     std::vector<WebRequest*> active_;
     std::vector<WebRequest*> notify_;
     std::vector<WebRequest*>* notifying_ = nullptr;
+    int activityWaitMs_ = 0;  // the runtime's webRequestActivityWaitMs
 };
 
 }  // namespace engine

@@ -68,6 +68,10 @@ struct RuntimeOptions {
     std::string persistentDataPath;  // empty: the user's data folder
     std::string temporaryCachePath;  // empty: below the persistent folder
     int targetFrameRate = 60;
+    // While web requests run, each frame may wait up to this long for their sockets (0: never).
+    // Runs on a virtual clock set it, so a loopback reply on a busy machine gets real time to
+    // arrive however fast the frames are stepped.
+    int webRequestActivityWaitMs = 0;
 };
 
 class Runtime {
@@ -76,6 +80,7 @@ public:
 
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
+    const RuntimeOptions& Options() const { return options_; }
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 

@@ -60,6 +60,7 @@ std::filesystem::path MakeTempFolder() {
 TestRuntime::TestRuntime() : dataPath_(MakeTempFolder()) {
     engine::RuntimeOptions options;
     options.persistentDataPath = dataPath_.string();
+    options.webRequestActivityWaitMs = 1;
     runtime_ = std::make_unique<engine::Runtime>(options);
     // Layouts and dialog templates find every class of the client, as in the executable.
     Tarvik::RegisterClientTypes();
