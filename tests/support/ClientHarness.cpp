@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/ui/Text.h"
+#include "framework/data/CacheManager.h"
+#include "framework/data/PathManager.h"
 #include "framework/screens/AlertDialogManager.h"
+#include "framework/screens/FadeManager.h"
+#include "framework/screens/FadeTexture.h"
 #include "framework/screens/LevelManager.h"
 #include "game/client/ClientSetup.h"
 
@@ -17,6 +22,28 @@ bool HasLevelManager() {
 
 ClientHarness::ClientHarness() {
     Tarvik::SetUpClient(rt.Get());
+}
+
+ClientHarness::~ClientHarness() {
+    if (rootChanged_) engine::Resources::SetRoot(previousRoot_);
+}
+
+void ClientHarness::UseClientScreens() {
+    Vornex::CacheManager::ClearCache();
+    if (!rootChanged_) previousRoot_ = engine::Resources::Root();
+    rootChanged_ = true;
+    engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
+    Vornex::PathManager::Initialize();
+    engine::Node* fade = engine::Node::Create("Fade");
+    fade->AddComponent<Vornex::FadeTexture>();
+    fade->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
+}
+
+bool ClientHarness::StartAt(const std::string& screen) {
+    UseClientScreens();
+    engine::TaskHandle h = Vornex::LevelManager::Get().StartCoroutine(
+        Vornex::LevelManager::StartManagement(screen));
+    return RunUntil([&] { return h.IsDone(); }, 2000);
 }
 
 bool ClientHarness::RunUntil(const std::function<bool()>& condition, int maxFrames) {

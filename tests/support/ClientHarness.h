@@ -15,6 +15,7 @@ namespace tarvik_test {
 class ClientHarness {
 public:
     ClientHarness();
+    ~ClientHarness();
     ClientHarness(const ClientHarness&) = delete;
     ClientHarness& operator=(const ClientHarness&) = delete;
 
@@ -30,6 +31,11 @@ public:
     int LevelCount() const;
     int SubLevelCount() const;
     bool RunUntilScreen(const std::string& stateName, int maxFrames = 1200);
+    // The client's own screens and the quick screen fade the boot scene otherwise brings:
+    // clears the cache, points resources at the client's assets (until the harness ends).
+    void UseClientScreens();
+    // UseClientScreens, then starts the screen stack on that screen; true once it stands.
+    bool StartAt(const std::string& screen);
 
     // Input: queued, played out by the following frames.
     void Tap(const std::string& nodePath) { input.TapNode(nodePath); }
@@ -47,6 +53,11 @@ public:
     bool PressDialogButton(int buttonId);
 
     LogCapture log;
+private:
+    std::string previousRoot_;
+    bool rootChanged_ = false;
+
+public:
     TestRuntime rt;
     engine::ScriptedInput input{rt.Get()};
 };

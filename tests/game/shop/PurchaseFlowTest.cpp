@@ -5,12 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/Resources.h"
 #include "engine/store/BillingService.h"
-#include "framework/data/CacheManager.h"
-#include "framework/data/PathManager.h"
-#include "framework/screens/FadeManager.h"
-#include "framework/screens/FadeTexture.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
@@ -33,18 +28,9 @@ constexpr const char* kEndedPack = "example.tarvik.client.gem.pack.5";
 class PurchaseFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        Vornex::CacheManager::ClearCache();
         Vornex::ServerTime::Reset();
         Vornex::ServerTime::Initialize(Vornex::DateTime(2024, 5, 10, 12, 0, 0));
-        previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
-        Vornex::PathManager::Initialize();
-        engine::Node* fade = engine::Node::Create("Fade");
-        fade->AddComponent<Vornex::FadeTexture>();
-        fade->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
-        engine::TaskHandle h = Vornex::LevelManager::Get().StartCoroutine(
-            Vornex::LevelManager::StartManagement(std::string("Home")));
-        client.RunUntil([&] { return h.IsDone(); }, 2000);
+        client.StartAt("Home");
         Tarvik::ApiManager::OverrideBaseUrl(server.BaseUrl());
         // The account the replies carry has chosen its age group too.
         server.EditWorld([](engine::JsonDict& world) {
@@ -70,10 +56,7 @@ protected:
             catalog.push_back({id, "幻金石", "", 120});
         Store().SetCatalog(catalog);
     }
-    void TearDown() override {
-        engine::Resources::SetRoot(previousRoot);
-        Vornex::ServerTime::Reset();
-    }
+    void TearDown() override { Vornex::ServerTime::Reset(); }
 
     static engine::BillingService& Store() {
         return engine::Runtime::Get().Service<engine::BillingService>();
@@ -110,7 +93,6 @@ protected:
 
     tarvik_test::ClientHarness client;
     tarvik_test::FakeGameServer server;
-    std::string previousRoot;
 };
 
 TEST_F(PurchaseFlow, WithNothingPendingTheGemShopOpensWithoutACall) {

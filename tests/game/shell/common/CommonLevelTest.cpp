@@ -2,11 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/Resources.h"
-#include "framework/data/CacheManager.h"
-#include "framework/data/PathManager.h"
-#include "framework/screens/FadeManager.h"
-#include "framework/screens/FadeTexture.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
@@ -44,14 +39,7 @@ TEST(CommonRules, HeaderAndBackButtonByScreenState) {
 class CommonLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        Vornex::CacheManager::ClearCache();
-        previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
-        Vornex::PathManager::Initialize();
-        // The screen fade the boot scene otherwise brings.
-        engine::Node* fade = engine::Node::Create("Fade");
-        fade->AddComponent<Vornex::FadeTexture>();
-        fade->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
+        client.UseClientScreens();
         Tarvik::UserBasicInfoRepository::Insert(engine::JsonDict{{"id", 1},
                                                                  {"userId", 5},
                                                                  {"rank", 1234},
@@ -70,7 +58,6 @@ protected:
         common = LevelManager::CommonLevel()->FindPresenter<Tarvik::CommonPresenter>();
         ASSERT_NE(common, nullptr);
     }
-    void TearDown() override { engine::Resources::SetRoot(previousRoot); }
     void Run(engine::Task task) {
         engine::TaskHandle h = LevelManager::Get().StartCoroutine(std::move(task));
         client.RunUntil([&] { return h.IsDone(); }, 2000);
@@ -81,7 +68,6 @@ protected:
 
     tarvik_test::ClientHarness client;
     Tarvik::CommonPresenter* common = nullptr;
-    std::string previousRoot;
 };
 
 TEST_F(CommonLevel, HomeShowsTheHeaderWithoutBackAndAPopUpChangesNothing) {

@@ -2,12 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/Resources.h"
-#include "framework/data/CacheManager.h"
-#include "framework/data/PathManager.h"
-#include "framework/screens/FadeManager.h"
-#include "framework/screens/FadeTexture.h"
-#include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterBeaconRepository.h"
@@ -24,20 +18,7 @@ using Tarvik::Validation;
 
 class Validations : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Vornex::CacheManager::ClearCache();
-        previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
-        Vornex::PathManager::Initialize();
-        // The screen fade the boot scene otherwise brings.
-        engine::Node* fade = engine::Node::Create("Fade");
-        fade->AddComponent<Vornex::FadeTexture>();
-        fade->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
-        engine::TaskHandle h = Vornex::LevelManager::Get().StartCoroutine(
-            Vornex::LevelManager::StartManagement(std::string("Home")));
-        client.RunUntil([&] { return h.IsDone(); }, 2000);
-    }
-    void TearDown() override { engine::Resources::SetRoot(previousRoot); }
+    void SetUp() override { client.StartAt("Home"); }
     // The dialog a failed check showed: its title and message; none gives two empty texts.
     std::pair<std::string, std::string> Shown() {
         client.StepFrames(2);
@@ -49,7 +30,6 @@ protected:
         return shown;
     }
     tarvik_test::ClientHarness client;
-    std::string previousRoot;
 };
 
 TEST_F(Validations, TransferInputsAreTrimmedAndCountedWithTheirDialogs) {
