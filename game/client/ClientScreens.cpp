@@ -8,6 +8,7 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -70,11 +71,23 @@ Vornex::LevelConfig::PresenterFactory Screen(int band,
     };
 }
 
+// Only buttons take taps: pictures and gauges let them through to what lies beneath.
+void PassTapsThroughDecoration(engine::Node& node) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        engine::Node* child = node.GetChild(i);
+        if (!child->GetComponent<engine::Button>())
+            if (auto* graphic = child->GetComponent<engine::Graphic>())
+                graphic->SetRaycastTarget(false);
+        PassTapsThroughDecoration(*child);
+    }
+}
+
 void DressCommonLevel(engine::Node& root) {
     // The header carries its own fields below its node.
     if (engine::Node* header = root.Find("headerPresenter"))
         CommonHeaderPresenter::SynthesizeViewFields(*header);
-    if (engine::Node* group = root.Find("canvasGroup")) (void)group;
+    // The common level stands over every screen; its unplaced pictures sit mid-screen.
+    PassTapsThroughDecoration(root);
 }
 
 void BuildBootScene(engine::Scene&) {

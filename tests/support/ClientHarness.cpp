@@ -90,6 +90,10 @@ Vornex::AlertDialog* ClientHarness::TopDialog() const {
     return open.empty() ? nullptr : open.back();
 }
 
+bool ClientHarness::AnyDialogOnScreen() const {
+    return !engine::FindObjectsOfType<Vornex::AlertDialog>().empty();
+}
+
 std::string ClientHarness::TitleOf(const Vornex::AlertDialog& dialog) {
     return dialog.titleText ? dialog.titleText->GetText() : std::string();
 }

@@ -47,6 +47,9 @@ public:
     // Dialogs, oldest first.
     std::vector<Vornex::AlertDialog*> OpenDialogs() const;
     Vornex::AlertDialog* TopDialog() const;
+    // Any dialog still on screen, a dismissed one playing its close included (its blocker
+    // still takes taps).
+    bool AnyDialogOnScreen() const;
     static std::string TitleOf(const Vornex::AlertDialog& dialog);
     static std::string MessageOf(const Vornex::AlertDialog& dialog);
     // Taps the top dialog's button of that id and plays the tap out; false without one.

@@ -43,7 +43,8 @@ protected:
             [this] {
                 return client->CurrentScreen() == "Other" &&
                        !Vornex::LevelManager::IsTransitioningLevel() &&
-                       Vornex::LevelManager::GetActiveEventSystem() && !client->TopDialog();
+                       Vornex::LevelManager::GetActiveEventSystem() &&
+                       !client->AnyDialogOnScreen();
             },
             kPatientFrames);
     }
@@ -82,10 +83,7 @@ TEST_F(OtherScreen, EachSettingsPopOpensOverTheMenuUnderItsOwnName) {
     EXPECT_EQ(client->LevelCount(), 3);
 }
 
-// Disabled: the taps on the menu's later buttons (help, credit, terms, title) are not
-// answered under the common header in the synthesized layout, and the test waits out its
-// frame limit; to be looked into with the layout.
-TEST_F(OtherScreen, DISABLED_TheWebPagesShowTheirAddressesAndTheContactPageLeadsToTheForm) {
+TEST_F(OtherScreen, TheWebPagesShowTheirAddressesAndTheContactPageLeadsToTheForm) {
     OpenOther();
     struct Case {
         const char* button;
@@ -114,10 +112,7 @@ TEST_F(OtherScreen, DISABLED_TheWebPagesShowTheirAddressesAndTheContactPageLeads
     EXPECT_EQ(client->SubLevelCount(), 1);  // in the page's place
 }
 
-// Disabled: the taps on the menu's later buttons (help, credit, terms, title) are not
-// answered under the common header in the synthesized layout, and the test waits out its
-// frame limit; to be looked into with the layout.
-TEST_F(OtherScreen, DISABLED_HelpWaitsWithInputOffAndTheTitleButtonAsksFirst) {
+TEST_F(OtherScreen, HelpWaitsWithInputOffAndTheTitleButtonAsksFirst) {
     OpenOther();
     auto* opener = dynamic_cast<engine::RecordingUrlOpener*>(&engine::UrlOpener::Current());
     ASSERT_NE(opener, nullptr);

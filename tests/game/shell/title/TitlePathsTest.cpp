@@ -242,9 +242,7 @@ TEST_F(TitlePaths, AMovedAccountAnsweredNoKeepsItsDataAndIsAskedAgain) {
     }
 }
 
-// Fails now: the tables are emptied in memory, but the title that follows still finds the
-// moved device's record (same uuid, no new id asked for).
-TEST_F(TitlePaths, DISABLED_AMovedAccountAnsweredYesStartsOverAsANewDevice) {
+TEST_F(TitlePaths, AMovedAccountAnsweredYesStartsOverAsANewDevice) {
     SeedReturningDevice();
     LocalUserRepository::SetMigrationFlag(true);
     Boot();
