@@ -300,7 +300,9 @@ JsonRowsResult ReadDocumentRows(const simdjson::dom::element& root, std::string_
     if (!root.is_object()) return JsonRowsResult::NotAnObject;
     simdjson::dom::element data;
     bool found = false;
-    for (auto field : root.get_object().value_unsafe()) {
+    // Named: a range-for over value_unsafe() would outlive the result object it points into.
+    simdjson::dom::object top = root.get_object().value_unsafe();
+    for (auto field : top) {
         if (field.key != listKey) continue;
         data = field.value;  // the last of a repeated key, as the model keeps it
         found = true;
