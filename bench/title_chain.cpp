@@ -14,11 +14,9 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/data/CacheManager.h"
 #include "framework/data/PathManager.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
-#include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/client/ClientSetup.h"
@@ -44,8 +42,7 @@ struct Run {
 
     explicit Run(bool returning, const std::string& server) {
         fs::remove_all(data);
-        Vornex::CacheManager::ClearCache();
-        Vornex::ServerTime::Reset();
+        // A new runtime starts with no tables and no server clock.
         engine::RuntimeOptions options;
         options.persistentDataPath = data.string();
         runtime = std::make_unique<engine::Runtime>(options);
