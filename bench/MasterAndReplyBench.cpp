@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "bench/BenchRuntime.h"
 #include "engine/json/Json.h"
 #include "framework/crypto/Aes.h"
 #include "framework/data/EntityBase.h"
@@ -94,6 +95,7 @@ std::string FileName(int table) {
 std::vector<std::string> files;  // the enciphered bytes of each master file, for the limit
 
 void Setup() {
+    BenchRuntime();
     static bool done = false;
     if (done) return;
     done = true;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/Runtime.h"
+#include "bench/BenchRuntime.h"
 #include "engine/rx/WorkerPool.h"
 #include "framework/crypto/Aes.h"
 #include "framework/data/Serialization.h"
@@ -24,12 +24,7 @@
 namespace {
 
 const std::string& TablesFolder() {
-    // The tables live in a runtime's services.
-    static const auto runtime = [] {
-        engine::RuntimeOptions options;
-        options.persistentDataPath = "/tmp/tarvik-bench";
-        return std::make_unique<engine::Runtime>(options);
-    }();
+    BenchRuntime();
     static const std::string folder = [] {
         auto dir = std::filesystem::temp_directory_path() / "tarvik_bench_master_all";
         std::filesystem::remove_all(dir);

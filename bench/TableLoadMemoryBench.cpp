@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <new>
 
+#include "bench/BenchRuntime.h"
 #include "framework/data/EntityBase.h"
 #include "framework/data/PathManager.h"
 #include "framework/data/RepositoryBase.h"
@@ -79,6 +80,7 @@ public:
 using Table = UserCharacterRepository;
 
 void BM_TableLoadPeakHeap(benchmark::State& state) {
+    BenchRuntime();
     auto dir =
         std::filesystem::temp_directory_path() / ("tarvik-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "bench/BenchRuntime.h"
 #include "engine/json/Json.h"
 #include "framework/crypto/Aes.h"
 #include "framework/data/EntityBase.h"
@@ -67,6 +68,7 @@ public:
 using Table = UserCharacterRepository;
 
 void Setup() {
+    BenchRuntime();
     static bool done = false;
     if (done) return;
     done = true;
