@@ -34,6 +34,10 @@ protected:
         return {"userBasicInfo", "userGemShop", "userItem", "userPresentBox"};
     }
     void OnReplyApplied(const HttpResponse&) override { ClientSteps::RefreshStaminaAndLevel(); }
+    // In place of the shared code dialogs: the reply's message in one dialog, nothing for a
+    // lost connection (the purchase flow offers the retry) or for a payment already received
+    // (the caller's own action answers it; a dialog here would be a second one).
+    void OnTarvikException(const TarvikException& error) override;
 
 private:
     std::string productId;

@@ -133,12 +133,13 @@ TEST_F(PurchaseFlow, TheServersAnswerDecidesWhetherTheStoreTransactionCloses) {
         int code;
         bool closed;
         bool gemShop;
+        bool dialog;
     };
     const Case cases[] = {
-        // Credited before: closed, and the shop opens.
-        {"already received", Kind::ResultCode, 50, true, true},
-        // Refused: stays open for the next entry, no shop.
-        {"refused", Kind::ResultCode, 18, false, false},
+        // Credited before: closed, and the shop opens without a word.
+        {"already received", Kind::ResultCode, 50, true, true, false},
+        // Refused: the reply's message; stays open for the next entry, no shop.
+        {"refused", Kind::ResultCode, 18, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +157,10 @@ TEST_F(PurchaseFlow, TheServersAnswerDecidesWhetherTheStoreTransactionCloses) {
         }
         EXPECT_EQ(client.CurrentScreen() == "CommonGem", c.gemShop);
         EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
+        EXPECT_EQ(client.OpenDialogs().size(), c.dialog ? 1u : 0u);
+        if (c.dialog) {
+            EXPECT_EQ(client.TitleOf(*client.TopDialog()), "確 認");
+        }
         while (auto* dialog = client.TopDialog()) dialog->Dismiss();
         client.StepFrames(30);
         CloseGemShop();
