@@ -147,6 +147,12 @@ engine::Task CommonPresenter::OnClickHelpButton() {
 engine::Task CommonPresenter::Help(engine::Ref<CommonPresenter> self, bool home) {
     engine::Button* button =
         home ? self->tutorialHomeButton.Get() : self->tutorialCommonButton.Get();
+    // The screen shows one help button or none: a hidden one waits to be shown rather than
+    // failing to start its click wait again every frame.
+    engine::Ref<engine::Button> held(button);
+    auto shown = [held] { return !held || held->GetNode()->ActiveInHierarchy(); };
+    co_await engine::WaitUntil(shown);
+    if (!self || !held) co_return;
     auto click = Vornex::ExTrigger::OnClickAsCoroutine(button);
     co_await click;
     if (!self || !IsTapTarget(button)) co_return;

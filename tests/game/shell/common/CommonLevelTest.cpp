@@ -117,6 +117,23 @@ TEST_F(CommonLevel, AnotherScreenGetsBackAndTitleAndAReplyShowsInTheHeaderNextFr
     EXPECT_FALSE(BackShown());
 }
 
+// Each screen shows one help button or none; a hidden one waits quietly to be shown, and a
+// shown one opens the quick help.
+TEST_F(CommonLevel, AHiddenHelpButtonWaitsQuietlyAndTheShownOneOpensTheQuickHelp) {
+    client.log.Clear();
+    Run(LevelManager::PushLevelAsCoroutine(LevelConfig::LoadFromResources("Shop"), true));
+    client.StepFrames(60);
+    EXPECT_FALSE(common->tutorialHomeButton->GetNode()->ActiveSelf());
+    Run(common->BackProcess());
+    client.StepFrames(60);
+    EXPECT_FALSE(client.log.HasError("couldn't be started"));
+
+    ASSERT_TRUE(common->tutorialHomeButton->GetNode()->ActiveInHierarchy());
+    client.Tap(*common->tutorialHomeButton->GetNode());
+    client.PlayInput();
+    EXPECT_TRUE(client.RunUntilScreen("TutorialFastPopup", 2000));
+}
+
 TEST_F(CommonLevel, GoingToTheTitleOverPopUpsLeavesOnlyTheTitle) {
     Tarvik::LocalUserRepository::SaveUUId(std::string("known-device"));
     Run(LevelManager::PushSubLevelAsCoroutine(LevelConfig::LoadFromResources("TutorialFastPopup")));
