@@ -192,8 +192,8 @@ void FramePainter::BlendRow(std::uint32_t* row, const std::uint8_t* coverage, st
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(c, zero)) == 0xffff) continue;
         const __m128i c8[2] = {_mm_unpacklo_epi8(c, zero), _mm_unpackhi_epi8(c, zero)};
         for (int k = 0; k < 4; ++k) {
-            const __m128i wide = k % 2 ? _mm_unpackhi_epi16(c8[k / 2], zero)
-                                       : _mm_unpacklo_epi16(c8[k / 2], zero);
+            const __m128i wide =
+                k % 2 ? _mm_unpackhi_epi16(c8[k / 2], zero) : _mm_unpacklo_epi16(c8[k / 2], zero);
             Over4(row + i + k * 4, _mm_or_si128(_mm_slli_epi32(wide, 24), colour));
         }
     }
@@ -201,8 +201,8 @@ void FramePainter::BlendRow(std::uint32_t* row, const std::uint8_t* coverage, st
         int four;
         std::memcpy(&four, coverage + i, 4);
         if (!four) continue;
-        const __m128i c = _mm_unpacklo_epi16(
-            _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), zero);
+        const __m128i c =
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), zero);
         Over4(row + i, _mm_or_si128(_mm_slli_epi32(c, 24), colour));
     }
 #endif

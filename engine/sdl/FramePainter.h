@@ -48,8 +48,8 @@ public:
     // One row of n pixels: the picture's over the frame's, as SDL blends a texture's copy.
     static void BlendRow(std::uint32_t* row, const std::uint32_t* src, int n,
                          std::uint8_t alphaMod);
-    static void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, std::uint32_t rgb,
-                         int n, std::uint8_t alphaMod);
+    static void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, std::uint32_t rgb, int n,
+                         std::uint8_t alphaMod);
 
 private:
     struct Op {

@@ -396,8 +396,8 @@ SDL_Texture* SdlRenderer::FadeCutout(const Material& material) {
 
 void SdlRenderer::DrawQueued() {
     if (!painter_ || painter_->Empty()) return;
-    painter_->Draw({static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, width_,
-                    height_});
+    painter_->Draw(
+        {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, width_, height_});
 }
 
 void SdlRenderer::SettleSdl() {
@@ -715,8 +715,8 @@ void SdlRenderer::DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float a
         const SDL_Rect area = PaintArea();
         SettleSdl();
         FramePainter::Picture picture{run.pixels.empty() ? nullptr : run.pixels.data(),
-                                      run.coverage.empty() ? nullptr : run.coverage.data(),
-                                      run.rgb, run.w, run.h};
+                                      run.coverage.empty() ? nullptr : run.coverage.data(), run.rgb,
+                                      run.w, run.h};
         painter_->Blend(picture, ox + run.x, oy + run.y, {area.x, area.y, area.w, area.h},
                         alphaMod);
         return;

@@ -38,9 +38,12 @@ std::vector<std::uint32_t> Noise(std::size_t n, std::uint32_t seed) {
 // A picture's alpha as glyphs have it: clear, opaque, or an edge between.
 std::uint32_t GlyphAlpha(std::mt19937& rng) {
     switch (rng() % 3) {
-        case 0: return 0;
-        case 1: return 255;
-        default: return rng() & 0xff;
+        case 0:
+            return 0;
+        case 1:
+            return 255;
+        default:
+            return rng() & 0xff;
     }
 }
 
@@ -62,8 +65,8 @@ public:
     void Clip(const SDL_Rect& r) { SDL_RenderSetClipRect(renderer_, &r); }
     void Copy(const std::vector<std::uint32_t>& argb, int w, int h, int x, int y,
               std::uint8_t alphaMod) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
         SDL_SetTextureAlphaMod(t, alphaMod);
@@ -73,8 +76,8 @@ public:
         SDL_DestroyTexture(t);
     }
     std::uint32_t At(int x, int y) const {
-        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(
-            surface_->pixels) + y * surface_->pitch)[x];
+        return reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch)[x];
     }
 
 private:
@@ -106,8 +109,10 @@ TEST(FramePainterTest, BlendsPicturesAsSdlDoes) {
         bool oneColour;  // the painter reads the coverage alone
     };
     const Row rows[] = {
-        {"picture", 255, false},          {"picture, alpha mod", 200, false},
-        {"picture, faint", 1, false},     {"one colour", 255, true},
+        {"picture", 255, false},
+        {"picture, alpha mod", 200, false},
+        {"picture, faint", 1, false},
+        {"one colour", 255, true},
         {"one colour, alpha mod", 77, true},
     };
     std::uint32_t seed = 1;
@@ -127,7 +132,7 @@ TEST(FramePainterTest, BlendsPicturesAsSdlDoes) {
         sdl.Copy(argb, w, h, x, y, row.alphaMod);
         FramePainter painter(0);
         const FramePainter::Picture picture{row.oneColour ? nullptr : argb.data(),
-                                      row.oneColour ? coverage.data() : nullptr, rgb, w, h};
+                                            row.oneColour ? coverage.data() : nullptr, rgb, w, h};
         painter.Blend(picture, x, y, {clip.x, clip.y, clip.w, clip.h}, row.alphaMod);
         painter.Draw({frame.data(), kW, kW, kH});
         EXPECT_TRUE(SameFrame(frame, sdl));
@@ -194,8 +199,8 @@ TEST_F(SdlBandsTest, AFrameDrawnInBandsIsTheFrameDrawnByOneThread) {
     for (int i = 0; i < 6; ++i) {
         engine::Node* parent = i % 3 == 2 ? Place(mask, "Faded", 0, 0, kWidth, kHeight) : mask;
         if (parent != mask) parent->AddComponent<engine::CanvasGroup>()->SetAlpha(0.6f);
-        auto* text = Place(parent, "Label", i * 30.0f, i * 13.0f, 70, 30)
-                         ->AddComponent<engine::Text>();
+        auto* text =
+            Place(parent, "Label", i * 30.0f, i * 13.0f, 70, 30)->AddComponent<engine::Text>();
         text->SetColor(Color{1, 1, 1, 0.9f});
         text->SetFontSize(20);
         text->SetText(i % 3 == 1 ? "<color=#40ff40>報</color>酬 x" + std::to_string(i)
@@ -209,7 +214,8 @@ TEST_F(SdlBandsTest, AFrameDrawnInBandsIsTheFrameDrawnByOneThread) {
         return pixels;
     };
     const auto banded = frame();
-    auto alone = std::make_unique<engine::SdlRenderer>(engine::SdlRendererOptions{"test", true, {}, 0});
+    auto alone =
+        std::make_unique<engine::SdlRenderer>(engine::SdlRendererOptions{"test", true, {}, 0});
     renderer = alone.get();
     rt.Get().Service<engine::RenderSystem>().SetRenderer(std::move(alone));
     const auto whole = frame();
