@@ -27,6 +27,29 @@ const GlyphRunCache::Run* GlyphRunCache::Find(const void* label, std::uint64_t k
     return it->second.empty ? &none : &it->second.run;
 }
 
+namespace {
+// A run whose seen pixels share one colour keeps their alpha alone (a clear pixel's colour
+// never shows).
+void Condense(GlyphRunCache::Run& run) {
+    std::uint32_t rgb = 0;
+    bool seen = false;
+    for (std::uint32_t p : run.pixels) {
+        if (!(p >> 24)) continue;
+        if (seen && (p & 0xffffffu) != rgb) {
+            run.coverage = {};
+            return;
+        }
+        rgb = p & 0xffffffu;
+        seen = true;
+    }
+    run.rgb = rgb;
+    run.coverage.resize(run.pixels.size());
+    std::transform(run.pixels.begin(), run.pixels.end(), run.coverage.begin(),
+                   [](std::uint32_t p) { return static_cast<std::uint8_t>(p >> 24); });
+    run.pixels = {};
+}
+}  // namespace
+
 const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t key,
                                                const std::vector<Quad>& quads,
                                                const GlyphAtlas& atlas) {
@@ -50,7 +73,8 @@ const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t 
         runs_.erase(label);
         return nullptr;
     }
-    pixels_.assign(static_cast<std::size_t>(w) * h, 0);
+    std::vector<std::uint32_t>& pixels = e.run.pixels;
+    pixels.assign(static_cast<std::size_t>(w) * h, 0);
     const float size = static_cast<float>(GlyphAtlas::kSize);
     for (const Quad& q : quads) {
         const int qx = static_cast<int>(std::lround(q.x0)) - rx;
@@ -72,7 +96,7 @@ const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t 
                 const unsigned sa = atlas.Coverage(sx, sy) * q.a / 255u;
                 if (sa == 0) continue;
                 // Straight alpha, this glyph over what is there.
-                std::uint32_t& d = pixels_[static_cast<std::size_t>(y) * w + x];
+                std::uint32_t& d = pixels[static_cast<std::size_t>(y) * w + x];
                 const unsigned da = d >> 24;
                 const unsigned oa = sa + da * (255 - sa) / 255;
                 auto mix = [&](unsigned s, unsigned dc) {
@@ -88,7 +112,6 @@ const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t 
         e.run.texture = nullptr;
     }
     if (!e.run.texture) {
-        // Static: the software renderer keeps it run-length coded, so clear pixels cost nothing.
         e.run.texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!e.run.texture) {
@@ -97,7 +120,8 @@ const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t 
         }
         SDL_SetTextureBlendMode(e.run.texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(e.run.texture, nullptr, pixels_.data(), w * 4);
+    SDL_UpdateTexture(e.run.texture, nullptr, pixels.data(), w * 4);
+    Condense(e.run);
     e.run.x = rx;
     e.run.y = ry;
     e.run.w = w;

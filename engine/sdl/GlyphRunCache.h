@@ -1,6 +1,7 @@
 // Each label's glyphs composed once into one picture of their own colours, drawn with a single
 // copy while the label stays the same: the software renderer pays per draw call and for tinting,
-// not for a plain copy of a picture it keeps run-length coded.
+// not for a plain copy of a picture. The picture's pixels are kept too, for blending them into
+// the frame directly.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,11 @@ public:
     struct Run {
         SDL_Texture* texture = nullptr;
         int x = 0, y = 0, w = 0, h = 0;  // from the origin
+        // w x h straight-alpha ARGB, rows top first; empty when the run is of one colour, which
+        // is then kept as its coverage alone: a quarter of the bytes to read as it is drawn.
+        std::vector<std::uint32_t> pixels;
+        std::vector<std::uint8_t> coverage;
+        std::uint32_t rgb = 0;
     };
 
     explicit GlyphRunCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -55,7 +61,6 @@ private:
     };
     SDL_Renderer* renderer_;
     std::unordered_map<const void*, Entry> runs_;
-    std::vector<std::uint32_t> pixels_;
     std::int64_t frame_ = 0;
     std::int64_t composed_ = 0;
 };

@@ -3,10 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/sdl/FramePainter.h"
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -64,40 +61,6 @@ SDL_Color LerpColor(const Color& a, const Color& b, float t) {
 
 constexpr const char* kFadeShader = "UI/FadeMask";
 
-// SDL's blend over ARGB rows: colour = src * a + dst * (1 - a), alpha = a + dstA * (1 - a), each
-// channel rounded to the nearest; two channels ride in each 32-bit lane.
-std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t ia, std::uint32_t srb, std::uint32_t sag) {
-    std::uint32_t rb = (d & 0x00ff00ffu) * ia + srb + 0x00800080u;
-    std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * ia + sag + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return rb | ag;
-}
-
-void BlendRow(std::uint32_t* row, int n, std::uint32_t rgb, std::uint32_t a) {
-    const std::uint32_t src = rgb | 0xff000000u, ia = 255 - a;
-    const std::uint32_t srb = (src & 0x00ff00ffu) * a, sag = ((src >> 8) & 0x00ff00ffu) * a;
-    int i = 0;
-#if defined(__SSE2__)
-    // Four pixels at a time, a channel to each 16-bit lane: the same sums, rounded alike.
-    const auto lane = [&](int shift) {
-        return static_cast<short>(((src >> shift) & 0xff) * a + 128);
-    };
-    const __m128i add =
-        _mm_setr_epi16(lane(0), lane(8), lane(16), lane(24), lane(0), lane(8), lane(16), lane(24));
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(ia));
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= n; i += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), add);
-        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), add);
-        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; i < n; ++i) row[i] = BlendPixel(row[i], ia, srb, sag);
-}
 }  // namespace
 
 bool SdlRenderer::ChooseVideoDriver(bool headless) {
@@ -119,6 +82,7 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
         throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     offscreen_ = driver_ == "offscreen" || driver_ == "dummy";
+    if (offscreen_) painter_ = std::make_unique<FramePainter>(options_.drawThreads);
     width_ = Screen::Width();
     height_ = Screen::Height();
     if (offscreen_) {
@@ -293,7 +257,8 @@ void SdlRenderer::Target(SDL_Texture* target) {
 
 void SdlRenderer::SetClip(const std::optional<ScreenClip>& clip) {
     if (clipKnown_ && clip == batchClip_) return;
-    Flush();
+    // The painter's queue keeps the clip each of its rectangles was queued with.
+    SubmitBatch();
     batchClip_ = clip;
     clipKnown_ = true;
     if (clip) {
@@ -429,7 +394,23 @@ SDL_Texture* SdlRenderer::FadeCutout(const Material& material) {
     return cutout_;
 }
 
+void SdlRenderer::DrawQueued() {
+    if (!painter_ || painter_->Empty()) return;
+    painter_->Draw(
+        {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, width_, height_});
+}
+
+void SdlRenderer::SettleSdl() {
+    SubmitBatch();
+    SDL_RenderFlush(renderer_);
+}
+
 void SdlRenderer::Flush() {
+    DrawQueued();
+    SubmitBatch();
+}
+
+void SdlRenderer::SubmitBatch() {
     if (!indices_.empty() && batchTexture_) {
         // Vertex colours tint the batch; a rectangle's tint must not.
         SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
@@ -708,9 +689,11 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
                                      rect->u0, rect->v0, rect->u1, rect->v1, rect->color.r,
                                      rect->color.g, rect->color.b, rect->color.a});
         }
-        if (quads)
+        if (quads) {
+            DrawQueued();  // the painter may still hold the label's old pixels
             if (const GlyphRunCache::Run* run = runs_->Store(&label, key, runQuads_, *glyphs_))
                 return DrawRun(*run, ox, oy, item.alpha);
+        }
     }
     for (std::size_t g = 0; g + 1 < labelGroups_.size(); ++g) {
         std::size_t begin = labelGroups_[g], count = labelGroups_[g + 1] - begin;
@@ -726,9 +709,20 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
 
 void SdlRenderer::DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float alpha) {
     if (!run.texture) return;
+    const auto alphaMod =
+        static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    if (PaintsFrame() && (!run.pixels.empty() || !run.coverage.empty())) {
+        const SDL_Rect area = PaintArea();
+        SettleSdl();
+        FramePainter::Picture picture{run.pixels.empty() ? nullptr : run.pixels.data(),
+                                      run.coverage.empty() ? nullptr : run.coverage.data(), run.rgb,
+                                      run.w, run.h};
+        painter_->Blend(picture, ox + run.x, oy + run.y, {area.x, area.y, area.w, area.h},
+                        alphaMod);
+        return;
+    }
     Flush();
-    SDL_SetTextureAlphaMod(
-        run.texture, static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+    SDL_SetTextureAlphaMod(run.texture, alphaMod);
     SDL_Rect to{ox + run.x, oy + run.y, run.w, run.h};
     SDL_RenderCopy(renderer_, run.texture, nullptr, &to);
 }
@@ -814,6 +808,44 @@ std::optional<SDL_Rect> SdlRenderer::OpaqueRect(const DrawItem& item) {
     return r;
 }
 
+bool SdlRenderer::PaintedRect(const DrawItem& item, SDL_Rect& out, bool& opaque) {
+    Graphic* g = item.graphic;
+    if (!painter_ || item.bits & CanvasDrawList::kLabel) return false;
+    if (auto material = g->MaterialForRendering();
+        material && material->ShaderName() == kFadeShader)
+        return false;
+    if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
+        image && !image->Sprite().empty() &&
+        frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite()))
+        return false;
+    // The quad as DrawGraphic hands it on, and the path it then takes.
+    const Mesh& mesh = g->GetMesh();
+    if (mesh.triangles.size() != 6) return false;
+    SDL_Vertex v[6];
+    for (int i = 0; i < 6; ++i) {
+        auto index = static_cast<std::size_t>(mesh.triangles[i]);
+        if (index >= mesh.vertices.size()) return false;
+        const UIVertex& u = mesh.vertices[index];
+        const Color32 c = WithAlpha(u.color, item.alpha);
+        Vector2 sp = CanvasDrawList::ToScreen(item, u.position);
+        v[i] = {SDL_FPoint{sp.x, height_ - sp.y}, SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{0, 0}};
+    }
+    auto rect = AsUprightRect(v);
+    if (!rect || (rect->x1 - rect->x0) * (rect->y1 - rect->y0) < kRectPathMinArea) return false;
+    const int x0 = static_cast<int>(std::lround(rect->x0));
+    const int y0 = static_cast<int>(std::lround(rect->y0));
+    out = {x0, y0, static_cast<int>(std::lround(rect->x1)) - x0,
+           static_cast<int>(std::lround(rect->y1)) - y0};
+    SDL_Rect area{0, 0, width_, height_};
+    if (item.clip) {
+        const SDL_Rect clip = PixelRect(*item.clip, height_);
+        if (!SDL_IntersectRect(&area, &clip, &area)) area = {0, 0, 0, 0};
+    }
+    if (!SDL_IntersectRect(&out, &area, &out)) out = {0, 0, 0, 0};
+    opaque = rect->color.a == 255;
+    return true;
+}
+
 void SdlRenderer::FindCovered() {
     const std::vector<DrawItem>& items = drawList_.Items();
     covered_.assign(items.size(), 0);
@@ -827,7 +859,11 @@ void SdlRenderer::FindCovered() {
         if (item.kind == DrawItem::Kind::MaskEnd) ++stencils;
         if (item.kind == DrawItem::Kind::MaskBegin) --stencils;
         if (item.kind != DrawItem::Kind::Graphic) continue;
-        std::optional<SDL_Rect> bounds = Bounds(item);
+        SDL_Rect painted{};
+        bool opaque = false;
+        const bool exact = PaintedRect(item, painted, opaque);
+        if (exact && (painted.w <= 0 || painted.h <= 0)) continue;
+        std::optional<SDL_Rect> bounds = exact ? painted : Bounds(item);
         if (!bounds) continue;
         const SDL_Rect& b = *bounds;
         bool under = false;
@@ -840,7 +876,8 @@ void SdlRenderer::FindCovered() {
             continue;
         }
         if (stencils > 0) continue;
-        std::optional<SDL_Rect> cover = OpaqueRect(item);
+        std::optional<SDL_Rect> cover =
+            exact ? (opaque ? std::optional<SDL_Rect>(painted) : std::nullopt) : OpaqueRect(item);
         if (!cover) continue;
         auto area = [](const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; };
         if (count < kCovers) {
@@ -1003,8 +1040,8 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     SDL_FRect dst{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
     if (!texture) {
         if (c.a == 0) return true;
-        Flush();  // what is batched draws first
         if (FillFrame(r)) return true;
+        Flush();  // what is queued draws first
         // A see-through fill blends faster as a copy of a kept picture of its colour.
         if (c.a < 255)
             if (SDL_Texture* solid = SolidPicture(r)) {
@@ -1033,32 +1070,30 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     return true;
 }
 
-bool SdlRenderer::FillFrame(const UprightRect& r) {
-    if (!offscreen_ || target_ != frame_ || shapeColor_) return false;
-    SDL_Rect to{static_cast<int>(std::lround(r.x0)), static_cast<int>(std::lround(r.y0)), 0, 0};
-    to.w = static_cast<int>(std::lround(r.x1)) - to.x;
-    to.h = static_cast<int>(std::lround(r.y1)) - to.y;
+bool SdlRenderer::PaintsFrame() const {
+    return painter_ && target_ == frame_ && !shapeColor_;
+}
+
+SDL_Rect SdlRenderer::PaintArea() const {
     SDL_Rect area{0, 0, width_, height_};
     if (batchClip_) {
         const SDL_Rect clip = PixelRect(*batchClip_, height_);
-        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+        if (!SDL_IntersectRect(&area, &clip, &area)) return {0, 0, 0, 0};
     }
-    if (!SDL_IntersectRect(&to, &area, &to)) return true;
-    // What SDL has queued lands first.
-    SDL_RenderFlush(renderer_);
+    return area;
+}
+
+bool SdlRenderer::FillFrame(const UprightRect& r) {
+    if (!PaintsFrame()) return false;
+    const int x0 = static_cast<int>(std::lround(r.x0)), y0 = static_cast<int>(std::lround(r.y0));
+    const FramePainter::Area to{x0, y0, static_cast<int>(std::lround(r.x1)) - x0,
+                                static_cast<int>(std::lround(r.y1)) - y0};
+    const SDL_Rect area = PaintArea();
+    SettleSdl();
     const SDL_Color c = r.color;
-    const std::uint32_t rgb =
-        (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
-    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
-    for (int y = to.y; y < to.y + to.h; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface_->pitch) +
-            to.x;
-        if (c.a == 255)
-            std::fill_n(row, to.w, rgb | 0xff000000u);
-        else
-            BlendRow(row, to.w, rgb, c.a);
-    }
+    painter_->Fill(to, {area.x, area.y, area.w, area.h},
+                   (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b},
+                   c.a);
     return true;
 }
 
@@ -1105,8 +1140,9 @@ void SdlRenderer::Emit(const SDL_Vertex* v, int count, SDL_Texture* texture, boo
     if (rect && (rect->x1 - rect->x0) * (rect->y1 - rect->y0) >= kRectPathMinArea &&
         DrawAsRect(*rect, solid ? nullptr : texture))
         return;
+    DrawQueued();
     if (texture != batchTexture_) {
-        Flush();
+        SubmitBatch();
         batchTexture_ = texture;
     }
     int base = static_cast<int>(vertices_.size());

@@ -22,6 +22,7 @@ struct SDL_Rect;
 
 namespace engine {
 
+class FramePainter;
 class GlyphAtlas;
 class Material;
 class SdlTextureCache;
@@ -34,6 +35,9 @@ struct SdlRendererOptions {
     bool headless = false;
     // Empty: GlyphAtlas::FindFont().
     std::string fontPath;
+    // Threads beside the caller's that draw the offscreen frame's fills and label runs in bands
+    // of rows; negative: a few, as the machine has cores.
+    int drawThreads = -1;
 };
 
 class SdlRenderer : public IRenderer {
@@ -69,9 +73,17 @@ private:
     void DropTargets();
     // The frame's pixels in a region into a texture of the frame's size.
     void CopyFrame(SDL_Texture* to, const SDL_Rect& r);
-    // A solid rectangle blended into the offscreen frame's pixels directly, through the clip:
-    // SDL's own fills blend a pixel at a time. False when the frame is not what is drawn on.
+    // Whether what is drawn now lands in the offscreen frame's pixels, which the painter writes.
+    bool PaintsFrame() const;
+    // A solid rectangle queued for the painter, through the clip: SDL's own fills blend a pixel
+    // at a time. False when the frame is not what is drawn on.
     bool FillFrame(const UprightRect& rect);
+    // The frame's pixels within the clip, for the painter.
+    SDL_Rect PaintArea() const;
+    // The painter's queue drawn, before SDL draws (or reads) anything more.
+    void DrawQueued();
+    // SDL's work done, before the painter queues anything more.
+    void SettleSdl();
     void DrawGraphic(const DrawItem& item);
     // Marks the graphics wholly under an opaque rectangle drawn later in the same frame (a
     // screen stacked over others hides them with its background): they are not drawn.
@@ -80,6 +92,9 @@ private:
     std::optional<SDL_Rect> Bounds(const DrawItem& item) const;
     // Where a graphic surely draws opaque pixels, when it is one opaque upright rectangle.
     std::optional<SDL_Rect> OpaqueRect(const DrawItem& item);
+    // A solid upright rectangle the painter fills: exactly these pixels, through the clip, and
+    // whether they end opaque. False for any other graphic.
+    bool PaintedRect(const DrawItem& item, SDL_Rect& rect, bool& opaque);
     // Stencil masks: what lies under the mask is kept at its start; at its end the children's
     // drawing is blended back over it through the shape the mask's graphic draws.
     void BeginMask(const DrawItem& item);
@@ -104,7 +119,9 @@ private:
     // A picture of one see-through colour at the rectangle's size, kept while it is drawn.
     SDL_Texture* SolidPicture(const UprightRect& rect);
     void PruneSolids();
+    // Everything queued drawn: the painter's, then the triangle batch.
     void Flush();
+    void SubmitBatch();
     void ReadBack() const;
 
     SdlRendererOptions options_;
@@ -120,6 +137,8 @@ private:
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<GlyphRunCache> runs_;
+    // At most one of the painter's queue and the triangle batch holds anything at a time.
+    std::unique_ptr<FramePainter> painter_;
     // A label's glyph triangles while it is drawn, and where each glyph's begin.
     std::vector<SDL_Vertex> labelVertices_;
     std::vector<std::size_t> labelGroups_;
