@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/task/Task.h"
+#include "engine/task/TaskScheduler.h"
 
 namespace engine {
 

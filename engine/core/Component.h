@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/task/Task.h"
 
 namespace engine {
 
 class Node;
 class CloneMap;
 class Runtime;
+// Tasks are only named here; code that starts or awaits them includes Task.h.
+class Task;
+class TaskHandle;
+struct TaskState;
 
 class Component : public Object {
 public:

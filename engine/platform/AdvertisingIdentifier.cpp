@@ -1,6 +1,7 @@
 #include "engine/platform/AdvertisingIdentifier.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/rx/MainThreadQueue.h"
 
 namespace engine {
 

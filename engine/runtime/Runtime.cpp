@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/rx/MainThreadQueue.h"
+#include "engine/task/TaskScheduler.h"
 
 namespace engine {
 namespace {
@@ -86,7 +88,9 @@ const char* FrameStepName(FrameStep step) {
 }
 
 Runtime::Runtime(RuntimeOptions options)
-    : options_(std::move(options)), owner_(std::this_thread::get_id()) {
+    : options_(std::move(options)),
+      scheduler_(std::make_unique<TaskScheduler>(clock_)),
+      owner_(std::this_thread::get_id()) {
     app_.persistentDataPath =
         options_.persistentDataPath.empty() ? DefaultDataPath() : options_.persistentDataPath;
     app_.temporaryCachePath = options_.temporaryCachePath.empty()
@@ -238,14 +242,14 @@ void Runtime::RunStep(FrameStep step) {
             RunUpdates(false);
             return;
         case FrameStep::Tasks:
-            scheduler_.RunFrameStep();
+            scheduler_->RunFrameStep();
             Guard("main-thread queue", [&] { mainQueue_->Drain(); });
             return;
         case FrameStep::LatePerFrame:
             RunUpdates(true);
             return;
         case FrameStep::EndOfFrame:
-            scheduler_.RunEndOfFrameStep();
+            scheduler_->RunEndOfFrameStep();
             return;
         case FrameStep::DeferredDestroys:
             RunDeferredDestroys();
@@ -323,7 +327,7 @@ void Runtime::DeactivateNodes(const std::vector<Node*>& nodes) {
         for (Component* c : n->Components()) {
             if (n->activeInHierarchy_) break;  // a callback switched it back on
             Deactivate(c);
-            scheduler_.StopAll(c);
+            scheduler_->StopAll(c);
         }
 }
 
@@ -362,9 +366,9 @@ void Runtime::TearDownComponent(Component* c) {
     if (c->destroying_ || c->IsDestroyed()) return;
     c->destroying_ = true;
     Deactivate(c);
-    scheduler_.StopAll(c);
+    scheduler_->StopAll(c);
     if (c->awakened_) Guard("OnDestroy", [&] { c->OnDestroy(); });
-    scheduler_.StopAll(c);  // OnDestroy may have started one
+    scheduler_->StopAll(c);  // OnDestroy may have started one
     Unregister(c);
     c->MarkDestroyed();
 }
@@ -376,7 +380,7 @@ void Runtime::TearDownNode(Node* n) {
     for (Node* d : nodes)
         for (Component* c : d->Components()) {
             Deactivate(c);
-            scheduler_.StopAll(c);
+            scheduler_->StopAll(c);
         }
     for (Node* d : nodes)
         for (Component* c : d->Components()) TearDownComponent(c);

@@ -19,10 +19,14 @@
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
-#include "engine/rx/MainThreadQueue.h"
-#include "engine/task/TaskScheduler.h"
+#include "engine/task/KeepWaiting.h"
 
 namespace engine {
+
+class TaskScheduler;
+namespace rx {
+class MainThreadQueue;
+}  // namespace rx
 
 // The frame, in the order Runtime::Step runs it. The built-in steps are the runtime's own; every
 // other step belongs to exactly one service, which names it in `kFrameSteps` and is called at it
@@ -92,7 +96,7 @@ public:
 
     Clock& GetClock() { return clock_; }
     ApplicationState& App() { return app_; }
-    TaskScheduler& Scheduler() { return scheduler_; }
+    TaskScheduler& Scheduler() { return *scheduler_; }
     // Work for the main thread from any thread, timers and frame streams; drained in the task step.
     rx::MainThreadQueue& MainQueue() { return *mainQueue_; }
 
@@ -184,7 +188,7 @@ private:
     RuntimeOptions options_;
     Clock clock_;
     ApplicationState app_;
-    TaskScheduler scheduler_{clock_};
+    std::unique_ptr<TaskScheduler> scheduler_;  // held apart so this header needs no task types
     std::shared_ptr<rx::MainThreadQueue> mainQueue_;
     bool inFrame_ = false;
 

@@ -1,4 +1,4 @@
-// The stream type and its factories; Observable.h adds the operators.
+// The stream type with all its operators (ObservableType.h has the type alone).
 //
 // Every operator returns a new Observable; nothing runs until Subscribe. Functions given to
 // operators may throw: the exception becomes the stream's error. An error that reaches a

@@ -9,7 +9,7 @@
 #include <limits>
 #include <mutex>
 
-#include "engine/rx/Observable.h"
+#include "engine/rx/ObservableType.h"
 #include "engine/rx/detail/SubjectCore.h"
 
 namespace engine::rx {

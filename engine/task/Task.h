@@ -21,6 +21,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/task/KeepWaiting.h"
+
 namespace engine {
 
 class Component;
@@ -67,13 +69,6 @@ private:
         handle_ = {};
     }
     Handle handle_;
-};
-
-// Keep-waiting object: polled once per frame until it says stop.
-class KeepWaiting {
-public:
-    virtual ~KeepWaiting() = default;
-    virtual bool keepWaiting() = 0;
 };
 
 enum class TaskStatus { Suspended, Running, Done, Stopped };

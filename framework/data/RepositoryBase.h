@@ -19,13 +19,14 @@
 #include "engine/json/JsonConvert.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/runtime/MainThread.h"
-#include "engine/rx/Rx.h"
+#include "engine/rx/ObservableType.h"
 #include "framework/crypto/Aes.h"
 #include "framework/crypto/Encrypt.h"
 #include "framework/data/CacheManager.h"
 #include "framework/data/IRepository.h"
 #include "framework/data/Serialization.h"
 #include "framework/data/TableFile.h"
+#include "framework/data/TableStreams.h"
 #include "framework/data/TypeName.h"
 #include "framework/ext/ExIO.h"
 
@@ -362,7 +363,7 @@ public:
     // thread, then writes the snapshot on the worker pool and emits one unit and completes
     // there, or ends with the error; nothing runs unsubscribed.
 
-    using UnitStream = engine::rx::Observable<engine::rx::Unit>;
+    using UnitStream = TableStreams::UnitStream;
 
     // The whole list is checked before any row changes; a rejected list changes nothing and
     // writes nothing.
@@ -385,7 +386,7 @@ public:
                 down->OnError(std::current_exception());
                 return engine::rx::Disposable::Empty();
             }
-            return engine::rx::Start([] {}).Subscribe(down);
+            return TableStreams::OnWorker([] {}).Subscribe(down);
         });
     }
     static UnitStream SaveAsync(bool isEncrypt) {
@@ -395,19 +396,16 @@ public:
     // then emits.
     static UnitStream LoadAsync(bool isEncrypt) {
         auto folder = Get().SaveLocation();
-        return engine::rx::Start([isEncrypt, folder] {
-                   auto text = TableFile::Read(isEncrypt, FileBaseName(), folder,
-                                               isEncrypt ? CipherKey() : AesKey{}, TableName());
-                   auto rows = std::make_shared<std::optional<RowList>>();
-                   if (!text.empty()) *rows = RowsFromJson(text, "the file of " + TableName());
-                   return rows;
-               })
-            .ObserveOnMainThread()
-            .Select([](const std::shared_ptr<std::optional<RowList>>& rows) {
+        return TableStreams::ReadThenApply([isEncrypt, folder]() -> std::function<void()> {
+            auto text = TableFile::Read(isEncrypt, FileBaseName(), folder,
+                                        isEncrypt ? CipherKey() : AesKey{}, TableName());
+            auto rows = std::make_shared<std::optional<RowList>>();
+            if (!text.empty()) *rows = RowsFromJson(text, "the file of " + TableName());
+            return [rows] {
                 engine::AssertMainThread("LoadAsync");
                 if (*rows) EntityList() = std::move(**rows);
-                return engine::rx::Unit{};
-            });
+            };
+        });
     }
 
     static EntityPtr FindBy(const Predicate& predicate) { return Get().QueryFindBy(predicate); }
@@ -612,7 +610,7 @@ private:
                     down->OnError(std::current_exception());
                     return engine::rx::Disposable::Empty();
                 }
-                return engine::rx::Start(std::move(write)).Subscribe(down);
+                return TableStreams::OnWorker(std::move(write)).Subscribe(down);
             });
     }
     static std::optional<std::int64_t> RowId(const engine::JsonDict& dict) {

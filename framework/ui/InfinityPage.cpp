@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/rx/Observable.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/IPageContent.h"
 #include "framework/ui/PageIndicator.h"

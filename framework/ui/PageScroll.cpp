@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/rx/Observable.h"
 #include "framework/ext/ExVector.h"
 #include "framework/ui/IPageContent.h"
 #include "framework/ui/PageIndicator.h"

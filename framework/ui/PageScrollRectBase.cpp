@@ -6,6 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/runtime/Time.h"
+#include "engine/rx/Observable.h"
 #include "framework/ui/IPageContent.h"
 
 namespace Vornex::UI {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/rx/Observable.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "framework/ui/IPageContent.h"
 

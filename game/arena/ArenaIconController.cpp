@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/rx/Observable.h"
 #include "game/data/master/MasterCharacterRepository.h"
 
 namespace Tarvik {

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Renderer.h"
+#include "engine/rx/Observable.h"
 #include "framework/battle/AttackData.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleAssets.h"

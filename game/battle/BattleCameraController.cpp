@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/rx/Observable.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleLookup.h"
 #include "game/shell/presenter/IBattlePresenter.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Renderer.h"
+#include "engine/rx/Observable.h"
 #include "framework/battle/BattleManager.h"
 #include "framework/battle/Timeline.h"
 #include "game/battle/BattleCameraController.h"

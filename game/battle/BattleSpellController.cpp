@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Node.h"
 #include "engine/render/Renderer.h"
+#include "engine/rx/Observable.h"
 #include "engine/ui/Image.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleAssets.h"

@@ -1,5 +1,6 @@
 #include "game/loginbonus/LoginBonusPresenter.h"
 
+#include "engine/rx/Observable.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "game/sound/SoundManager.h"

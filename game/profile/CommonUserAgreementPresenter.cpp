@@ -1,5 +1,6 @@
 #include "game/profile/CommonUserAgreementPresenter.h"
 
+#include "engine/rx/Observable.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"

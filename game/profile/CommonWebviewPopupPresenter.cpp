@@ -1,5 +1,6 @@
 #include "game/profile/CommonWebviewPopupPresenter.h"
 
+#include "engine/rx/Observable.h"
 #include "framework/ext/ExSceneNode.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"

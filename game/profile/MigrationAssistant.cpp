@@ -1,5 +1,6 @@
 #include "game/profile/MigrationAssistant.h"
 
+#include "engine/rx/Observable.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/ext/ExIO.h"
 #include "game/data/local/LocalDataLoader.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/LayoutAsset.h"
+#include "engine/rx/Observable.h"
 #include "framework/assets/AssetBundleRepository.h"
 #include "framework/ext/ExApplication.h"
 #include "framework/random/ExRandom.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Time.h"
+#include "engine/rx/Observable.h"
 #include "framework/ext/ExEnum.h"
 #include "framework/ext/ExMath.h"
 #include "game/sound/SoundDataRepository.h"

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/rx/Observable.h"
 #include "framework/assets/AssetVersionRepository.h"
 #include "framework/crypto/Encrypt.h"
 

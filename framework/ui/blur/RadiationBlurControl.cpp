@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/blur/MaterialRadiationBlur.h"

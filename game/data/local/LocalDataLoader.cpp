@@ -1,6 +1,7 @@
 #include "game/data/local/LocalDataLoader.h"
 
 #include "engine/runtime/MainThread.h"
+#include "engine/rx/Observable.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/local/LocalUserRepository.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/rx/Rx.h"
+#include "engine/rx/ObservableType.h"
 #include "game/data/TableLoadStep.h"
 
 namespace Tarvik {

@@ -8,10 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/rx/Rx.h"
+#include "engine/rx/ObservableType.h"
 #include "framework/data/RepositoryBase.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/data/TableFile.h"
+#include "framework/data/TableStreams.h"
 #include "framework/ext/ExIO.h"
 
 namespace Tarvik {
@@ -92,12 +93,10 @@ public:
         return LoadAsync(DownloadFolder());
     }
     static engine::rx::Observable<engine::rx::Unit> LoadAsync(std::string folder) {
-        return engine::rx::Start([folder] { return Prepare(folder); })
-            .ObserveOnMainThread()
-            .Select([](const Prepared& prepared) {
-                Swap(prepared);
-                return engine::rx::Unit{};
-            });
+        return Vornex::TableStreams::ReadThenApply([folder]() -> std::function<void()> {
+            auto prepared = std::make_shared<Prepared>(Prepare(folder));
+            return [prepared] { Swap(std::move(*prepared)); };
+        });
     }
 };
 

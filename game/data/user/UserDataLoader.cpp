@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/MainThread.h"
+#include "engine/rx/Observable.h"
 #include "game/arena/UserPartyArenaRepository.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"

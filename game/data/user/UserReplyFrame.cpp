@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/rx/MainThreadQueue.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/WorkerPool.h"
 #include "game/data/local/LocalUserRepository.h"

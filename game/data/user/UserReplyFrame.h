@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/json/JsonValue.h"
-#include "engine/rx/Rx.h"
-#include "engine/rx/WorkerPool.h"
+#include "engine/rx/ObservableType.h"
+
+namespace engine::rx {
+class WorkerPool;
+}  // namespace engine::rx
 
 namespace Tarvik {
 

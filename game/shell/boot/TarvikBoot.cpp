@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/rx/Observable.h"
 #include "framework/assets/LocalAssetVersionRepository.h"
 #include "framework/data/ExPlayerPref.h"
 #include "framework/data/PathManager.h"

@@ -1,5 +1,6 @@
 #include "game/shell/common/CommonHeaderPresenter.h"
 
+#include "engine/rx/Observable.h"
 #include "framework/ext/ExSceneNode.h"
 #include "framework/ext/ExString.h"
 #include "framework/screens/LevelConfig.h"

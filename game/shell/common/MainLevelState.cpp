@@ -1,5 +1,6 @@
 #include "game/shell/common/MainLevelState.h"
 
+#include "engine/rx/Observable.h"
 #include "framework/screens/LevelManager.h"
 
 namespace Tarvik {

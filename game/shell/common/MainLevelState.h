@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/rx/Rx.h"
+#include "engine/rx/ObservableType.h"
 
 namespace engine {
 class Component;

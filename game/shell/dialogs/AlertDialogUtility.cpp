@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Node.h"
+#include "engine/rx/Observable.h"
 #include "framework/screens/AlertDialogLoader.h"
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/LevelManager.h"

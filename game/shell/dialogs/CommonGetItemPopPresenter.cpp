@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Node.h"
+#include "engine/rx/Observable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/screens/LevelManager.h"

@@ -1,14 +1,20 @@
 // Animated clicks (press-and-release scale) and the selected looks of button groups.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/rx/Observable.h"
+#include "engine/core/Ref.h"
+#include "engine/rx/ObservableType.h"
 #include "engine/task/Task.h"
-#include "engine/ui/Button.h"
-#include "framework/trigger/ExTrigger.h"
+
+namespace engine {
+class Button;
+class Component;
+class Node;
+}  // namespace engine
 
 namespace Tarvik {
 
@@ -16,8 +22,10 @@ class ButtonAnimationUtility {
 public:
     ButtonAnimationUtility() = delete;
 
-    using NodeAction = Vornex::ExTrigger::NodeAction;
-    using ClickStream = engine::rx::Observable<Vornex::TapNode>;
+    // The tap triggers' types (ExTrigger::NodeAction, TapNode), spelled out so that this
+    // header needs no trigger.
+    using NodeAction = std::function<void(engine::Node*)>;
+    using ClickStream = engine::rx::Observable<engine::Ref<engine::Node>>;
 
     static constexpr float kTapScaleDuration = 0.1f;
 

@@ -1,5 +1,6 @@
 #include "game/shell/presenter/ClosablePopupPresenter.h"
 
+#include "engine/rx/Observable.h"
 #include "framework/screens/LevelManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/rx/Rx.h"
 #include "engine/ui/Image.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
+#include "framework/trigger/TapTriggerBase.h"
 #include "game/shell/constants/GameColor.h"
 #include "game/shell/views/RichTextController.h"
 
@@ -117,6 +119,13 @@ engine::Task TarvikPresenter::PushSubLevelAsCoroutine(const std::string& path,
 
 engine::Task TarvikPresenter::PushLevelAsCoroutine(const std::string& path, bool shouldInActive) {
     return Push(path, shouldInActive);
+}
+
+void TarvikPresenter::RunButtonLoop(std::function<engine::Task()> handler) {
+    engine::rx::FromCoroutine(std::move(handler))
+        .RepeatUntilDestroyed(this)
+        .Subscribe()
+        .AddTo(this);
 }
 
 }  // namespace Tarvik

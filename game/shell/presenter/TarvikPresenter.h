@@ -2,13 +2,14 @@
 // and the button loop.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/rx/Rx.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Button.h"
 #include "framework/screens/PresenterBase.h"
 #include "game/shell/presenter/ButtonAnimationUtility.h"
 
@@ -62,20 +63,22 @@ protected:
     // while a handler runs are not seen, so each button handles one click at a time.
     template <class P>
     void SubscribeButtonLoop(engine::Task (P::*handler)());
+
+private:
+    // The loop itself, out of line: `handler` makes one round's task, or none once the
+    // presenter is gone.
+    void RunButtonLoop(std::function<engine::Task()> handler);
 };
 
 template <class P>
 void TarvikPresenter::SubscribeButtonLoop(engine::Task (P::*handler)()) {
     static_assert(std::is_base_of_v<TarvikPresenter, P>);
     engine::Ref<P> self(static_cast<P*>(this));
-    engine::rx::FromCoroutine([self, handler]() -> engine::Task {
+    RunButtonLoop([self, handler]() -> engine::Task {
         P* presenter = self.Get();
         if (!presenter) return {};
         return (presenter->*handler)();
-    })
-        .RepeatUntilDestroyed(this)
-        .Subscribe()
-        .AddTo(this);
+    });
 }
 
 }  // namespace Tarvik

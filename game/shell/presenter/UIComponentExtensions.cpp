@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/ui/InputField.h"
+#include "engine/ui/LabelBase.h"
+
 namespace Tarvik {
 
 namespace rx = engine::rx;

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/rx/Rx.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/LabelBase.h"
+#include "engine/rx/ObservableType.h"
 #include "framework/ext/TextForm.h"
+
+namespace engine {
+class InputField;
+class LabelBase;
+}  // namespace engine
 
 namespace Tarvik {
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/platform/UrlOpener.h"
+#include "engine/rx/Observable.h"
 #include "engine/rx/WorkerPool.h"
 #include "framework/assets/AssetVersionRepository.h"
 #include "framework/assets/LocalAssetVersionRepository.h"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Node.h"
+#include "engine/rx/Observable.h"
 #include "framework/anim/WaitForAnimation.h"
 
 namespace Tarvik {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Node.h"
+#include "engine/rx/Observable.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -1,6 +1,7 @@
 #include "game/shell/views/GrowthEffectController.h"
 
 #include "engine/core/Node.h"
+#include "engine/task/Task.h"
 
 namespace Tarvik {
 

@@ -17,6 +17,7 @@
 #include "engine/render/VideoPlayer.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/rx/MainThreadQueue.h"
 #include "engine/sdk/Sdk.h"
 #include "tests/support/TestRuntime.h"
 

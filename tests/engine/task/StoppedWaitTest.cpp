@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/task/Task.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace engine;

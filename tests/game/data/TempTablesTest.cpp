@@ -1,5 +1,6 @@
 #include "engine/core/Node.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/rx/Observable.h"
 #include "framework/battle/BattleManager.h"
 #include "game/data/local/TempTables.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/Json.h"
+#include "engine/rx/Observable.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

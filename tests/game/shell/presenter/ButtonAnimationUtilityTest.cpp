@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
+#include "engine/rx/Observable.h"
 #include "engine/ui/SdfLabel.h"
 #include "engine/ui/Text.h"
 #include "framework/ext/ArgumentErrors.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/shell/constants/GameColor.h"
 #include "game/shell/constants/GameConstants.h"
 #include "game/shell/presenter/ButtonAnimationUtility.h"

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/rx/Observable.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/shell/presenter/NormalButtonChanger.h"
 #include "tests/game/shell/ShellUiFixture.h"
 

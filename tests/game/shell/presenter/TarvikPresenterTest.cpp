@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/rx/Observable.h"
 #include "game/shell/presenter/TarvikPresenter.h"
 #include "tests/game/shell/ShellUiFixture.h"
 

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Node.h"
+#include "engine/rx/Observable.h"
 #include "game/shell/views/CommonWindowAnimatorController.h"
 #include "tests/framework/screens/ScreenFixture.h"
 #include "tests/support/TestRuntime.h"
