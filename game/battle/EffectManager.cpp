@@ -259,8 +259,8 @@ void EffectManager::DeleteEffect(engine::Node* effect) {
 void EffectManager::DeleteEffect(engine::Node* effect, float seconds) {
     if (!effect || !GetNode() || !GetNode()->ActiveInHierarchy()) return DeleteEffect(effect);
     const Slot* slot = SlotOf(effect);
-    StartCoroutine(DeleteEffectLater(engine::Ref<engine::Node>(effect),
-                                     slot ? slot->handOuts : 0, seconds));
+    StartCoroutine(
+        DeleteEffectLater(engine::Ref<engine::Node>(effect), slot ? slot->handOuts : 0, seconds));
 }
 
 engine::Task EffectManager::DeleteEffectLater(engine::Ref<engine::Node> effect,
