@@ -78,7 +78,9 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+    // Started and not finished, in starting order; finished ones leave null holes.
     std::vector<std::shared_ptr<TaskState>> tasks_;
+    std::size_t taskHoles_ = 0;
 };
 
 template <class T>

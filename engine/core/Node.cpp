@@ -82,9 +82,11 @@ std::uint64_t Node::TransformVersion() const {
 
 std::unique_ptr<Node> Node::Detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+    // From the back: the node that leaves is most often a recent one (a pooled effect given
+    // back not long ago), and the erase then moves only the few after it.
+    auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     parent_ = nullptr;
     scene_ = nullptr;
     return self;

@@ -132,6 +132,9 @@ public:
     // Live components of a type in registration order; active and enabled only unless asked.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The first of them, or null; the walk ends at the first match.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
     std::size_t ComponentCount() const { return liveComponents_; }
 
     void SetPaused(bool paused);
@@ -205,6 +208,10 @@ private:
     std::vector<PendingLoad> pendingLoads_;
 
     std::vector<Component*> registry_;
+    // Calls visit(T*) on the live components of the type in registration order while it
+    // returns true.
+    template <class T, class Visit>
+    void VisitObjectsOfType(bool includeInactive, Visit visit) const;
     std::size_t liveComponents_ = 0;
     bool registryHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
@@ -265,15 +272,34 @@ T& Runtime::Service() {
     return ref;
 }
 
-template <class T>
-std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
+template <class T, class Visit>
+void Runtime::VisitObjectsOfType(bool includeInactive, Visit visit) const {
     for (Component* c : registry_) {
         if (!c || c->IsDestroyed()) continue;
         if (!includeInactive && !c->IsActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c))
+            if (!visit(t)) return;
     }
+}
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    VisitObjectsOfType<T>(includeInactive, [&](T* t) {
+        out.push_back(t);
+        return true;
+    });
     return out;
+}
+
+template <class T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+    T* first = nullptr;
+    VisitObjectsOfType<T>(includeInactive, [&](T* t) {
+        first = t;
+        return false;
+    });
+    return first;
 }
 
 template <class T>

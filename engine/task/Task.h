@@ -95,6 +95,7 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
 
     Task::Handle handle;
     Component* owner = nullptr;
+    std::size_t ownerSlot = 0;  // index in the owner's task list
     TaskScheduler* scheduler = nullptr;
     TaskStatus status = TaskStatus::Suspended;
     bool stopRequested = false;

@@ -33,7 +33,10 @@ std::shared_ptr<TaskState> TaskScheduler::Start(Component* owner, Task task, boo
     state->owner = owner;
     state->scheduler = this;
     state->errorPropagates = errorPropagates;
-    if (owner) owner->tasks_.push_back(state);
+    if (owner) {
+        state->ownerSlot = owner->tasks_.size();
+        owner->tasks_.push_back(state);
+    }
     Resume(state);
     return state;
 }
@@ -64,16 +67,26 @@ void TaskScheduler::Finish(const std::shared_ptr<TaskState>& state, TaskStatus s
         auto child = std::move(state->nestedChild);
         Stop(child);
     }
-    if (Component* owner = state->owner) {
-        auto& list = owner->tasks_;
-        list.erase(std::remove(list.begin(), list.end(), state), list.end());
-    }
+    if (Component* owner = state->owner) ReleaseSlot(*owner, *state);
     if (state->error && !state->errorPropagates && state->awaiters.empty()) {
         Log::Exception(state->error, "task");
     }
     auto awaiters = std::move(state->awaiters);
     for (auto& a : awaiters)
         if (Alive(*a)) Schedule(a);
+}
+
+void TaskScheduler::ReleaseSlot(Component& owner, TaskState& state) {
+    // A component may own thousands of tasks (delayed returns to a pool): a finished task
+    // leaves a hole, and the holes go in one pass once they are half the list, so the order
+    // of the rest is kept at a constant cost per task.
+    auto& list = owner.tasks_;
+    if (state.ownerSlot >= list.size() || list[state.ownerSlot].get() != &state) return;
+    list[state.ownerSlot].reset();
+    if (++owner.taskHoles_ * 2 < list.size()) return;
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->ownerSlot = i;
+    owner.taskHoles_ = 0;
 }
 
 void TaskScheduler::Stop(const std::shared_ptr<TaskState>& state) {
@@ -87,7 +100,8 @@ void TaskScheduler::Stop(const std::shared_ptr<TaskState>& state) {
 
 void TaskScheduler::StopAll(Component* owner) {
     auto tasks = owner->tasks_;  // Stop edits the owner's list
-    for (auto& t : tasks) Stop(t);
+    for (auto& t : tasks)
+        if (t) Stop(t);
 }
 
 void TaskScheduler::Schedule(std::shared_ptr<TaskState> state) {
@@ -128,20 +142,21 @@ bool TaskScheduler::IsReady(TaskState& s) {
 }
 
 void TaskScheduler::RunFrameStep() {
-    auto polled = std::move(waiting_);
-    waiting_.clear();
-    std::vector<std::shared_ptr<TaskState>> still;
-    for (auto& s : polled) {
+    // The lists swap their buffers rather than being made anew each frame.
+    polled_.swap(waiting_);
+    for (auto& s : polled_) {
         if (s->status != TaskStatus::Suspended) continue;
         if (IsReady(*s))
             Resume(s);
         else
-            still.push_back(s);
+            still_.push_back(std::move(s));
     }
     // Keep the order of parking: the ones still waiting were parked before the new ones.
-    still.insert(still.end(), std::make_move_iterator(waiting_.begin()),
-                 std::make_move_iterator(waiting_.end()));
-    waiting_ = std::move(still);
+    still_.insert(still_.end(), std::make_move_iterator(waiting_.begin()),
+                  std::make_move_iterator(waiting_.end()));
+    waiting_.swap(still_);
+    still_.clear();
+    polled_.clear();
     DrainReady();
 }
 

@@ -37,11 +37,16 @@ private:
     void Finish(const std::shared_ptr<TaskState>& state, TaskStatus status);
     bool IsReady(TaskState& state);
     void DrainReady();
+    // Takes the finished task out of its owner's list.
+    static void ReleaseSlot(Component& owner, TaskState& state);
 
     const Clock& clock_;
     std::vector<std::shared_ptr<TaskState>> waiting_;
     std::vector<std::shared_ptr<TaskState>> endOfFrame_;
     std::deque<std::shared_ptr<TaskState>> ready_;
+    // Scratch lists of the frame step, kept for their capacity.
+    std::vector<std::shared_ptr<TaskState>> polled_;
+    std::vector<std::shared_ptr<TaskState>> still_;
 };
 
 }  // namespace engine

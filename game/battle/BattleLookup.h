@@ -10,8 +10,7 @@ namespace Tarvik {
 // The first live component of that kind in the node's runtime, or null.
 template <class T>
 T* FindInScene(const engine::Node& from) {
-    auto found = from.GetRuntime().FindObjectsOfType<T>();
-    return found.empty() ? nullptr : found.front();
+    return from.GetRuntime().FindObjectOfType<T>();
 }
 
 }  // namespace Tarvik

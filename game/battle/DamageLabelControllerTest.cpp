@@ -111,10 +111,17 @@ engine::Task DamageLabelControllerTest::Motion() {
         rate += kStep;
         co_await engine::NextFrame();
     }
-    if (EffectManager* pool = FindInScene<EffectManager>(*GetNode()))
-        pool->DeleteEffect(GetNode());
+    // Its own pool spares a walk over the scene's components at the end of every number.
+    EffectManager* owner =
+        pool && pool->IsActiveAndEnabled() ? pool.Get() : FindInScene<EffectManager>(*GetNode());
+    if (owner)
+        owner->DeleteEffect(GetNode());
     else
         GetNode()->SetActive(false);
+}
+
+void DamageLabelControllerTest::SetPool(EffectManager* owner) {
+    pool = owner;
 }
 
 void DamageLabelController::Start() {

@@ -15,6 +15,8 @@ class WorldLabel;
 
 namespace Tarvik {
 
+class EffectManager;
+
 class DamageLabelControllerTest : public Vornex::ComponentBase {
     ENGINE_COMPONENT(DamageLabelControllerTest)
 public:
@@ -37,12 +39,15 @@ public:
     void PlayEffect(int damage, engine::Vector3 position, int skillTypeId);
     void SetAnimationToSkillType(int skillTypeId);
     float Rate() const { return rate; }
+    // The pool that made the number and takes it back; the scene's pool when unset.
+    void SetPool(EffectManager* owner);
 
 private:
     engine::WorldLabel* Text();
     engine::Task Motion();
 
     float rate = 0;
+    engine::Ref<EffectManager> pool;
 };
 
 // A rising screen-space number: 40 steps up, fading and growing, then gone.

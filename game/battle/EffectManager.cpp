@@ -1,6 +1,7 @@
 #include "game/battle/EffectManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -134,7 +135,7 @@ void EffectManager::SetTemplate(EffectType type, engine::Node* effectTemplate) {
 void EffectManager::ClearCache() {
     templateDictionary.clear();
     poolDictionary.clear();
-    handOuts.clear();
+    slotOfNode.clear();
 }
 
 engine::Node* EffectManager::MakeDamageText() {
@@ -143,6 +144,59 @@ engine::Node* EffectManager::MakeDamageText() {
     node->AddComponent<engine::WorldLabel>();
     node->AddComponent<DamageLabelControllerTest>();
     return node;
+}
+
+namespace {
+// Min-heap of slot indices: the lowest index is the first in creation order.
+constexpr auto kLowestFirst = std::greater<std::uint32_t>();
+}  // namespace
+
+EffectManager::Kind* EffectManager::KindOf(const engine::Node* node, std::uint32_t& index) {
+    auto it = slotOfNode.find(node);
+    if (it == slotOfNode.end()) return nullptr;
+    auto kind = poolDictionary.find(it->second.type);
+    if (kind == poolDictionary.end() || it->second.index >= kind->second.slots.size())
+        return nullptr;
+    index = it->second.index;
+    // A destroyed node's address may since belong to another node.
+    return kind->second.slots[index].node.Get() == node ? &kind->second : nullptr;
+}
+
+EffectManager::Slot* EffectManager::SlotOf(const engine::Node* node) {
+    std::uint32_t index = 0;
+    Kind* kind = KindOf(node, index);
+    return kind ? &kind->slots[index] : nullptr;
+}
+
+void EffectManager::MarkMayBeFree(Kind& kind, std::uint32_t index) {
+    Slot& slot = kind.slots[index];
+    if (slot.queued) return;
+    slot.queued = true;
+    kind.mayBeFree.push_back(index);
+    std::push_heap(kind.mayBeFree.begin(), kind.mayBeFree.end(), kLowestFirst);
+}
+
+void EffectManager::Compact(EffectType type, Kind& kind) {
+    std::vector<Slot> live;
+    live.reserve(kind.slots.size());
+    for (std::uint32_t i = 0; i < kind.slots.size(); ++i) {
+        Slot& slot = kind.slots[i];
+        if (!slot.node) {
+            // Its map entry goes too, unless a newer node of the pool took the address.
+            if (auto it = slotOfNode.find(slot.key);
+                it != slotOfNode.end() && it->second.type == type && it->second.index == i)
+                slotOfNode.erase(it);
+            continue;
+        }
+        slotOfNode[slot.key] = {type, static_cast<std::uint32_t>(live.size())};
+        live.push_back(std::move(slot));
+    }
+    kind.slots = std::move(live);
+    kind.mayBeFree.clear();
+    for (std::uint32_t i = 0; i < kind.slots.size(); ++i)
+        if (kind.slots[i].queued) kind.mayBeFree.push_back(i);
+    // Ascending order is a valid min-heap already.
+    kind.compactAt = std::max<std::size_t>(64, 2 * kind.slots.size());
 }
 
 engine::Node* EffectManager::Enqueue(EffectType type) {
@@ -163,27 +217,34 @@ engine::Node* EffectManager::Enqueue(EffectType type) {
     }
     made->SetLocalPosition({0, 0, 0});
     made->SetActive(false);
-    poolDictionary[type].emplace_back(made);
+    if (auto* number = made->GetComponent<DamageLabelControllerTest>()) number->SetPool(this);
+    Kind& kind = poolDictionary[type];
+    if (kind.slots.size() >= kind.compactAt) Compact(type, kind);
+    const auto index = static_cast<std::uint32_t>(kind.slots.size());
+    kind.slots.push_back({engine::Ref<engine::Node>(made), made});
+    slotOfNode[made] = {type, index};
+    MarkMayBeFree(kind, index);
     return made;
 }
 
 engine::Node* EffectManager::Dequeue(EffectType type) {
-    auto& list = poolDictionary[type];
-    std::erase_if(list, [](const engine::Ref<engine::Node>& n) { return !n; });
-    engine::Node* node = nullptr;
-    for (auto& candidate : list)
-        if (!candidate->ActiveSelf()) {
-            node = candidate.Get();
+    Kind& kind = poolDictionary[type];
+    Slot* free = nullptr;
+    while (!kind.mayBeFree.empty()) {
+        Slot& slot = kind.slots[kind.mayBeFree.front()];
+        if (engine::Node* node = slot.node.Get(); node && !node->ActiveSelf()) {
+            // Stays queued: until its user shows it, it is still the first free one.
+            free = &slot;
             break;
         }
-    if (!node) node = Enqueue(type);
-    auto& [ref, count] = handOuts[node];
-    if (ref.Get() != node) {
-        ref = node;
-        count = 0;
+        // Shown (it comes back through DeleteEffect) or destroyed.
+        slot.queued = false;
+        std::pop_heap(kind.mayBeFree.begin(), kind.mayBeFree.end(), kLowestFirst);
+        kind.mayBeFree.pop_back();
     }
-    ++count;
-    return node;
+    if (!free) free = SlotOf(Enqueue(type));
+    ++free->handOuts;
+    return free->node.Get();
 }
 
 void EffectManager::DeleteEffect(engine::Node* effect) {
@@ -191,14 +252,15 @@ void EffectManager::DeleteEffect(engine::Node* effect) {
     effect->SetParent(GetNode(), false);
     effect->SetLocalPosition({0, 0, 0});
     effect->SetActive(false);
+    std::uint32_t index = 0;
+    if (Kind* kind = KindOf(effect, index)) MarkMayBeFree(*kind, index);
 }
 
 void EffectManager::DeleteEffect(engine::Node* effect, float seconds) {
     if (!effect || !GetNode() || !GetNode()->ActiveInHierarchy()) return DeleteEffect(effect);
-    auto it = handOuts.find(effect);
-    const std::uint64_t handOut =
-        it != handOuts.end() && it->second.first.Get() == effect ? it->second.second : 0;
-    StartCoroutine(DeleteEffectLater(engine::Ref<engine::Node>(effect), handOut, seconds));
+    const Slot* slot = SlotOf(effect);
+    StartCoroutine(
+        DeleteEffectLater(engine::Ref<engine::Node>(effect), slot ? slot->handOuts : 0, seconds));
 }
 
 engine::Task EffectManager::DeleteEffectLater(engine::Ref<engine::Node> effect,
@@ -206,26 +268,24 @@ engine::Task EffectManager::DeleteEffectLater(engine::Ref<engine::Node> effect,
     co_await engine::WaitForSecondsRealtime(seconds);
     engine::Node* node = effect.Get();
     if (!node) co_return;
-    auto it = handOuts.find(node);
-    const std::uint64_t now =
-        it != handOuts.end() && it->second.first.Get() == node ? it->second.second : 0;
-    if (now == handOut) DeleteEffect(node);
+    const Slot* slot = SlotOf(node);
+    if ((slot ? slot->handOuts : 0) == handOut) DeleteEffect(node);
 }
 
 std::vector<engine::Node*> EffectManager::Pooled(EffectType type) const {
     std::vector<engine::Node*> out;
     auto it = poolDictionary.find(type);
     if (it == poolDictionary.end()) return out;
-    for (auto& n : it->second)
-        if (n) out.push_back(n.Get());
+    for (const Slot& slot : it->second.slots)
+        if (engine::Node* n = slot.node.Get()) out.push_back(n);
     return out;
 }
 
 std::size_t EffectManager::ActiveCount() const {
     std::size_t n = 0;
-    for (const auto& [type, list] : poolDictionary)
-        for (const auto& node : list)
-            if (node && node->ActiveSelf()) ++n;
+    for (const auto& [type, kind] : poolDictionary)
+        for (const Slot& slot : kind.slots)
+            if (engine::Node* node = slot.node.Get(); node && node->ActiveSelf()) ++n;
     return n;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -65,7 +66,7 @@ public:
     void ClearCache();
 
     // The first free node of the kind in creation order, else a new one; inactive, under the
-    // root: the caller shows and places it.
+    // root: the caller shows and places it, and gives it back through DeleteEffect.
     engine::Node* Dequeue(EffectType type);
     // One more node of the kind, named after its template, hidden under the root.
     engine::Node* Enqueue(EffectType type);
@@ -83,11 +84,37 @@ private:
                                    float seconds);
     engine::Node* MakeDamageText();
 
+    struct Slot {
+        engine::Ref<engine::Node> node;
+        const engine::Node* key = nullptr;
+        // Counts the node's hand-outs: a late return meant for an earlier use leaves it be.
+        std::uint64_t handOuts = 0;
+        bool queued = false;
+    };
+    // One kind's nodes in creation order. Every node that may be free (new, given back or
+    // handed out but not yet shown) has its index once in the min-heap, so a hand-out costs
+    // a few heap steps instead of a walk over every node of the kind.
+    struct Kind {
+        std::vector<Slot> slots;
+        std::vector<std::uint32_t> mayBeFree;
+        // Destroyed nodes' slots are dropped when the list reaches this size.
+        std::size_t compactAt = 64;
+    };
+    struct Where {
+        EffectType type;
+        std::uint32_t index;
+    };
+
+    // The node's kind and slot index while it is a live node of this pool, else null.
+    Kind* KindOf(const engine::Node* node, std::uint32_t& index);
+    Slot* SlotOf(const engine::Node* node);
+    void MarkMayBeFree(Kind& kind, std::uint32_t index);
+    void Compact(EffectType type, Kind& kind);
+
     std::map<EffectType, engine::Ref<engine::Node>> templateDictionary;
-    std::map<EffectType, std::vector<engine::Ref<engine::Node>>> poolDictionary;
+    std::map<EffectType, Kind> poolDictionary;
+    std::unordered_map<const engine::Node*, Where> slotOfNode;
     std::set<EffectType> reportedMissing;
-    // Counts each node's hand-outs: a late return meant for an earlier use leaves it be.
-    std::map<const engine::Node*, std::pair<engine::Ref<engine::Node>, std::uint64_t>> handOuts;
 };
 
 // The hit-effect template of an attack look, and the skill-effect template of a skill type;

@@ -270,6 +270,42 @@ TEST(Tasks, StopWithOwnerDestroyedOrNodeDeactivated) {
     EXPECT_EQ(pb.steps.size(), 1u) << "a stopped task does not come back with its node";
 }
 
+namespace {
+// Logs its id when its frame goes, whether it ended or was stopped.
+struct GoneLog {
+    std::vector<int>* log;
+    int id;
+    ~GoneLog() { log->push_back(id); }
+};
+
+Task WaitsFrames(std::vector<int>* log, int id, int frames) {
+    GoneLog gone{log, id};
+    for (int i = 0; frames < 0 || i < frames; ++i) co_await NextFrame();
+}
+}  // namespace
+
+TEST(Tasks, AComponentWithManyTasksStopsTheRestInStartingOrder) {
+    TestRuntime rt;
+    auto* host = Node::Create("a")->AddComponent<Host>();
+    std::vector<int> gone;
+    std::vector<TaskHandle> handles;
+    // Every seventh runs on; the others end over the next frames, out of starting order.
+    for (int id = 0; id < 200; ++id)
+        handles.push_back(host->StartCoroutine(WaitsFrames(&gone, id, id % 7 ? 1 + id % 5 : -1)));
+    rt.StepFrames(6);
+    for (int id = 200; id < 210; ++id)
+        handles.push_back(host->StartCoroutine(WaitsFrames(&gone, id, -1)));
+    host->StopCoroutine(handles[21]);
+    EXPECT_TRUE(handles[21].IsDone());
+    gone.clear();
+    host->StopAllCoroutines();
+    std::vector<int> expected;
+    for (int id = 0; id < 210; ++id)
+        if ((id >= 200 || id % 7 == 0) && id != 21) expected.push_back(id);
+    EXPECT_EQ(gone, expected);
+    for (const TaskHandle& h : handles) EXPECT_TRUE(h.IsDone());
+}
+
 TEST(Tasks, StopByHandleAndStartOnInactiveNodeFails) {
     TestRuntime rt;
     tarvik_test::LogCapture log;

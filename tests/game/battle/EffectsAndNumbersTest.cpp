@@ -50,6 +50,43 @@ TEST(EffectPool, HandsOutTheFirstFreeNodeAndSkipsLateGiveBacks) {
     EXPECT_NE(pool.Dequeue(E::DeadUnit), nullptr);
 }
 
+TEST(EffectPool, ALargeKindKeepsCreationOrderAndHandOutsAcrossDroppedNodes) {
+    GameBattleScene scene;
+    EffectManager& pool = scene.Effects();
+    std::vector<engine::Node*> made;
+    auto showNext = [&] {
+        engine::Node* n = pool.Dequeue(E::DeadEnemy);
+        n->SetActive(true);
+        return n;
+    };
+    for (int i = 0; i < 100; ++i) made.push_back(showNext());
+    for (int i = 0; i < 100; i += 2) engine::DestroyImmediate(made[static_cast<std::size_t>(i)]);
+    pool.DeleteEffect(made[51], 1.0f);  // due later, for its first use
+    pool.DeleteEffect(made[71], 1.0f);  // due later, but 71 is handed out again below
+    pool.DeleteEffect(made[71]);
+    pool.DeleteEffect(made[31]);
+    EXPECT_EQ(showNext(), made[31]);
+    EXPECT_EQ(showNext(), made[71]);
+    // Enough new nodes that the destroyed ones' places are dropped.
+    for (int i = 0; i < 60; ++i) made.push_back(showNext());
+    const auto pooled = pool.Pooled(E::DeadEnemy);
+    ASSERT_EQ(pooled.size(), 110u);
+    EXPECT_EQ(pooled[0], made[1]);
+    EXPECT_EQ(pooled[49], made[99]);
+    EXPECT_EQ(pooled[50], made[100]);
+    pool.DeleteEffect(made[91]);
+    pool.DeleteEffect(made[33]);
+    pool.DeleteEffect(made[150]);
+    EXPECT_EQ(showNext(), made[33]) << "first in creation order";
+    EXPECT_EQ(showNext(), made[91]);
+    EXPECT_EQ(showNext(), made[150]);
+    scene.Runtime().StepFrames(90);
+    EXPECT_FALSE(made[51]->ActiveSelf()) << "its late give-back came";
+    EXPECT_TRUE(made[71]->ActiveSelf()) << "the late give-back left the new use alone";
+    const auto now = pool.Pooled(E::DeadEnemy);
+    EXPECT_EQ(std::count_if(now.begin(), now.end(), [](auto* n) { return n->ActiveSelf(); }), 109);
+}
+
 TEST(EffectPool, InitializeReplacesTheTemplatesAndAMissingOneIsReportedOnce) {
     GameBattleScene scene;
     tarvik_test::LogCapture logs;
