@@ -1,5 +1,7 @@
 #include "engine/json/JsonWriter.h"
 
+#include <simdjson.h>
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -38,6 +40,9 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
 }  // namespace
 
 std::size_t JsonWriter::InvalidUtf8At(std::string_view text) {
+    // Every text a table binds or a file writes passes here: the vector check answers the
+    // common valid case, the byte walk only finds where a bad text goes wrong.
+    if (simdjson::validate_utf8(text.data(), text.size())) return std::string_view::npos;
     for (std::size_t i = 0; i < text.size();) {
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;

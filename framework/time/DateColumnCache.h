@@ -13,12 +13,10 @@ namespace Vornex {
 class DateColumnCache {
 public:
     const DateTime& Get(const std::optional<std::string>& text) const {
-        if (text != lastText_) {
-            if (text) {
-                if (auto parsed = DateTime::TryParse(*text)) {
-                    value_ = *parsed;
-                    lastText_ = text;
-                }
+        if (text && *text != LastText()) {
+            if (auto parsed = DateTime::TryParse(*text)) {
+                value_ = *parsed;
+                lastText_ = *text;
             }
         }
         return value_;
@@ -26,11 +24,18 @@ public:
     // Whether the text reads as a date, so that Get answers its value.
     bool IsDate(const std::optional<std::string>& text) const {
         Get(text);
-        return text && lastText_ == text;
+        return text && *text == LastText();
     }
 
 private:
-    mutable std::optional<std::string> lastText_ = DateTime::MinValue().ToString();
+    // Empty until a text is parsed (no date is the empty text): the minimum date's text, kept
+    // once rather than formatted into every row a table file makes.
+    const std::string& LastText() const {
+        static const std::string minText = DateTime::MinValue().ToString();
+        return lastText_.empty() ? minText : lastText_;
+    }
+
+    mutable std::string lastText_;
     mutable DateTime value_;
 };
 

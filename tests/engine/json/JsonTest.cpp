@@ -6,6 +6,7 @@
 #include "engine/json/FieldTable.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonConvert.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/json/ReactivePropertyCodec.h"
 
 using engine::Json;
@@ -238,6 +239,29 @@ TEST(JsonWrite, RefusesWhatCannotBeReadBack) {
     EXPECT_THROW(Json::Write(JsonValue(std::nan(""))), std::invalid_argument);
     EXPECT_THROW(Json::Write(JsonValue(std::string("\xff"))), std::invalid_argument);
     EXPECT_THROW(Json::Write(JsonValue(std::string("\xc0\x80"))), std::invalid_argument);
+}
+
+// The offset of the first bad byte, past valid text of every sequence length; long texts
+// so the vector check sees whole blocks before and after the fault.
+TEST(JsonWrite, InvalidUtf8AtFindsTheFirstBadByte) {
+    const std::string valid = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80";  // 1, 2, 3 and 4 bytes
+    const std::string lead = valid + std::string(70, 'x') + valid;
+    const std::pair<std::string, const char*> bad[] = {
+        {"\xFF", "a byte no sequence starts with"},
+        {"\x80", "a lone continuation byte"},
+        {"\xC3", "a sequence cut short"},
+        {"\xE6\x97", "a longer sequence cut short"},
+        {"\xC0\xAF", "an overlong form"},
+        {"\xED\xA0\x80", "a surrogate"},
+        {"\xF4\x90\x80\x80", "beyond U+10FFFF"},
+    };
+    EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(""), std::string::npos);
+    EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(lead + valid), std::string::npos);
+    for (auto& [fault, what] : bad) {
+        EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(fault), 0u) << what;
+        EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(lead + fault + valid), lead.size()) << what;
+        EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(lead + fault), lead.size()) << what << ", at the end";
+    }
 }
 
 TEST(JsonValueText, TextFormMatchesThePlatformsNumberText) {
