@@ -307,4 +307,9 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Runtime::Get().FindObjectsOfType<T>(includeInactive);
 }
 
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Runtime::Get().FindObjectOfType<T>(includeInactive);
+}
+
 }  // namespace engine

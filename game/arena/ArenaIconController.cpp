@@ -9,8 +9,7 @@
 namespace Tarvik {
 
 void ArenaIconController::Initialize(IBattlePresenter*) {
-    auto managers = GetNode()->GetRuntime().FindObjectsOfType<Vornex::BattleManager>();
-    battleManager = managers.empty() ? nullptr : managers.front();
+    battleManager = GetNode()->GetRuntime().FindObjectOfType<Vornex::BattleManager>();
     SetFieldsFromSceneNodes();
     iconImage = icon ? icon->GetComponent<engine::Image>() : nullptr;
     iconNoneImage = iconNone ? iconNone->GetComponent<engine::Image>() : nullptr;

@@ -6,8 +6,7 @@
 namespace Vornex::ImageEffects {
 
 void MaterialRadiationBlurCameraHook::Start() {
-    auto found = engine::FindObjectsOfType<MaterialRadiationBlur>();
-    blurController = found.empty() ? nullptr : found.front();
+    blurController = engine::FindObjectOfType<MaterialRadiationBlur>();
     material = blurController ? blurController->GetMaterial() : nullptr;
 }
 

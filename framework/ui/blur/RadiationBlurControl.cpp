@@ -14,9 +14,8 @@ void RadiationBlurControl::Start() {
     minRadiation = 0.35f;
     maxRadiation = 1.15f;
     curRadiation = 0.35f;
-    auto canvases = engine::FindObjectsOfType<engine::Canvas>();
-    engine::Image* image =
-        canvases.empty() ? nullptr : canvases.front()->GetComponentInChildren<engine::Image>();
+    auto* canvas = engine::FindObjectOfType<engine::Canvas>();
+    engine::Image* image = canvas ? canvas->GetComponentInChildren<engine::Image>() : nullptr;
     material = image ? image->GetMaterial() : nullptr;
     StartCoroutine(CaptureScreen(engine::Ref<RadiationBlurControl>(this)));
     if (!material) return;
