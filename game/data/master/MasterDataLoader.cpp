@@ -1,12 +1,16 @@
 #include "game/data/master/MasterDataLoader.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <filesystem>
 #include <mutex>
+#include <numeric>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/rx/WorkerPool.h"
+#include "framework/ext/ExIO.h"
 #include "game/assets/LocalAssetVersionRepository.h"
 #include "game/data/master/MasterDataLoaderTables.h"
 
@@ -57,10 +61,23 @@ std::vector<PrepareResult> PrepareAll(const std::string& folder, engine::rx::Wor
         for (std::size_t i = 0; i < tables.size(); ++i) PrepareOne(tables[i], folder, results[i]);
         return results;
     }
+    // The largest files first: a table's prepare time follows its file's size, and the
+    // longest one posted last would hold the whole load up after the others are done.
+    std::vector<std::uintmax_t> sizes(tables.size());
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        std::error_code error;
+        auto size = std::filesystem::file_size(
+            Vornex::ExIO::PathCombine(folder, tables[i].fileName()), error);
+        sizes[i] = error ? 0 : size;
+    }
+    std::vector<std::size_t> order(tables.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
     std::mutex mutex;
     std::condition_variable done;
     std::size_t remaining = tables.size();
-    for (std::size_t i = 0; i < tables.size(); ++i) {
+    for (std::size_t i : order) {
         // Each job writes its own slot only; the count under the lock orders those writes
         // before the main thread reads them.
         pool->Post([&, i] {
