@@ -71,8 +71,9 @@ std::vector<std::shared_ptr<Entity>> ModelPathRows(const std::string& plain) {
 
 // One stage of one table's load: 0 reads the file, 1 deciphers it in place with the class's
 // kept key, 2 parses the JSON alone (simdjson's document, nothing built: the limit), 3 parses
-// and binds the rows as the load does (straight from the document), 4 the former path for
-// comparison: the whole text built as engine values first, then each row bound from them.
+// and binds the rows as the load does (straight from the document, into one block of rows),
+// 4 the former path for comparison: the whole text built as engine values first, then each
+// row bound from them.
 template <class Repository>
 void RunStage(const std::string& folder, int stage) {
     using Entity = typename Repository::EntityType;
@@ -98,7 +99,8 @@ void RunStage(const std::string& folder, int stage) {
             break;
         }
         case 3:
-            benchmark::DoNotOptimize(Vornex::Serialization<Entity>::Read(plain, "bench"));
+            benchmark::DoNotOptimize(Vornex::Serialization<Entity>::Read(
+                plain, "bench", Vornex::RowAllocation::OneBlock));
             break;
         case 4:
             benchmark::DoNotOptimize(ModelPathRows<Entity>(plain));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -61,7 +62,10 @@ template <>
 struct FieldCodec<std::optional<std::string>> {
     static constexpr bool kStored = true;
     static void Read(const JsonView& v, std::optional<std::string>& out) {
-        out = JsonConvert::ToText(v);
+        if (v.IsString())
+            out.emplace(JsonConvert::ValidText(v.AsString()));
+        else
+            out = JsonConvert::ToText(v);
     }
     static void Write(JsonWriter& w, const std::optional<std::string>& v) {
         if (v)
@@ -75,7 +79,10 @@ template <>
 struct FieldCodec<std::string> {
     static constexpr bool kStored = true;
     static void Read(const JsonView& v, std::string& out) {
-        out = JsonConvert::ToText(v).value_or("");
+        if (v.IsString())
+            out.assign(JsonConvert::ValidText(v.AsString()));
+        else
+            out = JsonConvert::ToText(v).value_or("");
     }
     static void Write(JsonWriter& w, const std::string& v) { w.String(v); }
 };
@@ -215,16 +222,42 @@ public:
         void NextRow() { position_ = 0; }
         const FieldInfo<Owner>* Find(std::string_view key) {
             auto at = position_++;
-            if (at < seen_.size()) {
-                if (seen_[at].key == key) return seen_[at].field;
-            } else {
-                seen_.resize(at + 1);
-            }
-            seen_[at] = {std::string(key), table_.Find(key)};
-            return seen_[at].field;
+            if (at < seen_.size() && SameKey(seen_[at].key, key)) [[likely]]
+                return seen_[at].field;
+            return Learn(at, key);
         }
 
     private:
+        const FieldInfo<Owner>* Learn(std::size_t at, std::string_view key) {
+            if (at >= seen_.size()) seen_.resize(at + 1);
+            seen_[at] = {std::string(key), table_.Find(key)};
+            return seen_[at].field;
+        }
+        // Keys are short: compared a word at a time in place, without a library call.
+        static bool SameKey(std::string_view a, std::string_view b) {
+            auto n = a.size();
+            if (n != b.size()) return false;
+            const char* p = a.data();
+            const char* q = b.data();
+            if (n >= 8) {
+                std::uint64_t diff = Load<std::uint64_t>(p + n - 8) ^ Load<std::uint64_t>(q + n - 8);
+                for (std::size_t i = 0; i + 8 < n; i += 8)
+                    diff |= Load<std::uint64_t>(p + i) ^ Load<std::uint64_t>(q + i);
+                return diff == 0;
+            }
+            if (n >= 4)
+                return ((Load<std::uint32_t>(p) ^ Load<std::uint32_t>(q)) |
+                        (Load<std::uint32_t>(p + n - 4) ^ Load<std::uint32_t>(q + n - 4))) == 0;
+            for (std::size_t i = 0; i < n; ++i)
+                if (p[i] != q[i]) return false;
+            return true;
+        }
+        template <class Word>
+        static Word Load(const char* p) {
+            Word w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        }
         struct Seen {
             std::string key;
             const FieldInfo<Owner>* field = nullptr;

@@ -158,7 +158,7 @@ bool JsonConvert::ParseBool(std::string_view text) {
     Fail(Reason::Format, "the text " + Quote(text) + " is not True or False");
 }
 
-std::int64_t JsonConvert::ToInt64(const JsonView& value) {
+std::int64_t JsonConvert::ToInt64Other(const JsonView& value) {
     switch (value.Kind()) {
         case JsonKind::Integer:
             return value.AsInteger();
@@ -174,7 +174,7 @@ std::int64_t JsonConvert::ToInt64(const JsonView& value) {
     }
 }
 
-std::int32_t JsonConvert::ToInt32(const JsonView& value) {
+std::int32_t JsonConvert::ToInt32Other(const JsonView& value) {
     switch (value.Kind()) {
         case JsonKind::Integer: {
             auto v = value.AsInteger();
@@ -195,7 +195,7 @@ std::int32_t JsonConvert::ToInt32(const JsonView& value) {
     }
 }
 
-double JsonConvert::ToDouble(const JsonView& value) {
+double JsonConvert::ToDoubleOther(const JsonView& value) {
     switch (value.Kind()) {
         case JsonKind::Integer:
             return static_cast<double>(value.AsInteger());
@@ -214,7 +214,7 @@ double JsonConvert::ToDouble(const JsonView& value) {
     }
 }
 
-float JsonConvert::ToFloat(const JsonView& value) {
+float JsonConvert::ToFloatOther(const JsonView& value) {
     if (value.IsInteger()) return static_cast<float>(value.AsInteger());
     // Narrowing beyond the float range would give an infinity, which no file can hold.
     double d = ToDouble(value);
@@ -224,7 +224,7 @@ float JsonConvert::ToFloat(const JsonView& value) {
     return f;
 }
 
-bool JsonConvert::ToBool(const JsonView& value) {
+bool JsonConvert::ToBoolOther(const JsonView& value) {
     switch (value.Kind()) {
         case JsonKind::Integer:
             return value.AsInteger() != 0;
@@ -241,10 +241,14 @@ bool JsonConvert::ToBool(const JsonView& value) {
 
 std::optional<std::string> JsonConvert::ToText(const JsonView& value) {
     if (value.IsList() || value.IsDict()) Incompatible(value, "a text");
-    if (value.IsString())
-        if (auto bad = JsonWriter::InvalidUtf8At(value.AsString()); bad != std::string::npos)
-            Fail(Reason::Format, "the text is not valid UTF-8 at byte " + std::to_string(bad));
+    if (value.IsString()) return std::string(ValidText(value.AsString()));
     return value.TextForm();
+}
+
+std::string_view JsonConvert::ValidText(std::string_view text) {
+    if (auto bad = JsonWriter::InvalidUtf8At(text); bad != std::string::npos)
+        Fail(Reason::Format, "the text is not valid UTF-8 at byte " + std::to_string(bad));
+    return text;
 }
 
 std::int32_t JsonConvert::ToInt32(const JsonValue& value) {

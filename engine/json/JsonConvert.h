@@ -1,6 +1,7 @@
 // The standard conversions of a parsed JSON value to a field's type (numbers, flags, texts).
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -37,12 +38,31 @@ public:
     static bool ToBool(const JsonValue& value);
     static std::optional<std::string> ToText(const JsonValue& value);
     // The same rules for a value read in place (a model value gives the same result).
-    static std::int32_t ToInt32(const JsonView& value);
-    static std::int64_t ToInt64(const JsonView& value);
-    static float ToFloat(const JsonView& value);
-    static double ToDouble(const JsonView& value);
-    static bool ToBool(const JsonView& value);
+    // The kind a column usually holds is read inline (a table load converts every cell);
+    // every other kind and every error goes out of line.
+    static std::int32_t ToInt32(const JsonView& value) {
+        if (value.IsInteger()) {
+            auto v = value.AsInteger();
+            if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+        }
+        return ToInt32Other(value);
+    }
+    static std::int64_t ToInt64(const JsonView& value) {
+        return value.IsInteger() ? value.AsInteger() : ToInt64Other(value);
+    }
+    static float ToFloat(const JsonView& value) {
+        return value.IsInteger() ? static_cast<float>(value.AsInteger()) : ToFloatOther(value);
+    }
+    static double ToDouble(const JsonView& value) {
+        return value.IsInteger() ? static_cast<double>(value.AsInteger()) : ToDoubleOther(value);
+    }
+    static bool ToBool(const JsonView& value) {
+        return value.IsBool() ? value.AsBool() : ToBoolOther(value);
+    }
     static std::optional<std::string> ToText(const JsonView& value);
+    // A string value's text as ToText takes it: the text itself, or a format error when it is
+    // not valid UTF-8.
+    static std::string_view ValidText(std::string_view text);
 
     // Text parsers with the same rules: sign and surrounding white space allowed.
     static std::optional<std::int64_t> TryParseInt64(std::string_view text);
@@ -54,6 +74,13 @@ public:
     static std::int32_t ParseInt32(std::string_view text);
     static double ParseDouble(std::string_view text);
     static bool ParseBool(std::string_view text);
+
+private:
+    static std::int32_t ToInt32Other(const JsonView& value);
+    static std::int64_t ToInt64Other(const JsonView& value);
+    static float ToFloatOther(const JsonView& value);
+    static double ToDoubleOther(const JsonView& value);
+    static bool ToBoolOther(const JsonView& value);
 };
 
 }  // namespace engine

@@ -23,30 +23,6 @@ JsonView::JsonView(const JsonValue& value) : kind_(value.Kind()), model_(&value)
     }
 }
 
-JsonView JsonView::Bool(bool value) {
-    JsonView v(JsonKind::Bool);
-    v.bool_ = value;
-    return v;
-}
-
-JsonView JsonView::Integer(std::int64_t value) {
-    JsonView v(JsonKind::Integer);
-    v.integer_ = value;
-    return v;
-}
-
-JsonView JsonView::Double(double value) {
-    JsonView v(JsonKind::Double);
-    v.double_ = value;
-    return v;
-}
-
-JsonView JsonView::String(std::string_view value) {
-    JsonView v(JsonKind::String);
-    v.string_ = value;
-    return v;
-}
-
 JsonView JsonView::Container(JsonKind kind, const void* source, JsonValue (*copy)(const void*)) {
     if (kind != JsonKind::List && kind != JsonKind::Dict)
         throw std::logic_error("a JSON container view must be a list or a dictionary");
@@ -56,29 +32,9 @@ JsonView JsonView::Container(JsonKind kind, const void* source, JsonValue (*copy
     return v;
 }
 
-void JsonView::WrongKind(const char* wanted) const {
+void JsonView::WrongKind(JsonKind wanted) const {
     throw std::logic_error(std::string("JSON value is a ") + JsonKindName(kind_) + ", not a " +
-                           wanted);
-}
-
-bool JsonView::AsBool() const {
-    if (kind_ != JsonKind::Bool) WrongKind(JsonKindName(JsonKind::Bool));
-    return bool_;
-}
-
-std::int64_t JsonView::AsInteger() const {
-    if (kind_ != JsonKind::Integer) WrongKind(JsonKindName(JsonKind::Integer));
-    return integer_;
-}
-
-double JsonView::AsDouble() const {
-    if (kind_ != JsonKind::Double) WrongKind(JsonKindName(JsonKind::Double));
-    return double_;
-}
-
-std::string_view JsonView::AsString() const {
-    if (kind_ != JsonKind::String) WrongKind(JsonKindName(JsonKind::String));
-    return string_;
+                           JsonKindName(wanted));
 }
 
 std::optional<std::string> JsonView::TextForm() const {

@@ -18,10 +18,26 @@ public:
     JsonView(const JsonValue& value);
 
     static JsonView Null() { return JsonView(JsonKind::Null); }
-    static JsonView Bool(bool value);
-    static JsonView Integer(std::int64_t value);
-    static JsonView Double(double value);
-    static JsonView String(std::string_view value);
+    static JsonView Bool(bool value) {
+        JsonView v(JsonKind::Bool);
+        v.bool_ = value;
+        return v;
+    }
+    static JsonView Integer(std::int64_t value) {
+        JsonView v(JsonKind::Integer);
+        v.integer_ = value;
+        return v;
+    }
+    static JsonView Double(double value) {
+        JsonView v(JsonKind::Double);
+        v.double_ = value;
+        return v;
+    }
+    static JsonView String(std::string_view value) {
+        JsonView v(JsonKind::String);
+        v.string_ = value;
+        return v;
+    }
     // A list or dictionary lying outside the model: `copy(source)` gives it as a model value.
     static JsonView Container(JsonKind kind, const void* source, JsonValue (*copy)(const void*));
 
@@ -34,11 +50,24 @@ public:
     bool IsList() const { return kind_ == JsonKind::List; }
     bool IsDict() const { return kind_ == JsonKind::Dict; }
 
-    // Typed reads; each throws std::logic_error when the value is of another kind.
-    bool AsBool() const;
-    std::int64_t AsInteger() const;
-    double AsDouble() const;
-    std::string_view AsString() const;
+    // Typed reads; each throws std::logic_error when the value is of another kind. Inline:
+    // a table load makes one per cell.
+    bool AsBool() const {
+        if (kind_ != JsonKind::Bool) WrongKind(JsonKind::Bool);
+        return bool_;
+    }
+    std::int64_t AsInteger() const {
+        if (kind_ != JsonKind::Integer) WrongKind(JsonKind::Integer);
+        return integer_;
+    }
+    double AsDouble() const {
+        if (kind_ != JsonKind::Double) WrongKind(JsonKind::Double);
+        return double_;
+    }
+    std::string_view AsString() const {
+        if (kind_ != JsonKind::String) WrongKind(JsonKind::String);
+        return string_;
+    }
 
     // As JsonValue::TextForm.
     std::optional<std::string> TextForm() const;
@@ -50,7 +79,7 @@ public:
 
 private:
     explicit JsonView(JsonKind kind) : kind_(kind) {}
-    [[noreturn]] void WrongKind(const char* wanted) const;
+    [[noreturn]] void WrongKind(JsonKind wanted) const;
 
     JsonKind kind_ = JsonKind::Null;
     bool bool_ = false;

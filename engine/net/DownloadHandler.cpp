@@ -1,11 +1,15 @@
 #include "engine/net/DownloadHandler.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include "engine/platform/SafeFile.h"
 
 namespace engine {
 
@@ -82,14 +86,25 @@ void DownloadHandlerFile::Complete(bool succeeded) {
     if (!file_) {  // an empty body still makes an empty file
         if (!ReceiveData(nullptr, 0)) return;
     }
+    // The part file is flushed to the disk before it replaces the target, so a power cut
+    // after the rename cannot leave the target empty or torn.
     bool ok = std::fflush(file_) == 0;
-    ok = std::fclose(file_) == 0 && ok;
+    int fd = ok ? ::dup(::fileno(file_)) : -1;
+    ok = std::fclose(file_) == 0 && ok && fd >= 0;
     file_ = nullptr;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(partPath_, path_, ec);
-    if (!ok || ec) {
-        error_ = "cannot write " + path_ + (ec ? ": " + ec.message() : std::string());
+    if (!ok) {
+        if (fd >= 0) ::close(fd);
+        error_ = "cannot write " + path_ + ": " + std::strerror(errno);
+        std::error_code ec;
         std::filesystem::remove(partPath_, ec);
+        return;
+    }
+    // Any failure is the download's, even one after the rename (the folder's flush): the
+    // file is then not counted as fetched, and the next check fetches it again.
+    try {
+        SafeFile::ReplaceWithTemp(fd, partPath_, path_);
+    } catch (const std::exception& e) {
+        error_ = "cannot write " + path_ + ": " + e.what();
     }
 }
 

@@ -35,7 +35,7 @@ std::mutex& TargetLock(const std::string& path) {
 
 class Writer {
 public:
-    explicit Writer(const std::string& path) : target_(path), temp_(SafeFile::TempPathOf(path)) {
+    Writer(const std::string& path, const std::string& temp) : target_(path), temp_(temp) {
         std::lock_guard lock(hookMutex);
         hook_ = faultHook;
     }
@@ -91,6 +91,20 @@ public:
             p += w;
             n -= static_cast<std::size_t>(w);
         } while (n > 0);
+        Replace(fd, beforeReplace);
+    }
+
+    // The temporary, written through fd, flushed and closed, then renamed over the target and
+    // the folder flushed; fd is closed and the temporary removed on any failure before the
+    // rename.
+    void Replace(int fd, const SafeFile::BeforeReplace& beforeReplace) {
+        auto folder = fs::path(target_).parent_path();
+        if (folder.empty()) folder = ".";
+        auto fail = [&](const char* what, int e) {
+            if (fd >= 0) ::close(fd);
+            ::unlink(temp_.c_str());
+            Throw(what, target_, e);
+        };
         if (int e = Run(SafeFile::Call::Sync, [&] { return ::fsync(fd) == 0; }))
             fail("cannot flush the file", e);
         int closing = fd;
@@ -139,7 +153,16 @@ void SafeFile::WriteAtomic(const std::string& path, std::string_view bytes,
     if (path.empty() || !HasNoNul(path))
         throw std::invalid_argument("cannot write a file of an empty name or one with a NUL");
     std::lock_guard lock(TargetLock(path));
-    Writer(path).Write(bytes, beforeReplace);
+    Writer(path, TempPathOf(path)).Write(bytes, beforeReplace);
+}
+
+void SafeFile::ReplaceWithTemp(int fd, const std::string& tempPath, const std::string& path) {
+    if (path.empty() || !HasNoNul(path) || !HasNoNul(tempPath)) {
+        ::close(fd);
+        throw std::invalid_argument("cannot write a file of an empty name or one with a NUL");
+    }
+    std::lock_guard lock(TargetLock(path));
+    Writer(path, tempPath).Replace(fd, {});
 }
 
 void SafeFile::SetFaultHook(FaultHook hook) {

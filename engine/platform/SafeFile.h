@@ -44,6 +44,11 @@ public:
     static void WriteAtomic(const std::string& path, std::string_view bytes,
                             const BeforeReplace& beforeReplace);
     static std::string TempPathOf(const std::string& path) { return path + ".tmp"; }
+    // Finishes a temporary written elsewhere (a streamed download) as WriteAtomic finishes its
+    // own: fd, open on tempPath, is flushed to the disk and closed, tempPath is renamed over
+    // path and the folder flushed. Throws as WriteAtomic does; fd is always closed, and the
+    // temporary removed on any failure before the rename.
+    static void ReplaceWithTemp(int fd, const std::string& tempPath, const std::string& path);
 
     // Test seam: asked before each call of every write; a non-zero errno it returns fails that
     // call as the system would. Empty to clear.

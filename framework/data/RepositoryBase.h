@@ -561,8 +561,9 @@ public:
     }
 
     // The rows of a table file's JSON text, parsed and bound completely; throws TableFileError.
-    static RowList RowsFromJson(std::string_view json, const std::string& where) {
-        return Serialization<TEntity>::Read(json, where);
+    static RowList RowsFromJson(std::string_view json, const std::string& where,
+                                RowAllocation allocation = RowAllocation::PerRow) {
+        return Serialization<TEntity>::Read(json, where, allocation);
     }
 
     // {"data":[...]}: the stored columns of every row, in table order.

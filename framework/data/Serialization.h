@@ -14,6 +14,11 @@
 
 namespace Vornex {
 
+// How a read allocates its rows. OneBlock: every row of the text in one allocation, each row
+// sharing its ownership, for rows that live and go as one table (a row kept elsewhere keeps
+// the block); PerRow: one allocation each, for rows replaced one by one.
+enum class RowAllocation { PerRow, OneBlock };
+
 // TEntity derives from EntityBase<TEntity>. Wraps the row list itself, not a copy: ToList is
 // that very list, which must outlive the wrapper. FromJson gives a wrapper of rows of its own.
 template <class TEntity>
@@ -48,8 +53,9 @@ public:
 
     // The rows are bound straight from the parse, member by member; the text's values are
     // never built as a whole.
-    static RowList Read(std::string_view json, const std::string& where) {
-        RowBinder binder(where);
+    static RowList Read(std::string_view json, const std::string& where,
+                        RowAllocation allocation = RowAllocation::PerRow) {
+        RowBinder binder(where, allocation);
         engine::JsonRowsResult result;
         try {
             result = engine::JsonRows::Read(json, "data", binder);
@@ -66,22 +72,32 @@ public:
 private:
     class RowBinder final : public engine::JsonRowSink {
     public:
-        explicit RowBinder(const std::string& where)
-            : where_(where), cursor_(TEntity::StoredFields()) {}
+        RowBinder(const std::string& where, RowAllocation allocation)
+            : where_(where), cursor_(TEntity::StoredFields()), allocation_(allocation) {}
         RowList rows;
 
-        void Reserve(std::size_t count) override { rows.reserve(count); }
+        void Reserve(std::size_t count) override {
+            rows.reserve(count);
+            if (allocation_ == RowAllocation::OneBlock && count > 0) {
+                block_ = std::make_shared<TEntity[]>(count);
+                blockSize_ = count;
+                blockUsed_ = 0;
+            }
+        }
         void BeginRow(std::size_t index, engine::JsonKind kind) override {
             index_ = index;
             if (kind != engine::JsonKind::Dict)
                 throw TableFileError(where_ + ": row " + std::to_string(index) +
                                      " is not an object");
-            rows.push_back(std::make_shared<TEntity>());
+            if (blockUsed_ < blockSize_)
+                row_ = rows.emplace_back(block_, &block_[blockUsed_++]).get();
+            else
+                row_ = rows.emplace_back(std::make_shared<TEntity>()).get();
             cursor_.NextRow();
         }
         void Member(std::string_view key, const engine::JsonView& value) override {
             try {
-                Table::BindMember(*rows.back(), cursor_.Find(key), key, value, true);
+                Table::BindMember(*row_, cursor_.Find(key), key, value, true);
             } catch (const std::exception& e) {
                 throw TableFileError(where_ + ": row " + std::to_string(index_) + ": " + e.what());
             }
@@ -92,6 +108,11 @@ private:
         const std::string& where_;
         typename Table::Cursor cursor_;
         std::size_t index_ = 0;
+        TEntity* row_ = nullptr;
+        RowAllocation allocation_;
+        std::shared_ptr<TEntity[]> block_;
+        std::size_t blockSize_ = 0;
+        std::size_t blockUsed_ = 0;
     };
 
     RowList* data_;

@@ -64,7 +64,9 @@ public:
         auto text = Vornex::TableFile::ReadNamed(true, folder, FileName(), Base::CipherKey(),
                                                  Base::TableName());
         if (text.empty()) return out;
-        out.rows = Base::RowsFromJson(text, "the file of " + Base::TableName());
+        // Master rows are replaced only as a whole table, so they share one allocation.
+        out.rows = Base::RowsFromJson(text, "the file of " + Base::TableName(),
+                                      Vornex::RowAllocation::OneBlock);
         out.found = true;
         return out;
     }

@@ -8,6 +8,7 @@
 #include "engine/net/NetworkReachability.h"
 #include "engine/net/WebRequest.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/FaultInjection.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace engine;
@@ -223,6 +224,47 @@ TEST_F(WebRequestTest, FailedFileDownloadKeepsThePreviousFile) {
         EXPECT_FALSE(req->Error().empty());
         EXPECT_EQ(Read(target), "previous") << path;
         EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
+    }
+}
+
+// The finished part file is flushed before it replaces the target and the folder after; a
+// failure of any of those calls fails the download and leaves old or new content, no part file.
+TEST_F(WebRequestTest, FileDownloadReportsEveryFailingCallOfItsReplace) {
+    server.Route("GET", "/new", [](auto&) {
+        return FakeHttpServer::Response{200, "new body", "text/plain", {}};
+    });
+    auto folder = rt.DataPath() / "replace";
+    auto target = folder / "file";
+    auto download = [&] {
+        auto req = WebRequest::Get(server.Url("/new"));
+        req->SetDownloadHandler(std::make_unique<DownloadHandlerFile>(target.string()));
+        req->SendWebRequest();
+        EXPECT_TRUE(Finish(*req));
+        return req->Error();
+    };
+    std::filesystem::create_directories(folder);
+    int calls = 0;
+    {
+        tarvik_test::FaultHookScope count([&](SafeFile::Call) {
+            ++calls;
+            return 0;
+        });
+        EXPECT_EQ(download(), "");
+    }
+    EXPECT_EQ(calls, 6);  // flush, close, rename, and open, flush, close of the folder
+    for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("failing call " + std::to_string(n));
+        std::ofstream(target, std::ios::trunc) << "old";
+        int seen = 0;
+        std::string error;
+        {
+            tarvik_test::FaultHookScope fail([&](SafeFile::Call) { return ++seen == n ? EIO : 0; });
+            error = download();
+        }
+        EXPECT_NE(error, "");
+        auto now = Read(target);
+        EXPECT_TRUE(now == "old" || now == "new body") << now;
+        EXPECT_EQ(tarvik_test::FolderListing(folder), std::vector<std::string>{"file"});
     }
 }
 

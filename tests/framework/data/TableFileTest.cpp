@@ -289,10 +289,11 @@ std::string ThroughTheModel(std::string_view text) {
     }
 }
 template <class Entity>
-std::string Direct(std::string_view text) {
+std::string Direct(std::string_view text,
+                   Vornex::RowAllocation allocation = Vornex::RowAllocation::PerRow) {
     try {
-        return Vornex::Serialization<Entity>::Write(Vornex::Serialization<Entity>::Read(text, "t"),
-                                                    false);
+        return Vornex::Serialization<Entity>::Write(
+            Vornex::Serialization<Entity>::Read(text, "t", allocation), false);
     } catch (const Vornex::TableFileError& e) {
         return std::string("error: ") + e.what();
     }
@@ -340,7 +341,9 @@ TEST_F(TableFiles, RowsBoundStraightFromTheParseMatchTheValueModel) {
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(Direct<UserItemEntity>(text), ThroughTheModel<UserItemEntity>(text));
+        auto expected = ThroughTheModel<UserItemEntity>(text);
+        EXPECT_EQ(Direct<UserItemEntity>(text), expected);
+        EXPECT_EQ(Direct<UserItemEntity>(text, Vornex::RowAllocation::OneBlock), expected);
     }
     // A NUL after the value, as the cipher's padding leaves it.
     std::string padded = std::string(R"({"data":[{"id":1}]})") + std::string("\0\0{", 3);
@@ -360,6 +363,24 @@ TEST_F(TableFiles, RowsBoundStraightFromTheParseMatchTheValueModel) {
     }
     EXPECT_EQ(Direct<TaggedEntity>(tagged[0]),
               R"({"data":[{"id":1,"tags":[1,2,3]},{"id":2,"tags":[]}]})");
+}
+
+TEST_F(TableFiles, RowsReadAsOneBlockLieSideBySideAndOutliveTheirList) {
+    auto rows = Vornex::Serialization<UserItemEntity>::Read(
+        R"({"data":[{"id":1,"name":"a text too long for the string's own buffer"},{"id":2},)"
+        R"({"id":3,"name":"c"}]})",
+        "t", Vornex::RowAllocation::OneBlock);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].get(), rows[0].get() + 1);
+    EXPECT_EQ(rows[2].get(), rows[0].get() + 2);
+    auto first = rows[0];
+    auto last = rows[2];
+    rows.clear();
+    // The block goes with its last row only; the address sanitizer sees any early free.
+    EXPECT_EQ(first->Name(), "a text too long for the string's own buffer");
+    first.reset();
+    EXPECT_EQ(last->Id(), 3);
+    EXPECT_EQ(last->Name(), "c");
 }
 
 TEST_F(TableFiles, SerializationWrapsTheListItself) {
