@@ -1,7 +1,8 @@
 // A full master data load over every table file made by scripts/gen-master-tables with a live
-// game's row counts: on the worker pool and on one thread, the largest table alone, the whole
-// set split into reading, deciphering, parsing and binding (beside the parser alone and the
-// former path through the value model), and master data I's tables alone.
+// game's row counts: on the worker pool (replacing loaded rows, and into empty tables) and on
+// one thread, the largest table alone, the whole set split into reading, deciphering, parsing
+// and binding (beside the parser alone and the former path through the value model), and
+// master data I's tables alone.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -41,6 +42,18 @@ const std::string& TablesFolder() {
 void BM_FullLoadOnPool(benchmark::State& state) {
     auto& folder = TablesFolder();
     for (auto _ : state) benchmark::DoNotOptimize(Tarvik::MasterDataLoader::Load(folder));
+}
+
+// The load at the title of a fresh start: no rows to replace (a reload also frees the rows it
+// replaces, on the main thread).
+void BM_FirstLoadOnPool(benchmark::State& state) {
+    auto& folder = TablesFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Tarvik::MasterDataLoader::Delete();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Tarvik::MasterDataLoader::Load(folder));
+    }
 }
 
 void BM_FullLoadOneThread(benchmark::State& state) {
@@ -155,6 +168,7 @@ void BM_MasterDataOneTablesOneThread(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FullLoadOnPool)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstLoadOnPool)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullLoadOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LargestTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullSetStages)->ArgName("stage")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

@@ -33,11 +33,15 @@ void* operator new(std::size_t size) {
     Count(p);
     return p;
 }
+// The compiler takes any free in a delete for a mismatch; this operator new allocates with malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     if (!p) return;
     inUse.fetch_sub(malloc_usable_size(p));
     std::free(p);
 }
+#pragma GCC diagnostic pop
 void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }
