@@ -25,7 +25,8 @@ void Component::SetEnabled(bool enabled) {
 TaskHandle Component::StartCoroutine(Task task) {
     if (!node_ || destroying_ || IsDestroyed() || !node_->ActiveInHierarchy()) {
         Log::Error(std::string("Coroutine couldn't be started because the node of ") +
-                   std::string(TypeName()) + " is inactive or destroyed");
+                   std::string(TypeName()) + (node_ ? " ('" + node_->Name() + "')" : "") +
+                   " is inactive or destroyed");
         return {};
     }
     return TaskHandle(node_->GetRuntime().Scheduler().Start(this, std::move(task)));

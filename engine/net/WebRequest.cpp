@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 
@@ -175,6 +176,42 @@ void WebRequest::SetTimeout(int seconds) {
     timeoutSeconds_ = seconds;
 }
 
+void WebRequest::FollowRedirectsWithin(std::string baseUrl) {
+    if (sent_) throw std::logic_error("WebRequest: the redirect rule cannot change after sending");
+    redirectBase_ = std::move(baseUrl);
+}
+
+bool WebRequest::IsSameOrigin(const std::string& url, const std::string& baseUrl) {
+    struct Origin {
+        std::string scheme, host, port;
+        bool ok = false;
+    };
+    auto origin = [](const std::string& text) {
+        Origin o;
+        CURLU* u = curl_url();
+        if (!u) return o;
+        if (curl_url_set(u, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
+            char *scheme = nullptr, *host = nullptr, *port = nullptr;
+            if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+                curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+                o.scheme = scheme;
+                o.host = host;
+                o.port = port;
+                o.ok = true;
+            }
+            curl_free(scheme);
+            curl_free(host);
+            curl_free(port);
+        }
+        curl_url_cleanup(u);
+        return o;
+    };
+    Origin a = origin(url), b = origin(baseUrl);
+    return a.ok && b.ok && EqualsIgnoreCase(a.scheme, b.scheme) &&
+           EqualsIgnoreCase(a.host, b.host) && a.port == b.port;
+}
+
 void WebRequest::SetUploadHandler(std::unique_ptr<UploadHandlerRaw> handler) {
     if (sent_) throw std::logic_error("WebRequest: the upload handler cannot change after sending");
     upload_ = std::move(handler);
@@ -285,24 +322,29 @@ void GlobalInit() {
     });
 }
 
-size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    auto* r = static_cast<WebRequest*>(user);
-    size_t n = size * count;
-    if (auto* h = r->GetDownloadHandler())
-        if (!h->ReceiveData(reinterpret_cast<const std::uint8_t*>(data), n)) return 0;
-    return n;
-}
-
 }  // namespace
 
 struct WebRequestCallbacks {
+    static size_t Body(char* data, size_t size, size_t count, void* user) {
+        auto* r = static_cast<WebRequest*>(user);
+        size_t n = size * count;
+        // The body of a redirect that may be followed is not the file.
+        if (r->currentStatus_ >= 300 && r->currentStatus_ < 400 && r->MayFollowRedirects())
+            return n;
+        if (auto* h = r->GetDownloadHandler())
+            if (!h->ReceiveData(reinterpret_cast<const std::uint8_t*>(data), n)) return 0;
+        return n;
+    }
     static size_t Header(char* data, size_t size, size_t count, void* user) {
         auto* r = static_cast<WebRequest*>(user);
         size_t n = size * count;
         std::string line = Trim(std::string(data, n));
         if (line.rfind("HTTP/", 0) == 0) {  // a new response (after a redirect or 100): start over
             r->responseHeaders_.clear();
-            r->statusLine_ = line;  // the status line, for the error text of 4xx and 5xx
+            r->statusLine_ = line;  // the status line, for the error text of 3xx to 5xx
+            std::size_t space = line.find(' ');
+            r->currentStatus_ =
+                space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
         } else if (auto colon = line.find(':'); colon != std::string::npos && colon > 0) {
             r->responseHeaders_[Trim(line.substr(0, colon))] = Trim(line.substr(colon + 1));
         }
@@ -346,15 +388,17 @@ void WebRequestDriver::Start(WebRequest& r) {
     r.easy_ = easy;
     r.driver_ = this;
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorDetail_.data());
-    curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+    r.currentUrl_ = r.url_;
+    r.redirects_ = 0;
+    curl_easy_setopt(easy, CURLOPT_URL, r.currentUrl_.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
-    // Only HTTP(S), also after redirects: a server cannot send the client to file:// or others.
+    // libcurl follows nothing itself (it would turn a POST into a GET on any host): the step
+    // follows the redirects the request allows, one at a time.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // Only HTTP(S): a server cannot send the client to file:// or others.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestCallbacks::Body);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestCallbacks::Header);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r);
@@ -400,6 +444,27 @@ void WebRequestDriver::Start(WebRequest& r) {
         return;
     }
     active_.push_back(&r);
+}
+
+bool WebRequestDriver::FollowRedirect(WebRequest& r) {
+    if (!r.MayFollowRedirects() || r.redirects_ >= WebRequest::kMaxRedirects) return false;
+    auto* easy = static_cast<CURL*>(r.easy_);
+    char* location = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+        return false;
+    std::string target = location;
+    if (!WebRequest::IsSameOrigin(target, r.redirectBase_)) {
+        Log::Warning("WebRequest: a redirect of " + r.url_ + " leaves its host; not followed");
+        return false;
+    }
+    auto* multi = static_cast<CURLM*>(multi_);
+    curl_multi_remove_handle(multi, easy);
+    r.currentUrl_ = std::move(target);
+    ++r.redirects_;
+    r.currentStatus_ = 0;
+    curl_easy_setopt(easy, CURLOPT_URL, r.currentUrl_.c_str());
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) return false;
+    return true;
 }
 
 void WebRequestDriver::Detach(WebRequest& r) {
@@ -451,9 +516,10 @@ void WebRequestDriver::Step() {
             r->responseCode_ = status;
             std::string statusLine = r->statusLine_;
             std::string detail = r->errorDetail_.c_str();
+            if (code == CURLE_OK && status >= 300 && status < 400 && FollowRedirect(*r)) continue;
             Detach(*r);
             if (code == CURLE_OK) {
-                if (status >= 400)
+                if (status >= 300)
                     r->Finish(WebRequestResult::ProtocolError,
                               statusLine.rfind("HTTP/", 0) == 0
                                   ? statusLine

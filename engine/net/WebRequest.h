@@ -82,6 +82,14 @@ public:
     int Timeout() const { return timeoutSeconds_; }
     void SetTimeout(int seconds);
 
+    // No redirect is followed by default: a 3xx finishes the request as an HTTP error. With a
+    // base URL set, a GET follows redirects whose target keeps that URL's scheme, host and
+    // port (at most kMaxRedirects); any other target finishes it as the 3xx.
+    static constexpr int kMaxRedirects = 10;
+    void FollowRedirectsWithin(std::string baseUrl);
+    // True when a URL has the scheme, host and port of the base (names compared without case).
+    static bool IsSameOrigin(const std::string& url, const std::string& baseUrl);
+
     void SetUploadHandler(std::unique_ptr<UploadHandlerRaw> handler);
     UploadHandlerRaw* GetUploadHandler() const { return upload_.get(); }
     void SetDownloadHandler(std::unique_ptr<DownloadHandler> handler);
@@ -98,9 +106,9 @@ public:
     WebRequestResult Result() const { return result_; }
     // Transport failures, aborts and timeouts.
     bool IsNetworkError() const { return result_ == WebRequestResult::ConnectionError; }
-    // A status of 400 or above.
+    // A status of 300 or above (a redirect that was not followed included).
     bool IsHttpError() const { return result_ == WebRequestResult::ProtocolError; }
-    // Empty on success; set for transport failures and for statuses of 400 and above.
+    // Empty on success; set for transport failures and for statuses of 300 and above.
     const std::string& Error() const { return error_; }
     // 0 until a server has answered.
     long ResponseCode() const { return responseCode_; }
@@ -119,6 +127,10 @@ private:
     friend struct WebRequestCallbacks;
     friend class WebRequestAsyncOperation;
     void Finish(WebRequestResult result, std::string error);
+    // A GET or HEAD without a body whose redirects within redirectBase_ are followed.
+    bool MayFollowRedirects() const {
+        return !redirectBase_.empty() && !upload_ && (method_ == "GET" || method_ == "HEAD");
+    }
     void NotifyCompleted();
 
     std::string url_;
@@ -143,6 +155,10 @@ private:
     void* headerList_ = nullptr;
     double deadline_ = 0;
     std::string statusLine_;
+    long currentStatus_ = 0;  // of the response being received
+    std::string redirectBase_;
+    std::string currentUrl_;  // the URL of the transfer, after the redirects followed
+    int redirects_ = 0;
     std::string errorDetail_;
 };
 

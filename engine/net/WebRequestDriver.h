@@ -31,6 +31,8 @@ public:
 
 private:
     void Detach(WebRequest& request);
+    // Sends a finished 3xx on to its target when the request allows it; false to finish it.
+    bool FollowRedirect(WebRequest& request);
     Runtime& runtime_;
     void* multi_;
     std::vector<WebRequest*> active_;

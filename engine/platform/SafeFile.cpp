@@ -124,6 +124,10 @@ public:
             fail("cannot replace the file", e);
 
         // The rename lasts only once the folder is on the disk too.
+        FlushFolder(folder.string());
+    }
+
+    void FlushFolder(const std::string& folder) {
         int dir = -1;
         if (int e = Run(SafeFile::Call::OpenFolder, [&] {
                 dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -163,6 +167,10 @@ void SafeFile::ReplaceWithTemp(int fd, const std::string& tempPath, const std::s
     }
     std::lock_guard lock(TargetLock(path));
     Writer(path, tempPath).Replace(fd, {});
+}
+
+void SafeFile::FlushFolder(const std::string& folder, const std::string& target) {
+    Writer(target, TempPathOf(target)).FlushFolder(folder.empty() ? std::string(".") : folder);
 }
 
 void SafeFile::SetFaultHook(FaultHook hook) {

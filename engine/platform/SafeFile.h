@@ -50,6 +50,11 @@ public:
     // temporary removed on any failure before the rename.
     static void ReplaceWithTemp(int fd, const std::string& tempPath, const std::string& path);
 
+    // Flushes a folder so the renames made in it last across a power cut: its open, flush and
+    // close are the OpenFolder, SyncFolder and CloseFolder calls of a write, and a failing one
+    // throws NotDurableError naming target (the file whose rename needs it).
+    static void FlushFolder(const std::string& folder, const std::string& target);
+
     // Test seam: asked before each call of every write; a non-zero errno it returns fails that
     // call as the system would. Empty to clear.
     using FaultHook = std::function<int(Call call)>;

@@ -26,14 +26,13 @@ bool HasControl(std::string_view text) {
         if (c < 0x20 || c == 0x7f) return true;
     return false;
 }
-}  // namespace
 
-bool AssetFileName::IsAcceptedName(std::string_view name) {
+bool IsPlainName(std::string_view name) {
     return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
            name.find("..") == std::string_view::npos && !HasControl(name);
 }
 
-bool AssetFileName::IsAcceptedFolder(std::string_view folder) {
+bool IsPlainFolder(std::string_view folder) {
     if (HasControl(folder) || folder.find('\\') != std::string_view::npos) return false;
     std::size_t start = 0;
     while (start <= folder.size()) {
@@ -44,6 +43,29 @@ bool AssetFileName::IsAcceptedFolder(std::string_view folder) {
         start = end + 1;
     }
     return true;
+}
+
+// The text and every form it decodes to pass the check: a server (or a proxy) that decodes
+// "%2e%2e%2f" once more must not meet a path outside the folder.
+template <class Check>
+bool PassesDecoded(std::string_view text, Check check) {
+    std::string current(text);
+    for (int round = 0; round < 4; ++round) {
+        if (!check(current)) return false;
+        std::string decoded = AssetFileName::Unescape(current);
+        if (decoded == current) return true;
+        current = std::move(decoded);
+    }
+    return false;  // still decoding: no name of ours nests escapes that deep
+}
+}  // namespace
+
+bool AssetFileName::IsAcceptedName(std::string_view name) {
+    return PassesDecoded(name, IsPlainName);
+}
+
+bool AssetFileName::IsAcceptedFolder(std::string_view folder) {
+    return PassesDecoded(folder, IsPlainFolder);
 }
 
 std::string AssetFileName::EscapeFolder(std::string_view folder) {

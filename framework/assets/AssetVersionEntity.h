@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/json/FieldTable.h"
@@ -19,7 +20,8 @@ public:
 
     int MajorVersion() const { return majorVersion; }
     int Revision() const { return revision; }
-    const std::string& Hash() const { return hash; }
+    // None when the list carries no hash for the file (the check is skipped).
+    const std::optional<std::string>& Hash() const { return hash; }
     const std::string& Name() const { return name; }
     const std::string& OriginaleName() const { return originalName; }
     bool IsFirstTime() const { return isFirstTime; }
@@ -46,7 +48,7 @@ private:
     int majorVersion = 0;
     int revision = 0;
     std::string name;
-    std::string hash;
+    std::optional<std::string> hash;
     std::string originalName;
     bool isFirstTime = false;
     std::int64_t size = 0;

@@ -7,7 +7,7 @@ namespace Vornex::Network {
 DownloadClient::DownloadClient(std::string downloadUrl, std::int64_t majorVersion,
                                std::int64_t revision,
                                std::optional<ObservableWebRequest::Headers> headers,
-                               std::string hash, Content content)
+                               std::optional<std::string> hash, Content content)
     : downloadUrl_(std::move(downloadUrl)),
       majorVersion_(majorVersion),
       revision_(revision),
@@ -21,7 +21,8 @@ std::string DownloadClient::FileName() const {
 }
 
 engine::rx::Observable<DownloadClient::ResponsePtr> DownloadClient::Call() {
-    return ExecuteGet(downloadUrl_, headers_.value_or(ObservableWebRequest::Headers{}));
+    return ExecuteGet(downloadUrl_, headers_.value_or(ObservableWebRequest::Headers{}), {},
+                      redirectBase_);
 }
 
 }  // namespace Vornex::Network

@@ -18,14 +18,18 @@ public:
 
     DownloadClient(std::string downloadUrl, std::int64_t majorVersion, std::int64_t revision,
                    std::optional<ObservableWebRequest::Headers> headers = std::nullopt,
-                   std::string hash = {}, Content content = Content::Plain);
+                   std::optional<std::string> hash = std::nullopt,
+                   Content content = Content::Plain);
 
     const std::string& DownloadUrl() const { return downloadUrl_; }
     std::int64_t MajorVersion() const { return majorVersion_; }
     std::int64_t Revision() const { return revision_; }
-    // The lowercase hex SHA-256 the file must have; empty: not checked.
-    const std::string& Hash() const { return hash_; }
+    // The SHA-256 the file must have, in hex; none: not checked. A value that is no 64-digit
+    // hex text (the empty text too) fails every file.
+    const std::optional<std::string>& Hash() const { return hash_; }
     Content ContentKind() const { return content_; }
+    // Redirects are followed only within this URL's scheme, host and port; none by default.
+    void SetRedirectBase(std::string baseUrl) { redirectBase_ = std::move(baseUrl); }
     // The URL's file name without extension: the name the file is saved and recorded under.
     std::string FileName() const;
 
@@ -38,8 +42,9 @@ private:
     std::int64_t majorVersion_;
     std::int64_t revision_;
     std::optional<ObservableWebRequest::Headers> headers_;
-    std::string hash_;
+    std::optional<std::string> hash_;
     Content content_;
+    std::string redirectBase_;
 };
 
 }  // namespace Vornex::Network

@@ -22,9 +22,11 @@ public:
 protected:
     engine::rx::Observable<ResponsePtr> ExecuteGet(const std::string& url,
                                                    ObservableWebRequest::Headers headers,
-                                                   ObservableWebRequest::Progress progress = {}) {
-        return WithErrorHandling(
-            ObservableWebRequest::GetRequest(url, std::move(headers), std::move(progress)));
+                                                   ObservableWebRequest::Progress progress = {},
+                                                   std::string redirectBase = {}) {
+        return WithErrorHandling(ObservableWebRequest::GetRequest(
+            url, std::move(headers), std::move(progress), ObservableWebRequest::kEngineLimit,
+            std::move(redirectBase)));
     }
 
     virtual engine::rx::Observable<ResponsePtr> WithErrorHandling(

@@ -30,7 +30,7 @@ public:
 
     // The finished request judged by its status: the mapped statuses fail with their
     // exception, a transport failure with WebRequestErrorException, every other status is
-    // parsed (so an error status with a reply envelope reads as that reply).
+    // parsed (so an error status of 400 and above with a reply envelope reads as that reply).
     static ResponsePtr Finish(const RequestPtr& request) {
         switch (request->ResponseCode()) {
             case BadRequestException::kStatus:
@@ -118,7 +118,8 @@ protected:
             try {
                 std::rethrow_exception(error);
             } catch (const WebRequestErrorException& e) {
-                if (!e.IsHttpError() || !e.Request()) throw;
+                // A redirect is no answer: it fails like a transport error.
+                if (!e.IsHttpError() || !e.Request() || e.StatusCode() < 400) throw;
                 return engine::rx::Return(Finish(e.Request()));
             }
         };

@@ -66,7 +66,7 @@ public:
     // The body as text when the request kept one.
     const std::optional<std::string>& Text() const { return text_; }
     int StatusCode() const { return statusCode_; }
-    // A server answered with a status of 400 and above (not a transport failure).
+    // A server answered with a status of 300 and above (not a transport failure).
     bool IsHttpError() const { return isHttpError_; }
     const std::map<std::string, std::string>& ResponseHeaders() const { return headers_; }
     const std::shared_ptr<engine::WebRequest>& Request() const { return request_; }

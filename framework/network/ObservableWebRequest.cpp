@@ -99,13 +99,76 @@ Observable<ObservableWebRequest::Bytes> ObservableWebRequest::GetAndGetBytes(std
 }
 
 Observable<RequestPtr> ObservableWebRequest::GetRequest(std::string url, Headers headers,
-                                                        Progress progress,
-                                                        int transferLimitSeconds) {
+                                                        Progress progress, int transferLimitSeconds,
+                                                        std::string redirectBase) {
     return Run(
-        [url, transferLimitSeconds] {
-            return Limited(engine::WebRequest::Get(url), transferLimitSeconds);
+        [url, transferLimitSeconds, redirectBase] {
+            RequestPtr request = Limited(engine::WebRequest::Get(url), transferLimitSeconds);
+            if (!redirectBase.empty()) request->FollowRedirectsWithin(redirectBase);
+            return request;
         },
         std::move(headers), std::move(progress));
+}
+
+namespace {
+Observable<RequestPtr> PostText(std::string url, std::string text,
+                                ObservableWebRequest::Headers headers,
+                                ObservableWebRequest::Progress progress) {
+    return Run(
+        [url, text] {
+            return Limited(engine::WebRequest::Post(url, text), ObservableWebRequest::kEngineLimit);
+        },
+        std::move(headers), std::move(progress));
+}
+}  // namespace
+
+Observable<std::string> ObservableWebRequest::Post(std::string url,
+                                                   engine::WebRequest::Fields fields,
+                                                   Progress progress) {
+    return Post(std::move(url), std::move(fields), Headers{}, std::move(progress));
+}
+
+Observable<std::string> ObservableWebRequest::Post(std::string url,
+                                                   engine::WebRequest::Fields fields,
+                                                   Headers headers, Progress progress) {
+    return PostRequest(std::move(url), std::move(fields), std::move(headers), std::move(progress))
+        .Select(BodyText);
+}
+
+Observable<std::string> ObservableWebRequest::Post(std::string url, std::string text,
+                                                   Progress progress) {
+    return Post(std::move(url), std::move(text), Headers{}, std::move(progress));
+}
+
+Observable<std::string> ObservableWebRequest::Post(std::string url, std::string text,
+                                                   Headers headers, Progress progress) {
+    return PostText(std::move(url), std::move(text), std::move(headers), std::move(progress))
+        .Select(BodyText);
+}
+
+Observable<ObservableWebRequest::Bytes> ObservableWebRequest::PostAndGetBytes(
+    std::string url, engine::WebRequest::Fields fields, Progress progress) {
+    return PostAndGetBytes(std::move(url), std::move(fields), Headers{}, std::move(progress));
+}
+
+Observable<ObservableWebRequest::Bytes> ObservableWebRequest::PostAndGetBytes(
+    std::string url, engine::WebRequest::Fields fields, Headers headers, Progress progress) {
+    return PostRequest(std::move(url), std::move(fields), std::move(headers), std::move(progress))
+        .Select(BodyBytes);
+}
+
+Observable<ObservableWebRequest::Bytes> ObservableWebRequest::PostAndGetBytes(std::string url,
+                                                                              std::string text,
+                                                                              Progress progress) {
+    return PostAndGetBytes(std::move(url), std::move(text), Headers{}, std::move(progress));
+}
+
+Observable<ObservableWebRequest::Bytes> ObservableWebRequest::PostAndGetBytes(std::string url,
+                                                                              std::string text,
+                                                                              Headers headers,
+                                                                              Progress progress) {
+    return PostText(std::move(url), std::move(text), std::move(headers), std::move(progress))
+        .Select(BodyBytes);
 }
 
 Observable<RequestPtr> ObservableWebRequest::PostRequest(std::string url,

@@ -32,11 +32,37 @@ public:
                                                    Progress progress = {});
     static engine::rx::Observable<Bytes> GetAndGetBytes(std::string url, Headers headers = {},
                                                         Progress progress = {});
+    // Form POSTs, one request per subscription: of fields, or of a text sent as one URL-encoded
+    // form value. Post emits the body as UTF-8 text, PostAndGetBytes the body bytes.
+    static engine::rx::Observable<std::string> Post(std::string url,
+                                                    engine::WebRequest::Fields fields,
+                                                    Progress progress);
+    static engine::rx::Observable<std::string> Post(std::string url,
+                                                    engine::WebRequest::Fields fields,
+                                                    Headers headers = {}, Progress progress = {});
+    static engine::rx::Observable<std::string> Post(std::string url, std::string text,
+                                                    Progress progress);
+    static engine::rx::Observable<std::string> Post(std::string url, std::string text,
+                                                    Headers headers = {}, Progress progress = {});
+    static engine::rx::Observable<Bytes> PostAndGetBytes(std::string url,
+                                                         engine::WebRequest::Fields fields,
+                                                         Progress progress);
+    static engine::rx::Observable<Bytes> PostAndGetBytes(std::string url,
+                                                         engine::WebRequest::Fields fields,
+                                                         Headers headers = {},
+                                                         Progress progress = {});
+    static engine::rx::Observable<Bytes> PostAndGetBytes(std::string url, std::string text,
+                                                         Progress progress);
+    static engine::rx::Observable<Bytes> PostAndGetBytes(std::string url, std::string text,
+                                                         Headers headers = {},
+                                                         Progress progress = {});
     // transferLimitSeconds (0: none) is the engine's own limit, which ends a transfer the caller
-    // has stopped waiting for; left out, the engine's default limit holds.
+    // has stopped waiting for; left out, the engine's default limit holds. Redirects are
+    // followed only within redirectBase's scheme, host and port (empty: none).
     static engine::rx::Observable<RequestPtr> GetRequest(std::string url, Headers headers = {},
                                                          Progress progress = {},
-                                                         int transferLimitSeconds = kEngineLimit);
+                                                         int transferLimitSeconds = kEngineLimit,
+                                                         std::string redirectBase = {});
     // Form POST of fields.
     static engine::rx::Observable<RequestPtr> PostRequest(std::string url,
                                                           engine::WebRequest::Fields fields,

@@ -18,7 +18,8 @@ void FadeManager::Awake() {
     }
     if (!driver_) return;
     driver_->SetCutoutRange(cutoutRange);
-    engine::DontDestroyOnLoad(GetNode());
+    // The cover sits below its canvas: the whole tree outlives scene loads, not a lone child.
+    engine::DontDestroyOnLoad(GetNode()->Root());
 }
 
 IFade& FadeManager::RequireDriver() const {

@@ -103,7 +103,7 @@ HttpResponse& HttpResponse::Parse(std::string_view body) {
 
     // Everything is read: only now does the reply change the device.
     Vornex::ServerTime::Initialize(time.AsString());
-    LocalUserRepository::SaveSessionId(sessionId.value_or(std::string()));
+    LocalUserRepository::SaveSessionId(sessionId);
     supported_ = std::move(supported);
     resultCode_ = resultCode;
     sessionId_ = std::move(sessionId);

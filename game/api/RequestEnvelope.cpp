@@ -41,7 +41,7 @@ std::string RequestEnvelope::WriteDateTime(const Vornex::DateTime& time) {
 
 engine::JsonDict RequestEnvelope::Build(const engine::JsonDict& data, bool isRetry) {
     engine::JsonValue sessionId = nullptr;
-    sessionId = LocalUserRepository::SessionId();
+    if (auto stored = LocalUserRepository::SessionId()) sessionId = *stored;
     engine::JsonValue serverTime = nullptr;
     if (!isRetry) {
         serverTime = WriteDateTime(Vornex::ServerTime::Now());

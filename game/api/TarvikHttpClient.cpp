@@ -187,6 +187,7 @@ bool TarvikHttpClient::IsJudged(std::exception_ptr error) {
 Observable<ResponsePtr> TarvikHttpClient::ApplyReply(Observable<ResponsePtr> source) {
     auto self = Self();
     auto applyTables = [self](const ResponsePtr& reply) -> Observable<ResponsePtr> {
+        self->CheckResult(*reply);
         std::vector<std::string> keys = self->ReplyKeys();
         std::vector<std::string> deletionKeys = self->DeletionKeys();
         if (keys.empty() && deletionKeys.empty()) return engine::rx::Return(reply);

@@ -86,6 +86,9 @@ protected:
     // The reply's table keys, and the tables with removals under "deleted".
     virtual std::vector<std::string> ReplyKeys() const { return {}; }
     virtual std::vector<std::string> DeletionKeys() const { return {}; }
+    // Checks what the caller needs of the result before any table takes the reply; throws
+    // ReplyFormatError for a reply that lacks it, which then fails as an unreadable reply.
+    virtual void CheckResult(const HttpResponse&) const {}
     // Side effects after the tables took the reply, on the main thread.
     virtual void OnReplyApplied(const HttpResponse&) {}
 

@@ -35,9 +35,12 @@ std::string DownloadManager::FileUrl(const Vornex::AssetVersionEntity& row) {
 }
 
 std::shared_ptr<DownloadClient> DownloadManager::MakeClient(const Vornex::AssetVersionEntity& row) {
-    return std::make_shared<DownloadClient>(
+    auto client = std::make_shared<DownloadClient>(
         FileUrl(row), row.MajorVersion(), row.Revision(), std::nullopt, row.Hash(),
         row.IsMasterData() ? DownloadClient::Content::Plain : DownloadClient::Content::AssetBundle);
+    // A redirect is followed only while it stays on the content host and scheme.
+    client->SetRedirectBase(AppConfig::CdnStorageUrl());
+    return client;
 }
 
 void DownloadManager::Initialize(Continuation didAssetBundleDownload, bool isFirstTime) {
@@ -74,6 +77,7 @@ engine::Task DownloadManager::DownloadAssetVersion(Self self) {
     LevelManager::SetActiveEventSystem(true);
     LoadingManager::Show();
     auto client = std::make_shared<DownloadClient>(VersionListUrl(), 1, 1);
+    client->SetRedirectBase(AppConfig::StorageUrl());
     auto onStop = [self] { return OnStopAssetVersionDownload(self); };
     auto onFinish = [self] { return OnFinishAssetVersionDownload(self); };
     engine::Task run = Downloader::StartDownload(client, onStop, onFinish);

@@ -149,6 +149,11 @@ engine::Task DownloadPresenter::OnClickTipsButton() {
 engine::Task DownloadPresenter::TipsHandler(Self self) {
     // Only a tap pages: the wait also ends without one when the screen's set-up stops the
     // button's tasks.
+    // The loop starts while the screen is still hidden: a click wait runs on the button, so it
+    // starts once the button is shown.
+    while (self && self->tipsButton && !self->tipsButton->IsActiveAndEnabled())
+        co_await engine::NextFrame();
+    if (!self || !self->tipsButton) co_return;
     auto tapped = std::make_shared<bool>(false);
     auto onResult = [tapped](engine::Node* node) { *tapped = node != nullptr; };
     auto click = Vornex::ExTrigger::OnClickAsCoroutine(self->tipsButton.Get(), onResult);

@@ -1,12 +1,10 @@
 #include "game/assets/Downloader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +35,8 @@ namespace {
 struct DownloaderState {
     explicit DownloaderState(engine::Runtime&) {}
     int progress = 0;
+    // The files the content server lacked in the last run that did not finish.
+    std::set<std::string> missingBefore;
 };
 DownloaderState& State() {
     return engine::Runtime::Get().Service<DownloaderState>();
@@ -76,16 +76,41 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Makes a rename in the folder last across a power cut.
-void SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    int failed = ::fsync(fd);
-    ::close(fd);
-    if (failed != 0) engine::Log::Warning("the asset folder could not be flushed: " + folder);
+bool IsSha256Text(const std::string& text) {
+    return text.size() == 64 && std::all_of(text.begin(), text.end(),
+                                            [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+// A kill between a staging write and its rename leaves the staged file behind: each run
+// starts from an empty staging folder.
+void EmptyStaging() {
+    const std::string staging = Vornex::ExIO::PathCombine(
+        Vornex::SaveLocationConstants::AssetBundle(), Downloader::kStagingFolder);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(staging, ec)) {
+        std::error_code removed;
+        std::filesystem::remove_all(entry.path(), removed);
+        if (removed)
+            engine::Log::Warning("a staged download could not be removed: " +
+                                 entry.path().string());
+    }
 }
 
 using SaveWait = std::shared_ptr<engine::rx::ObservableYieldInstruction<engine::rx::Unit>>;
+
+// At most this many files are received or written at once.
+constexpr int kConcurrentTransfers = 8;
+
+// One file of a run, from its transfer to its record.
+struct Job {
+    enum class Stage { Waiting, Receiving, Saving, Saved, Missing, Skipped, Failed };
+    Downloader::ClientPtr client;
+    Stage stage = Stage::Waiting;
+    std::shared_ptr<
+        engine::rx::ObservableYieldInstruction<std::shared_ptr<Vornex::Network::DownloadResponse>>>
+        received;
+    SaveWait saved;
+};
 
 // The rows are copied now, on the main thread; the pool serializes, enciphers and writes them,
 // so no frame waits on the disk. Later saves land after earlier ones.
@@ -130,11 +155,16 @@ void Downloader::SaveVerified(const DownloadClient& client, const std::vector<st
     if (!Vornex::AssetFileName::IsAcceptedName(name))
         throw DownloadRejectedError("the download " + client.DownloadUrl() +
                                     " has no file name the device can take");
-    if (!client.Hash().empty()) {
+    if (const auto& expected = client.Hash()) {
+        // A listed hash is checked: an empty or malformed one fails the file rather than
+        // turning the check off.
+        if (!IsSha256Text(*expected))
+            throw DownloadRejectedError("the file " + name + " has no valid hash in the list (\"" +
+                                        *expected + "\")");
         std::string actual = Vornex::Encrypt::SHA256ToString(data.data(), data.size());
-        if (actual != Lower(client.Hash()))
+        if (actual != Lower(*expected))
             throw DownloadRejectedError("the file " + name + " does not match its hash (" + actual +
-                                        " against " + client.Hash() + ")");
+                                        " against " + *expected + ")");
     }
     if (client.ContentKind() == DownloadClient::Content::AssetBundle) {
         std::string why;
@@ -154,7 +184,9 @@ void Downloader::SaveVerified(const DownloadClient& client, const std::vector<st
         std::filesystem::remove(staging, ec);
         throw;
     }
-    SyncFolder(folder);
+    // The file is in place, but only a flushed folder keeps the rename: until then it is not
+    // recorded, so a failure here fails the file as a failed staging write does.
+    engine::SafeFile::FlushFolder(folder, target);
 }
 
 engine::Task Downloader::StartDownload(ClientPtr client, TaskFactory onStopDownload,
@@ -177,51 +209,122 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     }
     State().progress = 0;
     StayAwake awake;
+    EmptyStaging();
     std::vector<SaveWait> saves;
-    for (const ClientPtr& client : clientList) {
-        if (!Vornex::Network::NetworkUtil::IsConnectNetwork()) {
-            awake.Restore();
-            engine::Task stop = StopRun(std::move(saves), onStopDownload);
-            co_await std::move(stop);
-            co_return;
-        }
-        auto received = client->Call().ToYieldInstruction();
-        co_await engine::WaitFor(received);
-        if (received->HasError()) {
-            if (IsNotFound(received->Error())) {
-                // Neither written nor recorded: the next update asks for it again.
-                engine::Log::Warning("the content server has no file " + client->DownloadUrl());
-                if (onProgressChanged) onProgressChanged(State().progress++);
+    std::vector<Job> jobs(clientList.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].client = clientList[i];
+    std::size_t nextStart = 0, nextRecord = 0;
+    int inFlight = 0;  // transfers and file saves not yet landed
+    bool failed = false, missing = false;
+    std::size_t firstFailed = jobs.size();
+    auto fail = [&](std::size_t i) {
+        jobs[i].stage = Job::Stage::Failed;
+        failed = true;
+        firstFailed = std::min(firstFailed, i);
+    };
+    std::set<std::string> missingNow;
+    while (nextRecord < jobs.size()) {
+        // Start transfers up to the bound, in the list's order, while nothing has failed.
+        while (!failed && nextStart < jobs.size() && inFlight < kConcurrentTransfers) {
+            Job& job = jobs[nextStart++];
+            if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
+                // Never requested: a name that would leave the asset folder.
+                engine::Log::Warning("the download " + job.client->DownloadUrl() +
+                                     " names a file outside the asset folder; not requested");
+                job.stage = Job::Stage::Skipped;
                 continue;
             }
-            engine::Log::Warning("download failed: " + client->DownloadUrl() + ": " +
-                                 engine::Log::Describe(received->Error()));
-            awake.Restore();
-            engine::Task stop = StopRun(std::move(saves), onStopDownload);
-            co_await std::move(stop);
-            co_return;
+            if (!Vornex::Network::NetworkUtil::IsConnectNetwork()) {
+                fail(nextStart - 1);
+                break;
+            }
+            job.received = job.client->Call().ToYieldInstruction();
+            job.stage = Job::Stage::Receiving;
+            ++inFlight;
         }
-        auto response = received->Result();
-        auto write = [client, response] { SaveVerified(*client, response->Data()); };
-        auto saved = engine::rx::Start(write).ToYieldInstruction();
-        co_await engine::WaitFor(saved);
-        if (saved->HasError()) {
-            engine::Log::Error("the download " + client->DownloadUrl() +
-                               " was not saved: " + engine::Log::Describe(saved->Error()));
-            awake.Restore();
-            engine::Task stop = StopRun(std::move(saves), onStopDownload);
-            co_await std::move(stop);
-            co_return;
+        // Landed transfers go to the worker pool to be checked and written.
+        for (std::size_t i = nextRecord; i < nextStart; ++i) {
+            Job& job = jobs[i];
+            if (job.stage == Job::Stage::Receiving && job.received->IsDone()) {
+                if (!job.received->HasError()) {
+                    if (i > firstFailed) {  // nothing after a failure is written
+                        job.stage = Job::Stage::Failed;
+                        --inFlight;
+                        continue;
+                    }
+                    auto response = job.received->Result();
+                    ClientPtr client = job.client;
+                    auto write = [client, response] { SaveVerified(*client, response->Data()); };
+                    job.saved = engine::rx::Start(write).ToYieldInstruction();
+                    job.stage = Job::Stage::Saving;
+                } else {
+                    --inFlight;
+                    if (IsNotFound(job.received->Error())) {
+                        job.stage = Job::Stage::Missing;
+                    } else {
+                        engine::Log::Warning("download failed: " + job.client->DownloadUrl() +
+                                             ": " + engine::Log::Describe(job.received->Error()));
+                        fail(i);
+                    }
+                }
+            } else if (job.stage == Job::Stage::Saving && job.saved->IsDone()) {
+                --inFlight;
+                if (job.saved->HasError()) {
+                    engine::Log::Error(
+                        "the download " + job.client->DownloadUrl() +
+                        " was not saved: " + engine::Log::Describe(job.saved->Error()));
+                    fail(i);
+                } else {
+                    job.stage = Job::Stage::Saved;
+                }
+            }
         }
-        LocalAssetVersionRepository::SetValue(client->FileName(), client->MajorVersion(),
-                                              client->Revision());
-        if (onProgressChanged) onProgressChanged(State().progress++);
-        if (Vornex::ExRandom::DetectFromPercent(20)) {
-            saves.push_back(SaveRecord());
-            engine::Resources::UnloadUnusedAssets();
+        // The record follows the list's order: each file once those before it are settled.
+        while (nextRecord < nextStart) {
+            Job& job = jobs[nextRecord];
+            if (job.stage == Job::Stage::Saved) {
+                LocalAssetVersionRepository::SetValue(
+                    job.client->FileName(), job.client->MajorVersion(), job.client->Revision());
+            } else if (job.stage == Job::Stage::Missing) {
+                const std::string name = job.client->FileName();
+                // Neither written nor recorded. Missing again after a retry, it is let go and
+                // the next update asks for it again; missing the first time, the run says so.
+                engine::Log::Warning("the content server has no file " + job.client->DownloadUrl());
+                missingNow.insert(name);
+                if (!State().missingBefore.contains(name)) {
+                    missing = true;
+                    ++nextRecord;
+                    continue;
+                }
+            } else if (job.stage != Job::Stage::Skipped) {
+                break;
+            }
+            ++nextRecord;
+            if (onProgressChanged) onProgressChanged(State().progress++);
+            if (job.stage == Job::Stage::Saved && Vornex::ExRandom::DetectFromPercent(20)) {
+                saves.push_back(SaveRecord());
+                engine::Resources::UnloadUnusedAssets();
+            }
         }
+        if (failed) {
+            // The files before the failure land and are recorded, and every started save ends
+            // (no write of this run races the retry); later transfers end on their own.
+            bool waiting = false;
+            for (std::size_t i = nextRecord; i < nextStart; ++i)
+                waiting |= jobs[i].stage == Job::Stage::Saving ||
+                           (i < firstFailed && jobs[i].stage == Job::Stage::Receiving);
+            if (!waiting) break;
+        }
+        if (nextRecord < jobs.size()) co_await engine::NextFrame();
     }
     awake.Restore();
+    if (failed || missing) {
+        State().missingBefore = std::move(missingNow);
+        engine::Task stop = StopRun(std::move(saves), onStopDownload);
+        co_await std::move(stop);
+        co_return;
+    }
+    State().missingBefore.clear();
     saves.push_back(SaveRecord());
     engine::Task saved = FinishSaves(std::move(saves));
     co_await std::move(saved);

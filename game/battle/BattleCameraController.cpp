@@ -9,9 +9,9 @@
 #include "engine/rx/Observable.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleLookup.h"
-#include "game/shell/presenter/IBattlePresenter.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterStageRepository.h"
+#include "game/shell/presenter/IBattlePresenter.h"
 
 namespace Tarvik {
 
@@ -232,12 +232,12 @@ engine::Task BattleCameraController::StartControl() {
 }
 
 void BattleCameraController::StartShake() {
-    if (shaking || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    // Every shock wave shakes: a shake that starts during another adds its turn to it.
+    if (!GetNode() || !GetNode()->ActiveInHierarchy()) return;
     StartCoroutine(Shake());
 }
 
 engine::Task BattleCameraController::Shake() {
-    shaking = true;
     ++shakes;
     float t = 0;
     while (t < 1) {
@@ -248,7 +248,6 @@ engine::Task BattleCameraController::Shake() {
         co_await engine::NextFrame();
     }
     GetNode()->SetLocalEulerAngles({0, 0, 0});
-    shaking = false;
 }
 
 }  // namespace Tarvik

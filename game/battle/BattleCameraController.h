@@ -49,7 +49,7 @@ public:
     engine::Task StartEffect();
     engine::Task StartControl();
     engine::Task Shake();
-    // Starts a shake unless one is running.
+    // Starts a shake, also while another runs.
     void StartShake();
 
     void GetTargetPosition();
@@ -104,7 +104,6 @@ private:
     bool touchBoundsDisable = false;
     bool ready = false;
     bool followParentShown = true;
-    bool shaking = false;
     int shakes = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "tests/support/FakeContentServer.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         }
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
+        // Ends with whoever started it, even one killed outright (a script or test timing out).
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         tarvik_test::FakeContentServer server;
         if (!content.empty()) {
             server.LoadContent(content);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "tests/support/FakeGameServer.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // Ends with whoever started it, even one killed outright (a script or test timing out).
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     tarvik_test::FakeGameServer server(options);
     std::cout << server.BaseUrl() << std::endl;
     while (!stop) ::pause();

@@ -121,17 +121,15 @@ std::string FakeContentServer::RowsJson(const std::vector<File>& files) {
     for (const File& f : files) {
         std::string hash = f.hash.empty()
                                ? Vornex::Encrypt::SHA256ToString(f.bytes.data(), f.bytes.size())
-                           : f.hash == "-" ? std::string()
-                                           : f.hash;
-        w.BeginObject()
-            .Key("majorVersion")
+                               : f.hash;
+        w.BeginObject();
+        if (f.hash != "-") w.Key("hash").String(hash);
+        w.Key("majorVersion")
             .Int(f.majorVersion)
             .Key("revision")
             .Int(f.revision)
             .Key("name")
             .String(f.name)
-            .Key("hash")
-            .String(hash)
             .Key("originalName")
             .String(f.originalName.empty() ? f.name : f.originalName)
             .Key("isFirstTime")

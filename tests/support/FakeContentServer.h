@@ -26,7 +26,7 @@ public:
         int revision = 1;
         bool isFirstTime = false;
         std::string originalName;
-        // The listed hash; empty: the SHA-256 of the bytes. "-": none listed.
+        // The listed hash; empty: the SHA-256 of the bytes. "-": no hash field in the row.
         std::string hash;
     };
 

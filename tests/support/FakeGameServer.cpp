@@ -455,6 +455,12 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
                 case FaultKind::DropBeforeApply:
                     response.damage = Damage::DropConnection;
                     return response;
+                case FaultKind::Redirect301:
+                    response.status = 301;
+                    response.headers.emplace_back("Location", "http://127.0.0.1:9/elsewhere");
+                    response.body = Envelope(0, engine::JsonDict{}, NextStamp(stamp), sessionId_,
+                                             engine::JsonDict{});
+                    return response;
                 default:
                     break;
             }

@@ -76,6 +76,7 @@ public:
         NonNumericCode,   // processed, "resultCode" is a text that is no number
         ErrorsNotObject,  // not processed: `resultCode` with "errors" a text
         BadServerTime,    // processed, "serverTime" is no date
+        Redirect301,      // not processed: a 301 elsewhere whose body is a success envelope
     };
     struct Fault {
         FaultKind kind = FaultKind::Status500;

@@ -62,6 +62,12 @@ void ExecuteMigrationHttpClient::OnTarvikException(const TarvikException& error)
     MigrationFailedDialog::Show();
 }
 
+void ExecuteMigrationHttpClient::CheckResult(const HttpResponse& reply) const {
+    const engine::JsonValue* uuid = reply.Result() ? reply.Result()->Find("uuid") : nullptr;
+    if (!uuid || !uuid->IsString() || uuid->AsString().empty())
+        throw ReplyFormatError("ExecuteMigration: the reply's result carries no uuid");
+}
+
 void ExecuteMigrationHttpClient::OnReplyApplied(const HttpResponse&) {
     ClientSteps::RefreshStaminaAndLevel();
 }

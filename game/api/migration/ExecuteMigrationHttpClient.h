@@ -26,6 +26,9 @@ public:
 protected:
     engine::JsonDict RequestData() const override;
     std::vector<std::string> ReplyKeys() const override { return Keys(); }
+    // The caller stores result.uuid: a reply without one is unreadable, so the call has one
+    // outcome (a failure, no table applied) rather than a success with nothing to store.
+    void CheckResult(const HttpResponse& reply) const override;
     void OnReplyApplied(const HttpResponse& reply) override;
 
 private:

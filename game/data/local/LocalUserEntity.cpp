@@ -25,7 +25,7 @@ LocalUserEntity& LocalUserEntity::SetUuid(std::string value) {
     uuid = std::move(value);
     return *this;
 }
-LocalUserEntity& LocalUserEntity::SetSessionId(std::string value) {
+LocalUserEntity& LocalUserEntity::SetSessionId(std::optional<std::string> value) {
     sessionId = std::move(value);
     return *this;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/data/EntityBase.h"
@@ -14,7 +15,7 @@ namespace Tarvik {
 
 #define TARVIK_LOCAL_USER_COLUMNS(KEY, COL, DATE)                   \
     COL(std::string, uuid, Uuid)                                    \
-    COL(std::string, sessionId, SessionId)                          \
+    COL(std::optional<std::string>, sessionId, SessionId)           \
     COL(std::int32_t, lastSelectPartyNumber, LastSelectPartyNumber) \
     COL(std::int32_t, lastRank, LastRank)                           \
     COL(GameState, gameStateInTutorial, GameStateInTutorial)        \
@@ -34,7 +35,8 @@ public:
     bool Enable() const override { return true; }
 
     LocalUserEntity& SetUuid(std::string value);
-    LocalUserEntity& SetSessionId(std::string value);
+    // Null when the last reply carried none; sent back as null.
+    LocalUserEntity& SetSessionId(std::optional<std::string> value);
     LocalUserEntity& SetLastSelectPartyNumber(std::int32_t value);
     LocalUserEntity& SetLastRank(std::int32_t value);
     LocalUserEntity& SetMigrationFlag(bool value);

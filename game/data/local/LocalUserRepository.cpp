@@ -25,9 +25,9 @@ std::string LocalUserRepository::UuId() {
     auto row = FirstOrNull();
     return row ? row->Uuid() : std::string();
 }
-std::string LocalUserRepository::SessionId() {
+std::optional<std::string> LocalUserRepository::SessionId() {
     auto row = FirstOrNull();
-    return row ? row->SessionId() : std::string();
+    return row ? row->SessionId() : std::optional<std::string>(std::string());
 }
 std::int32_t LocalUserRepository::LastSelectPartyNumber() {
     auto row = FirstOrNull();
@@ -92,7 +92,7 @@ void LocalUserRepository::SaveUUId(const std::string& uuid) {
     Record().SetUuid(uuid);
     SaveSync(true);
 }
-void LocalUserRepository::SaveSessionId(const std::string& sessionId) {
+void LocalUserRepository::SaveSessionId(const std::optional<std::string>& sessionId) {
     Record().SetSessionId(sessionId);
     SaveSync(true);
 }

@@ -16,7 +16,8 @@ namespace Tarvik {
 class LocalUserRepository : public LocalRepositoryBase<LocalUserEntity, LocalUserRepository> {
 public:
     static std::string UuId();
-    static std::string SessionId();
+    // The empty text without a record; null when the last reply carried a null session id.
+    static std::optional<std::string> SessionId();
     static std::int32_t LastSelectPartyNumber();
     static std::int32_t LastRank();
     // No value without a record, for an empty text, or for a text that reads as no date (the
@@ -39,7 +40,7 @@ public:
     // The "uuid" of a reply's result dictionary.
     static void SaveUUId(const engine::JsonValue& result);
     static void SaveUUId(const std::string& uuid);
-    static void SaveSessionId(const std::string& sessionId);
+    static void SaveSessionId(const std::optional<std::string>& sessionId);
     static void SaveLastSelectPartyNumber(std::int32_t number);
     static void SaveLastRank(std::int32_t rank);
     static void SaveShouldGetUserData(bool value);

@@ -8,8 +8,9 @@ namespace Tarvik {
 
 int MasterGameConstantRepository::IntValue(std::string_view key) {
     auto row = FindBy([key](const MasterGameConstantEntity& r) { return r.Key() == key; });
-    if (!row)
-        throw std::out_of_range("MasterGameConstant: no row of key \"" + std::string(key) + "\"");
+    // An absent constant reads as 0, like an absent value: the callers compare ranks and
+    // levels with it and must not fail on a master file that lacks a row.
+    if (!row) return 0;
     return Vornex::ExNumber::ToInt(row->Value().value_or(""), 0);
 }
 

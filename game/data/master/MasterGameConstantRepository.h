@@ -41,8 +41,8 @@ public:
     // One reader per constant, named like its key; each searches the table anew.
     TARVIK_MASTER_GAME_CONSTANT_KEYS(TARVIK_MASTER_GAME_CONSTANT_READER_)
 
-    // The value of the row of that key as an integer; 0 when the value is missing or no
-    // number. A missing row is an error: the master data lacks a constant the game relies on.
+    // The value of the row of that key as an integer; 0 when the row or its value is missing,
+    // or the value is no number.
     static int IntValue(std::string_view key);
 };
 

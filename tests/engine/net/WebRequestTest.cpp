@@ -141,6 +141,57 @@ TEST_F(WebRequestTest, HttpErrorStatusesCarryCodeErrorTextAndBody) {
     }
 }
 
+// No redirect is followed unless the request allows it, and then only to its own origin, never
+// for a POST (libcurl would resend it as a GET).
+TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheAllowedOrigin) {
+    FakeHttpServer other;
+    other.Route("*", "/file", [](auto&) { return FakeHttpServer::Response{200, "elsewhere"}; });
+    other.Start();
+    server.Route("*", "/file", [](auto&) { return FakeHttpServer::Response{200, "the file"}; });
+    auto moved = [](std::string to) {
+        return [to](const FakeHttpServer::Request&) {
+            return FakeHttpServer::Response{301, "moved", "text/plain", {{"Location", to}}};
+        };
+    };
+    server.Route("*", "/here", moved("/file"));
+    server.Route("*", "/away", moved(other.Url("/file")));
+    server.Route("*", "/loop", moved("/loop"));
+    const std::string base = server.Url("/");
+    struct Case {
+        const char* what;
+        std::string method, path, allowed;
+        long code;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"GET, none allowed", "GET", "/here", "", 301, "moved"},
+        {"POST, none allowed", "POST", "/here", "", 301, "moved"},
+        {"GET within the origin", "GET", "/here", base, 200, "the file"},
+        {"GET to another port", "GET", "/away", base, 301, ""},
+        {"POST even within the origin", "POST", "/here", base, 301, "moved"},
+        {"a redirect loop", "GET", "/loop", base, 301, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto req = c.method == "GET" ? WebRequest::Get(server.Url(c.path))
+                                     : WebRequest::PostBytes(server.Url(c.path), {'x'});
+        if (!c.allowed.empty()) req->FollowRedirectsWithin(c.allowed);
+        req->SendWebRequest();
+        ASSERT_TRUE(Finish(*req));
+        EXPECT_EQ(req->ResponseCode(), c.code);
+        EXPECT_EQ(req->IsHttpError(), c.code >= 300);
+        EXPECT_EQ(req->Result() == WebRequestResult::Success, c.code == 200);
+        EXPECT_EQ(req->GetDownloadHandler()->Text(), c.body);
+        if (c.code != 200) EXPECT_EQ(req->Error().rfind("HTTP/1.1 301", 0), 0u) << req->Error();
+    }
+    EXPECT_EQ(other.CountReceived("/file"), 0);
+    EXPECT_EQ(server.CountReceived("/loop"), 1 + WebRequest::kMaxRedirects);
+    EXPECT_TRUE(WebRequest::IsSameOrigin("HTTP://127.0.0.1:80/x", "http://127.0.0.1/"));
+    EXPECT_FALSE(WebRequest::IsSameOrigin("https://127.0.0.1/x", "http://127.0.0.1/"));
+    EXPECT_FALSE(WebRequest::IsSameOrigin("http://127.0.0.1.evil/x", "http://127.0.0.1/"));
+    EXPECT_FALSE(WebRequest::IsSameOrigin("not a url", "http://127.0.0.1/"));
+}
+
 TEST_F(WebRequestTest, TransportFailuresAreNetworkErrorsWithText) {
     std::string body(10000, 'x');
     server.Route("GET", "/drop", [&](auto&) {

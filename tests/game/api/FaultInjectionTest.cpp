@@ -282,11 +282,14 @@ TEST_F(FaultInjection, EachAccountClientSurvivesALostReply) {
                                               "GetMigrationUserInfo",
                                               "ExecuteMigration"};
     // Each answers whatever its data: this is about the pipeline, not the values.
+    // (A transfer's reply always names the account's uuid, which its caller stores.)
     for (const std::string& api : account)
-        server.Handle(api, [](const auto&, engine::JsonDict& world) {
+        server.Handle(api, [api](const auto&, engine::JsonDict& world) {
             tarvik_test::FakeGameServer::Reply reply;
-            reply.result = engine::JsonDict{
+            engine::JsonDict result{
                 {"userBasicInfo", world.At("tables").AsDict()->At("userBasicInfo")}};
+            if (api == "ExecuteMigration") result.Set("uuid", "moved-uuid");
+            reply.result = result;
             return reply;
         });
     for (const std::string& api : account) {

@@ -280,6 +280,26 @@ TEST_F(Pipeline, CallRetryApiRunsExactlyOneCallback) {
     EXPECT_EQ(outcome->failures, 0);
 }
 
+// A redirect is no answer, whatever its body holds: the call is not followed elsewhere and
+// gets the retry dialog; the retry is posted to the game server again.
+TEST_F(Pipeline, ARedirectIsAnHttpErrorWithTheRetryDialog) {
+    using Kind = tarvik_test::FakeGameServer::FaultKind;
+    server.InjectFault("StartBattle", {Kind::Redirect301});
+    auto c = Client("StartBattle");
+    auto outcome = Run(c);
+    WaitForDialog();
+    ASSERT_TRUE(client.TopDialog());
+    EXPECT_EQ(client.TitleOf(*client.TopDialog()), "リトライ");
+    EXPECT_EQ(outcome->successes, 0);
+    EXPECT_EQ(c->hooksRun, 0);
+    EXPECT_TRUE(LocalLastApiRepository::IsLastApiFailure());
+    ASSERT_TRUE(client.PressDialogButton(1));
+    ASSERT_TRUE(RunUntilDone());
+    EXPECT_EQ(outcome->successes, 1);
+    EXPECT_EQ(c->hooksRun, 1);
+    EXPECT_EQ(server.CallsOf("StartBattle").size(), 2u);
+}
+
 TEST_F(Pipeline, AStoppedTaskStillAppliesTheReplyAndSettlesTheRecord) {
     server.InjectFault("StartBattle", {tarvik_test::FakeGameServer::FaultKind::Hold});
     auto c = Client("StartBattle");

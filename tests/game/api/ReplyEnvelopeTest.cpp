@@ -8,6 +8,7 @@
 #include "framework/data/PathManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/api/HttpResponse.h"
+#include "game/api/RequestEnvelope.h"
 #include "game/api/TarvikException.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "tests/support/TestRuntime.h"
@@ -120,7 +121,7 @@ TEST_F(ReplyEnvelope, ParseTable) {
             case Kind::Success:
                 EXPECT_NO_THROW(response.Parse(c.body));
                 EXPECT_EQ(*Vornex::ServerTime::GetBaseServerTimeStamp(), "2024/05/10 12:00:00");
-                EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), response.SessionId().value_or(""));
+                EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), response.SessionId());
                 break;
             case Kind::Failure:
                 try {
@@ -158,7 +159,14 @@ TEST_F(ReplyEnvelope, ASuccessExposesItsFields) {
 
     HttpResponse nulls;
     nulls.Parse(Reply("sessionId", "null"));
-    EXPECT_TRUE(Tarvik::LocalUserRepository::SessionId().empty());
+    // A null session id stays null: in the record, across a reload, and in the next request.
+    EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), std::nullopt);
+    Tarvik::LocalUserRepository::DeleteAll();
+    Tarvik::LocalUserRepository::LoadSync(true);
+    EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), std::nullopt);
+    EXPECT_TRUE(Tarvik::RequestEnvelope::Build({}, false).At("SessionId").IsNull());
+    Tarvik::LocalUserRepository::SaveSessionId(std::string());
+    EXPECT_EQ(Tarvik::RequestEnvelope::Build({}, false).At("SessionId").AsString(), "");
     HttpResponse array;
     array.Parse(Reply("result", "[]"));
     EXPECT_FALSE(array.Result());

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -65,7 +66,16 @@ TEST_F(DownloadFlow, AnEmptyDeviceDownloadsEverythingBehindThePopupAndContinuesO
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->TotalCount(), 3);
     auto texts = RunFiles(screen);
-    EXPECT_EQ(texts, (std::vector<std::string>{"0.00%", "33.33%", "66.67%", "100.00%"}));
+    // Files land together now, several in a frame: the label rises through the thirds.
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.front(), "0.00%");
+    EXPECT_EQ(texts.back(), "100.00%");
+    for (const std::string& text : texts)
+        EXPECT_TRUE(text == "0.00%" || text == "33.33%" || text == "66.67%" || text == "100.00%")
+            << text;
+    EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end(), [](const auto& x, const auto& y) {
+        return std::stod(x) < std::stod(y);
+    }));
     EXPECT_EQ(screen->progressImage->FillAmount(), 1.0f);
     EXPECT_EQ(engine::Screen::SleepTimeoutSetting(), engine::SleepTimeout::SystemSetting);
     EXPECT_EQ(*continued, 0);
@@ -205,8 +215,11 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
         EXPECT_NE(Record(a), nullptr);
         EXPECT_FALSE(OnDisk(bad.name));
         EXPECT_EQ(Record(bad.name), nullptr);
-        EXPECT_FALSE(OnDisk(cName));
-        EXPECT_EQ(Listing(), Sorted({a, ListName()}));
+        // c may have arrived beside b, but nothing after a failure is recorded.
+        EXPECT_EQ(Record(cName), nullptr);
+        auto listing = Listing();
+        std::erase(listing, cName);
+        EXPECT_EQ(listing, Sorted({a, ListName()}));
         for (auto& file : Listing()) EXPECT_EQ(file.find(".."), std::string::npos) << file;
         EXPECT_EQ(engine::Screen::SleepTimeoutSetting(), engine::SleepTimeout::SystemSetting);
 
@@ -231,6 +244,54 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
     }
 }
 
+// A run that misses a file says so; missing again after the retry, the file is logged and left
+// out, the player goes on, and the next update asks for it again.
+// A list that carries hashes checks every file: an empty or malformed hash fails its file
+// instead of turning the check off; only a row without the hash field is not checked.
+TEST_F(DownloadFlow, AnEmptyOrMalformedListedHashFailsTheFile) {
+    struct Case {
+        std::string asset, listedHash;  // listedHash: "" the right one, "-" no field
+        bool saved;
+    };
+    const std::vector<Case> cases = {
+        {"right", "", true},        {"no field", "-", true},
+        {"empty", "\"\"", false},   {"malformed", "not-a-sha-256", false},
+        {"short", "abc123", false},
+    };
+    std::string rows = "[";
+    std::vector<std::string> names;
+    for (const Case& c : cases) {
+        tarvik_test::FakeContentServer::File f;
+        f.name = Vornex::Encrypt::MD5ToString(c.asset);
+        engine::AssetBundleWriter writer(f.name);
+        writer.AddText(c.asset, ".txt", "text of " + c.asset);
+        f.bytes = writer.Build();
+        f.hash = c.listedHash == "\"\"" ? "-" : c.listedHash;
+        content.AddFile(f);
+        names.push_back(f.name);
+    }
+    // The empty hash is written into the published rows as it would arrive.
+    std::string list = content.ListJson();
+    list = list.substr(8, list.size() - 9);
+    const std::string emptyRow = "{\"majorVersion\":1,\"revision\":1,\"name\":\"" + names[2];
+    ASSERT_NE(list.find(emptyRow), std::string::npos);
+    list.replace(list.find(emptyRow), 1, "{\"hash\":\"\",");
+    content.SetListRows(list);
+
+    StartUpdate();
+    auto* screen = AcceptPopup();
+    ASSERT_NE(screen, nullptr);
+    RunFiles(screen);
+    Vornex::AlertDialog* dialog = WaitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(tarvik_test::ClientHarness::TitleOf(*dialog), "通信エラー");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].asset);
+        EXPECT_EQ(OnDisk(names[i]), cases[i].saved);
+        EXPECT_EQ(Record(names[i]) != nullptr, cases[i].saved);
+    }
+}
+
 TEST_F(DownloadFlow, AFileTheServerLacksIsLoggedNotRecordedAndAskedForAgain) {
     std::string a = AddBundle("a");
     std::string missing = AddBundle("missing");
@@ -239,7 +300,12 @@ TEST_F(DownloadFlow, AFileTheServerLacksIsLoggedNotRecordedAndAskedForAgain) {
     auto* screen = AcceptPopup();
     ASSERT_NE(screen, nullptr);
     auto texts = RunFiles(screen);
+    EXPECT_EQ(texts.back(), "50.00%");
+    EXPECT_EQ(*continued, 0);
+    AnswerRetry();
+    texts = RunFiles(screen);
     EXPECT_EQ(texts.back(), "100.00%");
+    EXPECT_EQ(content.CountRequests(missing), 2);
     AnswerCompleted();
     ASSERT_TRUE(RunUntilContinued());
     EXPECT_TRUE(OnDisk(a));
@@ -266,10 +332,13 @@ TEST_F(DownloadFlow, NamesThatCouldLeaveTheFolderAreSkippedAndWriteNothing) {
     // The good row plus rows whose names or folders reach outside.
     std::string list = rows.substr(8, rows.size() - 9);  // the array of {"data":[...]}
     list.pop_back();
-    for (const char* evil : {"../evil", "sub/evil", "..", "a\\\\b", ""})
+    // Percent-encoded forms too: they decode to a path outside the folder.
+    for (const char* evil : {"../evil", "sub/evil", "..", "a\\\\b", "", "%2e%2e%2fevil", "%2E%2E",
+                             "sub%2Fevil", "%252e%252e%252fevil", "a%5cb"})
         list += ",{\"majorVersion\":1,\"revision\":1,\"name\":\"" + std::string(evil) +
                 "\",\"folderName\":\"Bundles\",\"size\":1}";
-    list += ",{\"majorVersion\":1,\"revision\":1,\"name\":\"x\",\"folderName\":\"../../up\"}]";
+    list += ",{\"majorVersion\":1,\"revision\":1,\"name\":\"x\",\"folderName\":\"../../up\"}";
+    list += ",{\"majorVersion\":1,\"revision\":1,\"name\":\"y\",\"folderName\":\"%2e%2e/up\"}]";
     content.SetListRows(list);
     StartUpdate();
     auto* screen = AcceptPopup();
@@ -316,6 +385,50 @@ TEST_F(DownloadFlow, AFailingWriteKeepsTheOldFileAndEveryRecord) {
     for (auto& file : Listing()) EXPECT_EQ(file.find(".."), std::string::npos) << file;
     // The failing saves of the record were reported.
     EXPECT_TRUE(client.log.HasError("was not saved"));
+}
+
+// The renamed file lasts only once its folder is flushed: a failing open, flush or close of the
+// folder fails the file like a failing write, and it is not recorded.
+TEST_F(DownloadFlow, AFolderFlushThatFailsLeavesTheFileUnrecorded) {
+    using Call = engine::SafeFile::Call;
+    for (Call failing : {Call::OpenFolder, Call::SyncFolder, Call::CloseFolder}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        LocalAssetVersionRepository::DeleteAll();
+        fs::remove_all(AssetFolder());
+        std::string a = AddBundle("flushed-" + std::to_string(static_cast<int>(failing)));
+        StartUpdate();
+        ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+        {
+            tarvik_test::FaultHookScope broken(
+                [failing](Call call) { return call == failing ? EIO : 0; });
+            Vornex::ExTrigger::OnForceClick(Find<Tarvik::DownloadPopPresenter>()->allButton.Get());
+            ASSERT_TRUE(client.RunUntilScreen("Download", kPatientFrames));
+            Vornex::AlertDialog* dialog = WaitForDialog();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(tarvik_test::ClientHarness::TitleOf(*dialog), "通信エラー");
+            EXPECT_EQ(Record(a), nullptr);
+            EXPECT_TRUE(client.log.HasError("was not saved"));
+        }
+        AnswerRetry();
+        AnswerCompleted();
+        ASSERT_TRUE(RunUntilContinued(*continued + 1));
+        EXPECT_NE(Record(a), nullptr);
+        client.log.Clear();
+    }
+}
+
+// A kill between a staging write and its rename leaves a file there; the next run empties it.
+TEST_F(DownloadFlow, EachRunStartsFromAnEmptyStagingFolder) {
+    const fs::path staging = AssetFolder() / Tarvik::Downloader::kStagingFolder;
+    fs::create_directories(staging);
+    std::ofstream(staging / "left-behind") << "half a file";
+    std::string a = AddBundle("a");
+    StartUpdate();
+    ASSERT_NE(AcceptPopup(), nullptr);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    EXPECT_FALSE(fs::exists(staging / "left-behind"));
+    EXPECT_EQ(Listing(), Sorted({a, ListName()}));
 }
 
 TEST_F(DownloadFlow, AListThatDoesNotReadKeepsTheRowsAndAsksToRetry) {

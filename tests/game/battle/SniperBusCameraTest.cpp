@@ -316,6 +316,13 @@ TEST(BattleCamera, OpeningZoomShakeAndAFollowMarker) {
     f.scene.Step(60);
     EXPECT_EQ(f.cameraNode->LocalEulerAngles().y, 0);
     EXPECT_EQ(f.controller->ShakeCount(), 1);
+    // A second shock wave during a shake starts a shake of its own.
+    f.controller->StartShake();
+    f.scene.Step(10);
+    f.controller->StartShake();
+    EXPECT_EQ(f.controller->ShakeCount(), 3);
+    f.scene.Step(60);
+    EXPECT_EQ(f.cameraNode->LocalEulerAngles().y, 0);
     // A marker under a node that gets hidden goes back home and is no longer followed.
     engine::Node* holder = engine::Node::Create("holder");
     engine::Node* marker = engine::Node::Create("marker", holder);

@@ -68,6 +68,18 @@ TEST_F(DeviceTables, DeviceRecordWritersCreateTheRecordAndSave) {
     EXPECT_EQ(LocalUserEntity::SelectedStages().at(3), 31);
 }
 
+// A master file without the rank constants: the rank checks answer no rather than fail.
+TEST_F(DeviceTables, RankChecksReadAbsentConstantsAsZero) {
+    MasterGameConstantRepository::DeleteAll();
+    UserBasicInfoRepository::UpdateById(Parse(R"({"id":1,"rank":50})").AsDict());
+    LocalUserRepository::SaveLastRank(1);
+    bool parties = true, cafe = true;
+    EXPECT_NO_THROW(parties = LocalUserRepository::IsChangeNumberOfPartyByUserRank());
+    EXPECT_NO_THROW(cafe = LocalUserRepository::IsOpenedCafeByUserRank());
+    EXPECT_FALSE(parties);
+    EXPECT_FALSE(cafe);
+}
+
 TEST_F(DeviceTables, InquiryTextKeepsItsThreeLines) {
     LocalUserRepository::SaveUUId(std::string("abc-123"));
     LocalUserRepository::SaveLastRank(42);

@@ -249,5 +249,34 @@ TEST_F(MigrationClients, ExecuteUnreadableReplyGetsOnlyTheRetry) {
     RetryOnce();
 }
 
+// A reply without the uuid the caller must store is no success: one outcome, the retry, and
+// no table taken from it.
+TEST_F(MigrationClients, ExecuteReplyWithoutAUuidIsNoSuccess) {
+    const engine::JsonDict moved = server.World("other-device-uuid-0002");
+    int answers = 0;
+    server.Handle("ExecuteMigration", [moved, &answers](const auto&, engine::JsonDict&) {
+        tarvik_test::FakeGameServer::Reply reply;
+        engine::JsonDict result = *moved.At("tables").AsDict();
+        if (answers++ > 0) result.Set("uuid", "moved-uuid");
+        reply.result = result;
+        return reply;
+    });
+    auto outcome = Run(Execute());
+    Vornex::AlertDialog* dialog = WaitForDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(client.OpenDialogs().size(), 1u);
+    EXPECT_EQ(client.TitleOf(*dialog), "リトライ");
+    EXPECT_EQ(outcome->successes, 0);
+    EXPECT_EQ(outcome->failures, 0);
+    EXPECT_FALSE(Tarvik::UserBasicInfoRepository::GetCurrentUser());
+    ASSERT_TRUE(client.PressDialogButton(dialog->ButtonInfoList()[0].Id));
+    ASSERT_TRUE(RunUntilDone());
+    Settle();
+    EXPECT_EQ(outcome->successes, 1);
+    EXPECT_EQ(outcome->failures, 0);
+    EXPECT_EQ(outcome->last->Result()->Result()->At("uuid").AsString(), "moved-uuid");
+    EXPECT_TRUE(Tarvik::UserBasicInfoRepository::GetCurrentUser());
+}
+
 }  // namespace
 }  // namespace api_test

@@ -394,7 +394,7 @@ TEST_F(SessionClients, GetUniqueIdAndLaunchChangeNoTable) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(engine::Json::Write(engine::JsonValue(calls[0].Data())),
               R"({"Platform":2,"Uuid":")" + uuid + "\"}");
-    EXPECT_EQ(server.AccountOfSession(LocalUserRepository::SessionId()), uuid);
+    EXPECT_EQ(server.AccountOfSession(LocalUserRepository::SessionId().value_or("")), uuid);
     EXPECT_TRUE(Rows("userBasicInfo").empty());
     EXPECT_FALSE(LocalLastApiRepository::GetLastApi());
     // The new account's login brings its own row.

@@ -43,14 +43,13 @@ TEST_F(MasterLookups, MaxLevelReadsTheRaritysGameConstant) {
     EXPECT_EQ(ExCharacterRarityType::MaxLevel(static_cast<CharacterRarityType>(9)), 0);
 }
 
-TEST_F(MasterLookups, AConstantThatIsNoNumberIsZeroAndAMissingOneIsAnError) {
+TEST_F(MasterLookups, AConstantThatIsNoNumberOrMissingIsZero) {
     MasterGameConstantRepository::Insert(Rows(R"([
         {"id":1,"key":"MaximumExLevel","value":"forty"},
         {"id":2,"key":"MaximumRareLevel","value":null}])"));
     EXPECT_EQ(MasterGameConstantRepository::MaximumExLevel(), 0);
     EXPECT_EQ(MasterGameConstantRepository::MaximumRareLevel(), 0);
-    EXPECT_THROW(ExCharacterRarityType::MaxLevel(CharacterRarityType::UltraRare),
-                 std::out_of_range);
+    EXPECT_EQ(ExCharacterRarityType::MaxLevel(CharacterRarityType::UltraRare), 0);
     // None reads no constant, so a table without any is no error.
     MasterGameConstantRepository::DeleteAll();
     EXPECT_EQ(ExCharacterRarityType::MaxLevel(CharacterRarityType::None), 0);

@@ -279,7 +279,9 @@ TEST_F(MasterTablesII, ConstantsReadTheirValueAsANumber) {
     EXPECT_EQ(MasterGameConstantRepository::MaximumStorageCapacity(), 300);
     EXPECT_EQ(MasterGameConstantRepository::MaximumExLevel(), 0);
     EXPECT_EQ(MasterGameConstantRepository::MaximumRareLevel(), 0);
-    EXPECT_THROW(MasterGameConstantRepository::MaximumUltraRareLevel(), std::out_of_range);
+    // An absent constant reads as 0, as an absent value does, and raises nothing.
+    EXPECT_EQ(MasterGameConstantRepository::MaximumUltraRareLevel(), 0);
+    EXPECT_EQ(MasterGameConstantRepository::IntValue("NoSuchConstant"), 0);
     EXPECT_EQ(MasterGameConstantRepository::FindByKey("MaximumExLevel")->Id(), 2);
 }
 
