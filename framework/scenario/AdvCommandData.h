@@ -7,7 +7,6 @@
 
 #include "engine/core/Math.h"
 
-
 namespace Vornex::Scenario {
 
 // One command row of a scenario file; every argument kept as its text.

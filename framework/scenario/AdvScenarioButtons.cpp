@@ -84,7 +84,8 @@ engine::Task OpenSkipComfirmation::Cycle(engine::Ref<OpenSkipComfirmation> self)
     const auto& rows = e->DataManager()->CommandDataList();
     if (!rows.empty()) summary = e->Host().ScenarioSummary(rows.front().scenarioId);
     auto yes = std::make_shared<bool>(false);
-    engine::Task ask = e->Host().AskYesNo("あらすじ", summary + "\n\n物語をスキップしますか？", yes);
+    engine::Task ask =
+        e->Host().AskYesNo("あらすじ", summary + "\n\n物語をスキップしますか？", yes);
     if (ask.Valid()) co_await std::move(ask);
     if (!self || !*yes) co_return;
     e = self->engine.Get();

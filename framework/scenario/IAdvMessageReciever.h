@@ -14,9 +14,9 @@ using AdvArgs = std::vector<std::string>;
 class IAdvMessageReciever {
 public:
     virtual ~IAdvMessageReciever() = default;
-#define VORNEX_ADV_RECEIVER_OP_(name, value)                                            \
-    virtual void name(const AdvArgs& argsList, const std::string& target, const std::string& sound, \
-                      const std::string& waitType) = 0;
+#define VORNEX_ADV_RECEIVER_OP_(name, value)                              \
+    virtual void name(const AdvArgs& argsList, const std::string& target, \
+                      const std::string& sound, const std::string& waitType) = 0;
     VORNEX_ADV_COMMANDS(VORNEX_ADV_RECEIVER_OP_)
 #undef VORNEX_ADV_RECEIVER_OP_
 

@@ -95,15 +95,19 @@ std::string AdvCharacterData::StoryTemplateName() const {
 
 std::string ReadJsonForTarvikAdvData::TextForm(const engine::JsonValue& value) {
     switch (value.Kind()) {
-    case engine::JsonKind::String: return value.AsString();
-    case engine::JsonKind::Integer: return std::to_string(value.AsInteger());
-    case engine::JsonKind::Bool: return value.AsBool() ? "True" : "False";
-    case engine::JsonKind::Double: {
-        char buffer[64];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.AsDouble());
-        return ec == std::errc() ? std::string(buffer, end) : std::string();
-    }
-    default: return {};
+        case engine::JsonKind::String:
+            return value.AsString();
+        case engine::JsonKind::Integer:
+            return std::to_string(value.AsInteger());
+        case engine::JsonKind::Bool:
+            return value.AsBool() ? "True" : "False";
+        case engine::JsonKind::Double: {
+            char buffer[64];
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.AsDouble());
+            return ec == std::errc() ? std::string(buffer, end) : std::string();
+        }
+        default:
+            return {};
     }
 }
 
@@ -238,8 +242,8 @@ void ReadJsonForTarvikAdvData::ReadCommandData(const LevelPrefs& prefs,
     if (!commands_.empty())
         masterScenario_ = *chosen;
     else
-        nothingRead_ = "\"" + file->name + "\" holds no row of scenario " +
-                       std::to_string(chosen->id);
+        nothingRead_ =
+            "\"" + file->name + "\" holds no row of scenario " + std::to_string(chosen->id);
 }
 
 }  // namespace Vornex::Scenario

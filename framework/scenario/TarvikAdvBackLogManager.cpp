@@ -16,8 +16,7 @@ void TarvikAdvBackLogManager::Awake() {
     engine = GetComponent<TarvikAdvEngine>();
 }
 
-void TarvikAdvBackLogManager::AddReadList(const std::string& name,
-                                          const std::string& textMessage) {
+void TarvikAdvBackLogManager::AddReadList(const std::string& name, const std::string& textMessage) {
     const TarvikAdvDataManager* data = engine ? engine->DataManager() : nullptr;
     const AdvCharacterData* character = data ? data->FindCharacter(name) : nullptr;
     if (!character) return;

@@ -120,8 +120,8 @@ void TarvikAdvEngine::StepOnce() {
         messageSender->ExecuteAdvCommand(*type, row->ArgsList(), row->target, row->sound,
                                          row->waitType);
     } catch (const AdvRowError& e) {
-        engine::Log::Error("scenario " + row->Where() + " (" + row->commandName +
-                           "): " + e.what() + "; the row is skipped");
+        engine::Log::Error("scenario " + row->Where() + " (" + row->commandName + "): " + e.what() +
+                           "; the row is skipped");
         ++pendingSteps_;
     }
 }

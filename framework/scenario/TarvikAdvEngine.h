@@ -79,7 +79,9 @@ public:
     TarvikAdvImageEffectManager* ScreenImageEffectManager() const {
         return screenImageEffectManager.Get();
     }
-    TarvikAdvMessageWindowManager* MessageWindowManager() const { return messageWindowManager.Get(); }
+    TarvikAdvMessageWindowManager* MessageWindowManager() const {
+        return messageWindowManager.Get();
+    }
     TarvikAdvAudioManager* AudioManager() const { return advAudioManager.Get(); }
     SceneTransitionTweenAnim* TransitionAnim() const { return transitionAnim.Get(); }
     TarvikAdvInputManager* InputManager() const { return inputManager.Get(); }

@@ -55,8 +55,9 @@ bool TarvikAdvGraphicManager::AddCharacter(const std::string& characterName,
         return false;
     }
     // One character per layer: a newcomer replaces whoever stood there.
-    auto standing = std::find_if(stands_.begin(), stands_.end(),
-                                 [&](const AdvCharacterStand& s) { return s.layerName == layerName; });
+    auto standing = std::find_if(stands_.begin(), stands_.end(), [&](const AdvCharacterStand& s) {
+        return s.layerName == layerName;
+    });
     if (standing != stands_.end()) RemoveCharacter(standing->characterName, layerName);
     AdvCharacterStand stand;
     stand.characterName = characterName;

@@ -64,7 +64,8 @@ bool TarvikAdvInitializer::Initialize(TarvikAdvEngine& e) {
     const IAdvScenarioCatalog& scenarios = catalog ? *catalog : kEmpty;
     bool read = false;
     try {
-        ReadJsonForTarvikAdvData reader(textAssets, LevelManager::Prefs(), scenarios);
+        ReadJsonForTarvikAdvData reader(textAssets, prefs ? *prefs : LevelManager::Prefs(),
+                                        scenarios);
         if (reader.CommandDataList().empty())
             engine::Log::Error("scenario: nothing to play (" + reader.NothingReadReason() +
                                "); the scene hands back at once");

@@ -11,6 +11,10 @@
 #include "engine/task/Task.h"
 #include "framework/scenario/ReadJsonForTarvikAdvData.h"
 
+namespace Vornex {
+class LevelPrefs;
+}  // namespace Vornex
+
 namespace Vornex::Scenario {
 
 class TarvikAdvEngine;
@@ -28,6 +32,8 @@ public:
     engine::Ref<engine::Node> layerRootRectTransform;
     AdvTextAssets textAssets;
     std::shared_ptr<const IAdvScenarioCatalog> catalog;
+    // The values the starting screen wrote; null: the screen stack's.
+    const LevelPrefs* prefs = nullptr;
 
     // Reads and prepares; false (with a log line) when the data broke the format.
     bool Initialize(TarvikAdvEngine& engine);

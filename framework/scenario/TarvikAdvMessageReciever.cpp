@@ -32,8 +32,8 @@ std::string_view Trimmed(std::string_view text) {
 
 [[noreturn]] void BadArgument(int index, const std::string& text, const char* kind) {
     throw AdvRowError("arg" + std::to_string(index + 1) +
-                      (text.empty() ? std::string(" is empty") : " \"" + text + "\"") +
-                      " where " + kind + " is needed");
+                      (text.empty() ? std::string(" is empty") : " \"" + text + "\"") + " where " +
+                      kind + " is needed");
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ void TarvikAdvMessageReciever::PlayOneShotSE(const std::string& clipName) {
         Engine().Host().PlaySE(clipName);
 }
 
-#define VORNEX_ADV_OP_(name)                                                               \
-    void TarvikAdvMessageReciever::name(const AdvArgs& a, const std::string& target,       \
+#define VORNEX_ADV_OP_(name)                                                         \
+    void TarvikAdvMessageReciever::name(const AdvArgs& a, const std::string& target, \
                                         const std::string& sound, const std::string& waitType)
 #define VORNEX_ADV_UNUSED_ (void)a, (void)target, (void)sound, (void)waitType
 
@@ -232,7 +232,6 @@ VORNEX_ADV_OP_(RemoveCharacterWithFade) {
 
 // ---- character tweens: the row's own wait ----
 
-
 VORNEX_ADV_OP_(MoveTo) {
     VORNEX_ADV_UNUSED_;
     const engine::Vector3 to{ToFloat(a, 0), ToFloat(a, 1), ToFloat(a, 2)};
@@ -251,7 +250,7 @@ VORNEX_ADV_OP_(MoveBy) {
     SetWaitType(waitType);
 }
 
-#define VORNEX_ADV_AXIS_(name, method, axis)                                                  \
+#define VORNEX_ADV_AXIS_(name, method, axis)                                                \
     VORNEX_ADV_OP_(name) {                                                                  \
         VORNEX_ADV_UNUSED_;                                                                 \
         const float value = ToFloat(a, 0), duration = ToFloat(a, 1), delay = ToFloat(a, 2); \
@@ -268,7 +267,7 @@ VORNEX_ADV_AXIS_(MoveZTo, MoveAxisTo, 2)
 VORNEX_ADV_AXIS_(MoveZBy, MoveAxisBy, 2)
 #undef VORNEX_ADV_AXIS_
 
-#define VORNEX_ADV_VALUE_(name, method)                                                       \
+#define VORNEX_ADV_VALUE_(name, method)                                                     \
     VORNEX_ADV_OP_(name) {                                                                  \
         VORNEX_ADV_UNUSED_;                                                                 \
         const float value = ToFloat(a, 0), duration = ToFloat(a, 1), delay = ToFloat(a, 2); \
@@ -322,13 +321,13 @@ VORNEX_ADV_OP_(Wait) {
 
 // ---- screen and image effects ----
 
-#define VORNEX_ADV_FADE_(name, method)                                           \
-    VORNEX_ADV_OP_(name) {                                                     \
-        VORNEX_ADV_UNUSED_;                                                    \
-        const float duration = ToFloat(a, 0), delay = ToFloat(a, 1);           \
+#define VORNEX_ADV_FADE_(name, method)                                                    \
+    VORNEX_ADV_OP_(name) {                                                                \
+        VORNEX_ADV_UNUSED_;                                                               \
+        const float duration = ToFloat(a, 0), delay = ToFloat(a, 1);                      \
         if (auto* fx = Engine().ScreenEffectManager()) fx->method(duration, delay, a[2]); \
-        PlayOneShotSE(sound);                                                  \
-        SetWaitType(waitType);                                                 \
+        PlayOneShotSE(sound);                                                             \
+        SetWaitType(waitType);                                                            \
     }
 VORNEX_ADV_FADE_(ScreenBlackFadeIn, PlayBlackFadeInAnimation)
 VORNEX_ADV_FADE_(ScreenWhiteFadeIn, PlayWhiteFadeInAnimation)
@@ -346,13 +345,13 @@ VORNEX_ADV_OP_(ScreenShake) {
     SetWaitType(waitType);
 }
 
-#define VORNEX_ADV_SLIT_(name, method)                                                       \
-    VORNEX_ADV_OP_(name) {                                                                 \
-        VORNEX_ADV_UNUSED_;                                                                \
-        const float duration = ToFloat(a, 0), size = ToFloat(a, 1), time = ToFloat(a, 2);  \
+#define VORNEX_ADV_SLIT_(name, method)                                                        \
+    VORNEX_ADV_OP_(name) {                                                                    \
+        VORNEX_ADV_UNUSED_;                                                                   \
+        const float duration = ToFloat(a, 0), size = ToFloat(a, 1), time = ToFloat(a, 2);     \
         if (auto* fx = Engine().ScreenImageEffectManager()) fx->method(duration, size, time); \
-        PlayOneShotSE(sound);                                                              \
-        SetWaitType(waitType);                                                             \
+        PlayOneShotSE(sound);                                                                 \
+        SetWaitType(waitType);                                                                \
     }
 VORNEX_ADV_SLIT_(ScreenSlitHorizontalOn, CreateSlitHorizontalEffectOn)
 VORNEX_ADV_SLIT_(ScreenSlitHorizontalOff, CreateSlitHorizontalEffectOff)
@@ -360,21 +359,21 @@ VORNEX_ADV_SLIT_(ScreenSlitVerticalOn, CreateSlitVerticalEffectOn)
 VORNEX_ADV_SLIT_(ScreenSlitVerticalOff, CreateSlitVerticalEffectOff)
 #undef VORNEX_ADV_SLIT_
 
-#define VORNEX_ADV_SLIT_PINGPONG_(name, method)                                        \
-    VORNEX_ADV_OP_(name) {                                                           \
-        VORNEX_ADV_UNUSED_;                                                          \
-        const float duration = ToFloat(a, 0), delay = ToFloat(a, 1);                 \
-        const float size = ToFloat(a, 2), time = ToFloat(a, 3);                      \
-        if (auto* fx = Engine().ScreenImageEffectManager())                          \
-            fx->method(duration, delay, size, time, target);                         \
-        PlayOneShotSE(sound);                                                        \
-        SetWaitType(waitType);                                                       \
+#define VORNEX_ADV_SLIT_PINGPONG_(name, method)                      \
+    VORNEX_ADV_OP_(name) {                                           \
+        VORNEX_ADV_UNUSED_;                                          \
+        const float duration = ToFloat(a, 0), delay = ToFloat(a, 1); \
+        const float size = ToFloat(a, 2), time = ToFloat(a, 3);      \
+        if (auto* fx = Engine().ScreenImageEffectManager())          \
+            fx->method(duration, delay, size, time, target);         \
+        PlayOneShotSE(sound);                                        \
+        SetWaitType(waitType);                                       \
     }
 VORNEX_ADV_SLIT_PINGPONG_(ScreenSlitHorizontalPingPong, CreateSlitHorizontalEffectPingPong)
 VORNEX_ADV_SLIT_PINGPONG_(ScreenSlitVerticalPingPong, CreateSlitVerticalEffectPingPong)
 #undef VORNEX_ADV_SLIT_PINGPONG_
 
-#define VORNEX_ADV_HOLE_(name, method)                                                      \
+#define VORNEX_ADV_HOLE_(name, method)                                                    \
     VORNEX_ADV_OP_(name) {                                                                \
         VORNEX_ADV_UNUSED_;                                                               \
         const engine::Vector2 centre{ToFloat(a, 0), ToFloat(a, 1)};                       \

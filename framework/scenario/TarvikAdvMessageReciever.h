@@ -25,7 +25,7 @@ public:
     TarvikAdvMessageReciever() = default;
     TarvikAdvMessageReciever(const TarvikAdvMessageReciever&) = delete;
 
-#define VORNEX_ADV_RECEIVER_DECL_(name, value)                                      \
+#define VORNEX_ADV_RECEIVER_DECL_(name, value)                                              \
     void name(const AdvArgs& argsList, const std::string& target, const std::string& sound, \
               const std::string& waitType) override;
     VORNEX_ADV_COMMANDS(VORNEX_ADV_RECEIVER_DECL_)

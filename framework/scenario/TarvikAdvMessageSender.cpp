@@ -8,8 +8,10 @@ void IAdvMessageReciever::Receive(TarvikAdvCommandType type, const AdvArgs& args
                                   const std::string& target, const std::string& sound,
                                   const std::string& waitType) {
     switch (type) {
-#define VORNEX_ADV_DISPATCH_(name, value) \
-    case TarvikAdvCommandType::name: name(argsList, target, sound, waitType); return;
+#define VORNEX_ADV_DISPATCH_(name, value)        \
+    case TarvikAdvCommandType::name:             \
+        name(argsList, target, sound, waitType); \
+        return;
         VORNEX_ADV_COMMANDS(VORNEX_ADV_DISPATCH_)
 #undef VORNEX_ADV_DISPATCH_
     }

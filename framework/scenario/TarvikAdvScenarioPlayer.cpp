@@ -33,8 +33,7 @@ void TarvikAdvScenarioPlayer::SetNext(const std::string& speaker) {
     ChangeNameText(target);
     const bool keepLayerPlace = row && !row->arg6.empty();
     ChangeTalkingCharacter(keepLayerPlace);
-    timeUntilDisplay =
-        static_cast<float>(currentUnits_.size()) * intervalForCharacterDisplay;
+    timeUntilDisplay = static_cast<float>(currentUnits_.size()) * intervalForCharacterDisplay;
     timeElapsed = Now();
     lastUpdateCharacter = -1;
 }
@@ -78,8 +77,7 @@ void TarvikAdvScenarioPlayer::ShowUnits(std::size_t n) {
     if (!targetLabel) return;
     std::u16string_view shown(currentUnits_.data(), std::min(n, currentUnits_.size()));
     // Half a surrogate pair waits for its other half.
-    if (!shown.empty() && shown.back() >= 0xD800 && shown.back() <= 0xDBFF)
-        shown.remove_suffix(1);
+    if (!shown.empty() && shown.back() >= 0xD800 && shown.back() <= 0xDBFF) shown.remove_suffix(1);
     targetLabel->SetText(Unicode::FromUtf16(shown));
 }
 

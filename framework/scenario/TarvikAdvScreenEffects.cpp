@@ -21,13 +21,15 @@ std::string Number(float v) {
 
 void TarvikAdvScreenEffectManager::PlayBlackFadeInAnimation(float duration, float delay,
                                                             const std::string& ease) {
-    Record("ScreenBlackFadeIn over " + Number(duration) + " s after " + Number(delay) + " s " + ease);
+    Record("ScreenBlackFadeIn over " + Number(duration) + " s after " + Number(delay) + " s " +
+           ease);
     StartTimedForCurrentRow(delay + duration, {});
 }
 
 void TarvikAdvScreenEffectManager::PlayWhiteFadeInAnimation(float duration, float delay,
                                                             const std::string& ease) {
-    Record("ScreenWhiteFadeIn over " + Number(duration) + " s after " + Number(delay) + " s " + ease);
+    Record("ScreenWhiteFadeIn over " + Number(duration) + " s after " + Number(delay) + " s " +
+           ease);
     StartTimedForCurrentRow(delay + duration, {});
 }
 
@@ -41,8 +43,8 @@ void TarvikAdvScreenEffectManager::PlayShakeAnimation(float duration, float stre
                                                       float randomness, float delay,
                                                       const std::string& ease) {
     Record("ScreenShake over " + Number(duration) + " s strength " + Number(strength) +
-           " vibrato " + std::to_string(vibrato) + " randomness " + Number(randomness) +
-           " after " + Number(delay) + " s " + ease);
+           " vibrato " + std::to_string(vibrato) + " randomness " + Number(randomness) + " after " +
+           Number(delay) + " s " + ease);
     StartTimedForCurrentRow(delay + duration, {});
 }
 
@@ -78,8 +80,7 @@ void TarvikAdvImageEffectManager::CreateSlitVerticalEffectOff(float d, float s, 
     OnOff("SlitVerticalOff", d, s, t);
 }
 void TarvikAdvImageEffectManager::CreateSlitVerticalEffectPingPong(float d, float delay, float s,
-                                                                   float t,
-                                                                   const std::string& bg) {
+                                                                   float t, const std::string& bg) {
     PingPong("SlitVerticalPingPong", d, delay, s, t, bg);
 }
 void TarvikAdvImageEffectManager::CreateHoleEffectOn(engine::Vector2 c, float d, float s, float t) {
@@ -92,8 +93,8 @@ void TarvikAdvImageEffectManager::CreateHoleEffectOff(engine::Vector2 c, float d
 void TarvikAdvImageEffectManager::CreateHoleEffectPingPong(engine::Vector2 c, float d, float delay,
                                                            float s, float t,
                                                            const std::string& bg) {
-    PingPong(("HolePingPong at (" + Number(c.x) + ", " + Number(c.y) + ")").c_str(), d, delay, s,
-             t, bg);
+    PingPong(("HolePingPong at (" + Number(c.x) + ", " + Number(c.y) + ")").c_str(), d, delay, s, t,
+             bg);
 }
 
 void TarvikAdvMessageWindowManager::ChangeMessageWindow(const std::string& windowName) {
