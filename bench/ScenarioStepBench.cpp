@@ -32,11 +32,13 @@ static void ScenarioStepNoWaitRows(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Node* node = engine::Node::Create(sc::TarvikAdvEngine::kNodeName);
+        node->SetActive(false);  // every part on the node before any wakes
         node->AddComponent<sc::TarvikAdvDataManager>()->SetScenario(list);
         node->AddComponent<sc::TarvikAdvScenarioPlayer>();
         node->AddComponent<sc::TarvikAdvMessageSender>();
         node->AddComponent<sc::TarvikAdvMessageReciever>();
         auto* e = node->AddComponent<sc::TarvikAdvEngine>();
+        node->SetActive(true);
         rt.Step(1.0f / 60);  // the engine finds its parts
         state.ResumeTiming();
         e->SetNext();

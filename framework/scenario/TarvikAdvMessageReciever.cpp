@@ -43,6 +43,7 @@ void TarvikAdvMessageReciever::Awake() {
 }
 
 TarvikAdvEngine& TarvikAdvMessageReciever::Engine() const {
+    if (!engine) engine = GetComponent<TarvikAdvEngine>();  // added after this receiver
     return *engine;
 }
 

@@ -43,7 +43,7 @@ protected:
 
 private:
     TarvikAdvEngine& Engine() const;
-    engine::Ref<TarvikAdvEngine> engine;
+    mutable engine::Ref<TarvikAdvEngine> engine;
 };
 
 }  // namespace Vornex::Scenario
