@@ -23,6 +23,7 @@
 #include "game/profile/CommonWebviewPopupPresenter.h"
 #include "game/profile/OtherPresenter.h"
 #include "game/profile/ProfilePopups.h"
+#include "game/scenario/ScenarioScene.h"
 #include "game/shell/boot/SceneEnum.h"
 #include "game/shell/boot/TarvikBoot.h"
 #include "game/shell/common/CommonPresenter.h"
@@ -184,6 +185,7 @@ void RegisterClientScenes(engine::Runtime& runtime) {
     for (SceneEnum scene : {SceneEnum::TarvikMain, SceneEnum::TarvikBattle, SceneEnum::TarvikArena,
                             SceneEnum::TarvikScenario})
         runtime.RegisterScene(Vornex::ExEnum::NameOf(scene), &BuildPlainScene);
+    RegisterScenarioFeature(runtime);
 }
 
 }  // namespace Tarvik

@@ -1,0 +1,36 @@
+#include "framework/scenario/AdvStageComponent.h"
+
+#include "framework/scenario/TarvikAdvEngine.h"
+
+namespace Vornex::Scenario {
+
+TarvikAdvEngine* AdvStageComponent::Engine() const {
+    return GetComponent<TarvikAdvEngine>();
+}
+
+void AdvStageComponent::StartTimed(float seconds, std::function<void()> atEnd,
+                                   std::function<bool()> moveOnAtEnd) {
+    StartCoroutine(Timed(engine::Ref<AdvStageComponent>(this), seconds, std::move(atEnd),
+                         std::move(moveOnAtEnd)));
+}
+
+void AdvStageComponent::StartTimedForCurrentRow(float seconds, std::function<void()> atEnd) {
+    TarvikAdvEngine* engine = Engine();
+    const AdvCommandData* row = engine ? engine->CurrentRow() : nullptr;
+    const bool moveOn = row && row->waitType == "UntilTheEnd";
+    StartTimed(seconds, std::move(atEnd), [moveOn] { return moveOn; });
+}
+
+engine::Task AdvStageComponent::Timed(engine::Ref<AdvStageComponent> self, float seconds,
+                                      std::function<void()> atEnd,
+                                      std::function<bool()> moveOnAtEnd) {
+    ++self->running_;
+    co_await engine::WaitForSecondsRealtime(seconds > 0 ? seconds : 0);
+    if (!self) co_return;
+    --self->running_;
+    if (atEnd) atEnd();
+    if (moveOnAtEnd && moveOnAtEnd())
+        if (TarvikAdvEngine* engine = self->Engine()) engine->SetNext();
+}
+
+}  // namespace Vornex::Scenario
