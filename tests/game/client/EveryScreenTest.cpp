@@ -6,10 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/data/PathManager.h"
 #include "framework/screens/LevelManager.h"
 #include "game/client/FeatureFolders.h"
-#include "game/data/local/LocalUserRepository.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/TarvikPresenter.h"
@@ -80,13 +78,8 @@ TEST(EveryScreen, EachScreenAndApiClientIsRegisteredOnceAndTheExceptionsAreRegis
 class EveryScreenOverHome : public title_test::TitleFixture {
 protected:
     void ReachHome() {
-        StartServer();
-        Vornex::PathManager::Initialize();
-        Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
-        Tarvik::LocalUserRepository::SaveAgreedTerms(true);
-        Boot();
-        TapStart();
-        ASSERT_TRUE(RunUntilScreen("Home"));
+        LogInToHome();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Settled());
     }
     // No level moving and no dialog waiting.
@@ -133,6 +126,7 @@ protected:
 
 TEST_F(EveryScreenOverHome, EveryRegisteredScreenOpensWithoutAnError) {
     ReachHome();
+    if (HasFatalFailure()) return;
     const FeatureRegistry registry = RecordedRegistrations();
     for (const FeatureRegistry::ScreenEntry& entry : registry.Screens()) {
         if (ExceptionFor(entry.state)) continue;
@@ -152,6 +146,7 @@ public:
 
 TEST_F(EveryScreenOverHome, AScreenThatThrowsIsReported) {
     ReachHome();
+    if (HasFatalFailure()) return;
     // A state no folder registers yet, so the planted screen clashes with none.
     constexpr LevelState kPlanted = LevelState::Debug;
     ASSERT_EQ(RecordedRegistrations().Find(kPlanted), nullptr);
