@@ -1,10 +1,10 @@
-// The scenario folder's registration, in the form every feature folder has.
-#if __has_include("game/shell/presenter/FeatureRegistry.h")
+// The scenario folder's registration: the "Story" screen and the scenario scene.
 #include "game/scenario/ScenarioScene.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
-void Tarvik::RegisterFeature_scenario(Tarvik::FeatureRegistry& registry) {
-    registry.Screen<StoryPresenter>(LevelState::Story, "");
+TARVIK_REGISTER_FEATURE(scenario) {
+    registry.Component<StoryPresenter>();
+    registry.OnApply(&RegisterStoryView);
+    registry.Scene("TarvikScenario", &BuildScenarioScene);
 }
-#endif

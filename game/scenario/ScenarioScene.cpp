@@ -1,11 +1,9 @@
 #include "game/scenario/ScenarioScene.h"
 
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/screens/LevelConfig.h"
@@ -25,14 +23,7 @@ engine::Component* BuildStoryView(engine::Node& root) {
 
 }  // namespace
 
-void RegisterScenarioFeature(engine::Runtime& runtime) {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        engine::ComponentRegistry::Register<StoryPresenter>();
-        Vornex::LevelConfig::RegisterView("Story", "", &BuildStoryView);
-    });
-    runtime.RegisterScene("TarvikScenario", &BuildScenarioScene);
-}
+void RegisterStoryView() { Vornex::LevelConfig::RegisterView("Story", "", &BuildStoryView); }
 
 void BuildScenarioScene(engine::Scene&) {
     engine::Node* camera = engine::Node::Create("Main Camera");

@@ -10,8 +10,7 @@ namespace Tarvik {
 
 void BuildScenarioScene(engine::Scene& scene);
 
-// Registers the "Story" screen (its layout and presenter, once per process) and the scenario
-// scene on the runtime.
-void RegisterScenarioFeature(engine::Runtime& runtime);
+// Registers the "Story" screen's view: its layout with the presenter on the root.
+void RegisterStoryView();
 
 }  // namespace Tarvik

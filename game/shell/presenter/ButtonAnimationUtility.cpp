@@ -6,6 +6,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Node.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Observable.h"
 #include "engine/ui/Button.h"
@@ -57,10 +58,15 @@ RichTextController* RichTextOf(engine::Node* node) {
 }
 
 // Triggers that already carry the default feedback: registering it again on every wait
-// would pile up actions (and tweens per press) for as long as the button lives.
+// would pile up actions (and tweens per press) for as long as the button lives. Kept per
+// runtime, as the triggers are.
+struct FeedbackRegistrations {
+    explicit FeedbackRegistrations(engine::Runtime&) {}
+    std::vector<engine::Ref<ObservableSingleTapTrigger>> triggers;
+};
+
 std::vector<engine::Ref<ObservableSingleTapTrigger>>& FeedbackRegistered() {
-    static std::vector<engine::Ref<ObservableSingleTapTrigger>> triggers;
-    return triggers;
+    return engine::Runtime::Get().Service<FeedbackRegistrations>().triggers;
 }
 
 bool TakeFirstFeedbackRegistration(engine::Button* button) {

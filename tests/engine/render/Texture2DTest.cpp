@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/TestRuntime.h"
 
 using namespace engine;
 
@@ -27,6 +28,7 @@ std::vector<std::uint8_t> PngHeader(std::uint32_t w, std::uint32_t h) {
 // Pictures from resources and pictures drawn in memory are one class: both kinds live,
 // are drawn, used by a material and freed in one program (they once had clashing vtables).
 TEST(Texture2D, LoadedAndDrawnPicturesShareOneClass) {
+    tarvik_test::TestRuntime rt;  // the blit log is the runtime's
     auto loaded = Texture2D::FromPng("Pictures/red", PngHeader(3, 2));
     auto drawn = std::make_shared<Texture2D>(4, 4, "mask");
     Ref<Texture2D> loadedRef(loaded.get());

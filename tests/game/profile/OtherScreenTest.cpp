@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/platform/UrlOpener.h"
-#include "framework/data/PathManager.h"
-#include "game/data/local/LocalUserRepository.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
 #include "game/profile/OtherPresenter.h"
 #include "game/shell/common/CommonHeaderPresenter.h"
@@ -22,13 +20,8 @@ class OtherScreen : public title_test::TitleFixture {
 protected:
     // Home under the header, then the header's settings button.
     void OpenOther() {
-        StartServer();
-        Vornex::PathManager::Initialize();
-        Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
-        Tarvik::LocalUserRepository::SaveAgreedTerms(true);
-        Boot();
-        TapStart();
-        ASSERT_TRUE(RunUntilScreen("Home"));
+        LogInToHome();
+        if (HasFatalFailure()) return;
         auto* header =
             Vornex::LevelManager::CommonLevel()->FindPresenter<Tarvik::CommonHeaderPresenter>();
         ASSERT_NE(header, nullptr);
@@ -43,8 +36,7 @@ protected:
             [this] {
                 return client->CurrentScreen() == "Other" &&
                        !Vornex::LevelManager::IsTransitioningLevel() &&
-                       Vornex::LevelManager::GetActiveEventSystem() &&
-                       !client->AnyDialogOnScreen();
+                       Vornex::LevelManager::GetActiveEventSystem() && !client->AnyDialogOnScreen();
             },
             kPatientFrames);
     }

@@ -11,9 +11,11 @@
 #include "engine/platform/AdvertisingIdentifier.h"
 #include "engine/sdk/Sdk.h"
 #include "framework/data/CacheManager.h"
+#include "framework/data/PathManager.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
+#include "game/data/local/LocalUserRepository.h"
 #include "game/shell/boot/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/title/TitlePresenter.h"
@@ -74,6 +76,18 @@ protected:
         return title && !Vornex::LevelManager::IsTransitioningLevel() &&
                Vornex::LevelManager::GetActiveEventSystem() && !title->IsRunningStartup() &&
                client->OpenDialogs().empty();
+    }
+    // A returning player (the fixture world's device, terms agreed) logs in from the title's
+    // start; steps until Home stands.
+    void LogInToHome() {
+        StartServer();
+        Vornex::PathManager::Initialize();
+        Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
+        Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+        Boot();
+        if (::testing::Test::HasFatalFailure()) return;
+        TapStart();
+        ASSERT_TRUE(RunUntilScreen("Home"));
     }
     void TapStart() {
         ASSERT_NE(Title(), nullptr);
