@@ -123,9 +123,12 @@ void SpriteLibrary::LoadKitManifest() {
     try {
         if (!Resources::ReadBytes(path, {".json"}, bytes)) return;
         auto slash = path.rfind('/');
+        // Borders set before the first look-up were chosen on purpose: the kit fills the rest.
+        auto chosen = borders_;
         LoadManifest(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      slash == std::string::npos ? std::string_view{}
                                                 : std::string_view(path).substr(0, slash));
+        for (auto& [name, border] : chosen) borders_[name] = border;
     } catch (const std::exception& e) {
         Log::Error(path + ".json: " + e.what() + "; pictures draw unsliced");
     }
