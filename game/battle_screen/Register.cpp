@@ -1,12 +1,15 @@
-// The battle screen folder's registration: its components and the "Battle" level.
-#include "game/battle_screen/BattleScreenTypes.h"
-
-#if __has_include("game/shell/presenter/FeatureRegistry.h")
-#include "game/battle_screen/BattlePresenter.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
-void Tarvik::RegisterFeature_battle_screen(Tarvik::FeatureRegistry& registry) {
-    RegisterBattleScreenTypes();
+#include "game/battle_screen/BattleChatPresenter.h"
+#include "game/battle_screen/BattleIconController.h"
+#include "game/battle_screen/BattlePresenter.h"
+#include "game/battle_screen/BattleSlotController.h"
+#include "game/battle_screen/BattleSpiritController.h"
+
+TARVIK_REGISTER_FEATURE(battle_screen) {
+    registry.Component<BattleChatPresenter>();
+    registry.Component<BattleIconController>();
+    registry.Component<BattleSlotController>();
+    registry.Component<BattleSpiritController>();
     registry.Screen<BattlePresenter>(LevelState::Battle, "");
 }
-#endif
