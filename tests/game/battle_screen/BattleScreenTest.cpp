@@ -2,10 +2,12 @@
 // the hand-over record, on a game battle field of the fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -49,7 +51,9 @@ struct Bar {
             std::to_string(cooldownMsec) +
             R"(},{"id":103,"name":"knight","typeId":1,"moveSpeed":400,"waitMsec":1000,"hp":300,)"
             R"("attack":40,"knockBackTypeId":1,"sortieCost":100,"cooldownMsec":)" +
-            std::to_string(cooldownMsec) + "}]"));
+            std::to_string(cooldownMsec) +
+            R"(},{"id":201,"name":"goblin","typeId":1,"moveSpeed":350,"waitMsec":1200,"hp":500,)"
+            R"("attack":30,"knockBackTypeId":1,"knockBackActionTypeId":1,"targetCount":1}])"));
         MasterPlayerAbilityEffectivenessRepository::Insert(
             Rows(R"([{"id":1,"playerAbilityId":6,"level":1,"value":)" +
                  std::to_string(decleaseCoolTime) + "}]"));
@@ -62,6 +66,7 @@ struct Bar {
         LocalUserRepository::Insert(Rows(R"([{"id":1,"lastSelectPartyNumber":1}])"));
         scene.Template(103);
         scene.Template(kArtifact);
+        scene.Template(201);
         scene.Presenter().SetBattleManager(scene.Manager());
 
         engine::Node* barNode = engine::Node::Create("BattleSlot");
@@ -226,6 +231,55 @@ TEST(BattleSlot, ArtifactLimitShowsTheNoticeAndNeverBlocksAUnit) {
     EXPECT_TRUE(b.Icon(0).SlotIconClicked());
     b.scene.Step(70);
     EXPECT_FALSE(notice->ActiveSelf());
+}
+
+// Every soldier's position and hit points, sampled every few frames of a battle.
+struct Sample {
+    float x, y;
+    int hp;
+    bool operator==(const Sample&) const = default;
+};
+using Frames = std::vector<std::vector<Sample>>;
+
+// A battle of taps on the bar and the bot against a stream of enemies, from that seed.
+Frames PlayBattle(std::uint32_t seed) {
+    Bar b(500);
+    b.scene.Manager().SeedRandom(static_cast<int>(seed));
+    engine::Random::InitState(seed);
+    b.Charge(100000);
+    b.bar->SetIsBotOn(true);
+    Frames frames;
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame % 90 == 0) b.scene.SortieEnemy(201, 2001, 6 - 0.01f * frame / 90, frame % 2);
+        if (frame % 45 == 10) b.Icon(0).SlotIconClicked();
+        b.scene.Step();
+        if (frame % 10 != 0) continue;
+        std::vector<Sample> sample;
+        for (Vornex::Soldier* s : b.scene.Manager().GetSoldierController().RegisteredSoldiers()) {
+            const engine::Vector3 at = s->GetNode()->Position();
+            sample.push_back({at.x, at.y, s->Hp()});
+        }
+        frames.push_back(std::move(sample));
+    }
+    return frames;
+}
+
+TEST(BattleDeterminism, SameSeedAndTapsGiveTheSameFramesTwice) {
+    const Frames first = PlayBattle(1234);
+    const Frames second = PlayBattle(1234);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "sample " << i;
+    // The battle did something worth comparing: soldiers moved and took damage.
+    bool moved = false, hurt = false;
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        for (std::size_t k = 0; k < std::min(first[i].size(), first[i - 1].size()); ++k) {
+            moved = moved || first[i][k].x != first[i - 1][k].x;
+            hurt = hurt || first[i][k].hp < first[i - 1][k].hp;
+        }
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(hurt);
+    EXPECT_GT(first.back().size(), 3u);
 }
 
 TEST(BattlePresenter, DebugCommandsExistOnlyInDeveloperBuilds) {
