@@ -46,7 +46,7 @@
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
-#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/enums/BattleGateType.h"
 #include "game/shell/presenter/IArenaSlotController.h"
