@@ -16,7 +16,7 @@
 #include "game/api/ApiManager.h"
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
 

@@ -35,6 +35,7 @@ public:
     void ArenaBattleSetup() {}
     // Every laid-out icon has ended (so also when none is laid out).
     bool CheckExtermination() const override;
+    std::size_t SlotCount() const override { return arenaIconControllerList.size(); }
 
 private:
     engine::Ref<engine::Component> battlePresenter;

@@ -85,6 +85,8 @@ public:
     void SetOrderInLayer(int lane) { orderInLayer = lane; }
     float LaneY() const { return laneY; }
     int DefaultAttackPower() const { return defaultAttackPower; }
+    // A unit's rank sets the attack its later buffs start from.
+    void SetDefaultAttackPower(int v) { defaultAttackPower = v; }
     int KnockBackCounter() const { return knockBackCounter; }
     int KnockBackActionTypeId() const { return knockBackActionTypeId; }
     engine::Vector3 KnockBackVelocity() const { return knockBackVelocity; }

@@ -1,37 +1,219 @@
-// The battle screen's presenter as the battle field sees it: the kind of battle, its music,
-// the enemy gate's stopper and the spirit gauge. The screen itself grows around this.
+// The battle screen: reads the battle the server started, builds the field (background,
+// gates, waves, spirit, pooled soldiers), plays the opening and drives each frame what the
+// battle core's own step does not; owns the summon bar, the five buttons and the spirit display.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
-#include "framework/component/ComponentBase.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/rx/Disposable.h"
+#include "engine/ui/Button.h"
+#include "framework/battle/BattleManager.h"
+#include "game/battle/BattleSpellController.h"
+#include "game/battle/SpiritManager.h"
+#include "game/battle_screen/BattleSlotController.h"
+#include "game/battle_screen/BattleSpiritController.h"
+#include "game/shell/constants/AppConfig.h"
+#include "game/shell/enums/CustomEventName.h"
+#include "game/shell/enums/VoiceCategoryType.h"
 #include "game/shell/presenter/IBattlePresenter.h"
+#include "game/shell/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 
-class BattlePresenter : public Vornex::ComponentBase, public IBattlePresenter {
+class BattleSlotController;
+class BattleSoldier;
+class BattleSpellController;
+class BattleSpiritController;
+class CharacterSpawner;
+class EnemySource;
+class LocalBattleEntity;
+class MasterStageEntity;
+
+class BattlePresenter : public TarvikPresenter, public IBattlePresenter {
     ENGINE_COMPONENT(BattlePresenter)
 public:
-    BattlePresenter() = default;
+    static constexpr bool kDeveloperBuild = AppConfig::AccessPoint != AccessPoint::product;
+    static constexpr float kUpperLimitTextSeconds = 1;
+
+    BattlePresenter();
     BattlePresenter(const BattlePresenter&) = delete;
+    ~BattlePresenter() override;
 
-    BattleSceneType battleScene = BattleSceneType::Normal;
-    // The player's spirit-gain ability value in ten-thousandths.
-    int spiritGainEfficiency = 10000;
-    // Sets the enemy gate's stopper; the screen binds it when it places the gate.
-    std::function<void(bool)> onHpStopper;
+    // Bound from the level's layout by name.
+    engine::Ref<BattleSlotController> battleSlotController;
+    engine::Ref<BattleSpellController> battleSpellController;
+    engine::Ref<engine::Component> arenaSlotController;
+    engine::Ref<engine::Button> buttonPause, buttonQuick, buttonAssist, buttonAuto, buttonSpell;
+    engine::Ref<engine::Animator> buttonPauseAnimator, buttonQuickAnimator, buttonAssistAnimator,
+        buttonAutoAnimator;
+    engine::Ref<BattleSpiritController> spiritUI;
+    engine::Ref<engine::Animator> startProductionAnimator, winProductionAnimator,
+        loseProductionAnimator;
+    engine::Ref<engine::Node> upperLimitText;
+    VORNEX_BIND_FIELDS(BattlePresenter, battleSlotController, battleSpellController, buttonPause,
+                       buttonQuick, buttonAssist, buttonAuto, buttonSpell, buttonPauseAnimator,
+                       buttonQuickAnimator, buttonAssistAnimator, buttonAutoAnimator, spiritUI,
+                       startProductionAnimator, winProductionAnimator, loseProductionAnimator,
+                       upperLimitText)
+public:
+    // Run by the level's hook before ViewDidLoad.
+    engine::Task Initialize();
+    // Where the battle goes when it has ended; unset, the level is popped.
+    std::function<void(bool won)> onEnded;
+    bool Ended() const { return ended; }
+    bool Won() const { return won; }
+    // The battle could not be built (rows missing, an empty party): a dialog, then back.
+    bool Refused() const { return refused; }
+    engine::Task ViewDidLoad() override;
+    engine::Task ViewWillActive() override;
+    engine::Task ViewDidActive() override;
+    engine::Task ViewDidDisplay() override;
+    engine::Task ViewDidInactive() override;
+    engine::Task ViewWillUnload() override;
 
+    // ---- what the field asks ----
     BattleSceneType BattleScene() const override { return battleScene; }
     bool PlayingBossBgm() const override { return playingBossBgm; }
     void ChageBgm(bool isBossBgm) override;
     void HpStopper(bool isOn) override;
-    // Adds the whole part of spirit × ability ÷ 10000, in exact integer arithmetic.
+    // Adds the whole part of spirit × the gain ability ÷ 10000.
     void SpiritCharge(int spirit) override;
-    long long Spirit() const { return spirit; }
+
+    // ---- what the summon bar and the buttons ask ----
+    void SpiritConsume(int spirit);
+    void SpiritRankUp();
+    int GetSpiritValue() const;
+    long long Spirit() const { return GetSpiritValue(); }
+    SpiritManager& BattlePresenterSpiritManager() { return spiritManager; }
+    const SpiritManager& BattlePresenterSpiritManager() const { return spiritManager; }
+    Vornex::BattleManager* BattleManager() const { return battleManager.Get(); }
+    // A field built outside this screen (fixtures) drives the bar and the buttons too.
+    void SetBattleManager(Vornex::BattleManager& manager) {
+        battleManager = engine::Ref<Vornex::BattleManager>(&manager);
+    }
+    BattleSoldier* EnemyBase() const;
+    BattleSoldier* PlayerBase() const;
+    void PlayRandomCharacterVoice(VoiceCategoryType voiceCategoryType);
+    void RecoverPlayerBase();
+    void GenocideForPlayer();
+    void GenocideForEnemy();
+    void ViewUpperLimitText();
+    float ViewUpperLimitTextSec() const { return viewUpperLimitTextSec; }
+    std::int64_t BaseStopperEnemyId() const { return baseStopperEnemyId; }
+    float ElapsedRealBattleSeconds() const { return elapsedRealBattleSeconds; }
+    int TimeScaleId() const { return timeScaleId; }
+    const std::vector<float>& TimeScaleParameterList() const { return timeScaleParameterList; }
+    bool IsAssistOn() const { return isAssistOn; }
+    engine::Node* AssistObject() const { return assistObject.Get(); }
+    int TutorialMessageCount() const { return tutorialMessageCount; }
+    void SetTutorialMessageCount(int count) { tutorialMessageCount = count; }
+    bool IsWaitFinished() const { return isWaitFinished; }
+    void SetIsWaitFinished(bool finished) { isWaitFinished = finished; }
+    // Back from the pause pop: the chosen speed again, the pause look off.
+    void BattleRestart();
+    // True from a gate's death on; the pause and the resume pause do nothing then.
+    bool HasFinished() const;
+    // The battle's end; a later arrival of the other gate's death or the arena's check
+    // starts nothing.
+    void Win();
+    void Lose();
+    bool HasEnded() const { return endStarted; }
+    // The look each of the four button animators was last set to ("on" or "off").
+    const std::string& PauseLook() const { return pauseLook; }
+    const std::string& QuickLook() const { return quickLook; }
+    const std::string& AssistLook() const { return assistLook; }
+    const std::string& AutoLook() const { return autoLook; }
+
+    // The maintenance panel's commands, only in builds for developers.
+    template <bool D = kDeveloperBuild>
+    requires D void FprciedWin() { KillGate(EnemyBase()); }
+    template <bool D = kDeveloperBuild>
+    requires D void FprciedLose() { KillGate(PlayerBase()); }
+    template <bool D = kDeveloperBuild>
+    requires D void Genocide() { Sweep(nullptr); }
+
+    // An instance of the screen in a scene without its level (fixtures of the field).
+    BattleSceneType battleScene = BattleSceneType::Normal;
+    // The player's spirit-gain ability value in ten-thousandths, read when the field is built.
+    int spiritGainEfficiency = 10000;
+    // Sets the enemy gate's stopper where no gate was placed by this screen.
+    std::function<void(bool)> onHpStopper;
+
+protected:
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
+    bool PrepareBattle();
+    Vornex::BattleManager* BuildField();
+    std::string MissingRows(std::int64_t stageId) const;
+    void Refuse(const char* message);
+    static engine::Task LeaveAfterRefusal(engine::Ref<BattlePresenter> self);
+    BattleSoldier* MakeGate(bool player);
+    void TrackButton(CustomEventName name);
+    void SetBackGround();
+    void SetPlayerBase();
+    void SetEnemyBase();
+    void StartBattle();
+    void PoolParty();
+    void SetTimeScale(float scale);
+    float TimeScale() const;
+    void PauseAndOpenPop();
+    void assistOn();
+    void assistOff();
+    void autoOn();
+    void autoOff();
+    void SetLook(engine::Ref<engine::Animator>& animator, std::string& look, const char* state);
+    void Sweep(const char* tag);
+    void KillGate(BattleSoldier* gate);
+    void EndLevel();
+    void ShowLoading(bool show);
+
+    engine::Task WaitForClickOfPause();
+    engine::Task WaitForClickOfQuick();
+    engine::Task WaitForClickOfAssist();
+    engine::Task WaitForClickOfAuto();
+    engine::Task WaitForClickOfSpell();
+    static engine::Task PauseHandler(engine::Ref<BattlePresenter> self);
+    static engine::Task QuickHandler(engine::Ref<BattlePresenter> self);
+    static engine::Task AssistHandler(engine::Ref<BattlePresenter> self);
+    static engine::Task AutoHandler(engine::Ref<BattlePresenter> self);
+    static engine::Task SpellHandler(engine::Ref<BattlePresenter> self);
+    static engine::Task DisplaySequence(engine::Ref<BattlePresenter> self);
+    static engine::Task UpperLimitTextTask(engine::Ref<BattlePresenter> self);
+    static engine::Task EndSequence(engine::Ref<BattlePresenter> self, bool won);
+    static engine::Task LeaveScene(engine::Ref<BattlePresenter> self);
+
+    engine::Ref<Vornex::BattleManager> battleManager;
+    std::shared_ptr<MasterStageEntity> masterStage;
+    std::shared_ptr<LocalBattleEntity> localBattle;
+    engine::Ref<BattleSoldier> playerBase, enemyBase;
+    std::unique_ptr<EnemySource> enemySource;
+    SpiritManager spiritManager;
+    std::vector<engine::rx::Disposable> spiritSubscriptions;
+    std::vector<float> timeScaleParameterList;
+    int timeScaleId = 0;
+    float elapsedRealBattleSeconds = 0;
     bool playingBossBgm = false;
-    long long spirit = 0;
+    engine::Ref<engine::Node> assistObject;
+    bool isAssistOn = false;
+    std::int64_t baseStopperEnemyId = 0;
+    float viewUpperLimitTextSec = 0;
+    bool upperLimitTaskRunning = false;
+    bool isWaitFinished = false;
+    int tutorialMessageCount = 0;
+    bool endStarted = false;
+    bool prepared = false;
+    bool refused = false;
+    bool ended = false;
+    bool won = false;
+    std::string pauseLook = "off", quickLook = "off", assistLook = "off", autoLook = "off";
 };
 
 }  // namespace Tarvik

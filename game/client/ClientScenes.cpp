@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/FadeTexture.h"
-#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/boot/TarvikBoot.h"
 
 namespace Tarvik {

@@ -8,7 +8,7 @@
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/common/CommonPresenter.h"
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/enums/CustomEventName.h"

@@ -17,7 +17,7 @@
 #include "game/bridges/AndroidBackButtonHandler.h"
 #include "game/bridges/AttributionHelper.h"
 #include "game/bridges/OfferwallHelper.h"
-#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/presenter/LevelConfigFor.h"

@@ -2,6 +2,7 @@
 // the icons' states on summons and deaths, and whether every rival is defeated.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "game/shell/presenter/IBattlePresenter.h"
@@ -17,6 +18,8 @@ public:
     // index is the icon's slot; one outside the laid-out icons changes nothing.
     virtual void ChangeIconState(std::int64_t index, ArenaIconState state) = 0;
     virtual bool CheckExtermination() const = 0;
+    // Rival icons laid out; a panel with none decides no battle.
+    virtual std::size_t SlotCount() const = 0;
 };
 
 }  // namespace Tarvik

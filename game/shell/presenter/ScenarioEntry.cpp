@@ -3,7 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "framework/ext/ExEnum.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/enums/SceneEnum.h"
 
 namespace Tarvik {
 

@@ -16,7 +16,7 @@
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/title/TitlePresenter.h"
 #include "tests/support/ClientHarness.h"
