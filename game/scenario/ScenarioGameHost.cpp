@@ -9,8 +9,8 @@
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shell/enums/SceneEnum.h"
-#include "game/shell/common/CommonPresenter.h"
 #include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/presenter/CommonHeaderSwitch.h"
 #include "game/shell/enums/CustomEventName.h"
 #include "game/shell/enums/CustomEventType.h"
 #include "game/shell/presenter/QuestViewCallbackManager.h"
@@ -95,7 +95,7 @@ engine::Task ScenarioGameHost::AskYesNo(std::string title, std::string message,
 void ScenarioGameHost::SetHeaderShown(bool shown) {
     if (!LevelManager::Get().IsStarted()) return;
     if (Vornex::LevelData* common = LevelManager::CommonLevel())
-        if (auto* presenter = common->FindPresenter<CommonPresenter>())
+        if (auto* presenter = common->FindPresenter<CommonHeaderSwitch>())
             presenter->SetEnableBackButtonAndHeader(shown);
 }
 

@@ -11,11 +11,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/shell/common/CommonHeaderPresenter.h"
+#include "game/shell/presenter/CommonHeaderSwitch.h"
 #include "game/shell/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 
-class CommonPresenter : public TarvikPresenter {
+class CommonPresenter : public TarvikPresenter, public CommonHeaderSwitch {
     ENGINE_COMPONENT(CommonPresenter)
 public:
     static constexpr double kWaitBackButtonSeconds = 0.6;
@@ -56,7 +57,7 @@ public:
     void SetHeaderEnalbe();
     void SetBackButtonEnable();
     void SetHelpButton();
-    void SetEnableBackButtonAndHeader(bool enable);
+    void SetEnableBackButtonAndHeader(bool enable) override;
     void SetGrayoutHeader(bool active);
     void SetGrayoutBackButton(bool active);
     void SetGrayoutCommonView(bool active);
