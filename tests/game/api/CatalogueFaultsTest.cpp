@@ -30,6 +30,8 @@ protected:
         engine::JsonDict result;
         for (const std::string& key : UserReplyKeyRegistry::Keys())
             result.Set(key, engine::JsonList{engine::JsonValue(engine::JsonDict{{"id", id}})});
+        // A good transfer reply names the account's new uuid; without it the call fails.
+        if (api == "ExecuteMigration") result.Set("uuid", "moved-" + std::to_string(id));
         server.Handle(api, [result](const auto&, engine::JsonDict&) {
             tarvik_test::FakeGameServer::Reply reply;
             reply.result = engine::Json::Parse(engine::Json::Write(engine::JsonValue(result)));
