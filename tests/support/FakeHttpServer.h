@@ -37,7 +37,7 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "text/plain";
-        std::vector<std::pair<std::string, std::string>> headers;
+        std::vector<std::pair<std::string, std::string>> headers = {};
         // How this one answer is sent (a path's fault, when set, wins).
         Damage damage = Damage::None;
     };

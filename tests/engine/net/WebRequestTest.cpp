@@ -182,7 +182,9 @@ TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheAllowedOrigin) {
         EXPECT_EQ(req->IsHttpError(), c.code >= 300);
         EXPECT_EQ(req->Result() == WebRequestResult::Success, c.code == 200);
         EXPECT_EQ(req->GetDownloadHandler()->Text(), c.body);
-        if (c.code != 200) EXPECT_EQ(req->Error().rfind("HTTP/1.1 301", 0), 0u) << req->Error();
+        if (c.code != 200) {
+            EXPECT_EQ(req->Error().rfind("HTTP/1.1 301", 0), 0u) << req->Error();
+        }
     }
     EXPECT_EQ(other.CountReceived("/file"), 0);
     EXPECT_EQ(server.CountReceived("/loop"), 1 + WebRequest::kMaxRedirects);
