@@ -12,25 +12,17 @@
 #include "engine/rx/WorkerPool.h"
 #include "framework/ext/ExIO.h"
 #include "game/data/local/LocalAssetVersionRepository.h"
-#include "game/data/master/MasterDataLoaderTables.h"
+#include "game/data/master/MasterItemRepository.h"
+#include "game/data/master/MasterLoaderTable.h"
 
 namespace Tarvik {
 
 namespace {
 
-// What the loader needs of one table, its type erased.
-struct LoadedTable {
-    const std::string& (*name)();
-    const std::string& (*fileName)();
-    PreparedMasterTable (*prepare)(const std::string&);
-};
+#define TARVIK_MASTER_LOADED_TABLE_(Name) &MasterLoaderTableOf##Name(),
 
-#define TARVIK_MASTER_LOADED_TABLE_(Name)                                                  \
-    LoadedTable{&Master##Name##Repository::TableName, &Master##Name##Repository::FileName, \
-                &Master##Name##Repository::PrepareForSwap},
-
-const std::vector<LoadedTable>& LoadedTables() {
-    static const std::vector<LoadedTable> tables{
+const std::vector<const MasterLoaderTable*>& LoadedTables() {
+    static const std::vector<const MasterLoaderTable*> tables{
         TARVIK_MASTER_LOAD_TABLES(TARVIK_MASTER_LOADED_TABLE_)};
     return tables;
 }
@@ -42,7 +34,7 @@ struct PrepareResult {
     std::string error;
 };
 
-void PrepareOne(const LoadedTable& table, const std::string& folder, PrepareResult& result) {
+void PrepareOne(const MasterLoaderTable& table, const std::string& folder, PrepareResult& result) {
     try {
         result.prepared = table.prepare(folder);
     } catch (const std::exception& e) {
@@ -58,7 +50,7 @@ std::vector<PrepareResult> PrepareAll(const std::string& folder, engine::rx::Wor
     const auto& tables = LoadedTables();
     std::vector<PrepareResult> results(tables.size());
     if (!pool) {
-        for (std::size_t i = 0; i < tables.size(); ++i) PrepareOne(tables[i], folder, results[i]);
+        for (std::size_t i = 0; i < tables.size(); ++i) PrepareOne(*tables[i], folder, results[i]);
         return results;
     }
     // The largest files first: a table's prepare time follows its file's size, and the
@@ -67,7 +59,7 @@ std::vector<PrepareResult> PrepareAll(const std::string& folder, engine::rx::Wor
     for (std::size_t i = 0; i < tables.size(); ++i) {
         std::error_code error;
         auto size = std::filesystem::file_size(
-            Vornex::ExIO::PathCombine(folder, tables[i].fileName()), error);
+            Vornex::ExIO::PathCombine(folder, tables[i]->fileName()), error);
         sizes[i] = error ? 0 : size;
     }
     std::vector<std::size_t> order(tables.size());
@@ -81,7 +73,7 @@ std::vector<PrepareResult> PrepareAll(const std::string& folder, engine::rx::Wor
         // Each job writes its own slot only; the count under the lock orders those writes
         // before the main thread reads them.
         pool->Post([&, i] {
-            PrepareOne(tables[i], folder, results[i]);
+            PrepareOne(*tables[i], folder, results[i]);
             std::lock_guard lock(mutex);
             if (--remaining == 0) done.notify_one();
         });
@@ -132,10 +124,10 @@ std::vector<std::string> MasterDataLoader::Load(const std::string& folder,
     std::vector<std::string> failedFiles;
     for (std::size_t i = 0; i < results.size(); ++i) {
         if (results[i].failed) {
-            engine::Log::Error("MasterDataLoader: " + tables[i].name() +
+            engine::Log::Error("MasterDataLoader: " + tables[i]->name() +
                                " keeps its rows: " + results[i].error);
-            failed.push_back(tables[i].name());
-            failedFiles.push_back(tables[i].fileName());
+            failed.push_back(tables[i]->name());
+            failedFiles.push_back(tables[i]->fileName());
             continue;
         }
         results[i].prepared.Swap();
@@ -144,10 +136,10 @@ std::vector<std::string> MasterDataLoader::Load(const std::string& folder,
     return failed;
 }
 
-#define TARVIK_MASTER_DELETE_(Name) Master##Name##Repository::DeleteAll();
+#define TARVIK_MASTER_DELETE_(Name) MasterLoaderTableOf##Name().deleteAll();
 
 void MasterDataLoader::Delete(){TARVIK_MASTER_DELETE_TABLES(TARVIK_MASTER_DELETE_)}
-#define TARVIK_MASTER_NAME_(Name) Master##Name##Repository::TableName(),
+#define TARVIK_MASTER_NAME_(Name) MasterLoaderTableOf##Name().name(),
 
 std::vector<std::string> MasterDataLoader::LoadOrder() {
     return {TARVIK_MASTER_LOAD_TABLES(TARVIK_MASTER_NAME_)};

@@ -4,39 +4,11 @@
 #include "engine/runtime/MainThread.h"
 #include "engine/rx/Observable.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/data/user/UserBasicInfoRepository.h"
-#include "game/data/user/UserCharacterAlbumRepository.h"
-#include "game/data/user/UserCharacterRepository.h"
-#include "game/data/user/UserDeviceRepository.h"
-#include "game/data/user/UserGachaRepository.h"
-#include "game/data/user/UserItemRepository.h"
-#include "game/data/user/UserMissionRepository.h"
-#include "game/data/user/UserPartyArenaRepository.h"
-#include "game/data/user/UserPartyNormalRepository.h"
-#include "game/data/user/UserPresentBoxRepository.h"
 #include "game/data/user/UserReplyFrame.h"
-#include "game/data/user/UserStageRepository.h"
 
 namespace Tarvik {
 
 namespace {
-
-// The load order. The exploration, achievement and two advert reward tables are never read
-// from a file and stay empty.
-using UserTables = TableLoadList<
-    UserArenaHistoryRepository, UserBattleClearHistoryRepository, UserBasicInfoRepository,
-    UserBattleRecordRepository, UserBattleStartHistoryRepository, UserChallengeRepository,
-    UserCharacterRepository, UserCharacterGroupRepository, UserCharacterAlbumRepository,
-    UserCharacterVoiceRepository, UserDeviceRepository, UserEventGachaRepository,
-    UserEnemyAlbumRepository, UserGachaRepository, UserGachaHistoryRepository,
-    UserGemShopRepository, UserItemRepository, UserItemShopRepository, UserLoginBonusRepository,
-    UserMigrateRepository, UserMissionRepository, UserMissionRecordCharacterRepository,
-    UserMissionRecordCharacterCategoryRepository, UserMissionRecordCommonRepository,
-    UserMissionRecordEnemyRepository, UserMissionRecordQuestRepository,
-    UserMissionRecordStageRepository, UserPartyArenaRepository, UserPartyNormalRepository,
-    UserPlayerAbilityRepository, UserPresentBoxRepository, UserPurchaseRepository,
-    UserReceiveBeaconRewardRepository, UserReceiveCompensationRepository, UserSalesRepository,
-    UserScenarioRepository, UserStageRepository, UserStepupGachaRepository, UserStorageRepository>;
 
 // The device record is read before it is changed, so its other settings survive; a device
 // record that cannot be read itself is left to the device loader.
@@ -55,8 +27,14 @@ void FlagFullSync() {
 
 std::vector<DamagedTable> UserDataLoader::Load() {
     engine::AssertMainThread("UserDataLoader::Load");
+    // The exploration, achievement and two advert reward tables are never read from a file
+    // and stay empty.
     std::vector<DamagedTable> damaged;
-    UserTables::Load(damaged);
+    LoadRun1(damaged);
+    LoadRun2(damaged);
+    LoadRun3(damaged);
+    LoadRun4(damaged);
+    LoadRun5(damaged);
     if (!damaged.empty()) FlagFullSync();
     return damaged;
 }
@@ -70,7 +48,11 @@ engine::rx::Observable<engine::rx::Unit> UserDataLoader::Delete() {
 
 void UserDataLoader::DeleteNow() {
     engine::AssertMainThread("UserDataLoader::Delete");
-    UserTables::DeleteAll();
+    DeleteRun1();
+    DeleteRun2();
+    DeleteRun3();
+    DeleteRun4();
+    DeleteRun5();
 }
 
 }  // namespace Tarvik

@@ -21,6 +21,20 @@ public:
     static engine::rx::Observable<engine::rx::Unit> Delete();
     // The emptying itself, for a caller that knows no write is pending.
     static void DeleteNow();
+
+private:
+    // The tables in their load order, in five runs, each run in its own file
+    // (UserDataLoaderTables<N>.cpp) so that no one file instantiates every table.
+    static void LoadRun1(std::vector<DamagedTable>& damaged);
+    static void LoadRun2(std::vector<DamagedTable>& damaged);
+    static void LoadRun3(std::vector<DamagedTable>& damaged);
+    static void LoadRun4(std::vector<DamagedTable>& damaged);
+    static void LoadRun5(std::vector<DamagedTable>& damaged);
+    static void DeleteRun1();
+    static void DeleteRun2();
+    static void DeleteRun3();
+    static void DeleteRun4();
+    static void DeleteRun5();
 };
 
 }  // namespace Tarvik

@@ -64,7 +64,7 @@ private:
 };
 
 // The reply keys and their tables. Fixed once built: each group of user tables adds its keys
-// in UserReplyKeyRegistry.cpp.
+// in its own UserReplyKeyRegistry<Group>.cpp, so no one file instantiates every table.
 class UserReplyKeyRegistry {
 public:
     // The table of a reply key, or null for a key no table takes.
@@ -79,6 +79,11 @@ public:
 
 private:
     static const Builder& Table();
+    static void AddAccountTables(Builder& builder);
+    static void AddShopTables(Builder& builder);
+    static void AddProgressTables(Builder& builder);
+    static void AddMissionTables(Builder& builder);
+    static void AddGachaTables(Builder& builder);
 };
 
 }  // namespace Tarvik
