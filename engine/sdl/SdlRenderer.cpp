@@ -27,6 +27,7 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LabelBase.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -288,6 +289,7 @@ void SdlRenderer::BeginMask(const DrawItem& item) {
     bool stencil = SDL_IntersectRect(&region, &screen, &inside) == SDL_TRUE;
     if (stencil) {
         const bool textured = [&] {
+            if (MaskCornerRadius(item) > 0) return true;
             if (dynamic_cast<LabelBase*>(item.graphic)) return true;
             auto* image = dynamic_cast<Image*>(item.graphic);
             return image && !image->Sprite().empty() &&
@@ -295,6 +297,8 @@ void SdlRenderer::BeginMask(const DrawItem& item) {
         }();
         stencil = textured || !ShapeIsTheRegion(item.graphic->GetMesh(), item, inside, height_);
     }
+    if (stencil && PaintsFrame() && MaskCornerRadius(item) > 0)
+        return BeginRoundedMask(item, inside);
     std::size_t depth = static_cast<std::size_t>(
         std::count_if(masks_.begin(), masks_.end(), [](const MaskScope& m) { return m.stencil; }));
     masks_.push_back({inside.x, inside.y, inside.w, inside.h, stencil});
@@ -323,13 +327,17 @@ void SdlRenderer::DrawMaskShape(const DrawItem& item, SDL_Texture* target, bool 
     DrawItem shape = item;
     shape.kind = DrawItem::Kind::Graphic;
     shape.alpha = 1;
-    DrawGraphic(shape);
+    if (float radius = MaskCornerRadius(item); radius > 0)
+        DrawRoundedShape(shape, radius);
+    else
+        DrawGraphic(shape);
     Flush();
     shapeColor_.reset();
 }
 
 void SdlRenderer::EndMask(const DrawItem& item) {
     if (masks_.empty()) return;
+    if (masks_.back().rounded) return EndRoundedMask();
     if (!masks_.back().stencil) {
         masks_.pop_back();
         return;
@@ -360,6 +368,125 @@ void SdlRenderer::EndMask(const DrawItem& item) {
     }
     masks_.pop_back();
     Target(frame_);
+}
+
+// Offscreen, a rounded rectangle is its rectangle clip less four corners: the children draw
+// clipped to the rectangle, and what lay under the corners outside the arcs is put back. That
+// touches the corners' pixels only, where the stencil's composite goes over the whole region
+// several times.
+void SdlRenderer::BeginRoundedMask(const DrawItem& item, const SDL_Rect& inside) {
+    const Rect r = item.graphic->GetRectTransform()->GetRect();
+    Vector2 lo = CanvasDrawList::ToScreen(item, {r.xMin(), r.yMin(), 0});
+    Vector2 hi = CanvasDrawList::ToScreen(item, {r.xMax(), r.yMax(), 0});
+    Vector2 unit = CanvasDrawList::ToScreen(item, {r.xMin() + 1, r.yMin(), 0});
+    const float x0 = std::min(lo.x, hi.x), x1 = std::max(lo.x, hi.x);
+    const float y0 = height_ - std::max(lo.y, hi.y), y1 = height_ - std::min(lo.y, hi.y);
+    float radius = MaskCornerRadius(item) * std::hypot(unit.x - lo.x, unit.y - lo.y);
+    radius = std::min({radius, (x1 - x0) / 2, (y1 - y0) / 2});
+    MaskScope scope{inside.x, inside.y, inside.w, inside.h, false};
+    scope.rounded = true;
+    scope.saved = cornerPixels_.size();
+    if (radius > 0.5f) {
+        Flush();
+        SDL_RenderFlush(renderer_);
+        const auto* pixels = static_cast<const std::uint32_t*>(surface_->pixels);
+        const int pitch = surface_->pitch / 4;
+        const float cx[4] = {x0 + radius, x1 - radius, x0 + radius, x1 - radius};
+        const float cy[4] = {y0 + radius, y0 + radius, y1 - radius, y1 - radius};
+        for (int k = 0; k < 4; ++k) {
+            Corner c;
+            c.cx = cx[k];
+            c.cy = cy[k];
+            c.radius = radius;
+            const int ax = static_cast<int>(std::floor(k % 2 ? cx[k] : x0));
+            const int bx = static_cast<int>(std::ceil(k % 2 ? x1 : cx[k]));
+            const int ay = static_cast<int>(std::floor(k < 2 ? y0 : cy[k]));
+            const int by = static_cast<int>(std::ceil(k < 2 ? cy[k] : y1));
+            SDL_Rect square{ax, ay, bx - ax, by - ay}, area;
+            if (!SDL_IntersectRect(&square, &inside, &area)) continue;
+            c.x = area.x;
+            c.y = area.y;
+            c.w = area.w;
+            c.h = area.h;
+            c.offset = cornerPixels_.size();
+            for (int y = c.y; y < c.y + c.h; ++y)
+                cornerPixels_.insert(cornerPixels_.end(), pixels + y * pitch + c.x,
+                                     pixels + y * pitch + c.x + c.w);
+            scope.corners.push_back(c);
+        }
+    }
+    masks_.push_back(std::move(scope));
+}
+
+void SdlRenderer::EndRoundedMask() {
+    MaskScope scope = std::move(masks_.back());
+    masks_.pop_back();
+    if (!scope.corners.empty()) {
+        Flush();
+        SDL_RenderFlush(renderer_);
+        auto* pixels = static_cast<std::uint32_t*>(surface_->pixels);
+        const int pitch = surface_->pitch / 4;
+        for (const Corner& c : scope.corners) {
+            const std::uint32_t* saved = cornerPixels_.data() + c.offset;
+            for (int y = c.y; y < c.y + c.h; ++y) {
+                std::uint32_t* row = pixels + y * pitch;
+                for (int x = c.x; x < c.x + c.w; ++x, ++saved) {
+                    const float dx = x + 0.5f - c.cx, dy = y + 0.5f - c.cy;
+                    // The square lies beyond the arc's centre, so distance alone decides.
+                    const float d = std::sqrt(dx * dx + dy * dy);
+                    const float keep = std::clamp(c.radius - d + 0.5f, 0.0f, 1.0f);
+                    if (keep >= 1) continue;
+                    const std::uint32_t over = row[x], under = *saved;
+                    const auto k = static_cast<std::uint32_t>(std::lround(keep * 256));
+                    std::uint32_t out = 0;
+                    for (int shift = 0; shift < 32; shift += 8) {
+                        const std::uint32_t a = (over >> shift) & 0xFF, b = (under >> shift) & 0xFF;
+                        out |= ((a * k + b * (256 - k)) >> 8) << shift;
+                    }
+                    row[x] = out;
+                }
+            }
+        }
+    }
+    cornerPixels_.resize(scope.saved);
+}
+
+float SdlRenderer::MaskCornerRadius(const DrawItem& item) {
+    return item.kind == DrawItem::Kind::Graphic ? 0 : item.cornerRadius;
+}
+
+void SdlRenderer::DrawRoundedShape(const DrawItem& item, float radius) {
+    const Rect r = item.graphic->GetRectTransform()->GetRect();
+    radius = std::min({radius, r.width / 2, r.height / 2});
+    if (!(radius > 0)) return;
+    // The outline a quarter circle at each corner, counter-clockwise from the lower right.
+    constexpr int kSteps = 8;
+    constexpr float kQuarter = 1.57079632679f;
+    const Vector2 centres[4] = {{r.xMax() - radius, r.yMin() + radius},
+                                {r.xMax() - radius, r.yMax() - radius},
+                                {r.xMin() + radius, r.yMax() - radius},
+                                {r.xMin() + radius, r.yMin() + radius}};
+    std::vector<SDL_FPoint> ring;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= kSteps; ++i) {
+            float a = (corner - 1) * kQuarter + kQuarter * i / kSteps;
+            Vector2 sp =
+                CanvasDrawList::ToScreen(item, {centres[corner].x + radius * std::cos(a),
+                                                centres[corner].y + radius * std::sin(a), 0});
+            ring.push_back({sp.x, height_ - sp.y});
+        }
+    }
+    Vector2 mid = CanvasDrawList::ToScreen(item, {r.center().x, r.center().y, 0});
+    const SDL_FPoint centre{mid.x, height_ - mid.y};
+    const SDL_Color c{shapeColor_->r, shapeColor_->g, shapeColor_->b, 255};
+    const SDL_FPoint white{glyphs_->WhiteU(), glyphs_->WhiteV()};
+    SDL_Texture* texture = glyphs_->Texture();
+    SetClip(item.clip);
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        SDL_Vertex t[3] = {
+            {centre, c, white}, {ring[i], c, white}, {ring[(i + 1) % ring.size()], c, white}};
+        Emit(t, 3, texture, true);
+    }
 }
 
 SDL_Texture* SdlRenderer::FadeCutout(const Material& material) {
@@ -430,13 +557,16 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
     const Mesh& mesh = g->GetMesh();
     if (mesh.triangles.empty()) return;
     SDL_Texture* texture = nullptr;
-    bool placeholder = false;
+    bool placeholder = false, untinted = false;
     if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
         image && !image->Sprite().empty()) {
-        if (auto asset = frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite())) {
-            texture = shapeColor_ ? textures_->Silhouette(asset) : textures_->Get(asset);
-            placeholder = !texture;
-        }
+        // A name without a picture shows the kit's placeholder, untinted, never the bare colour.
+        auto& sprites = frameRuntime_->Service<SpriteLibrary>();
+        auto asset = sprites.Find(image->Sprite());
+        untinted = !asset;
+        if (!asset) asset = sprites.FindOrPlaceholder(image->Sprite());
+        texture = shapeColor_ ? textures_->Silhouette(asset) : textures_->Get(asset);
+        placeholder = !texture;
     }
     if (!shapeColor_)
         if (auto material = g->MaterialForRendering();
@@ -452,7 +582,10 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
     for (int i : mesh.triangles) {
         if (i < 0 || static_cast<std::size_t>(i) >= mesh.vertices.size()) return;
         const UIVertex& v = mesh.vertices[static_cast<std::size_t>(i)];
-        Color32 c = WithAlpha(placeholder ? kPlaceholder : v.color, item.alpha);
+        Color32 c = WithAlpha(placeholder ? kPlaceholder
+                              : untinted  ? Color32{255, 255, 255, v.color.a}
+                                          : v.color,
+                              item.alpha);
         if (shapeColor_)
             c = {shapeColor_->r, shapeColor_->g, shapeColor_->b,
                  v.color.a ? std::uint8_t{255} : std::uint8_t{0}};
@@ -790,8 +923,8 @@ std::optional<SDL_Rect> SdlRenderer::OpaqueRect(const DrawItem& item) {
         return std::nullopt;
     if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
         image && !image->Sprite().empty())
-        if (auto asset = frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite());
-            asset && textures_->Get(asset) && !textures_->Opaque(asset))
+        if (auto asset = frameRuntime_->Service<SpriteLibrary>().FindOrPlaceholder(image->Sprite());
+            textures_->Get(asset) && !textures_->Opaque(asset))
             return std::nullopt;
     auto rect = MeshRect(mesh, item, height_);
     if (!rect || rect->color.a != 255) return std::nullopt;
@@ -814,9 +947,9 @@ bool SdlRenderer::PaintedRect(const DrawItem& item, SDL_Rect& out, bool& opaque)
     if (auto material = g->MaterialForRendering();
         material && material->ShaderName() == kFadeShader)
         return false;
+    // A named sprite draws its picture, or the placeholder when it has none.
     if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
-        image && !image->Sprite().empty() &&
-        frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite()))
+        image && !image->Sprite().empty())
         return false;
     // The quad as DrawGraphic hands it on, and the path it then takes.
     const Mesh& mesh = g->GetMesh();
