@@ -29,7 +29,7 @@ using namespace engine;
 namespace {
 
 RuntimeOptions BenchOptions() {
-    return {(std::filesystem::temp_directory_path() / "bench_sdl_frame").string(), {}, 60};
+    return {(std::filesystem::temp_directory_path() / "bench_sdl_frame").string(), {}, 60, 0, {}};
 }
 
 // A 1136 x 640 screen drawn by SDL's software renderer offscreen, or by the null renderer.
