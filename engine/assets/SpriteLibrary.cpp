@@ -123,9 +123,12 @@ void SpriteLibrary::LoadKitManifest() {
     try {
         if (!Resources::ReadBytes(path, {".json"}, bytes)) return;
         auto slash = path.rfind('/');
+        // Read late, so borders set before it (by code or an earlier manifest) win.
+        auto kept = borders_;
         LoadManifest(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      slash == std::string::npos ? std::string_view{}
                                                 : std::string_view(path).substr(0, slash));
+        for (auto& [name, border] : kept) borders_[name] = border;
     } catch (const std::exception& e) {
         Log::Error(path + ".json: " + e.what() + "; pictures draw unsliced");
     }
