@@ -1,0 +1,128 @@
+// Draws the Story screen offscreen at three screen shapes while a sample scenario plays: a
+// line with its speaker, two choices, and the open backlog, as PNGs in the folder given
+// (tests/story_pictures/main.cpp; run build/dev/tests/story_pictures DIR).
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/json/Json.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/ui/EventData.h"
+#include "framework/scenario/AdvScenarioButtons.h"
+#include "framework/scenario/TarvikAdvBackLogManager.h"
+#include "framework/scenario/TarvikAdvEngine.h"
+#include "framework/scenario/TarvikAdvInputManager.h"
+#include "framework/scenario/TarvikAdvScenarioPlayer.h"
+#include "framework/scenario/TarvikAdvSelectionManager.h"
+#include "game/data/master/MasterScenarioRepository.h"
+#include "game/data/user/UserBasicInfoRepository.h"
+#include "game/scenario/StoryPresenter.h"
+#include "game/shell/presenter/ScenarioEntry.h"
+#include "tests/support/ClientHarness.h"
+
+namespace {
+
+namespace sc = Vornex::Scenario;
+
+sc::TarvikAdvEngine* Engine() {
+    auto* story = engine::Runtime::Get().FindObjectOfType<Tarvik::StoryPresenter>();
+    return story ? story->Engine() : nullptr;
+}
+
+// Taps through the scenario until the condition holds.
+bool TapUntil(tarvik_test::ClientHarness& h,
+              const std::function<bool(sc::TarvikAdvEngine&)>& done) {
+    return h.RunUntil(
+        [&] {
+            sc::TarvikAdvEngine* e = Engine();
+            if (!e || e->HasEnded()) return false;
+            if (done(*e)) return true;
+            if (auto* input = e->InputManager(); input && input->IsReady()) {
+                engine::PointerEventData tap;
+                input->OnPointerDown(tap);
+            }
+            return false;
+        },
+        3000);
+}
+
+bool Shoot(tarvik_test::ClientHarness& h, const std::string& path) {
+    h.StepFrames(2);
+    if (!engine::SdlBackend::For(h.Runtime()).TakeScreenshot(path)) return false;
+    h.StepFrames(1);  // the picture is written at the end of a frame
+    std::cout << "wrote " << path << '\n';
+    return true;
+}
+
+bool Draw(const std::filesystem::path& dir, int width, int height) {
+    tarvik_test::ClientHarness h;
+    engine::Screen::SetResolution(width, height);
+    engine::SdlBackendOptions backEnd;
+    backEnd.headless = true;
+    backEnd.sound = false;
+    if (!engine::SdlBackend::For(h.Runtime()).Start(backEnd)) return false;
+    engine::Screen::SetResolution(width, height);
+    if (!h.StartAt("Home")) return false;
+    Tarvik::MasterScenarioRepository::Insert(engine::Json::Parse(R"([
+      {"id":9001,"releaseId":501,"typeId":1,"name":"第一話","summary":"旅立ち","jsonKey":"chapter1"}])")
+                                                 .AsList());
+    Tarvik::UserBasicInfoRepository::Insert(
+        engine::JsonDict{{"id", 1}, {"gameState", 1}, {"enable", true}});
+    Tarvik::ScenarioEntry::WriteById(9001, 1);
+    Tarvik::ScenarioEntry::LoadScene();
+    if (!h.RunUntil([] { return Engine() != nullptr; }, 600)) return false;
+
+    const std::string stem =
+        (dir / (std::to_string(width) + "x" + std::to_string(height))).string();
+    // The second line, typed out in full.
+    int lines = 0;
+    std::string last;
+    if (!TapUntil(h, [&](sc::TarvikAdvEngine& e) {
+            auto* label = e.ScenarioPlayer()->TargetLabel();
+            std::string text = label ? label->GetText() : std::string();
+            if (!text.empty() && text != last && e.ScenarioPlayer()->IsCompleteDisplayText()) {
+                last = text;
+                ++lines;
+            }
+            return lines >= 2;
+        }))
+        return false;
+    h.StepFrames(30);
+    if (!Shoot(h, stem + "-text.png")) return false;
+    if (!TapUntil(h, [](sc::TarvikAdvEngine& e) {
+            return e.SelectionManager()->IsActive() &&
+                   !e.SelectionManager()->SelectionItemList().empty();
+        }))
+        return false;
+    h.StepFrames(30);
+    if (!Shoot(h, stem + "-choices.png")) return false;
+    sc::TarvikAdvEngine* e = Engine();
+    // One more line after the first choice: a backlog longer than its view.
+    e->SelectionManager()->SelectionItemList().front()->OnSelect();
+    if (!TapUntil(h, [](sc::TarvikAdvEngine& e) {
+            return e.BackLogManager()->ReadTextList().size() >= 4;
+        }))
+        return false;
+    h.StepFrames(30);
+    auto* open = engine::Runtime::Get().FindObjectOfType<sc::OpenBackLog>();
+    if (!open) return false;
+    open->OnClick();
+    h.StepFrames(30);
+    return Shoot(h, stem + "-backlog.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path dir = argc > 1 ? argv[1] : "build/story-pictures";
+    std::filesystem::create_directories(dir);
+    const int shapes[][2] = {{1136, 640}, {1024, 768}, {2520, 1080}};
+    for (const auto& s : shapes)
+        if (!Draw(dir, s[0], s[1])) {
+            std::cerr << "story pictures: the " << s[0] << "x" << s[1] << " screen failed\n";
+            return 1;
+        }
+    return 0;
+}
