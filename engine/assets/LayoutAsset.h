@@ -15,6 +15,10 @@
 // Built-in properties:
 //   Animator: { "controller": "Animation/Window" } binds the animator controller at that
 //             resource path (Resources, JSON as AnimatorController::LoadFromJson reads).
+//   The UI components' (rect transforms, canvases, images, labels, buttons, masks, scroll
+//   views, layout groups, fitters): engine/ui/UiLayoutProperties.cpp, one table per class.
+//   Colours are "#RRGGBB" or "#RRGGBBAA"; a node a property names (a scroll view's
+//   "content") is a path below the component's node, found once the whole tree stands.
 #pragma once
 
 #include <functional>
@@ -47,6 +51,9 @@ public:
     }
     // Throws when the component takes no properties and some were given.
     static void Apply(Component& component, const JsonDict& properties);
+    // Runs step once the whole template stands (for properties naming other nodes of it); an
+    // error it throws names the node whose properties asked. Outside a build it runs at once.
+    static void AfterBuild(std::function<void()> step);
 };
 
 class LayoutAsset : public Asset {
