@@ -30,17 +30,18 @@
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterDataLoader.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserDataLoader.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
-#include "game/shell/boot/LevelUtility.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/enums/PlatformType.h"
+#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/presenter/LevelUtility.h"
 #include "game/shell/validation/Validation.h"
-#include "game/shop/StaminaManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 #include "game/tutorial/TutorialManager.h"
@@ -220,8 +221,7 @@ engine::Task TitlePresenter::Menu(Self self) {
     co_await self->OnAnimationClickAsCoroutine(self->menuButton.Get());
     if (!Shown(self)) co_return;
     Play(SoundNameEnum::SeOpen001);
-    Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources("CommonTitleMenuPop"),
-                                       true);
+    Vornex::LevelManager::PushSubLevel(LevelConfigFor(LevelState::CommonTitleMenuPop), true);
 }
 
 engine::Task TitlePresenter::StartRoutine() {
@@ -257,7 +257,7 @@ engine::Task TitlePresenter::Start(Self self) {
             return terms ? terms->Initialize(next) : engine::Task();
         });
         Vornex::LevelManagerExtentions::WithPushSubLevel(
-            manager, Vornex::LevelConfig::LoadFromResources("CommonUserAgreementPop"), true);
+            manager, LevelConfigFor(LevelState::CommonUserAgreementPop), true);
         co_return;
     }
     co_await Startup(self, true);
@@ -370,11 +370,9 @@ engine::Task TitlePresenter::StartGame() {
                                    UserPlayerAbilityRepository::RestRecoverTime(),
                                    user->LastRecoveredTime());
     if (!Vornex::LevelManager::CommonLevel())
-        co_await Vornex::LevelManager::CreateCommonLevel(
-            Vornex::LevelConfig::LoadFromResources("Common"));
-    const char* next = HasShowLoginBonus() ? "LoginBonus" : "Home";
-    co_await Vornex::LevelManager::ResetLevelAsCoroutine(
-        Vornex::LevelConfig::LoadFromResources(next), true);
+        co_await Vornex::LevelManager::CreateCommonLevel(LevelConfigFor(LevelState::Common));
+    const LevelState next = HasShowLoginBonus() ? LevelState::LoginBonus : LevelState::Home;
+    co_await Vornex::LevelManager::ResetLevelAsCoroutine(LevelConfigFor(next), true);
 }
 
 }  // namespace Tarvik

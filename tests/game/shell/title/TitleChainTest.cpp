@@ -12,12 +12,12 @@
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempTables.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/boot/LevelUtility.h"
 #include "game/shell/common/CommonHeaderPresenter.h"
 #include "game/shell/constants/AppConfig.h"
+#include "game/shell/presenter/LevelUtility.h"
 #include "game/shell/validation/Validation.h"
-#include "game/shop/StaminaManager.h"
 #include "game/tutorial/TutorialBasePresenter.h"
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/game/shell/title/TitleFixture.h"
@@ -99,7 +99,7 @@ TEST_F(TitleChain, AReturningPlayerGoesThroughTheUpdateToHomeUnderTheHeader) {
     EXPECT_FALSE(header->homeButton->GetNode()->ActiveSelf());
     EXPECT_TRUE(header->rank->ActiveSelf());
     EXPECT_EQ(Vornex::LevelManager::LevelCount(), 1);
-    EXPECT_EQ(Tarvik::StaminaManager::Get().MaxStamina(), 60);
+    EXPECT_EQ(Tarvik::StaminaManager::Current().MaxStamina(), 60);
 }
 
 TEST_F(TitleChain, TheHandOverFollowsTheAccountsGameState) {
