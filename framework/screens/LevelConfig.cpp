@@ -128,16 +128,9 @@ engine::Node* LevelConfig::BuildRegisteredView() const {
     } catch (const std::exception& e) {
         throw std::runtime_error(where + " (" + path + "): " + e.what());
     }
-    engine::Node* view = nullptr;
-    if (!layout || !layout->Root()) {
-        // Until every screen has its layout: one child per bound field.
-        view = engine::Node::Create(std::string(kSynthesizedName), TemplateRoot());
-        for (const auto& factory : presenters_)
-            if (factory) factory(*view);
-        view->SetName(name_);
-        return view;
-    }
-    view = layout->Instantiate(TemplateRoot());
+    if (!layout || !layout->Root())
+        throw std::runtime_error(where + ": no layout \"" + path + "\" among the resources");
+    engine::Node* view = layout->Instantiate(TemplateRoot());
     try {
         for (const auto& factory : presenters_)
             if (factory) factory(*view);

@@ -12,12 +12,6 @@
 
 namespace Vornex {
 
-// A presenter that declared its bound fields with VORNEX_PRESENTER_FIELDS.
-template <class T>
-concept SynthesizesViewFields = requires(engine::Node& node) {
-    T::SynthesizeViewFields(node);
-};
-
 class LevelConfig {
 public:
     // Adds one presenter class to a registered view's root node.
@@ -48,12 +42,8 @@ public:
     }
     template <class T>
     static engine::Component* AddPresenter(engine::Node& node) {
-        T* presenter = node.AddComponent<T>();
-        if (node.Name() == kSynthesizedName)
-            if constexpr (SynthesizesViewFields<T>) T::SynthesizeViewFields(node);
-        return presenter;
+        return node.AddComponent<T>();
     }
-    static constexpr std::string_view kSynthesizedName = "[Synthesized]";
     static bool IsRegistered(const std::string& name);
     static void ClearRegistrations();
 

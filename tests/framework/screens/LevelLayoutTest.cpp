@@ -92,7 +92,7 @@ TEST_F(LevelLayout, TheLayoutIsTheViewWithTheRegisteredPresenterOnItsRoot) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Name(), "Popup");
     EXPECT_NE(view->GetComponent<PopupPresenter>(), nullptr);
-    EXPECT_EQ(view->ChildCount(), 1u);  // nothing synthesized beside the layout's own nodes
+    EXPECT_EQ(view->ChildCount(), 1u);  // nothing added beside the layout's own nodes
     EXPECT_EQ(config->ViewTemplate(), view);
     EXPECT_EQ(LevelConfig::LoadFromResources("Popup"), config);
 
@@ -151,6 +151,14 @@ TEST_F(LevelLayout, AFaultyLayoutIsAnErrorNamingTheScreenAndWhereItLies) {
         // The half-built view does not linger among the templates.
         EXPECT_EQ(LevelConfig::TemplateRoot()->Find("Popup"), nullptr);
     }
+}
+
+TEST_F(LevelLayout, ARegisteredScreenWithoutALayoutIsAnErrorNamingWhereItWasLookedFor) {
+    EXPECT_EQ(LevelConfig::LoadFromResources("NoSuchScreen"), nullptr);
+    LevelConfig::RegisterPresenter<PopupPresenter>("Popup", "");
+    const std::string error = ViewError("Popup");
+    EXPECT_NE(error.find("screen \"Popup\": no layout \"Layouts/Popup\""), std::string::npos)
+        << error;
 }
 
 TEST_F(LevelLayout, EveryMissingFieldIsNamedAtOnce) {
