@@ -5,6 +5,6 @@
 
 TARVIK_REGISTER_FEATURE(assets) {
     registry.Component<DownloadManager>();
-    registry.Screen<DownloadPopPresenter>(LevelState::DonwloadPop, "", SynthesizedLayout::Popup());
-    registry.Screen<DownloadPresenter>(LevelState::Download, "", SynthesizedLayout::None());
+    registry.Screen<DownloadPopPresenter>(LevelState::DonwloadPop, "");
+    registry.Screen<DownloadPresenter>(LevelState::Download, "");
 }

@@ -5,15 +5,13 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(profile) {
-    constexpr SynthesizedLayout popup = SynthesizedLayout::Popup();
-    registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop, "",
-                                                      popup);
-    registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop, "お問い合わせ", popup);
-    registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView, "", popup);
-    registry.Screen<CommonUserAgreementPresenter>(LevelState::CommonUserAgreementPop, "", popup);
+    registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop, "");
+    registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop, "お問い合わせ");
+    registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView, "");
+    registry.Screen<CommonUserAgreementPresenter>(LevelState::CommonUserAgreementPop, "");
     registry.Screen<OtherPresenter>(LevelState::Other, "その他");
-    registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop, "", popup);
-    registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop, "", popup);
-    registry.Screen<OtherNoticcePopPresenter>(LevelState::OtherNoticcePop, "通　知", popup);
-    registry.Screen<OtherMigration01PopPresenter>(LevelState::OtherMigration01Pop, "", popup);
+    registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop, "");
+    registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop, "");
+    registry.Screen<OtherNoticcePopPresenter>(LevelState::OtherNoticcePop, "通　知");
+    registry.Screen<OtherMigration01PopPresenter>(LevelState::OtherMigration01Pop, "");
 }

@@ -30,33 +30,11 @@
 #include "game/shell/views/SiblingController.h"
 #include "game/shell/views/TapEffectController.h"
 
-namespace {
-
-// Only buttons take taps: pictures and gauges let them through to what lies beneath.
-void PassTapsThroughDecoration(engine::Node& node) {
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        engine::Node* child = node.GetChild(i);
-        if (!child->GetComponent<engine::Button>())
-            if (auto* graphic = child->GetComponent<engine::Graphic>())
-                graphic->SetRaycastTarget(false);
-        PassTapsThroughDecoration(*child);
-    }
-}
-
-void DressCommonLevel(engine::Node& root) {
-    // The header carries its own fields below its node.
-    if (engine::Node* header = root.Find("headerPresenter"))
-        Tarvik::CommonHeaderPresenter::SynthesizeViewFields(*header);
-    // The common level stands over every screen; its unplaced pictures sit mid-screen.
-    PassTapsThroughDecoration(root);
-}
-
-}  // namespace
-
 TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<BGPartsController>();
     registry.Component<BgScrollController>();
     registry.Component<CommonGetItemPopPresenter>();
+    registry.Component<CommonHeaderPresenter>();
     registry.Component<CommonWindowAnimatorController>();
     registry.Component<DebugLineController>();
     registry.Component<FollowBone>();
@@ -79,8 +57,7 @@ TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<TarvikBoot>();
 
     registry.Screen<TitlePresenter>(LevelState::Title, "");
-    registry.Screen<CommonTitleMenuPresenter>(LevelState::CommonTitleMenuPop, "",
-                                              SynthesizedLayout::Popup());
-    registry.Screen<CommonPresenter>(LevelState::Common, "",
-                                     {SynthesizedLayout::kCommonLevel, &DressCommonLevel});
+    registry.Screen<CommonTitleMenuPresenter>(LevelState::CommonTitleMenuPop, "");
+    registry.Screen<CommonPresenter>(LevelState::Common, "");
+    registry.Screen<CommonGetItemPopPresenter>(LevelState::CommonGetItemPop, "");
 }

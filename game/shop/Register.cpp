@@ -15,11 +15,9 @@ TARVIK_REGISTER_FEATURE(shop) {
     registry.OnApply(
         [] { GemPurchaseEntrance::Provide([] { PurchaseManager::Initialize(true); }); });
     registry.Screen<ShopPresenter>(LevelState::Shop, "ショップ");
-    registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "", SynthesizedLayout::Popup());
-    registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "",
-                                                  SynthesizedLayout::Popup());
-    registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop, "",
-                                                   SynthesizedLayout::Popup());
+    registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "");
+    registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "");
+    registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop, "");
 
     registry.ApiClient<BuyGemHttpClient>();
     registry.ApiClient<BuyItemHttpClient>();

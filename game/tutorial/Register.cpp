@@ -6,6 +6,5 @@
 TARVIK_REGISTER_FEATURE(tutorial) {
     registry.Component<TutorialManager>();
     registry.Screen<TutorialBasePresenter>(LevelState::TutorialBase, "");
-    registry.Screen<TutorialFastPopupPresenter>(LevelState::TutorialFastPopup, "",
-                                                SynthesizedLayout::Popup());
+    registry.Screen<TutorialFastPopupPresenter>(LevelState::TutorialFastPopup, "");
 }

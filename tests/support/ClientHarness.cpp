@@ -22,6 +22,8 @@ bool HasLevelManager() {
 
 ClientHarness::ClientHarness() {
     Tarvik::SetUpClient(rt.Get());
+    // Every screen of the client is its layout among the client's resources.
+    engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
 }
 
 ClientHarness::~ClientHarness() {
@@ -41,8 +43,8 @@ void ClientHarness::UseClientScreens() {
 
 bool ClientHarness::StartAt(const std::string& screen) {
     UseClientScreens();
-    engine::TaskHandle h = Vornex::LevelManager::Get().StartCoroutine(
-        Vornex::LevelManager::StartManagement(screen));
+    engine::TaskHandle h =
+        Vornex::LevelManager::Get().StartCoroutine(Vornex::LevelManager::StartManagement(screen));
     return RunUntil([&] { return h.IsDone(); }, 2000);
 }
 

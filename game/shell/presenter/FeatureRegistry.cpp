@@ -19,8 +19,7 @@ const FeatureRegistry::ScreenEntry* FeatureRegistry::Find(LevelState state) cons
 }
 
 void FeatureRegistry::AddScreen(LevelState state, std::string identificationName,
-                                Vornex::LevelConfig::PresenterFactory presenter,
-                                SynthesizedLayout layout) {
+                                Vornex::LevelConfig::PresenterFactory presenter) {
     if (const ScreenEntry* earlier = Find(state))
         throw std::logic_error("screen " + std::string(ToString(state)) + " is registered by " +
                                FolderText(earlier->folder) + " and again by " +
@@ -29,14 +28,6 @@ void FeatureRegistry::AddScreen(LevelState state, std::string identificationName
     if (mode_ != Mode::Apply) return;
     const std::string name(ToString(state));
     Vornex::LevelConfig::RegisterView(name, identificationName, std::move(presenter));
-    if (layout.band == SynthesizedLayout::kNone && !layout.dress) return;
-    // A second step on the same screen runs after the presenter has made its fields.
-    Vornex::LevelConfig::RegisterView(name, identificationName,
-                                      [layout](engine::Node& root) -> engine::Component* {
-                                          if (layout.dress) layout.dress(root);
-                                          LayOutSynthesizedView(root, layout.band);
-                                          return nullptr;
-                                      });
 }
 
 void FeatureRegistry::AddApiClient(std::string apiName, ClientMaker make) {

@@ -9,7 +9,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "framework/screens/LevelConfig.h"
 #include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/SynthesizedViewLayout.h"
 
 namespace engine {
 class Scene;
@@ -53,10 +52,9 @@ public:
     // The presenter's component type and the screen of that state. A state registered twice
     // throws std::logic_error naming both folders.
     template <class P>
-    void Screen(LevelState state, std::string identificationName, SynthesizedLayout layout = {}) {
+    void Screen(LevelState state, std::string identificationName) {
         Component<P>();
-        AddScreen(state, std::move(identificationName), &Vornex::LevelConfig::AddPresenter<P>,
-                  layout);
+        AddScreen(state, std::move(identificationName), &Vornex::LevelConfig::AddPresenter<P>);
     }
 
     template <class C>
@@ -92,7 +90,7 @@ public:
 
 private:
     void AddScreen(LevelState state, std::string identificationName,
-                   Vornex::LevelConfig::PresenterFactory presenter, SynthesizedLayout layout);
+                   Vornex::LevelConfig::PresenterFactory presenter);
     void AddApiClient(std::string apiName, ClientMaker make);
 
     Mode mode_;

@@ -49,6 +49,8 @@ engine::Task CommonWindowAnimatorController::PlayAndWait(
     engine::Ref<CommonWindowAnimatorController> self, const char* state, bool activate) {
     if (!self) co_return;
     engine::Ref<engine::Animator> animator = self->animator;
+    // A layout cannot hold the reference: the animator on the window's own node is the one.
+    if (!animator) animator = engine::Ref<engine::Animator>(self->GetComponent<engine::Animator>());
     if (!animator)
         throw std::logic_error("CommonWindowAnimatorController on '" + self->GetNode()->Name() +
                                "' has no animator");

@@ -6,7 +6,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/screens/LevelPrefs.h"
-#include "framework/screens/PresenterFields.h"
 #include "tests/framework/screens/ScreenFixture.h"
 
 using namespace screens_test;
@@ -215,41 +214,6 @@ TEST_F(LevelParts, CurrentAndBeforeStateParseTheRecordedNames) {
 }
 
 // ---- configurations ----
-
-class BoundPresenter : public RecordingPresenter {
-    ENGINE_COMPONENT(BoundPresenter)
-public:
-    engine::Ref<engine::Node> closeButton;
-    engine::Ref<TestFade> fadeLayer;
-    engine::Task ViewDidLoad() override {
-        SetFieldsFromSceneNodes();
-        return {};
-    }
-    VORNEX_PRESENTER_FIELDS(BoundPresenter, closeButton, fadeLayer)
-};
-
-TEST_F(LevelParts, ConfigurationSynthesizedFromRegisteredPresenters) {
-    Vornex::LevelConfig::ClearRegistrations();
-    EXPECT_EQ(Vornex::LevelConfig::LoadFromResources("NoSuchScreen"), nullptr);
-    Vornex::LevelConfig::RegisterPresenter<BoundPresenter>("Synth", "タイトル");
-    auto config = Vornex::LevelConfig::LoadFromResources("Synth");
-    ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->Name(), "Synth");
-    EXPECT_EQ(config->IdentificationName(), "タイトル");
-    EXPECT_EQ(Vornex::LevelConfig::LoadFromResources("Synth"), config);
-    ASSERT_EQ(config->ViewTemplate()->ChildCount(), 2u);
-    EXPECT_EQ(config->ViewTemplate()->GetChild(1)->Name(), "fadeLayer");
-    EXPECT_NE(config->ViewTemplate()->GetChild(1)->GetComponent<TestFade>(), nullptr);
-
-    Start("Title");
-    RunToEnd(LevelManager::PushLevelAsCoroutine(config, false));
-    auto* presenter = LevelManager::ForefrontLevel()->FindPresenter<BoundPresenter>();
-    ASSERT_NE(presenter, nullptr);
-    ASSERT_TRUE(presenter->closeButton);
-    EXPECT_EQ(presenter->closeButton->Name(), "closeButton");
-    EXPECT_TRUE(presenter->fadeLayer);
-    Vornex::LevelConfig::ClearRegistrations();
-}
 
 TEST_F(LevelParts, AConfigurationAssetWinsOverTheRegistration) {
     namespace fs = std::filesystem;

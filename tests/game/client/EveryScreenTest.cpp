@@ -2,6 +2,8 @@
 // login against the fake game and content servers.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -150,6 +152,10 @@ TEST_F(EveryScreenOverHome, AScreenThatThrowsIsReported) {
     // A state no folder registers yet, so the planted screen clashes with none.
     constexpr LevelState kPlanted = LevelState::Debug;
     ASSERT_EQ(RecordedRegistrations().Find(kPlanted), nullptr);
+    // Its layout is a test's own, found after every shipped one.
+    auto roots = engine::Resources::Roots();
+    roots.push_back(std::string(TARVIK_TEST_ASSETS) + "/screens");
+    engine::Resources::SetRoots(roots);
     FeatureRegistry planted;
     planted.BeginFolder("planted");
     planted.Screen<ThrowingPresenter>(kPlanted, "");

@@ -5,7 +5,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/Json.h"
 #include "engine/rx/Observable.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/shell/dialogs/CommonGetItemPopPresenter.h"
+#include "game/shell/dialogs/GetItemPopCellView.h"
+#include "game/shell/views/CommonWindowAnimatorController.h"
 #include "game/sound/SoundManager.h"
 #include "tests/framework/screens/ScreenFixture.h"
 #include "tests/game/sound/SoundTestRows.h"
@@ -36,8 +40,8 @@ RectTransform* Rect(Node* node, engine::Vector2 size, engine::Vector2 position =
     return rect;
 }
 
-// The pop-up pushed as a sub level over a title screen. Its view is the one the stack
-// synthesizes from the presenter's fields, dressed the way the screen's layout dresses it:
+// The pop-up pushed as a sub level over a title screen. Its view is a small layout of the
+// presenter's fields (tests/assets/screens), dressed here with sizes the checks rely on:
 // a canvas, the list inside a scroll view, a cell template with its icon and label, and the
 // window's animation controller.
 class CommonGetItemPop : public screens_test::ScreenFixture {
@@ -49,6 +53,9 @@ protected:
             [this](const std::string& clip) { sounds.push_back(clip); });
 
         Vornex::LevelConfig::ClearRegistrations();
+        engine::ComponentRegistry::Register<Tarvik::GetItemPopCellView>();
+        engine::ComponentRegistry::Register<Tarvik::CommonWindowAnimatorController>();
+        engine::Resources::SetRoot(std::string(TARVIK_TEST_ASSETS) + "/screens");
         Vornex::LevelConfig::RegisterPresenter<CommonGetItemPopPresenter>("CommonGetItemPop", "");
         config = Vornex::LevelConfig::LoadFromResources("CommonGetItemPop");
         ASSERT_NE(config, nullptr);
@@ -87,9 +94,9 @@ protected:
         cellRect->SetAnchors({0, 1}, {0, 1});
         cellRect->SetPivot({0, 1});
         auto* cell = cellNode->GetComponent<Tarvik::GetItemPopCellView>();
-        cell->iconImage = Node::Create("iconImage", cellNode)->AddComponent<engine::Image>();
+        cell->iconImage = cellNode->Find("iconImage")->GetComponent<engine::Image>();
         cell->titleAndQuantityText =
-            Node::Create("titleAndQuantityText", cellNode)->AddComponent<engine::Text>();
+            cellNode->Find("titleAndQuantityText")->GetComponent<engine::Text>();
 
         Node* window = root.Find("commonWindowAnimatorController");
         auto* animator = window->AddComponent<engine::Animator>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/rx/Observable.h"
@@ -130,6 +131,7 @@ protected:
         auto* sound = tarvik_test::UseSoundRows({"se_open_001", "se_close_001"});
         played = sound->OnPlayAsObservable().Subscribe(
             [this](const std::string& clip) { sounds.push_back(clip); });
+        engine::Resources::SetRoot(std::string(TARVIK_TEST_ASSETS) + "/screens");
         Vornex::LevelConfig::RegisterView("StackHome", "ホーム", [](engine::Node& root) {
             return BuildScreen<StackHome>(root, "OpenButton", -200);
         });

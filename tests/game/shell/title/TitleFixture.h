@@ -98,7 +98,9 @@ protected:
         ASSERT_TRUE(client->RunUntilScreen(screen, kPatientFrames));
         client->StepFrames(2);
         engine::Node* view = Vornex::LevelManager::ForefrontLevel()->View();
-        engine::Node* node = view->Find(button);
+        engine::Node* node = nullptr;  // the button may sit inside the screen's window
+        for (engine::Node* d : view->Descendants(false))
+            if (d->Name() == button && d->ActiveInHierarchy()) node = node ? node : d;
         ASSERT_NE(node, nullptr) << button;
         client->Tap(*node);
         client->PlayInput();

@@ -123,7 +123,9 @@ TEST_F(WindowAnimatorTest, OpenWithoutActionEndsSilentlyAndWithoutAnimatorFails)
     EXPECT_FALSE(task.IsRunning());
     EXPECT_FALSE(task.Failed());
 
+    // Neither a referenced animator nor one on the window's own node.
     controller->animator = nullptr;
+    if (auto* own = controller->GetComponent<engine::Animator>()) engine::DestroyImmediate(own);
     tarvik_test::LogCapture log;
     auto failing = Run([this] { return controller->WaitForOpenWindow(); });
     EXPECT_TRUE(failing.Failed());
