@@ -1,4 +1,4 @@
-#include "game/arena/UserPartyArenaRepository.h"
+#include "game/data/user/UserPartyArenaRepository.h"
 
 #include "game/data/user/UserCharacterRepository.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/arena/UserPartyArenaEntity.h"
+#include "game/data/user/UserPartyArenaEntity.h"
 #include "game/data/user/UserRepositoryBase.h"
 
 namespace Tarvik {

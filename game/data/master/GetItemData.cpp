@@ -1,4 +1,4 @@
-#include "game/shell/dialogs/GetItemData.h"
+#include "game/data/master/GetItemData.h"
 
 #include "framework/ext/ExString.h"
 

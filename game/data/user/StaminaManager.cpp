@@ -1,4 +1,4 @@
-#include "game/shop/StaminaManager.h"
+#include "game/data/user/StaminaManager.h"
 
 #include <algorithm>
 

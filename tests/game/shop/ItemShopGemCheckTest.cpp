@@ -5,6 +5,7 @@
 #include "game/data/master/MasterItemShopRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
+#include "game/shop/ItemShopGemCheck.h"
 #include "game/shop/PurchaseManager.h"
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/game/data/master/MasterTestSupport.h"
@@ -38,8 +39,9 @@ protected:
 };
 
 TEST_F(EnoughGemsDialog, GemsThatCoverThePriceShowNothing) {
-    EXPECT_TRUE(MasterItemShopRepository::FindById(2)->EnoughGems());
-    EXPECT_TRUE(MasterItemShopRepository::FindById(3)->EnoughGems());  // exactly the gems held
+    EXPECT_TRUE(ItemShopGemCheck::EnoughGems(*MasterItemShopRepository::FindById(2)));
+    EXPECT_TRUE(ItemShopGemCheck::EnoughGems(
+        *MasterItemShopRepository::FindById(3)));  // exactly the gems held
     rt.Step();
     EXPECT_EQ(DialogCount(), 0u);
 }
@@ -49,7 +51,7 @@ TEST_F(EnoughGemsDialog, ShortPaidGemsOfferTheGemShopAndYesOpensThePurchaseFlow)
     int setUps = 0;
     PurchaseManager::SetStoreSetUp([&setUps] { ++setUps; });
 
-    EXPECT_FALSE(MasterItemShopRepository::FindById(1)->EnoughGems());
+    EXPECT_FALSE(ItemShopGemCheck::EnoughGems(*MasterItemShopRepository::FindById(1)));
     rt.Step();
     ASSERT_EQ(DialogCount(), 1u);
     auto* alert = Newest();
@@ -70,7 +72,7 @@ TEST_F(EnoughGemsDialog, NoClosesTheDialogWithoutAPurchase) {
     int setUps = 0;
     PurchaseManager::SetStoreSetUp([&setUps] { ++setUps; });
     Fill<MasterItemShopRepository>(R"([{"id":4,"price":601,"isPaid":false}])");
-    EXPECT_FALSE(MasterItemShopRepository::FindById(4)->EnoughGems());
+    EXPECT_FALSE(ItemShopGemCheck::EnoughGems(*MasterItemShopRepository::FindById(4)));
     rt.Step();
     auto* alert = Newest();
     EXPECT_EQ(alert->titleText->GetText(), "幻金石不足");

@@ -1,4 +1,4 @@
-#include "game/shell/boot/LevelUtility.h"
+#include "game/shell/presenter/LevelUtility.h"
 
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"

@@ -1,4 +1,4 @@
-#include "game/shell/enums/RelationType.h"
+#include "game/data/master/MasterRelation.h"
 
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterItemRepository.h"
@@ -6,7 +6,7 @@
 
 namespace Tarvik {
 
-std::shared_ptr<Vornex::IEntity> ExRelationType::RelationMaster(RelationType type,
+std::shared_ptr<Vornex::IEntity> MasterRelation::RelationMaster(RelationType type,
                                                                 int relationMasterId) {
     switch (type) {
         case RelationType::Character:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/assets/LocalAssetVersionRepository.h"
-#include "game/assets/LocalAssetVersionEntity.h"
+#include "game/data/local/LocalAssetVersionEntity.h"
 
 namespace Tarvik {
 
