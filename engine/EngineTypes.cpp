@@ -30,6 +30,7 @@
 #include "engine/ui/SdfLabel.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayoutProperties.h"
 
 namespace engine {
 
@@ -70,6 +71,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<VerticalLayoutGroup>();
     ComponentRegistry::Register<VideoPlayer>();
     ComponentRegistry::Register<WorldLabel>();
+    RegisterUiLayoutProperties();
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -48,6 +50,14 @@ Node* Holder() {
     if (!holder.node) holder = TemplateHolder(Runtime::Get());
     return holder.node.Get();
 }
+
+// Steps hooks left for when the template stands, with where they were asked for.
+struct PendingStep {
+    std::string where;
+    std::function<void()> step;
+};
+thread_local std::vector<PendingStep>* pendingSteps =
+    nullptr;  // of the build running on this thread
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw std::runtime_error("layout " + where + ": " + what);
@@ -138,10 +148,16 @@ void Build(const JsonValue& j, Node& node, NodePath& where) {
                 if (auto* properties = component->Find("properties")) {
                     if (!properties->IsDict())
                         where.Fail(type + ": \"properties\" must be an object");
+                    std::size_t before = pendingSteps ? pendingSteps->size() : 0;
                     try {
                         LayoutProperties::Apply(*made, *properties->AsDict());
                     } catch (const std::exception& e) {
                         where.Fail(type + ": " + e.what());
+                    }
+                    if (pendingSteps && pendingSteps->size() > before) {
+                        std::string text = where.Text() + ": " + type;
+                        for (std::size_t i = before; i < pendingSteps->size(); ++i)
+                            (*pendingSteps)[i].where = text;
                     }
                 }
             }
@@ -165,6 +181,13 @@ void Build(const JsonValue& j, Node& node, NodePath& where) {
 
 void LayoutProperties::Register(std::string className, Hook hook) {
     Hooks()[std::move(className)] = std::move(hook);
+}
+
+void LayoutProperties::AfterBuild(std::function<void()> step) {
+    if (pendingSteps)
+        pendingSteps->push_back({{}, std::move(step)});
+    else
+        step();
 }
 
 void LayoutProperties::Apply(Component& component, const JsonDict& properties) {
@@ -192,10 +215,21 @@ std::shared_ptr<LayoutAsset> LayoutAsset::FromJson(std::string name, const JsonV
     auto* given = NameOf(root);
     std::string rootName = given ? *given : name;
     Node* node = Node::Create(rootName, Holder());
+    std::vector<PendingStep> steps;
+    std::vector<PendingStep>* outer = std::exchange(pendingSteps, &steps);
     try {
         NodePath where(name + ":" + rootName);
         Build(root, *node, where);
+        pendingSteps = outer;
+        for (auto& s : steps) {
+            try {
+                s.step();
+            } catch (const std::exception& e) {
+                engine::Fail(s.where, e.what());
+            }
+        }
     } catch (...) {
+        pendingSteps = outer;
         DestroyImmediate(node);
         throw;
     }

@@ -47,6 +47,9 @@ public:
     }
     // Throws when the component takes no properties and some were given.
     static void Apply(Component& component, const JsonDict& properties);
+    // Runs step once the whole template stands (for properties naming other nodes of it); an
+    // error it throws names the node whose properties asked. Outside a build it runs at once.
+    static void AfterBuild(std::function<void()> step);
 };
 
 class LayoutAsset : public Asset {

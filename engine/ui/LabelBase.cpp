@@ -33,6 +33,18 @@ LABEL_SETTER(ResizeTextMinSize, minSize_, int)
 LABEL_SETTER(ResizeTextMaxSize, maxSize_, int)
 #undef LABEL_SETTER
 
+void LabelBase::SetOutline(TextEffect e) {
+    if (e == outline_) return;
+    outline_ = e;
+    SetVerticesDirty();
+}
+
+void LabelBase::SetShadow(TextEffect e) {
+    if (e == shadow_) return;
+    shadow_ = e;
+    SetVerticesDirty();
+}
+
 TextGenerationSettings LabelBase::GetGenerationSettings(Rect extents) const {
     TextGenerationSettings s;
     s.fontSize = fontSize_;
@@ -73,17 +85,37 @@ float LabelBase::preferredHeight() const {
 void LabelBase::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     const TextGenerator& gen = CachedTextGenerator();
-    Color32 c = Color32::From(color_);
-    for (const auto& g : gen.Glyphs()) {
-        int start = vh.CurrentVertCount();
-        const Rect& r = g.rect;
-        vh.AddVert({r.xMin(), r.yMin(), 0}, c, Vector2{0, 0});
-        vh.AddVert({r.xMin(), r.yMax(), 0}, c, Vector2{0, 1});
-        vh.AddVert({r.xMax(), r.yMax(), 0}, c, Vector2{1, 1});
-        vh.AddVert({r.xMax(), r.yMin(), 0}, c, Vector2{1, 0});
-        vh.AddTriangle(start, start + 1, start + 2);
-        vh.AddTriangle(start + 2, start + 3, start);
+    // Every glyph once per pass, so a back end can tell the glyph of a quad by its index
+    // modulo the glyph count: the shadow, the outline's eight offsets, then the text on top.
+    auto pass = [&](Color color, Vector2 offset) {
+        Color32 c = Color32::From(color);
+        for (const auto& g : gen.Glyphs()) {
+            int start = vh.CurrentVertCount();
+            Rect r = g.rect;
+            r.x += offset.x;
+            r.y += offset.y;
+            vh.AddVert({r.xMin(), r.yMin(), 0}, c, Vector2{0, 0});
+            vh.AddVert({r.xMin(), r.yMax(), 0}, c, Vector2{0, 1});
+            vh.AddVert({r.xMax(), r.yMax(), 0}, c, Vector2{1, 1});
+            vh.AddVert({r.xMax(), r.yMin(), 0}, c, Vector2{1, 0});
+            vh.AddTriangle(start, start + 1, start + 2);
+            vh.AddTriangle(start + 2, start + 3, start);
+        }
+    };
+    auto effectColor = [&](const TextEffect& e) {
+        Color c = e.color;
+        c.a *= color_.a;
+        return c;
+    };
+    if (shadow_.enabled) pass(effectColor(shadow_), shadow_.distance);
+    if (outline_.enabled && outline_.distance.x > 0) {
+        const float w = outline_.distance.x;
+        const Color c = effectColor(outline_);
+        for (Vector2 d : {Vector2{-w, 0}, Vector2{w, 0}, Vector2{0, -w}, Vector2{0, w},
+                          Vector2{-w, -w}, Vector2{w, -w}, Vector2{-w, w}, Vector2{w, w}})
+            pass(c, d);
     }
+    pass(color_, {0, 0});
 }
 
 }  // namespace engine

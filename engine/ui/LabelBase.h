@@ -9,6 +9,15 @@
 
 namespace engine {
 
+// An outline around each glyph, or a shadow under it, drawn by the back end from the glyphs.
+struct TextEffect {
+    bool enabled = false;
+    Color color{0, 0, 0, 1};
+    // Outline: the width in canvas units on x; shadow: the offset (y up).
+    Vector2 distance{1, -1};
+    bool operator==(const TextEffect&) const = default;
+};
+
 class LabelBase : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return text_; }
@@ -31,6 +40,10 @@ public:
     void SetResizeTextMinSize(int v);
     int ResizeTextMaxSize() const { return maxSize_; }
     void SetResizeTextMaxSize(int v);
+    const TextEffect& Outline() const { return outline_; }
+    void SetOutline(TextEffect e);
+    const TextEffect& Shadow() const { return shadow_; }
+    void SetShadow(TextEffect e);
 
     // The generator of the last layout; with best fit it holds the size it chose.
     const TextGenerator& CachedTextGenerator() const;
@@ -64,6 +77,8 @@ protected:
     bool bestFit_ = false;
     int minSize_ = 10;
     int maxSize_ = 40;
+    TextEffect outline_;
+    TextEffect shadow_;
 
 private:
     mutable TextGenerator generator_;

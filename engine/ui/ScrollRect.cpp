@@ -32,6 +32,13 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       hVisibility_(o.hVisibility_),
       vVisibility_(o.vVisibility_) {}
 
+void ScrollRect::RemapReferences(const CloneMap& map) {
+    map.Remap(content_);
+    map.Remap(viewport_);
+    map.Remap(hBar_);
+    map.Remap(vBar_);
+}
+
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport_.Get()) return v;
     return GetRectTransform();

@@ -99,6 +99,8 @@ public:
     void SetLayoutVertical() override {}
 
     bool IsActive() const override { return UIBehaviour::IsActive() && content_.Get() != nullptr; }
+    // A copy of a template scrolls its own content, not the template's.
+    void RemapReferences(const CloneMap& map) override;
 
 protected:
     void OnEnable() override;
