@@ -58,6 +58,7 @@ struct Walker {
         std::uint16_t graphicBits = 0;
         bool hideGraphic = false;
         bool stencil = false;
+        float cornerRadius = 0;
         std::optional<ScreenClip> childClip = clip;
         for (Component* c : n->Components()) {
             const std::uint16_t kind = kinds->KindOf(c);
@@ -82,6 +83,7 @@ struct Walker {
                 if (!c->IsActiveAndEnabled()) continue;
                 if (kind & CanvasDrawList::kMask) {
                     hideGraphic = !static_cast<Mask*>(c)->ShowMaskGraphic();
+                    cornerRadius = static_cast<Mask*>(c)->CornerRadius();
                     stencil = true;
                 }
                 if (auto* rt = n->GetComponent<RectTransform>()) {
@@ -100,12 +102,12 @@ struct Walker {
         stencil = stencil && graphic && childClip && !childClip->Empty() && alpha > 0;
         if (stencil)
             out.push_back({graphic, camera, world, alpha, childClip, DrawItem::Kind::MaskBegin,
-                           nullptr, graphicBits});
+                           nullptr, graphicBits, cornerRadius});
         for (std::size_t i = 0; i < n->ChildCount(); ++i)
             Walk(n->GetChild(i), world, alpha, childClip, false);
         if (stencil)
             out.push_back({graphic, camera, world, alpha, childClip, DrawItem::Kind::MaskEnd,
-                           nullptr, graphicBits});
+                           nullptr, graphicBits, cornerRadius});
     }
 
     ScreenClip RectOnScreen(const Matrix4x4& world, const Rect& r) const {

@@ -46,6 +46,8 @@ struct DrawItem {
     Kind kind = Kind::Graphic;
     Component* renderer = nullptr;
     std::uint16_t bits = 0;  // the graphic's CanvasDrawList::KindBits
+    // A stencil mask's rounding of its rectangle's corners, in the graphic's units (0: none).
+    float cornerRadius = 0;
 };
 
 class CanvasDrawList {

@@ -27,6 +27,7 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LabelBase.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -288,6 +289,7 @@ void SdlRenderer::BeginMask(const DrawItem& item) {
     bool stencil = SDL_IntersectRect(&region, &screen, &inside) == SDL_TRUE;
     if (stencil) {
         const bool textured = [&] {
+            if (MaskCornerRadius(item) > 0) return true;
             if (dynamic_cast<LabelBase*>(item.graphic)) return true;
             auto* image = dynamic_cast<Image*>(item.graphic);
             return image && !image->Sprite().empty() &&
@@ -323,7 +325,10 @@ void SdlRenderer::DrawMaskShape(const DrawItem& item, SDL_Texture* target, bool 
     DrawItem shape = item;
     shape.kind = DrawItem::Kind::Graphic;
     shape.alpha = 1;
-    DrawGraphic(shape);
+    if (float radius = MaskCornerRadius(item); radius > 0)
+        DrawRoundedShape(shape, radius);
+    else
+        DrawGraphic(shape);
     Flush();
     shapeColor_.reset();
 }
@@ -360,6 +365,44 @@ void SdlRenderer::EndMask(const DrawItem& item) {
     }
     masks_.pop_back();
     Target(frame_);
+}
+
+float SdlRenderer::MaskCornerRadius(const DrawItem& item) {
+    return item.kind == DrawItem::Kind::Graphic ? 0 : item.cornerRadius;
+}
+
+void SdlRenderer::DrawRoundedShape(const DrawItem& item, float radius) {
+    const Rect r = item.graphic->GetRectTransform()->GetRect();
+    radius = std::min({radius, r.width / 2, r.height / 2});
+    if (!(radius > 0)) return;
+    // The outline a quarter circle at each corner, counter-clockwise from the lower right.
+    constexpr int kSteps = 8;
+    constexpr float kQuarter = 1.57079632679f;
+    const Vector2 centres[4] = {{r.xMax() - radius, r.yMin() + radius},
+                                {r.xMax() - radius, r.yMax() - radius},
+                                {r.xMin() + radius, r.yMax() - radius},
+                                {r.xMin() + radius, r.yMin() + radius}};
+    std::vector<SDL_FPoint> ring;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= kSteps; ++i) {
+            float a = (corner - 1) * kQuarter + kQuarter * i / kSteps;
+            Vector2 sp =
+                CanvasDrawList::ToScreen(item, {centres[corner].x + radius * std::cos(a),
+                                                centres[corner].y + radius * std::sin(a), 0});
+            ring.push_back({sp.x, height_ - sp.y});
+        }
+    }
+    Vector2 mid = CanvasDrawList::ToScreen(item, {r.center().x, r.center().y, 0});
+    const SDL_FPoint centre{mid.x, height_ - mid.y};
+    const SDL_Color c{shapeColor_->r, shapeColor_->g, shapeColor_->b, 255};
+    const SDL_FPoint white{glyphs_->WhiteU(), glyphs_->WhiteV()};
+    SDL_Texture* texture = glyphs_->Texture();
+    SetClip(item.clip);
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        SDL_Vertex t[3] = {
+            {centre, c, white}, {ring[i], c, white}, {ring[(i + 1) % ring.size()], c, white}};
+        Emit(t, 3, texture, true);
+    }
 }
 
 SDL_Texture* SdlRenderer::FadeCutout(const Material& material) {
@@ -430,13 +473,16 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
     const Mesh& mesh = g->GetMesh();
     if (mesh.triangles.empty()) return;
     SDL_Texture* texture = nullptr;
-    bool placeholder = false;
+    bool placeholder = false, untinted = false;
     if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
         image && !image->Sprite().empty()) {
-        if (auto asset = frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite())) {
-            texture = shapeColor_ ? textures_->Silhouette(asset) : textures_->Get(asset);
-            placeholder = !texture;
-        }
+        // A name without a picture shows the kit's placeholder, untinted, never the bare colour.
+        auto& sprites = frameRuntime_->Service<SpriteLibrary>();
+        auto asset = sprites.Find(image->Sprite());
+        untinted = !asset;
+        if (!asset) asset = sprites.FindOrPlaceholder(image->Sprite());
+        texture = shapeColor_ ? textures_->Silhouette(asset) : textures_->Get(asset);
+        placeholder = !texture;
     }
     if (!shapeColor_)
         if (auto material = g->MaterialForRendering();
@@ -452,7 +498,10 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
     for (int i : mesh.triangles) {
         if (i < 0 || static_cast<std::size_t>(i) >= mesh.vertices.size()) return;
         const UIVertex& v = mesh.vertices[static_cast<std::size_t>(i)];
-        Color32 c = WithAlpha(placeholder ? kPlaceholder : v.color, item.alpha);
+        Color32 c = WithAlpha(placeholder ? kPlaceholder
+                              : untinted  ? Color32{255, 255, 255, v.color.a}
+                                          : v.color,
+                              item.alpha);
         if (shapeColor_)
             c = {shapeColor_->r, shapeColor_->g, shapeColor_->b,
                  v.color.a ? std::uint8_t{255} : std::uint8_t{0}};

@@ -101,6 +101,9 @@ private:
     void EndMask(const DrawItem& item);
     // The mask's graphic into a target's region, white on black (or black on white).
     void DrawMaskShape(const DrawItem& item, SDL_Texture* target, bool inverse);
+    // A mask's rounding (0: none), and its rounded rectangle in the shape's colour.
+    static float MaskCornerRadius(const DrawItem& item);
+    void DrawRoundedShape(const DrawItem& item, float radius);
     SDL_Texture* ScreenTarget(SDL_Texture*& slot);
     void Target(SDL_Texture* target);
     // Lines, particles and sprites through their camera.

@@ -152,7 +152,12 @@ std::vector<std::optional<Color32>> TextGenerator::VisibleColors(const std::stri
 
 TextGenerator::Laid TextGenerator::Layout(const std::u32string& chars, int fontSize, bool wrap,
                                           float width) {
-    Laid laid;
+    return Wrap(chars, wrap, width, [fontSize](char32_t c) { return Advance(c, fontSize); });
+}
+
+TextGenerator::Wrapped TextGenerator::Wrap(const std::u32string& chars, bool wrap, float width,
+                                           const std::function<float(char32_t)>& advance) {
+    Wrapped laid;
     laid.lines.emplace_back();
     laid.widths.push_back(0);
     auto newLine = [&] {
@@ -175,13 +180,13 @@ TextGenerator::Laid TextGenerator::Layout(const std::u32string& chars, int fontS
                    !IsWide(chars[end]))
                 ++end;
         float wordWidth = 0;
-        for (std::size_t k = i; k < end; ++k) wordWidth += Advance(chars[k], fontSize);
+        for (std::size_t k = i; k < end; ++k) wordWidth += advance(chars[k]);
         float& lineWidth = laid.widths.back();
         if (wrap && c != U' ' && lineWidth > 0 && lineWidth + wordWidth > width + 0.001f) {
             newLine();
         }
         for (std::size_t k = i; k < end; ++k) {
-            float adv = Advance(chars[k], fontSize);
+            float adv = advance(chars[k]);
             // A word longer than the line breaks between its characters.
             if (wrap && laid.widths.back() > 0 && laid.widths.back() + adv > width + 0.001f &&
                 chars[k] != U' ')

@@ -1,6 +1,7 @@
 // Simple text metrics and layout for labels: advances per character, wrapping, alignment, best fit.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,11 +64,18 @@ public:
     static float GetPreferredHeight(const std::string& text,
                                     const TextGenerationSettings& settings);
 
-private:
-    struct Laid {
+    struct Wrapped {
         std::vector<std::vector<char32_t>> lines;  // each line keeps its own trailing '\n'
         std::vector<float> widths;
     };
+    // The line breaking every label uses, over any font's advances: words of narrow characters
+    // move whole to the next line, wide characters break anywhere, a word longer than the line
+    // breaks between its characters.
+    static Wrapped Wrap(const std::u32string& chars, bool wrap, float width,
+                        const std::function<float(char32_t)>& advance);
+
+private:
+    using Laid = Wrapped;
     static Laid Layout(const std::u32string& chars, int fontSize, bool wrap, float width);
     static bool Fits(const Laid& laid, int fontSize, const TextGenerationSettings& s);
 

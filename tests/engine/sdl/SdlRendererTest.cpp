@@ -200,10 +200,22 @@ TEST_F(SdlRendererTest, UndecodablePictureDrawsOnePlaceholderAndLogsOnce) {
     Draw();
     Draw();
     EXPECT_TRUE(Near(Pixel(30, 30), kMagenta));
-    EXPECT_TRUE(Near(Pixel(120, 30), kGreen));  // no picture of the name: its colour alone
-    int broken = 0;
-    for (const auto& e : log.Errors()) broken += e.find("broken") != std::string::npos;
+    // No picture of the name: the placeholder's squares, untinted by the image's green.
+    int magenta = 0, green = 0;
+    for (int x = 100; x < 140; x += 3)
+        for (int y = 10; y < 50; y += 3) {
+            magenta += Near(Pixel(x, y), kMagenta);
+            green += Near(Pixel(x, y), kGreen, 40);
+        }
+    EXPECT_GT(magenta, 20);
+    EXPECT_EQ(green, 0);
+    int broken = 0, missing = 0;
+    for (const auto& e : log.Errors()) {
+        broken += e.find("broken") != std::string::npos;
+        missing += e.find("no/such/sprite") != std::string::npos;
+    }
     EXPECT_EQ(broken, 1);
+    EXPECT_EQ(missing, 1);
 }
 
 class SdlRendererNoFont : public SdlScreen {
