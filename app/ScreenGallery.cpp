@@ -37,10 +37,12 @@
 #include "framework/screens/LevelManager.h"
 #include "game/api/ApiManager.h"
 #include "game/client/ClientSetup.h"
+#include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/shell/boot/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
+#include "game/shell/presenter/FeatureRegistry.h"
 
 namespace {
 
@@ -347,9 +349,10 @@ int main(int argc, char** argv) {
         std::cerr << "screens: on the way to Home: " << line << '\n';
 
     std::vector<std::string> names;
-    for (int v = 0; v < Tarvik::kLevelStateCount; ++v) {
-        std::string name(Tarvik::ToString(static_cast<Tarvik::LevelState>(v)));
-        if (!Vornex::LevelConfig::IsRegistered(name)) continue;
+    Tarvik::FeatureRegistry registered(Tarvik::FeatureRegistry::Mode::Record);
+    Tarvik::RegisterAllFeatures(registered);
+    for (const auto& screen : registered.Screens()) {
+        std::string name(Tarvik::ToString(screen.state));
         if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
         names.push_back(name);
     }

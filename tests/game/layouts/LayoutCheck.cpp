@@ -7,6 +7,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
+#include "engine/sdl/TextMeasure.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextGenerator.h"
 
 namespace tarvik_test {
 
@@ -49,22 +49,9 @@ std::string Describe(const std::vector<LayoutFinding>& findings) {
 
 MeasuredText MeasureLabelText(const std::string& text, int fontSize, float lineSpacing,
                               float wrapWidth) {
-    engine::TextGenerationSettings settings;
-    settings.fontSize = fontSize;
-    settings.lineSpacing = lineSpacing;
-    settings.horizontalOverflow =
-        wrapWidth > 0 ? engine::HorizontalWrapMode::Wrap : engine::HorizontalWrapMode::Overflow;
-    settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
-    settings.extents = {0, 0, wrapWidth > 0 ? wrapWidth : 1e6f, 1e6f};
-    engine::TextGenerator generator;
-    generator.Populate(text, settings);
-    MeasuredText measured;
-    for (const auto& line : generator.Lines())
-        measured.width = std::max(measured.width, line.width);
-    measured.lines = static_cast<int>(generator.Lines().size());
-    measured.height = static_cast<float>(measured.lines) *
-                      engine::TextGenerator::LineHeight(fontSize, lineSpacing);
-    return measured;
+    const engine::TextMeasure::Result r =
+        engine::TextMeasure::Measure(text, fontSize, wrapWidth, lineSpacing);
+    return {static_cast<int>(r.lines.size()), r.size.x, r.size.y};
 }
 
 namespace {

@@ -52,7 +52,7 @@ struct MeasuredText {
 };
 using TextMeasurer = std::function<MeasuredText(const std::string& text, int fontSize,
                                                 float lineSpacing, float wrapWidth)>;
-// The engine's text measurement, as labels are drawn.
+// The engine's text measurement with the installed font, as labels are drawn.
 MeasuredText MeasureLabelText(const std::string& text, int fontSize, float lineSpacing,
                               float wrapWidth);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/sdl/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "tests/game/layouts/LayoutCheck.h"
 #include "tests/game/layouts/LiveLayout.h"
@@ -72,6 +73,16 @@ TEST(LayoutCheckTest, AButtonPastTheEdgeOfANarrowerScreenIsFoundThere) {
 TEST(LayoutCheckTest, ATextGivenAtRunTimeIsCheckedAgainstTheLabel) {
     LayoutCheck::LabelTexts texts{
         {"Clean/title_text", {"ダウンロードを開始します。よろしいですか？"}}};
+    auto findings = Check("clean", kScreenShapes[0], texts);
+    EXPECT_TRUE(Names(findings, LayoutFault::TextOverflow, "Clean/title_text"))
+        << Describe(findings);
+}
+
+// Wide Latin letters take more than the half-em cell the labels lay them in: twenty of them fit
+// a 600-pixel label by the cell count, not with the font the window draws.
+TEST(LayoutCheckTest, TextIsMeasuredWithTheInstalledFont) {
+    if (engine::GlyphAtlas::FindFont().empty()) GTEST_SKIP() << "no font installed";
+    LayoutCheck::LabelTexts texts{{"Clean/title_text", {std::string(20, 'W')}}};
     auto findings = Check("clean", kScreenShapes[0], texts);
     EXPECT_TRUE(Names(findings, LayoutFault::TextOverflow, "Clean/title_text"))
         << Describe(findings);
