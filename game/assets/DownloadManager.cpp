@@ -10,6 +10,7 @@
 #include "game/assets/Downloader.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LoadingManager.h"
 
 namespace Tarvik {
@@ -123,7 +124,7 @@ engine::Task DownloadManager::OnFinishAssetVersionDownload(Self self) {
         co_await std::move(next);
         co_return;
     }
-    LevelManager::ResetLevel(LevelConfig::LoadFromResources("DonwloadPop"), false);
+    LevelManager::ResetLevel(LevelConfigFor(LevelState::DonwloadPop), false);
 }
 
 engine::Task DownloadManager::DidAssetBundleDownload(Self self) {

@@ -5,6 +5,7 @@
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "game/assets/DownloadManager.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -51,7 +52,7 @@ engine::Task DownloadPopPresenter::CancelHandler(engine::Ref<DownloadPopPresente
     co_await self->OnAnimationClickAsCoroutine(self->cancelButton.Get());
     if (!self) co_return;
     PlaySound(SoundNameEnum::SeClose001);
-    LevelManager::ResetLevel(LevelConfig::LoadFromResources("Title"), true);
+    LevelManager::ResetLevel(LevelConfigFor(LevelState::Title), true);
 }
 
 engine::Task DownloadPopPresenter::AllHandler(engine::Ref<DownloadPopPresenter> self) {
@@ -59,7 +60,7 @@ engine::Task DownloadPopPresenter::AllHandler(engine::Ref<DownloadPopPresenter> 
     if (!self) co_return;
     PlaySound(SoundNameEnum::SeOk001);
     PlaySound(SoundNameEnum::BgmOp001);
-    LevelManager::ReplaceLevel(LevelConfig::LoadFromResources("Download"), true);
+    LevelManager::ReplaceLevel(LevelConfigFor(LevelState::Download), true);
 }
 
 }  // namespace Tarvik

@@ -6,6 +6,7 @@
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/LevelManager.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/enums/LevelState.h"
 #include "game/shell/presenter/LevelUtility.h"
 
 namespace Tarvik {
@@ -24,9 +25,10 @@ void AndroidBackButtonHandler::Update() {
         return;
     if (Vornex::LevelManager::SubLevelCount() > 0) return;
     std::string state = Vornex::LevelManager::CurrentStateName();
-    if (state != "Title" && state != "Home") return;
+    const bool title = state == ToString(LevelState::Title);
+    if (!title && state != ToString(LevelState::Home)) return;
     asking_ = true;
-    StartCoroutine(Ask(engine::Ref(this), state == "Title"));
+    StartCoroutine(Ask(engine::Ref(this), title));
 }
 
 engine::Task AndroidBackButtonHandler::Ask(engine::Ref<AndroidBackButtonHandler> self,

@@ -3,6 +3,7 @@
 #include "engine/rx/Observable.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -38,8 +39,7 @@ engine::Task LoginBonusPresenter::TimeOut(engine::Ref<LoginBonusPresenter> self)
 engine::Task LoginBonusPresenter::GoHome(engine::Ref<LoginBonusPresenter> self) {
     if (!self || self->leaving_) co_return;
     self->leaving_ = true;
-    co_await Vornex::LevelManager::ResetLevelAsCoroutine(
-        Vornex::LevelConfig::LoadFromResources("Home"), true);
+    co_await Vornex::LevelManager::ResetLevelAsCoroutine(LevelConfigFor(LevelState::Home), true);
 }
 
 }  // namespace Tarvik

@@ -6,6 +6,7 @@
 #include "framework/screens/LevelManagerExtentions.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
 #include "game/shell/constants/GameConstants.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -45,7 +46,7 @@ engine::Task CommonUserAgreementPresenter::Terms(engine::Ref<CommonUserAgreement
         return web ? web->ShowClose("利用規約確認", GameConstants::Link::Licence(), "とじる")
                    : engine::Task();
     });
-    auto config = Vornex::LevelConfig::LoadFromResources("OtherWebView");
+    auto config = LevelConfigFor(LevelState::OtherWebView);
     co_await Vornex::LevelManagerExtentions::WithPushSubLevelAsCoroutine(manager, config, true);
 }
 

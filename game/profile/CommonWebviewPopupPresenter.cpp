@@ -7,6 +7,7 @@
 #include "framework/screens/LevelManagerExtentions.h"
 #include "game/bridges/WebViewManager.h"
 #include "game/shell/constants/GameConstants.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -77,14 +78,14 @@ void CommonWebviewPopupPresenter::PushContactPage(Action onClickInquiryButton,
                    : engine::Task();
     });
     Vornex::LevelManagerExtentions::WithPushSubLevel(
-        manager, Vornex::LevelConfig::LoadFromResources("OtherWebView"), true);
+        manager, LevelConfigFor(LevelState::OtherWebView), true);
 }
 
 engine::Task CommonWebviewPopupPresenter::ReplaceWithInquiryForm() {
     WebViewManager::Hide();
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOpen001));
     co_await Vornex::LevelManager::ReplaceSubLevelAsCoroutine(
-        Vornex::LevelConfig::LoadFromResources("OtherInquiryPop"));
+        LevelConfigFor(LevelState::OtherInquiryPop));
 }
 
 engine::Task CommonWebviewPopupPresenter::CloseContactPage() {

@@ -17,6 +17,7 @@
 #include "game/shell/constants/GameConstants.h"
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/enums/AssetBundleCategoryType.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LevelUtility.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
@@ -73,16 +74,16 @@ engine::Task OtherPresenter::OnClickAlbumButton() {
     return Album(Self(this));
 }
 engine::Task OtherPresenter::OnClickSoundButton() {
-    return PushPop(Self(this), soundButton.Get(), "OtherSoundPop");
+    return PushPop(Self(this), soundButton.Get(), LevelState::OtherSoundPop);
 }
 engine::Task OtherPresenter::OnClickBattleButton() {
-    return PushPop(Self(this), battleButton.Get(), "OtherBattlePop");
+    return PushPop(Self(this), battleButton.Get(), LevelState::OtherBattlePop);
 }
 engine::Task OtherPresenter::OnClickNotificationButton() {
-    return PushPop(Self(this), notificationButton.Get(), "OtherNoticcePop");
+    return PushPop(Self(this), notificationButton.Get(), LevelState::OtherNoticcePop);
 }
 engine::Task OtherPresenter::OnClickMigrationButton() {
-    return PushPop(Self(this), migrationButton.Get(), "OtherMigration01Pop");
+    return PushPop(Self(this), migrationButton.Get(), LevelState::OtherMigration01Pop);
 }
 engine::Task OtherPresenter::OnClickHelpButton() {
     return Help(Self(this));
@@ -105,14 +106,14 @@ engine::Task OtherPresenter::Album(Self self) {
     co_await self->OnAnimationClickAsCoroutine(self->albumButton.Get());
     if (!self || !IsTapTarget(self->albumButton.Get())) co_return;
     Play(SoundNameEnum::SeOk001);
-    Vornex::LevelManager::PushLevel(Vornex::LevelConfig::LoadFromResources("Album"), true);
+    Vornex::LevelManager::PushLevel(LevelConfigFor(LevelState::Album), true);
 }
 
-engine::Task OtherPresenter::PushPop(Self self, engine::Button* button, const char* level) {
+engine::Task OtherPresenter::PushPop(Self self, engine::Button* button, LevelState level) {
     co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOpen001);
-    Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(level), true);
+    Vornex::LevelManager::PushSubLevel(LevelConfigFor(level), true);
 }
 
 engine::Task OtherPresenter::WebPage(Self self, engine::Button* button, const char* title,
@@ -125,7 +126,7 @@ engine::Task OtherPresenter::WebPage(Self self, engine::Button* button, const ch
         return web ? web->ShowClose(title, url, "とじる") : engine::Task();
     });
     Vornex::LevelManagerExtentions::WithPushSubLevel(
-        manager, Vornex::LevelConfig::LoadFromResources("OtherWebView"), true);
+        manager, LevelConfigFor(LevelState::OtherWebView), true);
 }
 
 engine::Task OtherPresenter::Contact(Self self) {

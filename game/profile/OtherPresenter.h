@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
+#include "game/shell/enums/LevelState.h"
 #include "game/shell/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
@@ -57,7 +58,7 @@ public:
 private:
     using Self = engine::Ref<OtherPresenter>;
     // A click of the button, its sound, then the sub level pushed over this menu.
-    static engine::Task PushPop(Self self, engine::Button* button, const char* level);
+    static engine::Task PushPop(Self self, engine::Button* button, LevelState level);
     static engine::Task WebPage(Self self, engine::Button* button, const char* title,
                                 std::string url);
     static engine::Task Album(Self self);

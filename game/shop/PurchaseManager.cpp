@@ -19,6 +19,7 @@
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LoadingManager.h"
 #include "game/shop/BuyGemHttpClient.h"
 
@@ -65,23 +66,23 @@ void Release() {
 
 }  // namespace
 
-PurchaseManager& PurchaseManager::Get() {
+PurchaseManager& PurchaseManager::Current() {
     return engine::Runtime::Get().Service<PurchaseManager>();
 }
 
 void PurchaseManager::SetStoreSetUp(std::function<void()> storeSetUp) {
-    Get().storeSetUp_ = std::move(storeSetUp);
+    Current().storeSetUp_ = std::move(storeSetUp);
 }
 
 void PurchaseManager::Initialize(bool isShowGemView) {
-    auto& self = Get();
+    auto& self = Current();
     self.isShowGemView_ = isShowGemView;
     LoadingManager::Show();
     Vornex::LevelManager::SetActiveEventSystem(false);
     auto user = UserBasicInfoRepository::GetCurrentUser();
     if (!user || !user->EnableAgeGroup()) {
         Release();
-        if (auto config = Vornex::LevelConfig::LoadFromResources("CommonAgeGroupPopup"))
+        if (auto config = LevelConfigFor(LevelState::CommonAgeGroupPopup))
             Vornex::LevelManager::PushSubLevel(config);
         return;
     }
@@ -149,9 +150,9 @@ void PurchaseManager::ConfirmPendingPurchase(const std::string& definitionId) {
 
 void PurchaseManager::PushGemShopLevel() {
     Release();
-    auto config = Vornex::LevelConfig::LoadFromResources("CommonGem");
+    auto config = LevelConfigFor(LevelState::CommonGem);
     if (!config) return;
-    if (Vornex::LevelManager::CurrentStateName() == "CommonAgeGroupPopup")
+    if (Vornex::LevelManager::CurrentStateName() == ToString(LevelState::CommonAgeGroupPopup))
         Vornex::LevelManager::ReplaceSubLevel(config);
     else
         Vornex::LevelManager::PushSubLevel(config);

@@ -27,7 +27,7 @@ public:
     static constexpr const char* kOutOfSaleMessage = "Gemの販売期間外です";
 
     explicit PurchaseManager(engine::Runtime&) {}
-    static PurchaseManager& Get();
+    static PurchaseManager& Current();
 
     // Stores the flag, shows the loading indicator and switches screen input off. Without an
     // age group on the account it gives both back and opens "CommonAgeGroupPopup"; without a

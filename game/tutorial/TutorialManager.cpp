@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialManager.h"
 
-#include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 
 namespace Tarvik {
 
@@ -10,8 +10,8 @@ void TutorialManager::ResetTutorialBaseLevel() {
 }
 
 engine::Task TutorialManager::ResetRoutine() {
-    co_await Vornex::LevelManager::ResetLevelAsCoroutine(
-        Vornex::LevelConfig::LoadFromResources(kTutorialBase), true);
+    co_await Vornex::LevelManager::ResetLevelAsCoroutine(LevelConfigFor(LevelState::TutorialBase),
+                                                         true);
 }
 
 }  // namespace Tarvik

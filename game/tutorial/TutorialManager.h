@@ -9,8 +9,6 @@ namespace Tarvik {
 class TutorialManager : public Vornex::Singleton<TutorialManager> {
     ENGINE_COMPONENT(TutorialManager)
 public:
-    static constexpr const char* kTutorialBase = "TutorialBase";
-
     TutorialManager() = default;
     TutorialManager(const TutorialManager& other) : Singleton(other) {}
 

@@ -8,7 +8,9 @@
 
 #include "engine/json/Json.h"
 #include "engine/platform/SafeFile.h"
-#include "game/api/HttpClientFactory.h"
+#include "game/api/ResultCodeType.h"
+#include "game/client/FeatureFolders.h"
+#include "game/shell/presenter/FeatureRegistry.h"
 #include "game/api/ResultCodeType.h"
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
@@ -155,7 +157,11 @@ FakeGameServer::FakeGameServer(const Options& options) {
         if (std::filesystem::exists(stateFile_)) LoadState();
     }
     RegisterAccountHandlers(*this);
-    for (const std::string& api : Tarvik::HttpClientFactory::Names()) Route(api);
+    // Every API some game folder has a client for; read from the folders' registrations, so
+    // the server answers the same whether or not this process set up a client.
+    Tarvik::FeatureRegistry registrations(Tarvik::FeatureRegistry::Mode::Record);
+    Tarvik::RegisterAllFeatures(registrations);
+    for (const auto& client : registrations.ApiClients()) Route(client.apiName);
     RegisterGameplayHandlers(*this);
     http_.Start();
 }

@@ -8,14 +8,14 @@
 
 namespace Tarvik {
 
-StaminaManager& StaminaManager::Get() {
+StaminaManager& StaminaManager::Current() {
     return engine::Runtime::Get().Service<StaminaManager>();
 }
 
 void StaminaManager::Initialize(std::int32_t stamina, std::int32_t maxStamina,
                                 std::int32_t apRecoverySeconds,
                                 const Vornex::DateTime& lastRecoveryTime) {
-    auto& self = Get();
+    auto& self = Current();
     self.stamina_ = stamina;
     self.maxStamina_ = maxStamina;
     self.recoverySeconds_ = apRecoverySeconds > 0 ? apRecoverySeconds : kDefaultRecoverySeconds;
@@ -24,7 +24,7 @@ void StaminaManager::Initialize(std::int32_t stamina, std::int32_t maxStamina,
 }
 
 std::int32_t StaminaManager::NowStamina() {
-    auto& self = Get();
+    auto& self = Current();
     if (self.IsFull()) return self.stamina_;
     std::int64_t elapsed = Vornex::ServerTime::Now().TicksSince(self.recoveryStart_) /
                            Vornex::DateTime::kTicksPerSecond;
@@ -35,7 +35,7 @@ std::int32_t StaminaManager::NowStamina() {
 }
 
 std::string StaminaManager::GetRestRecoveryTime(const std::string& offset) {
-    auto& self = Get();
+    auto& self = Current();
     if (NowStamina() >= self.maxStamina_) return offset;
     std::int64_t elapsed = Vornex::ServerTime::Now().TicksSince(self.recoveryStart_) /
                            Vornex::DateTime::kTicksPerSecond;
@@ -45,20 +45,20 @@ std::string StaminaManager::GetRestRecoveryTime(const std::string& offset) {
 }
 
 void StaminaManager::UseStamina(std::int32_t usePoint, const Vornex::DateTime& lastRecoveryTime) {
-    auto& self = Get();
+    auto& self = Current();
     if (usePoint >= self.stamina_) return;
     if (self.IsFull()) self.recoveryStart_ = lastRecoveryTime;
     self.stamina_ = usePoint;
 }
 
 void StaminaManager::UpdateStamina(std::int32_t nowPoint) {
-    auto& self = Get();
+    auto& self = Current();
     if (self.IsFull()) self.recoveryStart_ = Vornex::ServerTime::Now();
     self.stamina_ = nowPoint;
 }
 
 void StaminaManager::SetMaxStamina(std::int32_t maxPoint) {
-    Get().maxStamina_ = maxPoint;
+    Current().maxStamina_ = maxPoint;
 }
 
 }  // namespace Tarvik

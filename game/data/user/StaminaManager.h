@@ -20,7 +20,7 @@ public:
     static constexpr int kDefaultRecoverySeconds = 60;
 
     explicit StaminaManager(engine::Runtime&) {}
-    static StaminaManager& Get();
+    static StaminaManager& Current();
 
     // Starts the clock for the run: the points, the maximum, the seconds per regained point
     // (below 1 counts as the default) and the time the last point was regained.

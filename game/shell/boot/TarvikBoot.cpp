@@ -20,6 +20,7 @@
 #include "game/shell/boot/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LevelUtility.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
@@ -62,7 +63,7 @@ engine::Task TarvikBoot::Boot() {
     SetGameConfig();
     AttributionHelper::Start();
     OfferwallHelper::Initialize();
-    co_await Vornex::LevelManager::StartManagement(std::string(LevelUtility::kTitle));
+    co_await Vornex::LevelManager::StartManagement(LevelConfigFor(LevelState::Title));
     co_await Vornex::LevelManager::LoadSceneAsync(Vornex::ExEnum::NameOf(SceneEnum::TarvikMain));
 }
 

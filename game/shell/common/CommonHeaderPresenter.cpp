@@ -12,6 +12,8 @@
 #include "game/shell/common/IBackButtonHandler.h"
 #include "game/shell/common/MainLevelState.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/enums/LevelState.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopups.h"
 #include "game/sound/SoundManager.h"
@@ -37,7 +39,7 @@ void CommonHeaderPresenter::Initialize() {
     SetUserData();
     engine::Ref<CommonHeaderPresenter> self(this);
     MainLevelState::Observe(this)
-        .Select([](const std::string& state) { return state == "Home"; })
+        .Select([](const std::string& state) { return state == ToString(LevelState::Home); })
         .Subscribe([self, last = std::make_shared<int>(-1)](bool home) {
             if (!self || *last == static_cast<int>(home)) return;
             *last = static_cast<int>(home);
@@ -135,7 +137,7 @@ engine::Task CommonHeaderPresenter::StaminaAdd(engine::Ref<CommonHeaderPresenter
         return pop ? pop->Initialize(true) : engine::Task();
     });
     Vornex::LevelManagerExtentions::WithPushSubLevel(
-        manager, Vornex::LevelConfig::LoadFromResources("CommonStaminaPop"), true);
+        manager, LevelConfigFor(LevelState::CommonStaminaPop), true);
 }
 
 engine::Task CommonHeaderPresenter::CurrencyAdd(engine::Ref<CommonHeaderPresenter> self) {
@@ -149,7 +151,7 @@ engine::Task CommonHeaderPresenter::Other(engine::Ref<CommonHeaderPresenter> sel
     co_await self->OnAnimationClickAsCoroutine(self->otherButton.Get());
     if (!self || !IsTapTarget(self->otherButton.Get())) co_return;
     Play(SoundNameEnum::SeOk001);
-    Vornex::LevelManager::PushLevel(Vornex::LevelConfig::LoadFromResources("Other"), true);
+    Vornex::LevelManager::PushLevel(LevelConfigFor(LevelState::Other), true);
 }
 
 engine::Task CommonHeaderPresenter::Home(engine::Ref<CommonHeaderPresenter> self) {
@@ -158,7 +160,7 @@ engine::Task CommonHeaderPresenter::Home(engine::Ref<CommonHeaderPresenter> self
     Play(SoundNameEnum::SeOk001);
     auto handlers = Vornex::ExSceneNode::FindObjectsOfInterfaceAsComponent<IHomeButtonHandler>();
     if (handlers.empty()) {
-        Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources("Home"), true);
+        Vornex::LevelManager::ResetLevel(LevelConfigFor(LevelState::Home), true);
         co_return;
     }
     for (engine::Component* c : handlers.front()->GetNode()->Components())

@@ -14,6 +14,8 @@
 #include "game/shell/common/IBackButtonHandler.h"
 #include "game/shell/common/MainLevelState.h"
 #include "game/shell/enums/GameExplanationType.h"
+#include "game/shell/enums/LevelState.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 #include "game/tutorial/TutorialFastPopupPresenter.h"
@@ -22,19 +24,28 @@ namespace Tarvik {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kNothingShown = {
-    "AlbumPreview",        "Battle",          "BattleContinuePopup",
-    "BattlePausePopup",    "BattleResult",    "BattleRetirePopup",
-    "CommonAgeGroupPopup", "CommonGem",       "GachaResult",
-    "GachaResult10",       "GachaResultTop",  "HomePresentboxFirstTime",
-    "LoginBonus",          "LoginBonusPopup", "OtherWebView",
-    "ScenarioFirstTime",   "TutorialMovie"};
-constexpr std::array<std::string_view, 4> kBackOnly = {
-    "CommonTitleMenuPop", "CommonTitleMigrationPop", "Notice", "Title"};
+constexpr std::array<LevelState, 17> kNothingShown = {
+    LevelState::AlbumPreview,        LevelState::Battle,
+    LevelState::BattleContinuePopup, LevelState::BattlePausePopup,
+    LevelState::BattleResult,        LevelState::BattleRetirePopup,
+    LevelState::CommonAgeGroupPopup, LevelState::CommonGem,
+    LevelState::GachaResult,         LevelState::GachaResult10,
+    LevelState::GachaResultTop,      LevelState::HomePresentboxFirstTime,
+    LevelState::LoginBonus,          LevelState::LoginBonusPopup,
+    LevelState::OtherWebView,        LevelState::ScenarioFirstTime,
+    LevelState::TutorialMovie};
+constexpr std::array<LevelState, 4> kBackOnly = {LevelState::CommonTitleMenuPop,
+                                                 LevelState::CommonTitleMigrationPop,
+                                                 LevelState::Notice, LevelState::Title};
 
 template <std::size_t N>
-bool In(const std::array<std::string_view, N>& states, const std::string& state) {
-    return std::find(states.begin(), states.end(), state) != states.end();
+bool In(const std::array<LevelState, N>& states, const std::string& state) {
+    return std::any_of(states.begin(), states.end(),
+                       [&](LevelState s) { return ToString(s) == state; });
+}
+
+bool Is(const std::string& state, LevelState s) {
+    return ToString(s) == state;
 }
 
 // Applies a visibility only when it flips.
@@ -53,7 +64,7 @@ bool CommonPresenter::HeaderVisible(const std::string& state) {
 }
 
 bool CommonPresenter::BackButtonVisible(const std::string& state) {
-    return !In(kNothingShown, state) && state != "Home";
+    return !In(kNothingShown, state) && !Is(state, LevelState::Home);
 }
 
 engine::Task CommonPresenter::ViewDidLoad() {
@@ -97,10 +108,10 @@ void CommonPresenter::SetHelpButton() {
             *last = state;
             if (self->tutorialHomeButton)
                 Vornex::ExSceneNode::SafeSetActive(self->tutorialHomeButton->GetNode(),
-                                                   state == "Home");
+                                                   Is(state, LevelState::Home));
             if (self->tutorialCommonButton)
                 Vornex::ExSceneNode::SafeSetActive(self->tutorialCommonButton->GetNode(),
-                                                   state == "Quest");
+                                                   Is(state, LevelState::Quest));
         })
         .AddTo(this);
 }
@@ -131,7 +142,7 @@ engine::Task CommonPresenter::BackRoutine(engine::Ref<CommonPresenter> self) {
         Vornex::LevelManager::SetActiveEventSystem(true);
         co_return;
     }
-    if (Vornex::LevelManager::CurrentStateName() != "Home")
+    if (!Is(Vornex::LevelManager::CurrentStateName(), LevelState::Home))
         co_await Vornex::LevelManager::PopForefrontLevelAsCoroutine(true);
     Vornex::LevelManager::SetActiveEventSystem(true);
 }
@@ -162,7 +173,7 @@ engine::Task CommonPresenter::Help(engine::Ref<CommonPresenter> self, bool home)
         return pop ? pop->Initialize(type, nullptr) : engine::Task();
     });
     co_await Vornex::LevelManagerExtentions::WithPushSubLevelAsCoroutine(
-        manager, Vornex::LevelConfig::LoadFromResources("TutorialFastPopup"), true);
+        manager, LevelConfigFor(LevelState::TutorialFastPopup), true);
 }
 
 void CommonPresenter::SetEnableBackButtonAndHeader(bool enable) {

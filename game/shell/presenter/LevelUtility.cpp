@@ -1,12 +1,12 @@
 #include "game/shell/presenter/LevelUtility.h"
 
-#include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 
 namespace Tarvik {
 
 void LevelUtility::GoTitleLevel() {
-    Vornex::LevelManager::ResetCommonLevel(Vornex::LevelConfig::LoadFromResources(kTitle), true);
+    Vornex::LevelManager::ResetCommonLevel(LevelConfigFor(LevelState::Title), true);
 }
 
 }  // namespace Tarvik

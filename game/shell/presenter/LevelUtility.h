@@ -6,7 +6,6 @@ namespace Tarvik {
 class LevelUtility {
 public:
     LevelUtility() = delete;
-    static constexpr const char* kTitle = "Title";
     // Returns at once; the reset runs on the screen stack with fading.
     static void GoTitleLevel();
 };

@@ -20,6 +20,7 @@
 #include "game/profile/MigrationAssistant.h"
 #include "game/shell/constants/GameConstants.h"
 #include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LevelUtility.h"
 #include "game/shell/presenter/LoadingManager.h"
 #include "game/sound/SoundManager.h"
@@ -95,8 +96,7 @@ engine::Task CommonTitleMenuPresenter::Migration(engine::Ref<CommonTitleMenuPres
     co_await self->OnAnimationClickAsCoroutine(self->migrationButton.Get());
     if (!self || !IsTapTarget(self->migrationButton.Get())) co_return;
     Play(SoundNameEnum::SeOpen001);
-    Vornex::LevelManager::PushSubLevel(
-        Vornex::LevelConfig::LoadFromResources("CommonTitleMigrationPop"), true);
+    Vornex::LevelManager::PushSubLevel(LevelConfigFor(LevelState::CommonTitleMigrationPop), true);
 }
 
 engine::Task CommonTitleMenuPresenter::ClearCache() {

@@ -39,6 +39,7 @@
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/enums/PlatformType.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LevelUtility.h"
 #include "game/shell/validation/Validation.h"
 #include "game/sound/SoundManager.h"
@@ -220,8 +221,7 @@ engine::Task TitlePresenter::Menu(Self self) {
     co_await self->OnAnimationClickAsCoroutine(self->menuButton.Get());
     if (!Shown(self)) co_return;
     Play(SoundNameEnum::SeOpen001);
-    Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources("CommonTitleMenuPop"),
-                                       true);
+    Vornex::LevelManager::PushSubLevel(LevelConfigFor(LevelState::CommonTitleMenuPop), true);
 }
 
 engine::Task TitlePresenter::StartRoutine() {
@@ -257,7 +257,7 @@ engine::Task TitlePresenter::Start(Self self) {
             return terms ? terms->Initialize(next) : engine::Task();
         });
         Vornex::LevelManagerExtentions::WithPushSubLevel(
-            manager, Vornex::LevelConfig::LoadFromResources("CommonUserAgreementPop"), true);
+            manager, LevelConfigFor(LevelState::CommonUserAgreementPop), true);
         co_return;
     }
     co_await Startup(self, true);
@@ -370,11 +370,9 @@ engine::Task TitlePresenter::StartGame() {
                                    UserPlayerAbilityRepository::RestRecoverTime(),
                                    user->LastRecoveredTime());
     if (!Vornex::LevelManager::CommonLevel())
-        co_await Vornex::LevelManager::CreateCommonLevel(
-            Vornex::LevelConfig::LoadFromResources("Common"));
-    const char* next = HasShowLoginBonus() ? "LoginBonus" : "Home";
-    co_await Vornex::LevelManager::ResetLevelAsCoroutine(
-        Vornex::LevelConfig::LoadFromResources(next), true);
+        co_await Vornex::LevelManager::CreateCommonLevel(LevelConfigFor(LevelState::Common));
+    const LevelState next = HasShowLoginBonus() ? LevelState::LoginBonus : LevelState::Home;
+    co_await Vornex::LevelManager::ResetLevelAsCoroutine(LevelConfigFor(next), true);
 }
 
 }  // namespace Tarvik

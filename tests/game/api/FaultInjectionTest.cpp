@@ -174,12 +174,10 @@ TEST_F(FaultInjection, EveryCatalogueNameIsOneRequestToItsOwnPath) {
     }
     // A landed client is made under its own name; a wrong letter case, an empty text and null
     // make none.
-    for (const HttpClientFactory::Entry& entry : HttpClientFactory::Table()) {
-        auto made = HttpClientFactory::Create(std::string(entry.name));
-        EXPECT_EQ(made != nullptr, entry.make != nullptr) << entry.name;
-        if (made) {
-            EXPECT_EQ(made->ApiName(), entry.name);
-        }
+    for (const std::string& name : HttpClientFactory::Names()) {
+        auto made = HttpClientFactory::Create(name);
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_EQ(made->ApiName(), name);
     }
     EXPECT_EQ(HttpClientFactory::Create(std::string("startBattle")), nullptr);
     EXPECT_EQ(HttpClientFactory::Create(std::string()), nullptr);

@@ -66,7 +66,7 @@ TEST_F(GameplayCatalogue, EachClientPostsItsKeysFillsItsTablesAndRunsItsHooks) {
         ExpectTablesOf(c, rank);
         if (c.hooks == Hooks::StaminaAndLevel) {
             EXPECT_EQ(UserLevel(), rank);
-            EXPECT_EQ(Tarvik::StaminaManager::Get().Stamina(), rank - 50);
+            EXPECT_EQ(Tarvik::StaminaManager::Current().Stamina(), rank - 50);
         } else {
             EXPECT_EQ(UserLevel(), level);
         }

@@ -65,7 +65,7 @@ TEST_F(EnoughGemsDialog, ShortPaidGemsOfferTheGemShopAndYesOpensThePurchaseFlow)
     Tap(alert, 1);
     for (int i = 0; i < 30; ++i) rt.Step();
     EXPECT_EQ(setUps, 1);
-    EXPECT_TRUE(PurchaseManager::Get().IsShowGemView());
+    EXPECT_TRUE(PurchaseManager::Current().IsShowGemView());
 }
 
 TEST_F(EnoughGemsDialog, NoClosesTheDialogWithoutAPurchase) {

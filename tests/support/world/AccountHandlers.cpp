@@ -6,6 +6,7 @@
 
 #include "engine/json/Json.h"
 #include "game/api/ResultCodeType.h"
+#include "game/data/user/UserReplyTables.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace tarvik_test {
@@ -32,42 +33,13 @@ const std::vector<std::string>& TutorialTables() {
     return keys;
 }
 
-// The whole account: every user table but the transfer code.
+// The whole account: every table the client keeps from a reply, but the transfer code.
 const std::vector<std::string>& AccountTables() {
-    static const std::vector<std::string> keys = {"userBasicInfo",
-                                                  "userBattleRecord",
-                                                  "userChallenge",
-                                                  "userCharacterAlbum",
-                                                  "userCharacterGroup",
-                                                  "userCharacter",
-                                                  "userCharacterVoice",
-                                                  "userEnemyAlbum",
-                                                  "userGacha",
-                                                  "userItem",
-                                                  "userLoginBonus",
-                                                  "userMissionRecordCharacterCategory",
-                                                  "userMissionRecordCharacter",
-                                                  "userMissionRecordCommon",
-                                                  "userMissionRecordEnemy",
-                                                  "userMissionRecordQuest",
-                                                  "userMissionRecordStage",
-                                                  "userMission",
-                                                  "userPartyArena",
-                                                  "userPartyNormal",
-                                                  "userPlayerAbility",
-                                                  "userPresentBox",
-                                                  "userScenario",
-                                                  "userStage",
-                                                  "userStepupGacha",
-                                                  "userStorage",
-                                                  "userDevice",
-                                                  "userItemShop",
-                                                  "userEventGacha",
-                                                  "userGemShop",
-                                                  "userPurchase",
-                                                  "userReceiveBeaconReward",
-                                                  "userSales",
-                                                  "userReceiveCompensation"};
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all = Tarvik::UserReplyKeyRegistry::Keys();
+        std::erase(all, "userMigrate");
+        return all;
+    }();
     return keys;
 }
 

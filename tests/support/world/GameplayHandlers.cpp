@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "game/data/user/UserReplyTables.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace tarvik_test {
@@ -83,6 +85,17 @@ Reply Fail(int code) {
     Reply reply;
     reply.resultCode = code;
     return reply;
+}
+
+// The keys an API answers are the client's reply keys: a key no user table takes would be a
+// server answering what no client keeps.
+const std::vector<std::string>& RequireReplyKeys(const char* api,
+                                                 const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        if (!Tarvik::UserReplyKeyRegistry::Find(key))
+            throw std::logic_error(std::string("fake server: ") + api + " answers \"" + key +
+                                   "\", which is no reply key of the client");
+    return keys;
 }
 
 // APIs answered with the world's rows of their reply keys, the world unchanged.
@@ -298,7 +311,7 @@ Reply ReceivePresent(const Call& call, engine::JsonDict& world) {
 
 void RegisterGameplayHandlers(FakeGameServer& server) {
     for (const PlainApi& plain : PlainApis()) {
-        std::vector<std::string> keys = plain.keys;
+        std::vector<std::string> keys = RequireReplyKeys(plain.api, plain.keys);
         server.Handle(plain.api, [keys](const Call&, engine::JsonDict& world) {
             return Ok(Answer(world, keys));
         });
@@ -316,7 +329,7 @@ void RegisterGameplayHandlers(FakeGameServer& server) {
         {"ExchangeTicket", {"userBasicInfo", "userItem", "userPresentBox"}},
     };
     for (const auto& [api, keys] : storageApis) {
-        std::vector<std::string> replyKeys = keys;
+        std::vector<std::string> replyKeys = RequireReplyKeys(api, keys);
         server.Handle(api, [replyKeys](const Call& call, engine::JsonDict& world) {
             return StorageCall(call, world, replyKeys);
         });

@@ -42,7 +42,7 @@ TEST_F(BattleAndEvents, AStartSpendsTheWorldsStaminaAndCountsTheStage) {
     EXPECT_EQ(LastData("StartBattle"), R"({"StageId":101,"PartyNumber":0,"ItemId":[]})");
     // The fixture account had 40; the clock shows the server's 30 once the tables are saved.
     EXPECT_EQ(Tarvik::UserBasicInfoRepository::GetCurrentUser()->Stamina(), 30);
-    EXPECT_EQ(Tarvik::StaminaManager::Get().Stamina(), 30);
+    EXPECT_EQ(Tarvik::StaminaManager::Current().Stamina(), 30);
     EXPECT_EQ(UserLevel(), 12);
     const auto& event = OfferwallHelper::SentEvents().back();
     EXPECT_EQ(event.name, CustomEventName::QuestBattleStartCount);

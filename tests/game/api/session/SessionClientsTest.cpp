@@ -186,7 +186,7 @@ TEST_F(SessionClients, LoginAppliesItsTablesThenTheHooksSeeTheSavedRow) {
     EXPECT_EQ(Rows("userItem").size(), 2u);
     EXPECT_TRUE(Rows("userStage").empty());  // not a Login table
     // Stamina clock from the saved row; analytics read the same row.
-    EXPECT_EQ(Tarvik::StaminaManager::Get().Stamina(), 40);
+    EXPECT_EQ(Tarvik::StaminaManager::Current().Stamina(), 40);
     EXPECT_EQ(Offerwall().CallsOf("SetUserLevel"),
               (std::vector<engine::SdkCall>{{"SetUserLevel", {"12"}}}));
     EXPECT_EQ(Offerwall().CallsOf("SetUserId"),
@@ -347,7 +347,7 @@ TEST_F(SessionClients, AGetUserDataReplyLackingKeysStillWritesEveryFile) {
     EXPECT_EQ(Files(), full);
     EXPECT_EQ(Rows("userItem").size(), 2u);  // an absent key changes no row
     // The hooks ran on the saved row.
-    EXPECT_EQ(Tarvik::StaminaManager::Get().Stamina(), 3);
+    EXPECT_EQ(Tarvik::StaminaManager::Current().Stamina(), 3);
     EXPECT_EQ(Offerwall().CallsOf("SetUserLevel").back().args, std::vector<std::string>{"13"});
     EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
 }

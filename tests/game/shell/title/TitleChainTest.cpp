@@ -99,7 +99,7 @@ TEST_F(TitleChain, AReturningPlayerGoesThroughTheUpdateToHomeUnderTheHeader) {
     EXPECT_FALSE(header->homeButton->GetNode()->ActiveSelf());
     EXPECT_TRUE(header->rank->ActiveSelf());
     EXPECT_EQ(Vornex::LevelManager::LevelCount(), 1);
-    EXPECT_EQ(Tarvik::StaminaManager::Get().MaxStamina(), 60);
+    EXPECT_EQ(Tarvik::StaminaManager::Current().MaxStamina(), 60);
 }
 
 TEST_F(TitleChain, TheHandOverFollowsTheAccountsGameState) {

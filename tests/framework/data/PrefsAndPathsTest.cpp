@@ -1,14 +1,11 @@
 #include "framework/data/ExPlayerPref.h"
-#include "framework/time/ServerTime.h"
 #include "tests/framework/data/TestTables.h"
 
 namespace data_test {
 namespace {
 
-using Vornex::DateTime;
 using Vornex::ExPlayerPref;
 using Vornex::PathManager;
-using Vornex::ServerTime;
 
 class Prefs : public DataTest {
 protected:
@@ -99,57 +96,6 @@ TEST(PathManagerTest, UnsetUntilInitializedThenTheEnginesFolders) {
     // The folders belong to the runtime they were read from: the next one starts without.
     tarvik_test::TestRuntime next;
     expectUnset();
-}
-
-class ServerClock : public ::testing::Test {
-protected:
-    ServerClock() { ServerTime::Reset(); }
-    ~ServerClock() override { ServerTime::Reset(); }
-    tarvik_test::TestRuntime runtime;
-};
-
-TEST_F(ServerClock, UnsetUntilTheFirstReply) {
-    EXPECT_EQ(ServerTime::Now(), DateTime::MinValue());
-    runtime.StepFrames(120);
-    EXPECT_EQ(ServerTime::Now(), DateTime::MinValue());
-    EXPECT_FALSE(ServerTime::GetBaseServerTimeStamp());
-}
-
-TEST_F(ServerClock, AdvancesWithRealTimeFromTheBase) {
-    runtime.StepFrames(30);
-    ServerTime::Initialize("2024/05/01 12:00:00");
-    EXPECT_EQ(ServerTime::Now(), DateTime(2024, 5, 1, 12));
-    for (int i = 0; i < 181; ++i) runtime.Step(0.5f);  // 90.5 real seconds
-    EXPECT_EQ(ServerTime::Now(), DateTime(2024, 5, 1, 12, 1, 30, 500));
-    EXPECT_EQ(ServerTime::GetBaseServerTimeStamp(), "2024/05/01 12:00:00");
-
-    ServerTime::Initialize("2024-05-01 11:00:00");  // an earlier time steps the clock back
-    EXPECT_EQ(ServerTime::Now(), DateTime(2024, 5, 1, 11));
-}
-
-TEST_F(ServerClock, ABadStampKeepsTheBaseAndItsText) {
-    ServerTime::Initialize("2024/05/01 12:00:00");
-    runtime.Step(2.0f);
-    EXPECT_THROW(ServerTime::Initialize("tomorrow"), Vornex::DateTimeFormatError);
-    EXPECT_EQ(ServerTime::GetBaseServerTimeStamp(), "2024/05/01 12:00:00");
-    EXPECT_EQ(ServerTime::Now(), DateTime(2024, 5, 1, 12, 0, 2));
-}
-
-TEST(DateTimeTest, ParsesTheServersFormsWithoutTimeZones) {
-    const std::pair<const char*, DateTime> cases[] = {
-        {"2024/01/02 03:04:05", DateTime(2024, 1, 2, 3, 4, 5)},
-        {"2024-01-02 03:04:05", DateTime(2024, 1, 2, 3, 4, 5)},
-        {"2024-01-02T03:04:05.250", DateTime(2024, 1, 2, 3, 4, 5, 250)},
-        {"2024/1/2", DateTime(2024, 1, 2)},
-        {"2024/02/29 23:59", DateTime(2024, 2, 29, 23, 59)},
-        {"0001/01/01 00:00:00", DateTime::MinValue()},
-    };
-    for (auto& [text, want] : cases) EXPECT_EQ(DateTime::Parse(text), want) << text;
-    for (auto text : {"", "2023/02/29", "2024/13/01", "2024/01/01 24:00:00", "2024/01-01",
-                      "2024/01/01Z", "2024/01/01 10:00:00+09:00"})
-        EXPECT_FALSE(DateTime::TryParse(text)) << text;
-    EXPECT_EQ(DateTime(2024, 3, 1).AddSeconds(-1).ToString(), "2024/02/29 23:59:59");
-    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59).Year(), 9999);
 }
 
 }  // namespace

@@ -79,15 +79,15 @@ TEST_F(AccountRow, DateColumnsParseTheirTextOnceAndTheFavouriteJoins) {
 TEST_F(AccountRow, UpdateStaminaHandsTheRowToTheClock) {
     Vornex::ServerTime::Initialize(Vornex::DateTime::Parse("2026/12/27 09:00:00"));
     UserBasicInfoRepository::UpdateStamina();  // no row: nothing
-    EXPECT_EQ(StaminaManager::Get().Stamina(), 0);
+    EXPECT_EQ(StaminaManager::Current().Stamina(), 0);
 
     StaminaManager::SetMaxStamina(50);
     StaminaManager::UpdateStamina(50);  // a full clock
     UserBasicInfoRepository::Insert(
         Row(R"({"id":1,"stamina":30,"maxStamina":50,"lastRecoveredTime":"2026/12/27 08:30:00"})"));
     UserBasicInfoRepository::UpdateStamina();
-    EXPECT_EQ(StaminaManager::Get().Stamina(), 30);
-    EXPECT_EQ(StaminaManager::Get().RecoveryStart(),
+    EXPECT_EQ(StaminaManager::Current().Stamina(), 30);
+    EXPECT_EQ(StaminaManager::Current().RecoveryStart(),
               Vornex::DateTime::Parse("2026/12/27 08:30:00"));
 }
 
