@@ -15,6 +15,10 @@
 // Built-in properties:
 //   Animator: { "controller": "Animation/Window" } binds the animator controller at that
 //             resource path (Resources, JSON as AnimatorController::LoadFromJson reads).
+//   The UI components' (rect transforms, canvases, images, labels, buttons, masks, scroll
+//   views, layout groups, fitters): engine/ui/UiLayoutProperties.cpp, one table per class.
+//   Colours are "#RRGGBB" or "#RRGGBBAA"; a node a property names (a scroll view's
+//   "content") is a path below the component's node, found once the whole tree stands.
 #pragma once
 
 #include <functional>

@@ -839,8 +839,8 @@ std::optional<SDL_Rect> SdlRenderer::OpaqueRect(const DrawItem& item) {
         return std::nullopt;
     if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
         image && !image->Sprite().empty())
-        if (auto asset = frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite());
-            asset && textures_->Get(asset) && !textures_->Opaque(asset))
+        if (auto asset = frameRuntime_->Service<SpriteLibrary>().FindOrPlaceholder(image->Sprite());
+            textures_->Get(asset) && !textures_->Opaque(asset))
             return std::nullopt;
     auto rect = MeshRect(mesh, item, height_);
     if (!rect || rect->color.a != 255) return std::nullopt;
@@ -863,9 +863,9 @@ bool SdlRenderer::PaintedRect(const DrawItem& item, SDL_Rect& out, bool& opaque)
     if (auto material = g->MaterialForRendering();
         material && material->ShaderName() == kFadeShader)
         return false;
+    // A named sprite draws its picture, or the placeholder when it has none.
     if (auto* image = item.bits & CanvasDrawList::kImage ? static_cast<Image*>(g) : nullptr;
-        image && !image->Sprite().empty() &&
-        frameRuntime_->Service<SpriteLibrary>().Find(image->Sprite()))
+        image && !image->Sprite().empty())
         return false;
     // The quad as DrawGraphic hands it on, and the path it then takes.
     const Mesh& mesh = g->GetMesh();

@@ -57,11 +57,20 @@ void Image::SetPreserveAspect(bool v) {
     SetVerticesDirty();
 }
 
+Vector2 Image::NativeSize() const {
+    if ((spriteSize_.x > 0 && spriteSize_.y > 0) || sprite_.empty() || !Runtime::Current())
+        return spriteSize_;
+    if (auto texture = SpriteLibrary::Current().Find(sprite_))
+        return {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return spriteSize_;
+}
+
 void Image::SetNativeSize() {
-    if (spriteSize_.x <= 0 || spriteSize_.y <= 0) return;
+    Vector2 size = NativeSize();
+    if (size.x <= 0 || size.y <= 0) return;
     RectTransform* rt = GetRectTransform();
     rt->SetAnchorMax(rt->AnchorMin());
-    rt->SetSizeDelta(spriteSize_);
+    rt->SetSizeDelta(size);
     SetAllDirty();
 }
 
@@ -134,8 +143,9 @@ void AddRadial(VertexHelper& vh, Color32 c, const Rect& r, float amount, int ori
 void Image::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     Rect r = GetPixelAdjustedRect();
-    if (preserveAspect_ && spriteSize_.x > 0 && spriteSize_.y > 0 && r.width > 0 && r.height > 0) {
-        float spriteRatio = spriteSize_.x / spriteSize_.y;
+    const Vector2 native = preserveAspect_ || type_ == Type::Sliced ? NativeSize() : Vector2{};
+    if (preserveAspect_ && native.x > 0 && native.y > 0 && r.width > 0 && r.height > 0) {
+        float spriteRatio = native.x / native.y;
         float rectRatio = r.width / r.height;
         if (spriteRatio > rectRatio) {
             float h = r.width / spriteRatio;
@@ -148,15 +158,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         }
     }
     Color32 c = Color32::From(color_);
-    if (type_ == Type::Sliced && !sprite_.empty() && Runtime::Current()) {
-        auto& sprites = SpriteLibrary::Current();
-        SpriteBorder border = sprites.Border(sprite_);
-        Vector2 size = spriteSize_;
-        if (!border.Empty() && (size.x <= 0 || size.y <= 0))
-            if (auto texture = sprites.Find(sprite_))
-                size = {static_cast<float>(texture->Width()),
-                        static_cast<float>(texture->Height())};
-        if (!border.Empty() && size.x > 0 && size.y > 0) return AddSliced(vh, c, r, border, size);
+    if (type_ == Type::Sliced && !sprite_.empty() && Runtime::Current() && native.x > 0 &&
+        native.y > 0) {
+        SpriteBorder border = SpriteLibrary::Current().Border(sprite_);
+        if (!border.Empty()) return AddSliced(vh, c, r, border, native);
     }
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (type_ == Type::Filled) {

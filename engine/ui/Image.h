@@ -32,14 +32,16 @@ public:
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool v);
     void SetNativeSize();
+    // The size given with the sprite, else its picture's (zero without one).
+    Vector2 NativeSize() const;
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
     float minWidth() const override { return 0; }
-    float preferredWidth() const override { return spriteSize_.x; }
+    float preferredWidth() const override { return NativeSize().x; }
     float flexibleWidth() const override { return -1; }
     float minHeight() const override { return 0; }
-    float preferredHeight() const override { return spriteSize_.y; }
+    float preferredHeight() const override { return NativeSize().y; }
     float flexibleHeight() const override { return -1; }
     int layoutPriority() const override { return 0; }
 

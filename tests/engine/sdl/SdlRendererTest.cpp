@@ -197,6 +197,8 @@ TEST_F(SdlRendererTest, UndecodablePictureDrawsOnePlaceholderAndLogsOnce) {
     engine::Node* canvas = MakeCanvas("Canvas");
     Fill(canvas, "Broken", 10, 10, 40, 40, Color{1, 1, 1, 1})->SetSprite("broken");
     Fill(canvas, "Missing", 100, 10, 40, 40, Color{0, 1, 0, 1})->SetSprite("no/such/sprite");
+    // Large enough for the painter's rectangle path, which must not fill it with the colour.
+    Fill(canvas, "LargeMissing", 150, 0, 50, 100, Color{0, 1, 0, 1})->SetSprite("no/such/sprite");
     Draw();
     Draw();
     EXPECT_TRUE(Near(Pixel(30, 30), kMagenta));
@@ -207,7 +209,12 @@ TEST_F(SdlRendererTest, UndecodablePictureDrawsOnePlaceholderAndLogsOnce) {
             magenta += Near(Pixel(x, y), kMagenta);
             green += Near(Pixel(x, y), kGreen, 40);
         }
-    EXPECT_GT(magenta, 20);
+    for (int x = 150; x < 200; x += 3)
+        for (int y = 0; y < 100; y += 3) {
+            magenta += Near(Pixel(x, y), kMagenta);
+            green += Near(Pixel(x, y), kGreen, 40);
+        }
+    EXPECT_GT(magenta, 80);
     EXPECT_EQ(green, 0);
     int broken = 0, missing = 0;
     for (const auto& e : log.Errors()) {
