@@ -77,11 +77,11 @@ int main(int argc, char** argv) {
 
     engine::RuntimeOptions options;
     options.persistentDataPath = data.string();
+    options.resourceRoots = {assets, TARVIK_GENERATED_ASSETS_DIR};
     int status = 1;
     {
         engine::Runtime runtime(options);
         engine::Screen::SetResolution(1136, 640);
-        engine::Resources::SetRoot(assets);
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         engine::SdlBackendOptions backEnd;
         backEnd.headless = true;

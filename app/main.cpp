@@ -135,6 +135,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The shipped resources and the pictures the build drew, from the working folder when it
+    // holds them (a packaged client), else from the tree and build this client came from.
+    options.resourceRoots = {
+        std::filesystem::exists("assets/SoundConfig.json") ? "assets" : TARVIK_ASSETS_DIR,
+        std::filesystem::exists("generated-assets/Kit/kit.json") ? "generated-assets"
+                                                                 : TARVIK_GENERATED_ASSETS_DIR};
     engine::Runtime runtime(options);
     Tarvik::SetUpClient(runtime);
     bool drawing = StartBackEnd(runtime, backEnd);
@@ -142,9 +148,6 @@ int main(int argc, char** argv) {
         bool window = drawing && !engine::SdlBackend::For(runtime).Offscreen();
         frames = goal.until ? 3600 : window ? -1 : 60;
     }
-    if (!std::filesystem::exists(std::filesystem::path(engine::Resources::Root()) /
-                                 "SoundConfig.json"))
-        engine::Resources::SetRoot(TARVIK_ASSETS_DIR);
     if (!server.empty()) Tarvik::ApiManager::OverrideBaseUrl(server);
     if (!content.empty()) Tarvik::AppConfig::SetContentUrl(content);
     if (!deviceUuid.empty()) {

@@ -14,7 +14,7 @@ namespace {
 
 RuntimeOptions Options() {
     return RuntimeOptions{
-        (std::filesystem::temp_directory_path() / "bench_node_transform").string(), {}, 60};
+        (std::filesystem::temp_directory_path() / "bench_node_transform").string(), {}, 60, 0, {}};
 }
 
 // A root over 30 panels of 99 cells: 3,000 descendants.

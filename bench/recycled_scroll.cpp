@@ -48,7 +48,9 @@ struct RecycledList {
         : runtime(RuntimeOptions{
               (std::filesystem::temp_directory_path() / "bench_recycled_scroll").string(),
               {},
-              60}) {
+              60,
+              0,
+              {}}) {
         Screen::SetResolution(1136, 640);
         Node* canvasNode = Node::Create("Canvas");
         canvasNode->AddComponent<Canvas>();

@@ -27,8 +27,12 @@ namespace {
 // 40 panels of 49 cells; every other cell is a label, the rest images: 2,000 nodes.
 struct Screen2000 {
     Screen2000(bool sdl, bool stacked, bool opaque = false)
-        : runtime(RuntimeOptions{
-              (std::filesystem::temp_directory_path() / "bench_sdl_frame").string(), {}, 60}) {
+        : runtime(
+              RuntimeOptions{(std::filesystem::temp_directory_path() / "bench_sdl_frame").string(),
+                             {},
+                             60,
+                             0,
+                             {}}) {
         Screen::SetResolution(1136, 640);
         if (sdl) {
             setenv("SDL_VIDEODRIVER", "offscreen", 1);

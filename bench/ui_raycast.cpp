@@ -23,8 +23,12 @@ namespace {
 // 40 panels of 49 cells plus the panels and one button: 2,000 nodes under one canvas.
 struct Screen2000 {
     Screen2000()
-        : runtime(RuntimeOptions{
-              (std::filesystem::temp_directory_path() / "bench_ui_raycast").string(), {}, 60}) {
+        : runtime(
+              RuntimeOptions{(std::filesystem::temp_directory_path() / "bench_ui_raycast").string(),
+                             {},
+                             60,
+                             0,
+                             {}}) {
         Screen::SetResolution(1136, 640);
         Node* es = Node::Create("EventSystem");
         system = es->AddComponent<EventSystem>();

@@ -10,9 +10,15 @@
 namespace engine {
 namespace {
 
-std::string& RootFolder() {
-    static std::string root = "assets";
-    return root;
+struct ResourceRoots {
+    explicit ResourceRoots(Runtime& runtime) : folders(runtime.Options().resourceRoots) {
+        if (folders.empty()) folders.push_back("assets");
+    }
+    std::vector<std::string> folders;
+};
+
+ResourceRoots& RootsOfRuntime() {
+    return Runtime::Get().Service<ResourceRoots>();
 }
 
 struct ResourceCache {
@@ -40,25 +46,33 @@ void CheckPath(const std::string& path) {
 }  // namespace
 
 const std::string& Resources::Root() {
-    return RootFolder();
+    return RootsOfRuntime().folders.front();
 }
 void Resources::SetRoot(std::string folder) {
-    RootFolder() = std::move(folder);
+    RootsOfRuntime().folders.front() = std::move(folder);
+}
+const std::vector<std::string>& Resources::Roots() {
+    return RootsOfRuntime().folders;
+}
+void Resources::SetRoots(std::vector<std::string> folders) {
+    if (folders.empty()) throw std::invalid_argument("Resources: no resource folder");
+    RootsOfRuntime().folders = std::move(folders);
 }
 
 bool Resources::ReadBytes(const std::string& path, const std::vector<std::string>& extensions,
                           std::vector<std::uint8_t>& bytes, std::string* extension) {
     CheckPath(path);
-    for (auto& ext : extensions) {
-        std::filesystem::path file = std::filesystem::path(Root()) / (path + ext);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("Resources: cannot read " + file.string());
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-        if (extension) *extension = ext;
-        return true;
-    }
+    for (const auto& root : Roots())
+        for (auto& ext : extensions) {
+            std::filesystem::path file = std::filesystem::path(root) / (path + ext);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            std::ifstream in(file, std::ios::binary);
+            if (!in) throw std::runtime_error("Resources: cannot read " + file.string());
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+            if (extension) *extension = ext;
+            return true;
+        }
     return false;
 }
 

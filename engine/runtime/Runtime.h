@@ -76,6 +76,9 @@ struct RuntimeOptions {
     // Runs on a virtual clock set it, so a loopback reply on a busy machine gets real time to
     // arrive however fast the frames are stepped.
     int webRequestActivityWaitMs = 0;
+    // The folders built-in resources are read from, searched in order (Resources); empty:
+    // "assets" below the working folder.
+    std::vector<std::string> resourceRoots;
 };
 
 class Runtime {

@@ -29,13 +29,41 @@ engine::Task ComponentBase::ParallelGroup(std::vector<engine::Task> tasks,
     if (onComplete) onComplete();
 }
 
+namespace {
+BindingScope ScopeBelow(const engine::Node& node) {
+    BindingScope scope;
+    for (engine::Node* d : node.Descendants(false))
+        scope.push_back({d, BindingCamelName(d->Name())});
+    return scope;
+}
+
+std::string PathUnder(const engine::Node& root, const engine::Node& node) {
+    std::string path = node.Name();
+    for (const engine::Node* n = &node; n != &root && n->Parent(); n = n->Parent())
+        path = n->Parent()->Name() + "/" + path;
+    return path;
+}
+}  // namespace
+
 void ComponentBase::SetFieldsFromSceneNodes() {
     engine::Node* node = GetNode();
     if (!node) return;
-    BindingScope scope;
-    for (engine::Node* d : node->Descendants(false))
-        scope.push_back({d, BindingCamelName(d->Name())});
-    BindFields(scope);
+    BindFields(ScopeBelow(*node));
+}
+
+std::vector<FieldFault> ComponentBase::MissingBoundFields() const {
+    std::vector<FieldFault> faults;
+    if (engine::Node* node = GetNode()) CheckFields(ScopeBelow(*node), faults);
+    return faults;
+}
+
+void ComponentBase::RequireBoundFields(const engine::Node& root, const std::string& what) {
+    std::string report;
+    for (ComponentBase* component : root.GetComponentsInChildren<ComponentBase>(true))
+        for (const FieldFault& fault : component->MissingBoundFields())
+            report += "\n  " + PathUnder(root, *component->GetNode()) + " " +
+                      std::string(component->TypeName()) + "." + fault.field + ": " + fault.problem;
+    if (!report.empty()) throw std::runtime_error(what + ": bound fields missing:" + report);
 }
 
 }  // namespace Vornex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,12 @@ public:
     // The group task of the last StartParallelCoroutine; the group clears it when all have ended.
     engine::TaskHandle CurrentParallelCoroutine;
 
+    // The bound fields that this node's descendants do not satisfy; empty when all bind.
+    std::vector<FieldFault> MissingBoundFields() const;
+    // Throws std::runtime_error naming what, each component's node path under root and each
+    // field that its nodes lack, when any component of the tree under root lacks a field.
+    static void RequireBoundFields(const engine::Node& root, const std::string& what);
+
 protected:
     // Runs every task side by side on this component, then onComplete (which may be empty).
     // An empty task in the list fails the group: tasks already started go on, onComplete
@@ -26,6 +33,9 @@ protected:
 
     // The field table of the most derived class; VORNEX_BIND_FIELDS overrides it.
     virtual void BindFields(const BindingScope& /*scope*/) {}
+    // Reports the required fields of that table which the scope lacks.
+    virtual void CheckFields(const BindingScope& /*scope*/,
+                             std::vector<FieldFault>& /*faults*/) const {}
 
 private:
     engine::Task ParallelGroup(std::vector<engine::Task> tasks, std::function<void()> onComplete);

@@ -37,6 +37,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
     VORNEX_BIND_FIELDS(AlertDialogButton, button, labelText)
+    VORNEX_OPTIONAL_FIELDS(AlertDialogButton, button)
 };
 
 class AlertDialog : public PresenterBase {
@@ -128,6 +129,8 @@ private:
 
     VORNEX_BIND_FIELDS(AlertDialog, rootCanvas, titleText, messageText, buttonParent,
                        originalPositiveButton, originalNegativeButton)
+    // Without a node of its own the dialog's canvas is the one on its root.
+    VORNEX_OPTIONAL_FIELDS(AlertDialog, rootCanvas)
 };
 
 }  // namespace Vornex

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/component/ComponentBase.h"
 #include "framework/screens/AlertDialog.h"
 
 namespace Vornex {
@@ -33,6 +34,8 @@ AlertDialog* AlertDialogLoader::Load(const std::string& templatePath) {
         if (!layout || !layout->Root())
             throw std::runtime_error("AlertDialogLoader: no dialog template at \"" + templatePath +
                                      "\"");
+        ComponentBase::RequireBoundFields(*layout->Root(),
+                                          "dialog template \"" + templatePath + "\"");
         it = cache.insert_or_assign(templatePath, std::move(layout)).first;
     }
     engine::Node* node = it->second->Instantiate(nullptr);

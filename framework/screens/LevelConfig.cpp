@@ -1,13 +1,13 @@
 #include "framework/screens/LevelConfig.h"
 
 #include <map>
-
 #include <stdexcept>
 
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/component/ComponentBase.h"
 
 namespace Vornex {
 namespace {
@@ -33,13 +33,6 @@ Cache& CurrentCache() {
     Cache& cache = engine::Runtime::Get().Service<Cache>();
     if (!cache.root) cache.configs.clear();  // the templates went with their root
     return cache;
-}
-
-engine::Node* Synthesize(const std::string& name, const Registration& registration) {
-    engine::Node* view = engine::Node::Create(name, LevelConfig::TemplateRoot());
-    for (const auto& factory : registration.presenters)
-        if (factory) factory(*view);
-    return view;
 }
 
 std::shared_ptr<LevelConfig> FromAsset(const std::string& path, const engine::JsonAsset& asset) {
@@ -73,6 +66,16 @@ std::shared_ptr<LevelConfig> FromAsset(const std::string& path, const engine::Js
 
 }  // namespace
 
+struct LevelConfigAccess {
+    static std::shared_ptr<LevelConfig> Registered(const std::string& name,
+                                                   const Registration& registration) {
+        auto config = std::make_shared<LevelConfig>(name, nullptr, registration.identificationName);
+        config->presenters_ = registration.presenters;
+        config->registered_ = true;
+        return config;
+    }
+};
+
 LevelConfig::LevelConfig(std::string name, engine::Node* viewTemplate,
                          std::string identificationName, std::shared_ptr<engine::Asset> layout)
     : name_(std::move(name)),
@@ -92,9 +95,11 @@ engine::Node* LevelConfig::TemplateRoot() {
 }
 
 std::shared_ptr<LevelConfig> LevelConfig::LoadFromResources(const std::string& path) {
+    TemplateRoot();  // the cache lives as long as the root its templates go under
     Cache& cache = CurrentCache();
     if (auto it = cache.configs.find(path); it != cache.configs.end()) {
-        if (it->second->ViewTemplate()) return it->second;
+        // A registered view is built again when its template went; an asset's is not.
+        if (it->second->registered_ || it->second->viewTemplate_) return it->second;
         cache.configs.erase(it);
     }
     if (auto asset = engine::Resources::Load<engine::JsonAsset>(path)) {
@@ -104,10 +109,44 @@ std::shared_ptr<LevelConfig> LevelConfig::LoadFromResources(const std::string& p
     }
     auto reg = Registry().find(path);
     if (reg == Registry().end()) return nullptr;
-    auto config = std::make_shared<LevelConfig>(path, Synthesize(path, reg->second),
-                                                reg->second.identificationName);
+    auto config = LevelConfigAccess::Registered(path, reg->second);
     cache.configs[path] = config;
     return config;
+}
+
+engine::Node* LevelConfig::ViewTemplate() const {
+    if (!viewTemplate_ && registered_) viewTemplate_ = BuildRegisteredView();
+    return viewTemplate_.Get();
+}
+
+engine::Node* LevelConfig::BuildRegisteredView() const {
+    const std::string where = "screen \"" + name_ + "\"";
+    const std::string path = LayoutPath(name_);
+    std::shared_ptr<engine::LayoutAsset> layout;
+    try {
+        layout = engine::Resources::Load<engine::LayoutAsset>(path);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(where + " (" + path + "): " + e.what());
+    }
+    engine::Node* view = nullptr;
+    if (!layout || !layout->Root()) {
+        // Until every screen has its layout: one child per bound field.
+        view = engine::Node::Create(std::string(kSynthesizedName), TemplateRoot());
+        for (const auto& factory : presenters_)
+            if (factory) factory(*view);
+        view->SetName(name_);
+        return view;
+    }
+    view = layout->Instantiate(TemplateRoot());
+    try {
+        for (const auto& factory : presenters_)
+            if (factory) factory(*view);
+        ComponentBase::RequireBoundFields(*view, where + " (" + path + ")");
+    } catch (...) {
+        engine::DestroyImmediate(view);
+        throw;
+    }
+    return view;
 }
 
 void LevelConfig::RegisterView(const std::string& name, const std::string& identificationName,

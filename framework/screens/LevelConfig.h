@@ -20,7 +20,7 @@ concept SynthesizesViewFields = requires(engine::Node& node) {
 
 class LevelConfig {
 public:
-    // Adds one presenter class to a synthesized view's root node.
+    // Adds one presenter class to a registered view's root node.
     using PresenterFactory = std::function<engine::Component*(engine::Node&)>;
 
     // A configuration over an existing template; the template should sit under
@@ -30,25 +30,30 @@ public:
 
     // The configuration of the screen of that name, or null when there is none. A
     // configuration asset wins: JSON with "identificationName" and "viewTemplate", the
-    // path of a layout resource or an inline layout. Otherwise the view is synthesized
-    // from the presenters registered in code, with one child per bound field.
+    // path of a layout resource or an inline layout. Otherwise a registered screen's view is
+    // its layout resource LayoutPath(path) with the registered presenters on its root, built
+    // when the view is first asked for (so that a broken layout fails the screen operation
+    // that opens it, which recovers, rather than its caller).
     static std::shared_ptr<LevelConfig> LoadFromResources(const std::string& path);
+    // Where a registered screen's layout lies among the resources: "Layouts/<name>".
+    static std::string LayoutPath(const std::string& name) { return "Layouts/" + name; }
 
-    // Registers a screen built in code: its header title and the presenter classes on its
-    // root. Several registrations of one name add their presenters in order.
+    // Registers a screen: its header title and the presenter classes on its layout's root.
+    // Several registrations of one name add their presenters in order.
     static void RegisterView(const std::string& name, const std::string& identificationName,
                              PresenterFactory presenter = {});
     template <class T>
     static void RegisterPresenter(const std::string& name, const std::string& identificationName) {
         RegisterView(name, identificationName, &AddPresenter<T>);
     }
-    // Adds T to a synthesized view's root, with the children of its bound fields.
     template <class T>
     static engine::Component* AddPresenter(engine::Node& node) {
         T* presenter = node.AddComponent<T>();
-        if constexpr (SynthesizesViewFields<T>) T::SynthesizeViewFields(node);
+        if (node.Name() == kSynthesizedName)
+            if constexpr (SynthesizesViewFields<T>) T::SynthesizeViewFields(node);
         return presenter;
     }
+    static constexpr std::string_view kSynthesizedName = "[Synthesized]";
     static bool IsRegistered(const std::string& name);
     static void ClearRegistrations();
 
@@ -56,14 +61,23 @@ public:
     static engine::Node* TemplateRoot();
 
     const std::string& Name() const { return name_; }
-    engine::Node* ViewTemplate() const { return viewTemplate_.Get(); }
+    // The view template. A registered screen's is built from its layout on first use; that
+    // throws std::runtime_error naming the screen when the layout is missing or does not
+    // load (file and node path), or when it lacks a field that a presenter binds.
+    engine::Node* ViewTemplate() const;
     const std::string& IdentificationName() const { return identificationName_; }
 
 private:
+    friend struct LevelConfigAccess;
+    engine::Node* BuildRegisteredView() const;
+
     std::string name_;
-    engine::Ref<engine::Node> viewTemplate_;
+    mutable engine::Ref<engine::Node> viewTemplate_;
     std::string identificationName_;
     std::shared_ptr<engine::Asset> layout_;  // keeps a loaded template alive
+    // A registered screen's presenters, added when its view is built.
+    std::vector<PresenterFactory> presenters_;
+    bool registered_ = false;
 };
 
 }  // namespace Vornex

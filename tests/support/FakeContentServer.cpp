@@ -1,6 +1,7 @@
 #include "tests/support/FakeContentServer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,8 @@
 #include "engine/rx/Observable.h"
 #include "framework/assets/AssetVersionRepository.h"
 #include "framework/crypto/Encrypt.h"
+#include "tools/kit/KitIcons.h"
+#include "tools/kit/KitPng.h"
 
 namespace tarvik_test {
 
@@ -255,13 +258,23 @@ void FakeContentServer::LoadContent(const std::string& directory) {
 
 std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     const std::string& worldFile, const std::string& masterDirectory) {
-    // A 1x1 PNG: the icon every bundle holds.
-    static const std::uint8_t kPng[] = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
-        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
-        0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
-        0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff, 0x89, 0x99,
-        0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    // The names of the item master rows, when the master folder holds them in plain text too.
+    std::map<std::string, std::string> itemNames;
+    if (!masterDirectory.empty()) {
+        fs::path plain = fs::path(masterDirectory) / "MasterItemRepository.json";
+        if (fs::is_regular_file(plain)) {
+            auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
+            if (auto list = rows.AsList())
+                for (const auto& row : *list) {
+                    auto dict = row.AsDict();
+                    const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
+                    const engine::JsonValue* name = dict ? dict->Find("name") : nullptr;
+                    auto idText = id ? id->TextForm() : std::nullopt;
+                    auto nameText = name ? name->TextForm() : std::nullopt;
+                    if (idText && nameText) itemNames[*idText] = *nameText;
+                }
+        }
+    }
     std::vector<File> files;
     auto world = engine::Json::Parse(AsText(ReadFile(worldFile))).AsDict();
     if (!world) throw std::runtime_error(worldFile + " is no JSON object");
@@ -276,8 +289,14 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
             std::string assetName = "co_icon_item_" + *text;
             std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
             engine::AssetBundleWriter writer(bundleName);
+            // The kit's icon of the item: its frame, colour and glyph from the master row.
+            std::int64_t itemId = std::strtoll(text->c_str(), nullptr, 10);
+            auto named = itemNames.find(*text);
             writer.Add(assetName, ".png",
-                       std::vector<std::uint8_t>(std::begin(kPng), std::end(kPng)));
+                       Kit::EncodePng(
+                           Kit::PaintIdIcon(itemId, named == itemNames.end() ? "" : named->second,
+                                            1, Kit::IconKind::Item)
+                               .canvas));
             File file;
             file.name = bundleName;
             file.originalName = assetName;

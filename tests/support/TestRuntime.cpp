@@ -61,6 +61,7 @@ TestRuntime::TestRuntime() : dataPath_(MakeTempFolder()) {
     engine::RuntimeOptions options;
     options.persistentDataPath = dataPath_.string();
     options.webRequestActivityWaitMs = 1;
+    options.resourceRoots = {"assets", TARVIK_GENERATED_ASSETS};
     runtime_ = std::make_unique<engine::Runtime>(options);
     // Layouts and dialog templates find every class of the client, as in the executable.
     Tarvik::RegisterClientTypes();

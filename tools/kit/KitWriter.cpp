@@ -27,8 +27,7 @@ std::string KitWriter::Manifest(const std::vector<KitPicture>& pictures) {
 KitCanvas KitWriter::Sheet(const std::vector<KitPicture>& pictures) {
     constexpr int kCell = 136, kColumns = 10, kPad = 4;
     std::vector<const KitPicture*> shown;
-    for (const auto& p : pictures)
-        if (p.name.find('/') == std::string::npos) shown.push_back(&p);
+    for (const auto& p : pictures) shown.push_back(&p);
     int rows = static_cast<int>((shown.size() + kColumns - 1) / kColumns);
     KitCanvas sheet(kCell * kColumns, kCell * std::max(rows, 1));
     sheet.Flood([](float x, float y) {

@@ -20,7 +20,7 @@ public:
 
     // The manifest's text for the pictures: {"sprites": {"<name>": {"border": [l,b,r,t]}}}.
     static std::string Manifest(const std::vector<KitPicture>& pictures);
-    // All kit pictures on one sheet, large ones shrunk, on a checked ground.
+    // All the pictures on one sheet, large ones shrunk, on a checked ground.
     static KitCanvas Sheet(const std::vector<KitPicture>& pictures);
 
 private:

@@ -1,21 +1,66 @@
 // The kit generator: draws every built-in picture into the generated resource folder.
-//   kit_generator OUT_DIR
-#include <exception>
-#include <iostream>
+//   kit_generator OUT_DIR [--world WORLD_JSON]
+// With a world, the icons of the items and characters its account holds are drawn as well.
+#include <nlohmann/json.hpp>
 
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "tools/kit/KitEffects.h"
+#include "tools/kit/KitFigures.h"
+#include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPictures.h"
 #include "tools/kit/KitWriter.h"
 
+namespace {
+
+// The ids under the key of each row of the table.
+std::set<std::int64_t> IdsOf(const nlohmann::json& world, const char* table, const char* key) {
+    std::set<std::int64_t> ids;
+    const auto& tables = world.value("tables", nlohmann::json::object());
+    if (!tables.contains(table) || !tables.at(table).is_array()) return ids;
+    for (const auto& row : tables.at(table))
+        if (row.is_object() && row.contains(key) && row.at(key).is_number_integer())
+            ids.insert(row.at(key).get<std::int64_t>());
+    return ids;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: kit_generator OUT_DIR\n";
+    std::string out, world;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--world" && i + 1 < argc)
+            world = argv[++i];
+        else if (out.empty() && arg.rfind("--", 0) != 0)
+            out = arg;
+        else
+            out = "--";  // an argument we do not take
+    }
+    if (out.empty() || out == "--") {
+        std::cerr << "usage: kit_generator OUT_DIR [--world WORLD_JSON]\n";
         return 2;
     }
     try {
-        Kit::KitWriter writer(argv[1]);
+        Kit::KitWriter writer(out);
         for (const auto& name : Kit::KitNames()) writer.Add(Kit::PaintKit(name));
+        for (auto& picture : Kit::FigurePictures()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::BattlePictures()) writer.Add(std::move(picture));
+        if (!world.empty()) {
+            std::ifstream in(world);
+            if (!in) throw std::runtime_error("cannot read " + world);
+            auto json = nlohmann::json::parse(in);
+            for (auto id : IdsOf(json, "userItem", "itemId"))
+                writer.Add(Kit::PaintIdIcon(id, "", 1, Kit::IconKind::Item));
+            for (auto id : IdsOf(json, "userCharacter", "characterId"))
+                writer.Add(Kit::PaintIdIcon(id, "", 3, Kit::IconKind::Character));
+        }
         std::size_t count = writer.Write();
-        std::cout << "kit: " << count << " pictures in " << argv[1] << '\n';
+        std::cout << "kit: " << count << " pictures in " << out << '\n';
     } catch (const std::exception& e) {
         std::cerr << "kit_generator: " << e.what() << '\n';
         return 1;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
@@ -75,6 +80,80 @@ TEST_F(ResourcesTest, OtherPartsPlugInTheirOwnTypes) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, "hello");
     EXPECT_EQ(clip->bytes, 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// A folder of its own for the root tests, removed afterwards.
+struct Folder {
+    explicit Folder(const std::string& name)
+        : path(std::filesystem::temp_directory_path() /
+               ("tarvik-roots-" + std::to_string(::getpid()) + "-" + name)) {
+        std::filesystem::create_directories(path / "Texts");
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(path / file) << text;
+    }
+    std::filesystem::path path;
+};
+
+TEST(ResourceRootsTest, FoldersAreSearchedInOrderAndTheFirstHoldingAFileWins) {
+    Folder shipped("shipped"), generated("generated");
+    shipped.Write("Texts/both.txt", "shipped");
+    generated.Write("Texts/both.txt", "generated");
+    generated.Write("Texts/drawn.txt", "drawn");
+    // A later folder's .json does not shadow the first folder's .txt either.
+    generated.Write("Texts/both.json", "{}");
+    tarvik_test::TestRuntime rt;
+    Resources::SetRoots({shipped.path.string(), generated.path.string()});
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/both")->Text(), "shipped");
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/drawn")->Text(), "drawn");
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/neither"), nullptr);
+    // Replacing the first folder keeps the generated one behind it.
+    Resources::SetRoot(TARVIK_TEST_ASSETS "/engine");
+    EXPECT_EQ(Resources::Roots().size(), 2u);
+    EXPECT_EQ(Resources::Roots()[1], generated.path.string());
+    EXPECT_THROW(Resources::SetRoots({}), std::invalid_argument);
+}
+
+TEST(ResourceRootsTest, EachRuntimeStartsFromItsOptions) {
+    {
+        tarvik_test::TestRuntime rt;
+        Resources::SetRoot("/somewhere/else");
+        EXPECT_EQ(Resources::Root(), "/somewhere/else");
+    }
+    {
+        tarvik_test::TestRuntime rt;
+        EXPECT_EQ(Resources::Root(), "assets");
+        EXPECT_EQ(Resources::Roots().back(), TARVIK_GENERATED_ASSETS);
+    }
+    RuntimeOptions options;
+    options.persistentDataPath = (std::filesystem::temp_directory_path() / "tarvik-roots").string();
+    options.resourceRoots = {"first", "second"};
+    {
+        Runtime runtime(options);
+        EXPECT_EQ(Resources::Roots(), (std::vector<std::string>{"first", "second"}));
+    }
+    options.resourceRoots.clear();
+    Runtime bare(options);
+    EXPECT_EQ(Resources::Roots(), std::vector<std::string>{"assets"});
+}
+
+TEST(ResourceRootsTest, KitPicturesLoadThroughTheGeneratedFolder) {
+    tarvik_test::TestRuntime rt;
+    Resources::SetRoot(TARVIK_CLIENT_ASSETS);
+    auto panel = Resources::Load<Texture2D>("Kit/panel_window");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->Width(), 0);
+    EXPECT_NE(Resources::Load<JsonAsset>("Kit/kit"), nullptr);
+    EXPECT_NE(Resources::Load<JsonAsset>("SoundConfig"), nullptr)
+        << "the shipped folder still serves";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/json/Json.h"
 #include "engine/core/Node.h"
+#include "engine/json/Json.h"
 #include "engine/net/WebRequestDriver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -99,7 +99,6 @@ protected:
     ~ApiFixture() override {
         server.ReleaseHeld();
         Tarvik::AlertDialogUtility::SetGoTitleLevel(nullptr);
-        engine::Resources::SetRoot(previousRoot);
         Vornex::ServerTime::Reset();
     }
 
@@ -140,8 +139,11 @@ protected:
     // writes have landed.
     void Settle() {
         client.RunUntil(
-            [] { return engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount() == 0; },
-                        400000);
+            [] {
+                return engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount() ==
+                       0;
+            },
+            400000);
         client.StepFrames(3);
         engine::rx::WorkerPool::Shared().WaitIdle();
         client.StepFrames(3);
@@ -158,7 +160,6 @@ protected:
     }
     static bool InputOn() { return Vornex::LevelManager::GetActiveEventSystem(); }
 
-    std::string previousRoot = engine::Resources::Root();
     tarvik_test::ClientHarness client;
     tarvik_test::FakeGameServer server;
     TaskOwner* owner = nullptr;

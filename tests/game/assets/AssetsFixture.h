@@ -27,9 +27,9 @@
 #include "framework/time/ServerTime.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/assets/DownloadManager.h"
-#include "game/assets/Downloader.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
+#include "game/assets/Downloader.h"
 #include "game/shell/constants/AppConfig.h"
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/framework/screens/ScreenFixture.h"
@@ -69,7 +69,6 @@ protected:
     }
     ~AssetsFixture() override {
         content.Stop();
-        engine::Resources::SetRoot(previousRoot);
         Vornex::ServerTime::Reset();
     }
 
@@ -156,7 +155,6 @@ protected:
         return Vornex::Encrypt::MD5ToString(assetName);
     }
 
-    std::string previousRoot = engine::Resources::Root();
     tarvik_test::ClientHarness client;
     tarvik_test::FakeContentServer content;
     std::shared_ptr<int> continued = std::make_shared<int>(0);

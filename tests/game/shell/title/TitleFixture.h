@@ -105,6 +105,8 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         client.reset();
         client = std::make_unique<tarvik_test::ClientHarness>();
+        // The resource folders belong to the runtime; the new one starts from its options.
+        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
         Vornex::CacheManager::ClearCache();
         Vornex::ServerTime::Reset();
         fs::copy(kept, client->rt.DataPath(),

@@ -123,6 +123,7 @@ TEST_F(TitlePaths, ClearingTheCacheAsksFirstAndEmptiesOnlyTheDownloadFolders) {
         SCOPED_TRACE(c.gameState);
         client.reset();
         client = std::make_unique<tarvik_test::ClientHarness>();
+        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
         server.reset();
         Vornex::CacheManager::ClearCache();
         SeedReturningDevice();
@@ -281,6 +282,7 @@ TEST_F(TitlePaths, AnUnsettledCallIsSentAgainAtLoginBeforeTheChainGoesOn) {
         SCOPED_TRACE(c.name);
         client.reset();
         client = std::make_unique<tarvik_test::ClientHarness>();
+        engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
         server.reset();
         Vornex::CacheManager::ClearCache();
         SeedReturningDevice();
