@@ -5,13 +5,20 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
 namespace {
-std::vector<BlitRecord>& BlitLog() {
-    static std::vector<BlitRecord> log;
-    return log;
+// The blits of the current runtime, so a new runtime (every test) starts with none; null
+// without a runtime.
+struct BlitLogService {
+    explicit BlitLogService(Runtime&) {}
+    std::vector<BlitRecord> records;
+};
+std::vector<BlitRecord>* BlitLog() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? &runtime->Service<BlitLogService>().records : nullptr;
 }
 std::vector<std::shared_ptr<RenderTexture>>& Taken() {
     static std::vector<std::shared_ptr<RenderTexture>> taken;
@@ -67,14 +74,16 @@ void Graphics::Blit(const Texture* source, const RenderTexture* destination,
     }
     if (material) r.material = std::make_shared<const Material>(*material);
     r.pass = pass;
-    BlitLog().push_back(std::move(r));
+    if (std::vector<BlitRecord>* log = BlitLog()) log->push_back(std::move(r));
 }
 
 const std::vector<BlitRecord>& Graphics::Blits() {
-    return BlitLog();
+    static const std::vector<BlitRecord> none;
+    const std::vector<BlitRecord>* log = BlitLog();
+    return log ? *log : none;
 }
 void Graphics::ClearBlits() {
-    BlitLog().clear();
+    if (std::vector<BlitRecord>* log = BlitLog()) log->clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,6 +11,26 @@
 #include "framework/screens/AlertDialog.h"
 
 namespace Vornex {
+
+namespace {
+
+struct DialogSoundPlayer {
+    explicit DialogSoundPlayer(engine::Runtime&) {}
+    AlertDialogManager::SoundPlayer player;
+};
+
+}  // namespace
+
+void AlertDialogManager::SetSoundPlayer(SoundPlayer player) {
+    if (engine::Runtime* runtime = engine::Runtime::Current())
+        runtime->Service<DialogSoundPlayer>().player = std::move(player);
+}
+
+void AlertDialogManager::PlaySound(const std::string& clipName) {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    if (!runtime) return;
+    if (const SoundPlayer& player = runtime->Service<DialogSoundPlayer>().player) player(clipName);
+}
 
 void AlertDialogManager::PruneDestroyed() {
     std::erase_if(alertList_, [](const engine::Ref<AlertDialog>& a) { return !a; });

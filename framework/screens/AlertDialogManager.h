@@ -51,17 +51,13 @@ public:
     engine::Image* BlockerImage() const { return blockerImage_.Get(); }
     int GetForefrontSortingOrder();
 
-    // Dialog button sounds go through the game's sound manager, which sets this up.
-    static void SetSoundPlayer(SoundPlayer player) { SoundPlayerSlot() = std::move(player); }
-    static void PlaySound(const std::string& clipName) {
-        if (SoundPlayerSlot()) SoundPlayerSlot()(clipName);
-    }
+    // Dialog button sounds go through the game's sound manager, which sets this up. The
+    // player belongs to the current runtime (a new one starts silent); without a runtime
+    // both do nothing.
+    static void SetSoundPlayer(SoundPlayer player);
+    static void PlaySound(const std::string& clipName);
 
 private:
-    static SoundPlayer& SoundPlayerSlot() {
-        static SoundPlayer player;
-        return player;
-    }
     void PruneDestroyed();
     void UpdateBlocker();
     engine::Task ShowBlocker();

@@ -2,9 +2,27 @@
 
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/rx/Rx.h"
 
 namespace Tarvik {
+
+namespace {
+
+struct LoadingShowState {
+    explicit LoadingShowState(engine::Runtime&) {}
+    bool isShow = false;
+};
+
+bool& IsShowFlag() {
+    return engine::Runtime::Get().Service<LoadingShowState>().isShow;
+}
+
+}  // namespace
+
+bool LoadingManager::IsShow() {
+    return IsShowFlag();
+}
 
 engine::Node* LoadingManager::LoadingObject() {
     LoadingManager& self = *Instance();
@@ -23,14 +41,14 @@ engine::Node* LoadingManager::LoadingObject() {
 void LoadingManager::Show() {
     engine::Node* node = LoadingObject();
     if (!node) return;
-    isShow = true;
+    IsShowFlag() = true;
     node->SetActive(true);
 }
 
 void LoadingManager::Hide() {
     engine::Node* node = LoadingObject();
     if (!node) return;
-    isShow = false;
+    IsShowFlag() = false;
     LoadingManager& self = *Instance();
     std::erase_if(self.countdowns, [](const auto& d) { return d->IsDisposed(); });
     // Each Hide counts on its own; a Show in between ends it without effect. The manager
@@ -43,7 +61,7 @@ void LoadingManager::Hide() {
     };
     self.countdowns.push_back(handle);
     *handle = engine::rx::EveryUpdate(&self).Subscribe([ticks, end](std::int64_t) {
-        if (isShow) return end();
+        if (IsShowFlag()) return end();
         if (++*ticks <= kHideDelayFrames) return;
         if (engine::Node* n = Instance()->loadingObject.Get()) n->SetActive(false);
         end();

@@ -26,13 +26,13 @@ public:
     static engine::Node* LoadingObject();
     static void Show();
     static void Hide();
-    static bool IsShow() { return isShow; }
+    // Whether the indicator is asked for; kept per runtime, so a new one starts without.
+    static bool IsShow();
 
 protected:
     void OnDestroy() override;
 
 private:
-    static inline bool isShow = false;
     engine::Ref<engine::Node> loadingObject;
     std::shared_ptr<void> templateAsset;  // keeps the loaded layout alive
     std::vector<std::shared_ptr<engine::rx::Disposable>> countdowns;

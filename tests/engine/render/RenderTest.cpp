@@ -106,6 +106,23 @@ TEST(NullRenderer, RunsImageEffectsRecordsBlitsAndReadsTheScreenBack) {
     Screen::SetResolution(1280, 720);
 }
 
+// The log is the runtime's: a later runtime (the next test) starts without the blits of one
+// that never cleared them.
+TEST(NullRenderer, TheBlitLogBelongsToItsRuntime) {
+    {
+        tarvik_test::TestRuntime rt;
+        Screen::SetResolution(64, 32);
+        Node* node = Node::Create("cam");
+        node->AddComponent<Camera>();
+        node->AddComponent<HalfBlur>();
+        rt.Step(kDt);
+        EXPECT_FALSE(Graphics::Blits().empty());
+    }
+    EXPECT_TRUE(Graphics::Blits().empty());  // no runtime
+    tarvik_test::TestRuntime next;
+    EXPECT_TRUE(Graphics::Blits().empty());
+}
+
 TEST(LineRenderer, PointsAndBounds) {
     tarvik_test::TestRuntime rt;
     auto* line = Node::Create("line")->AddComponent<LineRenderer>();

@@ -275,4 +275,16 @@ TEST_F(DialogManagerSetup, DefaultsAndTheBlockerHierarchyBuiltAtTheFirstRegistra
     EXPECT_EQ(a->RootCanvas()->SortingLayerID(), 0);
 }
 
+// The player is the runtime's: a later runtime (the next test) never calls into one set up
+// for an earlier, whose sound manager is gone.
+TEST_F(AlertDialogs, TheSoundPlayerBelongsToTheRuntimeThatSetItUp) {
+    {
+        tarvik_test::TestRuntime next;
+        AlertDialogManager::PlaySound("se_ok_001");
+        EXPECT_TRUE(sounds.empty());
+    }
+    AlertDialogManager::PlaySound("se_ok_001");
+    EXPECT_EQ(sounds, std::vector<std::string>{"se_ok_001"});
+}
+
 }  // namespace

@@ -79,4 +79,15 @@ TEST_F(LoadingIndicator, MissingTemplateDoesNothing) {
     rt.StepFrames(12);
 }
 
+// The flag belongs to the runtime: one left showing (a test ending mid-call) is not seen by
+// the next.
+TEST_F(LoadingIndicator, ANewRuntimeStartsWithTheIndicatorNotAskedFor) {
+    LoadingManager::Show();
+    EXPECT_TRUE(LoadingManager::IsShow());
+    {
+        tarvik_test::TestRuntime next;
+        EXPECT_FALSE(LoadingManager::IsShow());
+    }
+}
+
 }  // namespace
