@@ -297,6 +297,8 @@ void SdlRenderer::BeginMask(const DrawItem& item) {
         }();
         stencil = textured || !ShapeIsTheRegion(item.graphic->GetMesh(), item, inside, height_);
     }
+    if (stencil && PaintsFrame() && MaskCornerRadius(item) > 0)
+        return BeginRoundedMask(item, inside);
     std::size_t depth = static_cast<std::size_t>(
         std::count_if(masks_.begin(), masks_.end(), [](const MaskScope& m) { return m.stencil; }));
     masks_.push_back({inside.x, inside.y, inside.w, inside.h, stencil});
@@ -335,6 +337,7 @@ void SdlRenderer::DrawMaskShape(const DrawItem& item, SDL_Texture* target, bool 
 
 void SdlRenderer::EndMask(const DrawItem& item) {
     if (masks_.empty()) return;
+    if (masks_.back().rounded) return EndRoundedMask();
     if (!masks_.back().stencil) {
         masks_.pop_back();
         return;
@@ -365,6 +368,87 @@ void SdlRenderer::EndMask(const DrawItem& item) {
     }
     masks_.pop_back();
     Target(frame_);
+}
+
+// Offscreen, a rounded rectangle is its rectangle clip less four corners: the children draw
+// clipped to the rectangle, and what lay under the corners outside the arcs is put back. That
+// touches the corners' pixels only, where the stencil's composite goes over the whole region
+// several times.
+void SdlRenderer::BeginRoundedMask(const DrawItem& item, const SDL_Rect& inside) {
+    const Rect r = item.graphic->GetRectTransform()->GetRect();
+    Vector2 lo = CanvasDrawList::ToScreen(item, {r.xMin(), r.yMin(), 0});
+    Vector2 hi = CanvasDrawList::ToScreen(item, {r.xMax(), r.yMax(), 0});
+    Vector2 unit = CanvasDrawList::ToScreen(item, {r.xMin() + 1, r.yMin(), 0});
+    const float x0 = std::min(lo.x, hi.x), x1 = std::max(lo.x, hi.x);
+    const float y0 = height_ - std::max(lo.y, hi.y), y1 = height_ - std::min(lo.y, hi.y);
+    float radius = MaskCornerRadius(item) * std::hypot(unit.x - lo.x, unit.y - lo.y);
+    radius = std::min({radius, (x1 - x0) / 2, (y1 - y0) / 2});
+    MaskScope scope{inside.x, inside.y, inside.w, inside.h, false};
+    scope.rounded = true;
+    scope.saved = cornerPixels_.size();
+    if (radius > 0.5f) {
+        Flush();
+        SDL_RenderFlush(renderer_);
+        const auto* pixels = static_cast<const std::uint32_t*>(surface_->pixels);
+        const int pitch = surface_->pitch / 4;
+        const float cx[4] = {x0 + radius, x1 - radius, x0 + radius, x1 - radius};
+        const float cy[4] = {y0 + radius, y0 + radius, y1 - radius, y1 - radius};
+        for (int k = 0; k < 4; ++k) {
+            Corner c;
+            c.cx = cx[k];
+            c.cy = cy[k];
+            c.radius = radius;
+            const int ax = static_cast<int>(std::floor(k % 2 ? cx[k] : x0));
+            const int bx = static_cast<int>(std::ceil(k % 2 ? x1 : cx[k]));
+            const int ay = static_cast<int>(std::floor(k < 2 ? y0 : cy[k]));
+            const int by = static_cast<int>(std::ceil(k < 2 ? cy[k] : y1));
+            SDL_Rect square{ax, ay, bx - ax, by - ay}, area;
+            if (!SDL_IntersectRect(&square, &inside, &area)) continue;
+            c.x = area.x;
+            c.y = area.y;
+            c.w = area.w;
+            c.h = area.h;
+            c.offset = cornerPixels_.size();
+            for (int y = c.y; y < c.y + c.h; ++y)
+                cornerPixels_.insert(cornerPixels_.end(), pixels + y * pitch + c.x,
+                                     pixels + y * pitch + c.x + c.w);
+            scope.corners.push_back(c);
+        }
+    }
+    masks_.push_back(std::move(scope));
+}
+
+void SdlRenderer::EndRoundedMask() {
+    MaskScope scope = std::move(masks_.back());
+    masks_.pop_back();
+    if (!scope.corners.empty()) {
+        Flush();
+        SDL_RenderFlush(renderer_);
+        auto* pixels = static_cast<std::uint32_t*>(surface_->pixels);
+        const int pitch = surface_->pitch / 4;
+        for (const Corner& c : scope.corners) {
+            const std::uint32_t* saved = cornerPixels_.data() + c.offset;
+            for (int y = c.y; y < c.y + c.h; ++y) {
+                std::uint32_t* row = pixels + y * pitch;
+                for (int x = c.x; x < c.x + c.w; ++x, ++saved) {
+                    const float dx = x + 0.5f - c.cx, dy = y + 0.5f - c.cy;
+                    // The square lies beyond the arc's centre, so distance alone decides.
+                    const float d = std::sqrt(dx * dx + dy * dy);
+                    const float keep = std::clamp(c.radius - d + 0.5f, 0.0f, 1.0f);
+                    if (keep >= 1) continue;
+                    const std::uint32_t over = row[x], under = *saved;
+                    const auto k = static_cast<std::uint32_t>(std::lround(keep * 256));
+                    std::uint32_t out = 0;
+                    for (int shift = 0; shift < 32; shift += 8) {
+                        const std::uint32_t a = (over >> shift) & 0xFF, b = (under >> shift) & 0xFF;
+                        out |= ((a * k + b * (256 - k)) >> 8) << shift;
+                    }
+                    row[x] = out;
+                }
+            }
+        }
+    }
+    cornerPixels_.resize(scope.saved);
 }
 
 float SdlRenderer::MaskCornerRadius(const DrawItem& item) {

@@ -103,6 +103,8 @@ private:
     void DrawMaskShape(const DrawItem& item, SDL_Texture* target, bool inverse);
     // A mask's rounding (0: none), and its rounded rectangle in the shape's colour.
     static float MaskCornerRadius(const DrawItem& item);
+    void BeginRoundedMask(const DrawItem& item, const SDL_Rect& inside);
+    void EndRoundedMask();
     void DrawRoundedShape(const DrawItem& item, float radius);
     SDL_Texture* ScreenTarget(SDL_Texture*& slot);
     void Target(SDL_Texture* target);
@@ -161,11 +163,22 @@ private:
 
     // While a mask's shape draws: every colour becomes this one, opaque where it shows.
     std::optional<Color32> shapeColor_;
+    // A rounded mask's corner offscreen: the square between the arc's centre and the corner,
+    // and where what lay under it is kept.
+    struct Corner {
+        float cx = 0, cy = 0, radius = 0;
+        int x = 0, y = 0, w = 0, h = 0;  // frame pixels, y down
+        std::size_t offset = 0;
+    };
     struct MaskScope {
         int x, y, w, h;  // the region, in frame pixels (y down)
         bool stencil;    // false: the rectangle clip alone is the shape
+        bool rounded = false;
+        std::vector<Corner> corners{};
+        std::size_t saved = 0;  // cornerPixels_'s size before this scope
     };
     std::vector<MaskScope> masks_;
+    std::vector<std::uint32_t> cornerPixels_;
     std::vector<SDL_Texture*> maskBackgrounds_;  // one per nesting depth
     SDL_Texture* maskContent_ = nullptr;
     SDL_Texture* maskShape_ = nullptr;
