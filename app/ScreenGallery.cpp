@@ -310,6 +310,7 @@ int main(int argc, char** argv) {
 
     engine::RuntimeOptions options;
     options.persistentDataPath = data;
+    options.resourceRoots = {TARVIK_ASSETS_DIR, TARVIK_GENERATED_ASSETS_DIR};
     engine::Runtime runtime(options);
     Tarvik::SetUpClient(runtime);
     engine::SdlBackendOptions backEnd;
@@ -320,9 +321,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Screen::SetResolution(1136, 640);
-    if (!std::filesystem::exists(std::filesystem::path(engine::Resources::Root()) /
-                                 "SoundConfig.json"))
-        engine::Resources::SetRoot(TARVIK_ASSETS_DIR);
     Tarvik::ApiManager::OverrideBaseUrl(server);
     Tarvik::AppConfig::SetContentUrl(content);
     // A device that played before: the chain runs through sign-in and the update to Home.

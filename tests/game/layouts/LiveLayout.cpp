@@ -10,8 +10,8 @@
 
 namespace tarvik_test {
 
-LiveLayout::LiveLayout(const std::filesystem::path& file, ScreenShape shape)
-    : previousRoot_(engine::Resources::Root()) {
+LiveLayout::LiveLayout(const std::filesystem::path& file, ScreenShape shape) {
+    // The runtime's own resource folders: the client's assets before the generated pictures.
     engine::Resources::SetRoot(TARVIK_CLIENT_ASSETS);
     engine::Screen::SetResolution(shape.width, shape.height);
     std::ifstream in(file, std::ios::binary);
@@ -24,9 +24,7 @@ LiveLayout::LiveLayout(const std::filesystem::path& file, ScreenShape shape)
     rt_.StepFrames(90);
 }
 
-LiveLayout::~LiveLayout() {
-    engine::Resources::SetRoot(previousRoot_);
-}
+LiveLayout::~LiveLayout() = default;
 
 std::vector<std::filesystem::path> ClientLayoutFiles() {
     std::vector<std::filesystem::path> files;

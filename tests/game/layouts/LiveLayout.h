@@ -24,7 +24,6 @@ public:
     TestRuntime& Runtime() { return rt_; }
 
 private:
-    std::string previousRoot_;
     TestRuntime rt_;
     std::shared_ptr<engine::LayoutAsset> asset_;
     engine::Node* root_ = nullptr;
