@@ -1,5 +1,5 @@
 // The game server's API catalogue: every API name with the client made for it by name (the
-// replay of an unsettled call at login), and that replay.
+// replay of an unsettled call at login), and that replay. Each folder registers its own clients.
 #pragma once
 
 #include <memory>
@@ -16,22 +16,15 @@ namespace Tarvik {
 class HttpClientFactory {
 public:
     using Maker = std::shared_ptr<TarvikHttpClient> (*)();
-    struct Entry {
-        const char* name;
-        Maker make;  // null until the API's client lands
-    };
-    template <class TClient>
-    static std::shared_ptr<TarvikHttpClient> Make() {
-        return std::make_shared<TClient>();
-    }
 
     HttpClientFactory() = delete;
 
-    // The catalogue: all 62 APIs, each with the constructor of its client.
-    static const std::vector<Entry>& Table();
+    // Adds the client of one API (a later maker of the same name replaces the earlier one).
+    static void Register(const std::string& apiName, Maker make);
+    // Every registered API name, in name order.
     static std::vector<std::string> Names();
-    // A new client without request values (exact, case-sensitive name); null for null, for a
-    // name not in the table, and for an API whose client has not landed.
+    // A new client without request values (exact, case-sensitive name); null for null and for
+    // a name no folder registered.
     static std::shared_ptr<TarvikHttpClient> Create(const std::optional<std::string>& apiName);
 
     // What the login does after the replay.

@@ -5,8 +5,8 @@
 #include "engine/runtime/Runtime.h"
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/boot/LevelUtility.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/presenter/LevelUtility.h"
 
 namespace Tarvik {
 

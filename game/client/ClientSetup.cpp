@@ -5,13 +5,10 @@
 #include "engine/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/FrameworkTypes.h"
-#include "game/arena/ArenaTypes.h"
-#include "game/assets/AssetsTypes.h"
-#include "game/battle/BattleTypes.h"
-#include "game/battle_screen/BattleScreenTypes.h"
-#include "game/client/ClientScreens.h"
-#include "game/shell/ShellTypes.h"
-#include "game/sound/SoundTypes.h"
+#include "game/api/HttpClientFactory.h"
+#include "game/client/ClientScenes.h"
+#include "game/client/FeatureFolders.h"
+#include "game/shell/presenter/FeatureRegistry.h"
 
 namespace Tarvik {
 
@@ -20,13 +17,10 @@ void RegisterClientTypes() {
     std::call_once(once, [] {
         engine::RegisterTypes();
         Vornex::RegisterTypes();
-        RegisterShellTypes();
-        RegisterSoundTypes();
-        RegisterBattleTypes();
-        RegisterBattleScreenTypes();
-        RegisterArenaTypes();
-        RegisterAssetsTypes();
-        RegisterClientScreens();
+        FeatureRegistry registry(FeatureRegistry::Mode::Apply);
+        RegisterAllFeatures(registry);
+        for (const FeatureRegistry::ApiClientEntry& client : registry.ApiClients())
+            HttpClientFactory::Register(client.apiName, client.make);
     });
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "game/shell/enums/NewsType.h"
 
 namespace Tarvik {
 
@@ -13,6 +16,9 @@ public:
     explicit NoticeData(std::shared_ptr<const TempNoticeEntity> notice)
         : notice_(std::move(notice)) {}
     const std::shared_ptr<const TempNoticeEntity>& Notice() const { return notice_; }
+
+    // The open notices of that kind (their end after the server's now); never null.
+    static std::vector<NoticeData> FindAllByNewsType(NewsType newsType);
 
 private:
     std::shared_ptr<const TempNoticeEntity> notice_;

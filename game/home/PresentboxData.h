@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Tarvik {
 
@@ -13,6 +15,12 @@ public:
     explicit PresentboxData(std::shared_ptr<const UserPresentBoxEntity> present)
         : present_(std::move(present)) {}
     const std::shared_ptr<const UserPresentBoxEntity>& UserPresentBox() const { return present_; }
+
+    using List = std::vector<std::shared_ptr<PresentboxData>>;
+    // The list tab's presents (the 300 receivable of the smallest ids); null when none.
+    static std::optional<List> FindAllReceivable();
+    // The history tab's presents (the 100 received of the largest ids); null when none.
+    static std::optional<List> FindAllHasReceived();
 
 private:
     std::shared_ptr<const UserPresentBoxEntity> present_;

@@ -14,10 +14,10 @@
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
-#include "game/shell/boot/LevelUtility.h"
 #include "game/shell/constants/GameConstants.h"
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/enums/AssetBundleCategoryType.h"
+#include "game/shell/presenter/LevelUtility.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

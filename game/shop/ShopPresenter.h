@@ -1,8 +1,8 @@
 // The shop screen; a least version that knows its category until the shop's own work.
 #pragma once
 
+#include "game/shell/enums/ShopCategoryType.h"
 #include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shop/ShopCategoryType.h"
 
 namespace Tarvik {
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Tarvik {
 
@@ -19,6 +21,11 @@ public:
     }
     std::int32_t Level() const { return level_; }
     std::int32_t AdditionalPoint() const { return additionalPoint_; }
+
+    // The view of a group row; it keeps the live row itself when the group is one.
+    static CharacterData Of(const UserCharacterGroupEntity& group);
+    // One view per owned group in table order; null for an empty table.
+    static std::optional<std::vector<CharacterData>> FindAllOwned();
 
 private:
     std::shared_ptr<const UserCharacterGroupEntity> group_;

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "framework/ext/ExIO.h"
-#include "game/api/ApiManager.h"
 #include "game/shell/constants/AppConfig.h"
 
 namespace Tarvik {
@@ -16,10 +15,10 @@ bool LocalLastApiEntity::IsApiName(const std::string& name) {
     return true;
 }
 
-std::string LocalLastApiEntity::GetRequestUrl() const {
+std::string LocalLastApiEntity::GetRequestUrl(const std::string& baseUrl) const {
     if (!IsApiName(api))
         throw std::invalid_argument("the recorded API name is not a plain API name");
-    return Vornex::ExIO::PathCombine(ApiManager::BaseUrl(), api) +
+    return Vornex::ExIO::PathCombine(baseUrl, api) +
            "?MajorVersion=" + std::to_string(AppConfig::MajorVersion) +
            "&MinorVersion=" + std::to_string(AppConfig::MinorVersion) +
            "&Revision=" + std::to_string(AppConfig::Revision);

@@ -22,10 +22,10 @@ public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return true; }
 
-    // The server's base address joined with the API name, with the client version query.
+    // The server's base address given joined with the API name, with the client version query.
     // Throws std::invalid_argument unless the name is ASCII letters and digits only, so a
     // tampered record never makes a URL of its own choosing.
-    std::string GetRequestUrl() const;
+    std::string GetRequestUrl(const std::string& baseUrl) const;
     static bool IsApiName(const std::string& name);
 
     // Sets both and clears the settled flag.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <atomic>
 #include "framework/ext/ExNumber.h"
-#include "game/bridges/OfferwallHelper.h"
 
 namespace Tarvik {
 
@@ -83,9 +83,21 @@ bool SequenceMatch(const std::vector<std::int32_t>& stored,
 }
 
 std::string OnOff(bool value) {
-    return OfferwallHelper::GetCustumEventValueName(value);
+    return value ? "ON" : "OFF";
+}
+
+// Set once at registration, before any runtime starts.
+std::atomic<LocalUserSettingReository::SettingEventSink> settingEventSink{nullptr};
+
+void Report(CustomEventType category, CustomEventName name, const std::string& parameter,
+            const std::string& text, std::int64_t value) {
+    if (auto sink = settingEventSink.load()) sink(category, name, parameter, text, value);
 }
 }  // namespace
+
+void LocalUserSettingReository::SetSettingEventSink(SettingEventSink sink) {
+    settingEventSink.store(sink);
+}
 
 LocalUserSettingEntity& LocalUserSettingReository::Row() {
     auto row = FirstOrNull();
@@ -151,15 +163,14 @@ std::int64_t LocalUserSettingReository::VolumeEventValue(float volume) {
 namespace {
 template <class Store>
 void Volume(const char* parameter, float volume, Store store) {
-    OfferwallHelper::SetTrackEvent(CustomEventType::Other, CustomEventName::OtherSoundSetting,
-                                   parameter, LocalUserSettingReository::VolumeEventValue(volume));
+    Report(CustomEventType::Other, CustomEventName::OtherSoundSetting, parameter, "",
+           LocalUserSettingReository::VolumeEventValue(volume));
     store();
     LocalUserSettingReository::SaveSync(true);
 }
 template <class Store>
 void Switch(CustomEventName name, const char* parameter, bool value, Store store) {
-    OfferwallHelper::SetTrackEvent(CustomEventType::Other, name, parameter, OnOff(value),
-                                   value ? 1 : 0);
+    Report(CustomEventType::Other, name, parameter, OnOff(value), value ? 1 : 0);
     store();
     LocalUserSettingReository::SaveSync(true);
 }

@@ -1,11 +1,15 @@
 // The settings table: one row, saved after every change.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/data/local/LocalRepositoryBase.h"
 #include "game/data/local/LocalUserSettingEntity.h"
+#include "game/shell/enums/CustomEventName.h"
+#include "game/shell/enums/CustomEventType.h"
 
 namespace Tarvik {
 
@@ -48,6 +52,13 @@ public:
     // The event value of a volume: volume × 100 read through its text as a whole number, 0
     // when that text is none.
     static std::int64_t VolumeEventValue(float volume);
+
+    // Where each changed setting is reported (the analytics bridge hands it in when it
+    // registers); none reports nothing. The second text is empty for a volume.
+    using SettingEventSink = void (*)(CustomEventType category, CustomEventName name,
+                                      const std::string& parameter, const std::string& text,
+                                      std::int64_t value);
+    static void SetSettingEventSink(SettingEventSink sink);
 
 private:
     static LocalUserSettingEntity& Row();

@@ -4,7 +4,6 @@
 #include "framework/time/ServerTime.h"
 #include "game/data/master/MasterLoginBonusRepository.h"
 #include "game/data/master/MasterLoginBonusRewardRepository.h"
-#include "game/home/NoticeData.h"
 #include "game/shell/constants/AppConfig.h"
 
 namespace Tarvik {
@@ -18,17 +17,13 @@ std::optional<TempNoticeRepository::RowList> TempNoticeRepository::FindAllValid(
     return FindAllBy([&](const TempNoticeEntity& row) { return row.EndDate() >= now; });
 }
 
-std::vector<NoticeData> TempNoticeRepository::FindAllByNewsTypeToNoticeData(NewsType newsType) {
+TempNoticeRepository::RowList TempNoticeRepository::FindAllOpenByNewsType(NewsType newsType) {
     auto now = Vornex::ServerTime::Now();
-    std::vector<NoticeData> out;
+    RowList out;
     for (auto& row : EntityList())
         if (row->Kind() == static_cast<std::int32_t>(newsType) && row->EndDate() > now)
-            out.push_back(CreateNoticeData(row));
+            out.push_back(row);
     return out;
-}
-
-NoticeData TempNoticeRepository::CreateNoticeData(const EntityPtr& row) {
-    return NoticeData(row);
 }
 
 void TempLoginBonusRepository::InsertFromJsonObject(const engine::JsonValue& result) {

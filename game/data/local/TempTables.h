@@ -21,8 +21,6 @@
 
 namespace Tarvik {
 
-class NoticeData;
-
 #define TARVIK_TEMP_NOTICE_COLUMNS(KEY, COL, DATE)      \
     KEY(std::int64_t, id, 0)                            \
     COL(std::int32_t, kind, Kind)                       \
@@ -52,9 +50,8 @@ public:
     TARVIK_COLUMN_FINDERS(TARVIK_TEMP_NOTICE_COLUMNS)
     // Rows whose end is at or after the server's now; null when none.
     static std::optional<RowList> FindAllValid();
-    // View objects of the rows of that kind whose end is after the server's now; never null.
-    static std::vector<NoticeData> FindAllByNewsTypeToNoticeData(NewsType newsType);
-    static NoticeData CreateNoticeData(const EntityPtr& row);
+    // The rows of that kind whose end is after the server's now, in table order.
+    static RowList FindAllOpenByNewsType(NewsType newsType);
 };
 
 #define TARVIK_TEMP_LOGIN_BONUS_COLUMNS(KEY, COL, DATE) \

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "game/data/master/GetItemData.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/dialogs/GetItemData.h"
 
 #define TARVIK_MASTER_CAFE_STAFF_SALES_REWARD_COLUMNS(COL, DATE)    \
     COL(std::int64_t, cafeStaffSalesPlaceId, CafeStaffSalesPlaceId) \

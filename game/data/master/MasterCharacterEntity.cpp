@@ -1,4 +1,5 @@
 #include "game/data/master/MasterCharacterEntity.h"
+#include "game/data/master/MasterGameConstantRepository.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ std::int32_t MasterCharacterEntity::ReinforcedStat(std::int32_t base, std::int32
     if (!owned) return base;
     int maxLevel = 0;
     try {
-        maxLevel = ExCharacterRarityType::MaxLevel(rarityId);
+        maxLevel = MasterGameConstantRepository::MaximumLevel(rarityId);
     } catch (const std::out_of_range&) {
         maxLevel = 0;  // the constant is missing: no step, the base column
     }

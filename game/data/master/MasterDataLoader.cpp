@@ -11,7 +11,7 @@
 #include "engine/runtime/MainThread.h"
 #include "engine/rx/WorkerPool.h"
 #include "framework/ext/ExIO.h"
-#include "game/assets/LocalAssetVersionRepository.h"
+#include "game/data/local/LocalAssetVersionRepository.h"
 #include "game/data/master/MasterDataLoaderTables.h"
 
 namespace Tarvik {

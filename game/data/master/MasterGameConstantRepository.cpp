@@ -13,4 +13,19 @@ int MasterGameConstantRepository::IntValue(std::string_view key) {
     return Vornex::ExNumber::ToInt(row->Value().value_or(""), 0);
 }
 
+int MasterGameConstantRepository::MaximumLevel(CharacterRarityType rarity) {
+    switch (rarity) {
+        case CharacterRarityType::Ex:
+            return MaximumExLevel();
+        case CharacterRarityType::Rare:
+            return MaximumRareLevel();
+        case CharacterRarityType::SuperRare:
+            return MaximumSuperRareLevel();
+        case CharacterRarityType::UltraRare:
+            return MaximumUltraRareLevel();
+        default:
+            return 0;
+    }
+}
+
 }  // namespace Tarvik

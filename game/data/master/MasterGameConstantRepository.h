@@ -5,6 +5,7 @@
 
 #include "game/data/master/MasterGameConstantEntity.h"
 #include "game/data/master/MasterRepositoryBase.h"
+#include "game/shell/enums/CharacterRarityType.h"
 
 #define TARVIK_MASTER_GAME_CONSTANT_KEYS(X) \
     X(ExchangeableTicketQuantity)           \
@@ -44,6 +45,8 @@ public:
     // The value of the row of that key as an integer; 0 when the value is missing or no
     // number. A missing row is an error: the master data lacks a constant the game relies on.
     static int IntValue(std::string_view key);
+    // The rarity's maximum character level; 0 for None and any value that is no rarity.
+    static int MaximumLevel(CharacterRarityType rarity);
 };
 
 }  // namespace Tarvik

@@ -6,8 +6,6 @@
 #include "game/data/master/MasterItemShopRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shop/PurchaseManager.h"
 
 namespace Tarvik {
 
@@ -25,22 +23,6 @@ std::int32_t MasterItemShopEntity::PurchasedQuantity() const {
 bool MasterItemShopEntity::IsLimitReached() const {
     if (purchaseQuantityLimitCount < 1) return false;
     return PurchasedQuantity() >= purchaseQuantityLimitCount;
-}
-
-bool MasterItemShopEntity::EnoughGems() const {
-    std::int64_t gems =
-        isPaid ? UserItemRepository::PaidGemQuantity() : UserItemRepository::TotalGem();
-    if (gems >= static_cast<std::int64_t>(price)) return true;
-    std::string prefix = isPaid ? "有償" : "";
-    auto* alert = AlertDialogUtility::CreateAlertDialogBase(
-        prefix + "幻金石不足", prefix + "幻金石が不足しています\n幻金石を購入しますか？");
-    alert->AddNegativeButton("いいえ", [](Vornex::AlertDialog* shown) { shown->Dismiss(); });
-    alert->AddPositiveButton("は\u3000い", [](Vornex::AlertDialog* shown) {
-        shown->Dismiss();
-        PurchaseManager::Initialize(true);
-    });
-    alert->Show();
-    return false;
 }
 
 std::optional<MasterItemShopRepository::RowList> MasterItemShopRepository::FindAllByRank() {

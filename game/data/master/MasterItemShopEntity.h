@@ -43,9 +43,6 @@ class MasterItemShopEntity final : public Vornex::EntityBase<MasterItemShopEntit
     bool IsLimitReached() const;
     // The limit minus the purchases, with no floor.
     std::int32_t RemainingLimit() const { return purchaseQuantityLimitCount - PurchasedQuantity(); }
-    // Whether the gems that may pay cover the price; when not, offers the gem shop in a
-    // dialog and answers false at once.
-    bool EnoughGems() const;
 
     TARVIK_MASTER_WINDOW(WindowBound::Inclusive, WindowBound::Inclusive)
 };

@@ -1,6 +1,6 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 
-#include "game/shop/StaminaManager.h"
+#include "game/data/user/StaminaManager.h"
 
 namespace Tarvik {
 

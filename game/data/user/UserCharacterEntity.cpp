@@ -10,7 +10,6 @@
 
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/unit/CharacterData.h"
 
 namespace Tarvik {
 
@@ -55,13 +54,6 @@ bool UserCharacterGroupEntity::IsLevelMax() const {
             return false;
     }
 }
-CharacterData UserCharacterGroupEntity::CreateCharacterData() const {
-    // The view keeps the live row itself when this is one.
-    for (auto& row : UserCharacterGroupRepository::EntityList())
-        if (row.get() == this) return CharacterData(row);
-    return CharacterData(std::make_shared<const UserCharacterGroupEntity>(*this));
-}
-
 std::shared_ptr<MasterCharacterEntity> UserStorageEntity::MasterCharacter() const {
     return MasterCharacterRepository::FindById(characterId);
 }
@@ -78,13 +70,13 @@ bool UserStorageEntity::IsHeldCharachter() const {
     return false;
 }
 
-
-
 std::shared_ptr<MasterCharacterSkillEntity> UserCharacterGroupEntity::MasterCharacterSkill() const {
     return MasterCharacterSkillRepository::FindByCharacterId(characterId);
 }
 
-bool UserCharacterGroupEntity::HasSkill() const { return MasterCharacterSkill() != nullptr; }
+bool UserCharacterGroupEntity::HasSkill() const {
+    return MasterCharacterSkill() != nullptr;
+}
 
 std::shared_ptr<MasterCharacterCategoryEntity> UserCharacterGroupEntity::MasterCharacterCategory()
     const {

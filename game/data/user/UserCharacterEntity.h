@@ -11,7 +11,6 @@
 
 namespace Tarvik {
 
-class CharacterData;
 class MasterCharacterEntity;
 class MasterCharacterSkillEntity;
 class MasterCharacterCategoryEntity;
@@ -57,7 +56,6 @@ public:
     std::int64_t MasterCharacterCategoryId() const;
     // False without a master or an owned character.
     bool IsLevelMax() const;
-    CharacterData CreateCharacterData() const;
     // Joins through the master character; null without the row.
     std::shared_ptr<MasterCharacterSkillEntity> MasterCharacterSkill() const;
     bool HasSkill() const;

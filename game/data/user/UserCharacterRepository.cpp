@@ -1,12 +1,11 @@
 #include "game/data/user/UserCharacterRepository.h"
 
-#include "game/data/master/MasterCharacterRepository.h"
-#include "game/shell/enums/PlayerAbilityType.h"
-#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
-#include "game/data/master/MasterCharacterProfileRepository.h"
-#include "game/data/master/MasterCharacterEvolutionRepository.h"
 #include "framework/ext/ExNumber.h"
-#include "game/unit/CharacterData.h"
+#include "game/data/master/MasterCharacterEvolutionRepository.h"
+#include "game/data/master/MasterCharacterProfileRepository.h"
+#include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
+#include "game/shell/enums/PlayerAbilityType.h"
 
 namespace Tarvik {
 
@@ -25,33 +24,22 @@ std::optional<UserCharacterGroupRepository::RowList> UserCharacterGroupRepositor
 }
 std::optional<UserCharacterGroupRepository::RowList>
 UserCharacterGroupRepository::FindAllArtifact() {
-    return GroupsWhoseMaster(
-        [](const MasterCharacterEntity& m) { return m.IsArtifact(); });
+    return GroupsWhoseMaster([](const MasterCharacterEntity& m) { return m.IsArtifact(); });
 }
 std::optional<UserCharacterGroupRepository::RowList>
 UserCharacterGroupRepository::FindAllFamiliar() {
-    return GroupsWhoseMaster(
-        [](const MasterCharacterEntity& m) { return m.IsFamiliar(); });
+    return GroupsWhoseMaster([](const MasterCharacterEntity& m) { return m.IsFamiliar(); });
 }
 std::optional<UserCharacterGroupRepository::RowList>
 UserCharacterGroupRepository::FindAllFamiliarAndArtifact() {
-    return GroupsWhoseMaster([](const MasterCharacterEntity& m) {
-        return m.IsFamiliar() || m.IsArtifact();
-    });
+    return GroupsWhoseMaster(
+        [](const MasterCharacterEntity& m) { return m.IsFamiliar() || m.IsArtifact(); });
 }
 std::optional<UserCharacterGroupRepository::RowList>
 UserCharacterGroupRepository::FindAllByCharacterCategoryId(std::int64_t categoryId) {
     return GroupsWhoseMaster([categoryId](const MasterCharacterEntity& m) {
         return m.CharacterCategoryId() == categoryId;
     });
-}
-std::optional<std::vector<CharacterData>> UserCharacterGroupRepository::ToUserCharacterData() {
-    auto& rows = EntityList();
-    if (rows.empty()) return std::nullopt;
-    std::vector<CharacterData> out;
-    out.reserve(rows.size());
-    for (auto& row : rows) out.emplace_back(row);
-    return out;
 }
 
 void UserStorageRepository::DeleteAndSaveById(std::int64_t storageId) {

@@ -8,7 +8,6 @@
 
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserRepositoryBase.h"
-#include "game/unit/CharacterData.h"
 
 namespace Tarvik {
 
@@ -30,8 +29,6 @@ public:
     static std::optional<RowList> FindAllFamiliar();
     static std::optional<RowList> FindAllFamiliarAndArtifact();
     static std::optional<RowList> FindAllByCharacterCategoryId(std::int64_t categoryId);
-    // Null for an empty table.
-    static std::optional<std::vector<CharacterData>> ToUserCharacterData();
     // The owned group of the evolution pair of the group's master character, or null.
     static EntityPtr FindPairByUserCharacterGroup(
         const UserCharacterGroupEntity* userCharacterGroup);

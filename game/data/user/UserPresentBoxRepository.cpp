@@ -10,7 +10,6 @@
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/home/PresentboxData.h"
 #include "game/shell/enums/ItemType.h"
 
 namespace Tarvik {
@@ -32,17 +31,14 @@ std::int64_t HeldItemId(std::int32_t relationMasterId) {
     return PackIndex(relationMasterId) >= 0 ? kExp : std::int64_t{relationMasterId};
 }
 
-using DataList = std::vector<std::shared_ptr<PresentboxData>>;
-std::optional<DataList> ToData(std::optional<UserPresentBoxRepository::RowList> rows,
-                               bool largestFirst, std::size_t cap) {
+std::optional<UserPresentBoxRepository::RowList> Tab(
+    std::optional<UserPresentBoxRepository::RowList> rows, bool largestFirst, std::size_t cap) {
     if (!rows || rows->empty()) return std::nullopt;
     std::stable_sort(rows->begin(), rows->end(), [largestFirst](const auto& a, const auto& b) {
         return largestFirst ? a->Id() > b->Id() : a->Id() < b->Id();
     });
-    DataList out;
-    for (std::size_t i = 0; i < rows->size() && i < cap; ++i)
-        out.push_back(UserPresentBoxRepository::CreatePresentBoxData((*rows)[i]));
-    return out;
+    if (rows->size() > cap) rows->resize(cap);
+    return rows;
 }
 }  // namespace
 
@@ -100,17 +96,12 @@ bool UserPresentBoxEntity::HasLimitReached() const {
     }
 }
 
-std::shared_ptr<PresentboxData> UserPresentBoxRepository::CreatePresentBoxData(
-    const EntityPtr& row) {
-    return std::make_shared<PresentboxData>(row);
+std::optional<UserPresentBoxRepository::RowList> UserPresentBoxRepository::FindListTab() {
+    return Tab(FindAllReceivable(), false, 300);
 }
 
-std::optional<DataList> UserPresentBoxRepository::FindAllReceivableToPresentboxData() {
-    return ToData(FindAllReceivable(), false, 300);
-}
-
-std::optional<DataList> UserPresentBoxRepository::FindAllHasReceivedToPresentboxData() {
-    return ToData(FindAllByIsReceived(true), true, 100);
+std::optional<UserPresentBoxRepository::RowList> UserPresentBoxRepository::FindHistoryTab() {
+    return Tab(FindAllByIsReceived(true), true, 100);
 }
 
 std::optional<UserPresentBoxRepository::RowList> UserPresentBoxRepository::FindAllReceivable() {

@@ -12,8 +12,6 @@
 
 namespace Tarvik {
 
-class PresentboxData;
-
 class UserPresentBoxRepository
     : public UserRepositoryBase<UserPresentBoxEntity, UserPresentBoxRepository> {
 public:
@@ -21,16 +19,12 @@ public:
     // The rows not yet received and not expired, in table order; null when none.
     static std::optional<RowList> FindAllReceivable();
     static bool HasNewBatch();
-    // The view object of a row (it keeps the row itself).
-    static std::shared_ptr<PresentboxData> CreatePresentBoxData(const EntityPtr& row);
     // The list tab: the 300 receivable presents of the smallest ids, smallest first; null when
     // none.
-    static std::optional<std::vector<std::shared_ptr<PresentboxData>>>
-    FindAllReceivableToPresentboxData();
+    static std::optional<RowList> FindListTab();
     // The history tab: the 100 received presents of the largest ids, largest first; null when
     // none.
-    static std::optional<std::vector<std::shared_ptr<PresentboxData>>>
-    FindAllHasReceivedToPresentboxData();
+    static std::optional<RowList> FindHistoryTab();
     // Marks a present the server no longer knows as received and saves the table.
     static void SetForceReceived(std::int64_t presentId);
 };

@@ -1,6 +1,5 @@
 #include "game/data/user/UserReplyTables.h"
 
-#include "game/arena/UserPartyArenaRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterAlbumRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
@@ -8,6 +7,7 @@
 #include "game/data/user/UserGachaRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserMissionRepository.h"
+#include "game/data/user/UserPartyArenaRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 #include "game/data/user/UserStageRepository.h"

@@ -17,10 +17,10 @@
 #include "game/bridges/AndroidBackButtonHandler.h"
 #include "game/bridges/AttributionHelper.h"
 #include "game/bridges/OfferwallHelper.h"
-#include "game/shell/boot/LevelUtility.h"
 #include "game/shell/boot/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/presenter/LevelUtility.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
 

@@ -6,6 +6,7 @@
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/common/IBackButtonHandler.h"
@@ -13,7 +14,6 @@
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopups.h"
-#include "game/shop/StaminaManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

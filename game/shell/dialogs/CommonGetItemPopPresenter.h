@@ -12,10 +12,10 @@
 #include "framework/screens/PresenterFields.h"
 #include "framework/ui/IRecyclableItemsScrollContentDataProvider.h"
 #include "framework/ui/RecyclableItemsScrollContent.h"
-#include "game/shell/views/CommonWindowAnimatorController.h"
-#include "game/shell/dialogs/GetItemData.h"
+#include "game/data/master/GetItemData.h"
 #include "game/shell/dialogs/GetItemPopCellView.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/views/CommonWindowAnimatorController.h"
 
 namespace engine {
 class ScrollRect;

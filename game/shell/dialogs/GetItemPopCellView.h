@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/dialogs/GetItemData.h"
+#include "game/data/master/GetItemData.h"
 
 namespace Tarvik {
 

@@ -23,9 +23,6 @@ public:
 
     // The rarity's display name; "error!" for None and any value that is no rarity.
     static std::string ToName(CharacterRarityType type);
-    // The rarity's maximum character level from the master game constants; 0 for None and
-    // any value that is no rarity.
-    static int MaxLevel(CharacterRarityType type);
 };
 
 }  // namespace Tarvik

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "framework/data/IEntity.h"
 #include "game/shell/enums/GameEnum.h"
 
 #define TARVIK_RELATION_TYPE_VALUES(X) \
@@ -15,14 +14,5 @@ namespace Tarvik {
 
 TARVIK_GAME_ENUM(RelationType, TARVIK_RELATION_TYPE_VALUES)
 TARVIK_ENUM_EXTENSIONS(RelationType, TARVIK_RELATION_TYPE_VALUES)
-
-class ExRelationType {
-public:
-    ExRelationType() = delete;
-
-    // The master character, item or scenario row of that id; null for another type (no table
-    // is read then) or when the table has no such row.
-    static std::shared_ptr<Vornex::IEntity> RelationMaster(RelationType type, int relationMasterId);
-};
 
 }  // namespace Tarvik

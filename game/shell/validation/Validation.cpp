@@ -2,21 +2,19 @@
 
 #include "framework/ext/ExString.h"
 #include "framework/screens/AlertDialog.h"
-#include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
-#include "framework/screens/LevelManagerExtentions.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterBeaconRepository.h"
 #include "game/data/master/MasterItemEntity.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserDeviceRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/boot/LevelUtility.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/dialogs/DialogWait.h"
-#include "game/shop/PurchaseManager.h"
-#include "game/shop/ShopPresenter.h"
-#include "game/shop/StaminaManager.h"
+#include "game/shell/presenter/GemPurchaseEntrance.h"
+#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/presenter/LevelUtility.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -32,12 +30,8 @@ void Dismiss(AlertDialog* dialog) {
 
 void OpenShop(AlertDialog* dialog) {
     dialog->Dismiss();
-    auto& manager = Vornex::LevelManager::OnViewDidLoad([](Vornex::LevelData& level) {
-        ShopPresenter* shop = level.FindPresenter<ShopPresenter>();
-        return shop ? shop->Initialize(ShopCategoryType::Default) : engine::Task();
-    });
-    Vornex::LevelManagerExtentions::WithPushLevel(
-        manager, Vornex::LevelConfig::LoadFromResources("Shop"), true);
+    // A new shop screen stands on its default category.
+    Vornex::LevelManager::PushLevel(LevelConfigFor(LevelState::Shop), true);
 }
 
 }  // namespace
@@ -128,7 +122,7 @@ bool Validation::UserItem::EnoughGems(std::int32_t neededQuantity, bool freeGemO
         ->AddPositiveButton(AlertDialogUtility::AlertButtonLabel(Vornex::AlertButtonType::Yes),
                             [](AlertDialog* dialog) {
                                 dialog->Dismiss();
-                                PurchaseManager::Initialize(true);
+                                GemPurchaseEntrance::OpenGemPurchase();
                             })
         ->Show();
     return false;

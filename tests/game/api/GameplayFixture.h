@@ -10,7 +10,7 @@
 
 #include "game/api/TarvikHttpClient.h"
 #include "game/bridges/OfferwallHelper.h"
-#include "game/shop/StaminaManager.h"
+#include "game/data/user/StaminaManager.h"
 #include "tests/game/api/ApiFixture.h"
 
 namespace api_test {

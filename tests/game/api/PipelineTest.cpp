@@ -4,6 +4,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/net/WebRequest.h"
+#include "game/api/ApiManager.h"
 #include "game/api/HttpClientFactory.h"
 #include "game/api/RequestEnvelope.h"
 #include "game/bridges/OfferwallHelper.h"
@@ -39,7 +40,7 @@ TEST_F(Pipeline, FirstCallSendsTheEnvelopeByteForByte) {
     EXPECT_EQ(record->Api(), "StartBattle");
     EXPECT_EQ(record->Param(), call.rawBody);
     EXPECT_TRUE(record->Success());
-    EXPECT_EQ(record->GetRequestUrl(),
+    EXPECT_EQ(record->GetRequestUrl(Tarvik::ApiManager::BaseUrl()),
               server.BaseUrl() + "StartBattle?MajorVersion=1&MinorVersion=2&Revision=0");
 }
 

@@ -1,9 +1,10 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterItemRepository.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shop/StaminaManager.h"
+#include "game/unit/CharacterData.h"
 #include "tests/game/data/UserTablesFixture.h"
 
 namespace tables_test {
@@ -106,7 +107,7 @@ TEST_F(Characters, LevelTextsJoinsAndLists) {
     EXPECT_EQ(bonus->NextAddtionalPointToString(), "30+4");
 
     EXPECT_EQ(UserCharacterGroupRepository::FindAllUnit(), std::nullopt);
-    EXPECT_EQ(UserCharacterGroupRepository::ToUserCharacterData(), std::nullopt);
+    EXPECT_EQ(CharacterData::FindAllOwned(), std::nullopt);
     MasterCharacterRepository::UpdateById(
         Parse(R"({"id":100,"rarityId":2,"typeId":1,"characterCategoryId":5})").AsDict());
     MasterCharacterRepository::UpdateById(Parse(R"({"id":200,"rarityId":0,"typeId":3})").AsDict());
@@ -129,11 +130,11 @@ TEST_F(Characters, LevelTextsJoinsAndLists) {
     EXPECT_EQ(UserCharacterGroupRepository::FindAllArtifact(), std::nullopt);
     EXPECT_EQ(UserCharacterGroupRepository::FindAllByCharacterCategoryId(5)->front()->Id(), 10);
 
-    auto data = group->CreateCharacterData();
+    auto data = CharacterData::Of(*group);
     EXPECT_EQ(data.UserCharacterGroup(), group);
     EXPECT_EQ(data.Level(), 29);
     EXPECT_EQ(data.AdditionalPoint(), 3);
-    EXPECT_EQ(UserCharacterGroupRepository::ToUserCharacterData()->size(), 3u);
+    EXPECT_EQ(CharacterData::FindAllOwned()->size(), 3u);
 
     UserStorageRepository::UpdateById(Parse(R"({"id":1,"characterId":100})").AsDict());
     UserStorageRepository::UpdateById(Parse(R"({"id":2,"characterId":555})").AsDict());

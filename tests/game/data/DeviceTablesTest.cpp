@@ -115,7 +115,7 @@ TEST_F(DeviceTables, LastCallRecordRefusesSecretsAndBuildsOnlyPlainUrls) {
         EXPECT_TRUE(LocalLastApiRepository::IsNeverRecorded(name)) << name;
 
     ApiManager::SetBaseUrl("http://127.0.0.1:8080/api/");
-    EXPECT_EQ(LocalLastApiRepository::GetLastApi()->GetRequestUrl(),
+    EXPECT_EQ(LocalLastApiRepository::GetLastApi()->GetRequestUrl("http://127.0.0.1:8080/api/"),
               "http://127.0.0.1:8080/api/StartBattle?MajorVersion=1&MinorVersion=2&Revision=0");
     LocalLastApiRepository::SetSucessFlag();
     EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
@@ -124,7 +124,7 @@ TEST_F(DeviceTables, LastCallRecordRefusesSecretsAndBuildsOnlyPlainUrls) {
          {"../admin", "http://evil.example/x", "Start Battle", "", "Api?x=1", "Ａpi"}) {
         LocalLastApiEntity row;
         row.SetData(bad, "");
-        EXPECT_THROW(row.GetRequestUrl(), std::invalid_argument) << bad;
+        EXPECT_THROW(row.GetRequestUrl("http://127.0.0.1:8080/api/"), std::invalid_argument) << bad;
     }
 }
 

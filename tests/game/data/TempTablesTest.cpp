@@ -215,10 +215,10 @@ TEST_F(OneRunTables, NoticesLoginBonusesAndStorageSort) {
     auto valid = TempNoticeRepository::FindAllValid();
     ASSERT_TRUE(valid);
     EXPECT_EQ(valid->size(), 2u);  // the end moment itself counts
-    auto views = TempNoticeRepository::FindAllByNewsTypeToNoticeData(NewsType::Event);
+    auto views = NoticeData::FindAllByNewsType(NewsType::Event);
     ASSERT_EQ(views.size(), 1u);  // but not for the notice screen
     EXPECT_EQ(views[0].Notice()->Id(), 2);
-    EXPECT_TRUE(TempNoticeRepository::FindAllByNewsTypeToNoticeData(NewsType::Issue).empty());
+    EXPECT_TRUE(NoticeData::FindAllByNewsType(NewsType::Issue).empty());
     EXPECT_EQ(TempNoticeRepository::FindById(1)->WebSiteUrl(),
               "http://www.tarvik-game.example/news/a");
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "framework/data/SaveLocationConstants.h"
-#include "game/arena/UserPartyArenaRepository.h"
 #include "game/data/local/LocalDataLoader.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/master/MasterChapterRepository.h"
@@ -20,6 +19,7 @@
 #include "game/data/user/UserGachaRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserMissionRepository.h"
+#include "game/data/user/UserPartyArenaRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 #include "game/data/user/UserReplyFrame.h"
 #include "game/data/user/UserReplyTables.h"
@@ -297,20 +297,20 @@ TEST_F(Presents, TheTwoTabsSortAndCap) {
     ApplyAndSettle("{\"userPresentBox\":[" + rows + "]}", {"userPresentBox"});
 
     EXPECT_EQ(Tarvik::UserPresentBoxRepository::FindAllReceivable()->size(), 301u);
-    auto list = Tarvik::UserPresentBoxRepository::FindAllReceivableToPresentboxData();
+    auto list = Tarvik::PresentboxData::FindAllReceivable();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 300u);
     EXPECT_EQ(list->front()->UserPresentBox()->Id(), 1);
     EXPECT_EQ(list->back()->UserPresentBox()->Id(), 300);
-    auto history = Tarvik::UserPresentBoxRepository::FindAllHasReceivedToPresentboxData();
+    auto history = Tarvik::PresentboxData::FindAllHasReceived();
     ASSERT_TRUE(history);
     ASSERT_EQ(history->size(), 100u);
     EXPECT_EQ(history->front()->UserPresentBox()->Id(), 1149);
     EXPECT_EQ(history->back()->UserPresentBox()->Id(), 1050);
 
     Tarvik::UserPresentBoxRepository::DeleteAll();
-    EXPECT_FALSE(Tarvik::UserPresentBoxRepository::FindAllReceivableToPresentboxData());
-    EXPECT_FALSE(Tarvik::UserPresentBoxRepository::FindAllHasReceivedToPresentboxData());
+    EXPECT_FALSE(Tarvik::PresentboxData::FindAllReceivable());
+    EXPECT_FALSE(Tarvik::PresentboxData::FindAllHasReceived());
 }
 
 TEST_F(Presents, ExperiencePacksCountTheirTrueQuantityAgainstTheLimit) {

@@ -18,8 +18,8 @@
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterLoginBonusRepository.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shop/StaminaManager.h"
 #include "tests/game/api/ApiFixture.h"
 
 namespace api_test {

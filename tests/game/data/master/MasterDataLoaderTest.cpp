@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/data/TableFile.h"
-#include "game/assets/LocalAssetVersionRepository.h"
+#include "game/data/local/LocalAssetVersionRepository.h"
 #include "game/data/master/MasterAdminCharacterRepository.h"
 #include "game/data/master/MasterArenaRankingAchievementRepository.h"
 #include "game/data/master/MasterArenaRankingRewardRepository.h"

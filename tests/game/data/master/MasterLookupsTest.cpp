@@ -3,11 +3,12 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "game/data/master/GetItemData.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/master/MasterItemRepository.h"
+#include "game/data/master/MasterRelation.h"
 #include "game/data/master/MasterScenarioRepository.h"
-#include "game/shell/dialogs/GetItemData.h"
 #include "game/shell/enums/CharacterRarityType.h"
 #include "game/shell/enums/RelationType.h"
 #include "tests/support/TestRuntime.h"
@@ -35,12 +36,12 @@ TEST_F(MasterLookups, MaxLevelReadsTheRaritysGameConstant) {
         {"id":2,"key":"MaximumRareLevel","value":"50"},
         {"id":3,"key":"MaximumSuperRareLevel","value":60},
         {"id":4,"key":"MaximumUltraRareLevel","value":"70"}])"));
-    EXPECT_EQ(ExCharacterRarityType::MaxLevel(CharacterRarityType::Ex), 40);
-    EXPECT_EQ(ExCharacterRarityType::MaxLevel(CharacterRarityType::Rare), 50);
-    EXPECT_EQ(ExCharacterRarityType::MaxLevel(CharacterRarityType::SuperRare), 60);
-    EXPECT_EQ(ExCharacterRarityType::MaxLevel(CharacterRarityType::UltraRare), 70);
-    EXPECT_EQ(ExCharacterRarityType::MaxLevel(CharacterRarityType::None), 0);
-    EXPECT_EQ(ExCharacterRarityType::MaxLevel(static_cast<CharacterRarityType>(9)), 0);
+    EXPECT_EQ(MasterGameConstantRepository::MaximumLevel(CharacterRarityType::Ex), 40);
+    EXPECT_EQ(MasterGameConstantRepository::MaximumLevel(CharacterRarityType::Rare), 50);
+    EXPECT_EQ(MasterGameConstantRepository::MaximumLevel(CharacterRarityType::SuperRare), 60);
+    EXPECT_EQ(MasterGameConstantRepository::MaximumLevel(CharacterRarityType::UltraRare), 70);
+    EXPECT_EQ(MasterGameConstantRepository::MaximumLevel(CharacterRarityType::None), 0);
+    EXPECT_EQ(MasterGameConstantRepository::MaximumLevel(static_cast<CharacterRarityType>(9)), 0);
 }
 
 TEST_F(MasterLookups, AConstantThatIsNoNumberIsZeroAndAMissingOneIsAnError) {
@@ -49,11 +50,11 @@ TEST_F(MasterLookups, AConstantThatIsNoNumberIsZeroAndAMissingOneIsAnError) {
         {"id":2,"key":"MaximumRareLevel","value":null}])"));
     EXPECT_EQ(MasterGameConstantRepository::MaximumExLevel(), 0);
     EXPECT_EQ(MasterGameConstantRepository::MaximumRareLevel(), 0);
-    EXPECT_THROW(ExCharacterRarityType::MaxLevel(CharacterRarityType::UltraRare),
+    EXPECT_THROW(MasterGameConstantRepository::MaximumLevel(CharacterRarityType::UltraRare),
                  std::out_of_range);
     // None reads no constant, so a table without any is no error.
     MasterGameConstantRepository::DeleteAll();
-    EXPECT_EQ(ExCharacterRarityType::MaxLevel(CharacterRarityType::None), 0);
+    EXPECT_EQ(MasterGameConstantRepository::MaximumLevel(CharacterRarityType::None), 0);
 }
 
 TEST_F(MasterLookups, RelationMasterFindsTheRowOfItsTypesTable) {
@@ -61,20 +62,20 @@ TEST_F(MasterLookups, RelationMasterFindsTheRowOfItsTypesTable) {
     MasterItemRepository::Insert(Rows(R"([{"id":101,"name":"item"},{"id":90101,"name":"gem"}])"));
     MasterScenarioRepository::Insert(Rows(R"([{"id":101,"name":"story"}])"));
 
-    auto character = ExRelationType::RelationMaster(RelationType::Character, 101);
-    auto item = ExRelationType::RelationMaster(RelationType::Item, 101);
-    auto scenario = ExRelationType::RelationMaster(RelationType::Scenario, 101);
+    auto character = MasterRelation::RelationMaster(RelationType::Character, 101);
+    auto item = MasterRelation::RelationMaster(RelationType::Item, 101);
+    auto scenario = MasterRelation::RelationMaster(RelationType::Scenario, 101);
     ASSERT_TRUE(character && item && scenario);
     EXPECT_EQ(character, MasterCharacterRepository::FindById(101));
     EXPECT_EQ(item, MasterItemRepository::FindById(101));
     EXPECT_EQ(scenario, MasterScenarioRepository::FindById(101));
     EXPECT_EQ(MasterCharacterRepository::FindById(101)->RarityId(), CharacterRarityType::SuperRare);
 
-    EXPECT_EQ(ExRelationType::RelationMaster(RelationType::Character, 90101), nullptr);
-    EXPECT_EQ(ExRelationType::RelationMaster(RelationType::Item, 90101),
+    EXPECT_EQ(MasterRelation::RelationMaster(RelationType::Character, 90101), nullptr);
+    EXPECT_EQ(MasterRelation::RelationMaster(RelationType::Item, 90101),
               MasterItemRepository::FindById(90101));
     for (int type : {0, 4, -1})
-        EXPECT_EQ(ExRelationType::RelationMaster(static_cast<RelationType>(type), 101), nullptr)
+        EXPECT_EQ(MasterRelation::RelationMaster(static_cast<RelationType>(type), 101), nullptr)
             << type;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/home/MissionCellLists.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -303,8 +305,8 @@ TEST_F(MasterTablesII, MissionTargetsPerType) {
 
 TEST_F(MasterTablesII, ReceivableMissionsAndTheBadge) {
     using R = MasterMissionRepository;
-    EXPECT_FALSE(R::GetReceivableMissionList());
-    EXPECT_FALSE(R::ExistReceivableMission());
+    EXPECT_FALSE(MissionCellLists::GetReceivableMissionList());
+    EXPECT_FALSE(MissionCellLists::ExistReceivableMission());
     Fill<MasterMissionRepository>(R"([
         {"id":1,"categoryId":1,"achievementTypeId":1,"option1":5},
         {"id":2,"categoryId":3,"achievementTypeId":1,"option1":5},
@@ -328,11 +330,11 @@ TEST_F(MasterTablesII, ReceivableMissionsAndTheBadge) {
     // 1 received; 2 full on the client's count; 3 cleared by the server though not full;
     // 4 waits for its stage; 5 has a zero target; 6 waits for mission 2; 7 full.
     std::vector<std::int64_t> ids;
-    auto receivable = R::GetReceivableMissionList();
+    auto receivable = MissionCellLists::GetReceivableMissionList();
     ASSERT_TRUE(receivable);
     for (auto& cell : *receivable) ids.push_back(cell.MasterMission()->Id());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 7}));
-    EXPECT_TRUE(R::ExistReceivableMission());
+    EXPECT_TRUE(MissionCellLists::ExistReceivableMission());
 
     MissionListCellData zero(R::FindById(5));
     EXPECT_EQ(zero.GetCurrentMissionProgress(), 4);
@@ -346,10 +348,12 @@ TEST_F(MasterTablesII, ReceivableMissionsAndTheBadge) {
     EXPECT_EQ(over.GetMissionFillAmount(), 7.0f);  // kept from the first reading
 
     EXPECT_TRUE(
-        R::GetMissionListByMissionCategoryType(static_cast<MissionCategoryType>(6))->empty());
-    EXPECT_FALSE(R::GetMissionListByMissionCategoryType(MissionCategoryType::Monthly));
+        MissionCellLists::GetMissionListByMissionCategoryType(static_cast<MissionCategoryType>(6))
+            ->empty());
+    EXPECT_FALSE(
+        MissionCellLists::GetMissionListByMissionCategoryType(MissionCategoryType::Monthly));
     // Normal cells come from the player's rows: mission 1 only (99 has no master row).
-    EXPECT_EQ(R::FindAllNormalMissionToCellInfo()->size(), 1u);
+    EXPECT_EQ(MissionCellLists::FindAllNormalMissionToCellInfo()->size(), 1u);
 }
 
 TEST_F(MasterTablesII, MissionAndLoginBonusRewardTexts) {

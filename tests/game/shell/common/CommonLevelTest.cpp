@@ -6,11 +6,11 @@
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/boot/LevelUtility.h"
 #include "game/shell/common/CommonPresenter.h"
-#include "game/shop/StaminaManager.h"
+#include "game/shell/presenter/LevelUtility.h"
 #include "tests/support/ClientHarness.h"
 
 namespace {

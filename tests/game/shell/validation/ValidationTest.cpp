@@ -5,11 +5,11 @@
 #include "framework/time/ServerTime.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterBeaconRepository.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserDeviceRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/validation/Validation.h"
-#include "game/shop/StaminaManager.h"
 #include "tests/support/ClientHarness.h"
 
 namespace {

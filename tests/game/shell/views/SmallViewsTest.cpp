@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/shell/dialogs/GetItemData.h"
+#include "game/data/master/GetItemData.h"
 #include "game/shell/dialogs/GetItemPopCellView.h"
 #include "game/shell/dialogs/ItemDetailPopupController.h"
 #include "game/shell/views/BGPartsController.h"

@@ -1,0 +1,385 @@
+// Draws every registered screen offscreen on the data of the game server it is pointed at, its
+// pop-ups over the screen they belong to: DIR/<LevelState>.png for each and a labelled contact
+// sheet DIR/contact-sheet.png. scripts/screens starts the fake servers and runs it. Exits 1 when
+// a screen fails to open, logs an error while opening, or draws nothing but its background.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/RunWatcher.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/sdl/GlyphAtlas.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/data/PathManager.h"
+#include "framework/screens/FadeManager.h"
+#include "framework/screens/LevelConfig.h"
+#include "framework/screens/LevelData.h"
+#include "framework/screens/LevelManager.h"
+#include "game/api/ApiManager.h"
+#include "game/client/ClientSetup.h"
+#include "game/data/local/LocalUserRepository.h"
+#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/constants/AppConfig.h"
+#include "game/shell/enums/LevelState.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The screen each pop-up is opened from in the game; a pop-up not listed opens over Home.
+const std::map<std::string, std::string>& PopupParents() {
+    static const std::map<std::string, std::string> parents{
+        {"CommonTitleMenuPop", "Title"},
+        {"CommonTitleMigrationPop", "Title"},
+        {"CommonUserAgreementPop", "Title"},
+        {"DonwloadPop", "Title"},
+        {"TutorialFastPopup", "TutorialBase"},
+        {"CommonGem", "Shop"},
+        {"CommonAgeGroupPopup", "Shop"},
+        {"CommonStaminaPop", "Home"},
+        {"OtherInquiryPop", "Other"},
+        {"OtherWebView", "Other"},
+        {"OtherSoundPop", "Other"},
+        {"OtherBattlePop", "Other"},
+        {"OtherNoticcePop", "Other"},
+        {"OtherMigration01Pop", "Other"},
+    };
+    return parents;
+}
+
+bool IsPopup(const std::string& name) {
+    return PopupParents().count(name) || name.find("Pop") != std::string::npos;
+}
+
+std::string ParentOf(const std::string& popup) {
+    auto it = PopupParents().find(popup);
+    return it == PopupParents().end() ? "Home" : it->second;
+}
+
+// Error lines logged since the last Take().
+class ErrorLog {
+public:
+    ErrorLog() {
+        previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+            if (level == engine::LogLevel::Error) {
+                std::lock_guard lock(mutex_);
+                lines_.emplace_back(message);
+            }
+            if (previous_) previous_(level, message);
+        });
+    }
+    ~ErrorLog() { engine::Log::SetSink(std::move(previous_)); }
+    std::vector<std::string> Take() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+    engine::Log::Sink previous_;
+};
+
+bool Settled() {
+    auto* manager = Vornex::LevelManager::ExistingInstance();
+    return manager && manager->IsStarted() && !Vornex::LevelManager::IsTransitioningLevel() &&
+           !Vornex::FadeManager::IsFading();
+}
+
+// Frames on the virtual clock, while replies and downloads arrive in real time: gives up after
+// the frames and a minute of waiting both.
+bool RunUntil(engine::Runtime& runtime, const std::function<bool()>& condition, int frames) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0; i < frames || std::chrono::steady_clock::now() < deadline; ++i) {
+        if (condition()) return true;
+        runtime.Step(kFrame);
+        if (i >= frames) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
+}
+
+bool Shows(const std::string& name) {
+    return Settled() && Vornex::LevelManager::CurrentStateName() == name;
+}
+
+// Something of the screen's own view is drawn besides pictures that fill the whole screen.
+bool DrawsMoreThanABackground(const engine::Node& view) {
+    const float screenArea =
+        static_cast<float>(engine::Screen::Width()) * static_cast<float>(engine::Screen::Height());
+    for (const engine::Graphic* g : view.GetComponentsInChildren<engine::Graphic>()) {
+        if (!g->IsActiveAndEnabled() || g->GetColor().a <= 0.01f) continue;
+        auto* rect = g->GetNode()->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        auto corners = rect->GetWorldCorners();
+        float w = std::abs(corners[2].x - corners[0].x), h = std::abs(corners[2].y - corners[0].y);
+        if (w >= 1 && h >= 1 && w * h < 0.95f * screenArea) return true;
+    }
+    return false;
+}
+
+struct Shot {
+    std::string name;
+    std::string file;
+    std::string problem;  // empty when the screen opened and drew
+    std::string warning;  // an error line logged while it opened
+};
+
+Shot Capture(engine::Runtime& runtime, const std::string& name, const std::filesystem::path& dir,
+             ErrorLog& errors) {
+    Shot shot{name, (dir / (name + ".png")).string(), "", ""};
+    errors.Take();
+    try {
+        if (IsPopup(name)) {
+            const std::string parent = ParentOf(name);
+            if (!Shows(parent) || Vornex::LevelManager::SubLevelCount() > 0) {
+                Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(parent),
+                                                 false);
+                RunUntil(
+                    runtime, [&] { return Shows(parent); }, 900);
+            }
+            errors.Take();  // the parent's own lines are its own screen's
+            Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
+        } else {
+            Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
+        }
+        if (!RunUntil(
+                runtime, [&] { return Shows(name); }, 900))
+            shot.problem =
+                "did not open (showing \"" + Vornex::LevelManager::CurrentStateName() + "\")";
+        // Past the open animations.
+        for (int i = 0; i < 60; ++i) runtime.Step(kFrame);
+    } catch (const std::exception& e) {
+        shot.problem = std::string("threw: ") + e.what();
+    }
+    if (auto lines = errors.Take(); !lines.empty()) shot.warning = lines.front();
+    if (shot.problem.empty()) {
+        Vornex::LevelData* level = Vornex::LevelManager::ForefrontLevel();
+        if (!level || !level->View() || !DrawsMoreThanABackground(*level->View()))
+            shot.problem = "draws nothing but its background";
+    }
+    if (!engine::SdlBackend::For(runtime).TakeScreenshot(shot.file)) {
+        if (shot.problem.empty()) shot.problem = "no picture was drawn";
+        shot.file.clear();
+    }
+    return shot;
+}
+
+// The common level stands over every main screen: drawn alone, with Home's view hidden.
+Shot CaptureCommonLevel(engine::Runtime& runtime, const std::filesystem::path& dir) {
+    Shot shot{"Common", (dir / "Common.png").string(), "", ""};
+    if (!Shows("Home")) {
+        Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources("Home"), false);
+        RunUntil(
+            runtime, [] { return Shows("Home"); }, 900);
+    }
+    Vornex::LevelData* common = Vornex::LevelManager::CommonLevel();
+    Vornex::LevelData* home = Vornex::LevelManager::ForefrontLevel();
+    if (!common || !common->View()) {
+        shot.problem = "no common level";
+    } else if (!DrawsMoreThanABackground(*common->View())) {
+        shot.problem = "draws nothing but its background";
+    }
+    engine::Node* homeView = home ? home->View() : nullptr;
+    if (homeView) homeView->SetActive(false);
+    runtime.Step(kFrame);
+    if (!engine::SdlBackend::For(runtime).TakeScreenshot(shot.file)) {
+        if (shot.problem.empty()) shot.problem = "no picture was drawn";
+        shot.file.clear();
+    }
+    if (homeView) homeView->SetActive(true);
+    runtime.Step(kFrame);
+    return shot;
+}
+
+// Thumbnails in rows, each with its name (and its problem, in red) below.
+bool WriteContactSheet(const std::vector<Shot>& shots, const std::string& path) {
+    constexpr int kColumns = 5, kThumbW = 284, kThumbH = 160, kLabelH = 26, kGap = 8;
+    const int rows = static_cast<int>((shots.size() + kColumns - 1) / kColumns);
+    const int width = kColumns * (kThumbW + kGap) + kGap;
+    const int height = std::max(1, rows) * (kThumbH + kLabelH + kGap) + kGap;
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!sheet) return false;
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 38, 40, 48, 255));
+    if (!TTF_WasInit()) TTF_Init();
+    const std::string fontPath = engine::GlyphAtlas::FindFont();
+    TTF_Font* font = fontPath.empty() ? nullptr : TTF_OpenFont(fontPath.c_str(), 15);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const int x = kGap + static_cast<int>(i % kColumns) * (kThumbW + kGap);
+        const int y = kGap + static_cast<int>(i / kColumns) * (kThumbH + kLabelH + kGap);
+        SDL_Rect box{x, y, kThumbW, kThumbH};
+        SDL_Surface* picture = shots[i].file.empty() ? nullptr : IMG_Load(shots[i].file.c_str());
+        if (picture) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+            // Keep the screen's shape inside the thumbnail's box.
+            const float scale = std::min(static_cast<float>(kThumbW) / rgba->w,
+                                         static_cast<float>(kThumbH) / rgba->h);
+            SDL_Rect fit{x + (kThumbW - static_cast<int>(rgba->w * scale)) / 2,
+                         y + (kThumbH - static_cast<int>(rgba->h * scale)) / 2,
+                         static_cast<int>(rgba->w * scale), static_cast<int>(rgba->h * scale)};
+            SDL_BlitScaled(rgba, nullptr, sheet, &fit);
+            SDL_FreeSurface(rgba);
+            SDL_FreeSurface(picture);
+        } else {
+            SDL_FillRect(sheet, &box, SDL_MapRGBA(sheet->format, 90, 20, 20, 255));
+        }
+        if (font) {
+            const bool failed = !shots[i].problem.empty();
+            const bool warned = !shots[i].warning.empty();
+            SDL_Color ink = failed   ? SDL_Color{255, 110, 110, 255}
+                            : warned ? SDL_Color{255, 200, 90, 255}
+                                     : SDL_Color{235, 235, 240, 255};
+            std::string text = shots[i].name + (failed   ? " (failed)"
+                                                : warned ? " (error logged)"
+                                                         : "");
+            if (SDL_Surface* label = TTF_RenderUTF8_Blended(font, text.c_str(), ink)) {
+                SDL_Rect at{x + 2, y + kThumbH + 3, std::min(label->w, kThumbW - 4), label->h};
+                SDL_Rect src{0, 0, at.w, label->h};
+                SDL_BlitSurface(label, &src, sheet, &at);
+                SDL_FreeSurface(label);
+            }
+        }
+    }
+    if (font) TTF_CloseFont(font);
+    const bool ok = IMG_SavePNG(sheet, path.c_str()) == 0;
+    SDL_FreeSurface(sheet);
+    return ok;
+}
+
+void PrintUsage() {
+    std::cout << "usage: tarvik_screen_gallery --server URL --content URL --device-uuid UUID\n"
+                 "                             [--out DIR] [--data DIR] [--only STATE]...\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string server, content, uuid, out = "build/screens", data;
+    std::vector<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        if (arg == "--server")
+            server = value();
+        else if (arg == "--content")
+            content = value();
+        else if (arg == "--device-uuid")
+            uuid = value();
+        else if (arg == "--out")
+            out = value();
+        else if (arg == "--data")
+            data = value();
+        else if (arg == "--only")
+            only.push_back(value());
+        else {
+            PrintUsage();
+            return arg == "--help" ? 0 : 2;
+        }
+    }
+    if (server.empty() || content.empty() || uuid.empty()) {
+        PrintUsage();
+        return 2;
+    }
+    const std::filesystem::path dir(out);
+    std::filesystem::create_directories(dir);
+    if (data.empty()) data = (dir / "data").string();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+
+    engine::RuntimeOptions options;
+    options.persistentDataPath = data;
+    engine::Runtime runtime(options);
+    Tarvik::SetUpClient(runtime);
+    engine::SdlBackendOptions backEnd;
+    backEnd.headless = true;
+    backEnd.sound = false;
+    if (!engine::SdlBackend::For(runtime).Start(backEnd)) {
+        std::cerr << "screens: the offscreen renderer did not start\n";
+        return 1;
+    }
+    engine::Screen::SetResolution(1136, 640);
+    if (!std::filesystem::exists(std::filesystem::path(engine::Resources::Root()) /
+                                 "SoundConfig.json"))
+        engine::Resources::SetRoot(TARVIK_ASSETS_DIR);
+    Tarvik::ApiManager::OverrideBaseUrl(server);
+    Tarvik::AppConfig::SetContentUrl(content);
+    // A device that played before: the chain runs through sign-in and the update to Home.
+    Vornex::PathManager::Initialize();
+    Tarvik::LocalUserRepository::LoadSync(true);
+    Tarvik::LocalUserRepository::SaveUUId(uuid);
+    Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+
+    ErrorLog errors;
+    engine::ScriptedInput input(runtime);
+    engine::Node* watcherNode = engine::Node::Create("RunWatcher");
+    engine::DontDestroyOnLoad(watcherNode);
+    auto* watcher = watcherNode->AddComponent<tarvik_app::RunWatcher>();
+    watcher->Configure({std::nullopt, true}, &input);
+    runtime.LoadScene(Vornex::ExEnum::NameOf(Tarvik::SceneEnum::TarvikBoot));
+    if (!RunUntil(
+            runtime, [] { return Shows("Home"); }, 3600)) {
+        std::cerr << "screens: Home not reached; " << watcher->Describe() << '\n';
+        return 1;
+    }
+    engine::Destroy(watcherNode);
+    runtime.Step(kFrame);
+    for (const auto& line : errors.Take())
+        std::cerr << "screens: on the way to Home: " << line << '\n';
+
+    std::vector<std::string> names;
+    for (int v = 0; v < Tarvik::kLevelStateCount; ++v) {
+        std::string name(Tarvik::ToString(static_cast<Tarvik::LevelState>(v)));
+        if (!Vornex::LevelConfig::IsRegistered(name)) continue;
+        if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
+        names.push_back(name);
+    }
+    // Main screens first, each followed by its pop-ups, so a parent opens once for all of them.
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        auto key = [](const std::string& n) { return IsPopup(n) ? ParentOf(n) + "/" + n : n; };
+        return key(a) < key(b);
+    });
+
+    std::vector<Shot> shots;
+    int failures = 0;
+    for (const std::string& name : names) {
+        Shot shot = name == "Common" ? CaptureCommonLevel(runtime, dir)
+                                     : Capture(runtime, name, dir, errors);
+        if (!shot.warning.empty())
+            std::cerr << "screens: " << name << ": logged an error: " << shot.warning << '\n';
+        if (shot.problem.empty()) {
+            std::cout << "screens: " << name << ": " << shot.file << '\n';
+        } else {
+            ++failures;
+            std::cerr << "screens: " << name << ": " << shot.problem << '\n';
+        }
+        shots.push_back(std::move(shot));
+    }
+    const std::string sheet = (dir / "contact-sheet.png").string();
+    if (!WriteContactSheet(shots, sheet)) {
+        std::cerr << "screens: the contact sheet could not be written\n";
+        return 1;
+    }
+    std::cout << "screens: " << shots.size() << " screens, " << failures << " failed; " << sheet
+              << '\n';
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,6 @@
+#include "game/album/AlbumPresenter.h"
+#include "game/shell/presenter/FeatureRegistry.h"
+
+TARVIK_REGISTER_FEATURE(album) {
+    registry.Screen<AlbumPresenter>(LevelState::Album, "図　鑑");
+}

@@ -1,8 +1,0 @@
-// Makes the arena's components known to the component registry.
-#pragma once
-
-namespace Tarvik {
-
-void RegisterArenaTypes();
-
-}  // namespace Tarvik

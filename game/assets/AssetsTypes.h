@@ -1,8 +1,0 @@
-// Registers the asset delivery's components and its two screens.
-#pragma once
-
-namespace Tarvik {
-
-void RegisterAssetsTypes();
-
-}  // namespace Tarvik

@@ -1,0 +1,86 @@
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/shell/boot/TarvikBoot.h"
+#include "game/shell/common/CommonHeaderPresenter.h"
+#include "game/shell/common/CommonPresenter.h"
+#include "game/shell/dialogs/CommonGetItemPopPresenter.h"
+#include "game/shell/dialogs/GetItemPopCellView.h"
+#include "game/shell/dialogs/ItemDetailPopupController.h"
+#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/LoadingManager.h"
+#include "game/shell/presenter/NormalButtonChanger.h"
+#include "game/shell/presenter/PageContent.h"
+#include "game/shell/skeleton/FollowBone.h"
+#include "game/shell/skeleton/SkeletonAnimationPlayer.h"
+#include "game/shell/skeleton/SkeletonAnimatorPlayer.h"
+#include "game/shell/skeleton/SkeletonGraphicAnimationPlayer.h"
+#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/skeleton/SkeletonPlayer.h"
+#include "game/shell/title/CommonTitleMenuPresenter.h"
+#include "game/shell/title/TitlePresenter.h"
+#include "game/shell/views/BGPartsController.h"
+#include "game/shell/views/BgScrollController.h"
+#include "game/shell/views/CommonWindowAnimatorController.h"
+#include "game/shell/views/DebugLineController.h"
+#include "game/shell/views/GageController.h"
+#include "game/shell/views/GrowthEffectController.h"
+#include "game/shell/views/PlayAnimationInAllChildren.h"
+#include "game/shell/views/RichTextController.h"
+#include "game/shell/views/SiblingController.h"
+#include "game/shell/views/TapEffectController.h"
+
+namespace {
+
+// Only buttons take taps: pictures and gauges let them through to what lies beneath.
+void PassTapsThroughDecoration(engine::Node& node) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        engine::Node* child = node.GetChild(i);
+        if (!child->GetComponent<engine::Button>())
+            if (auto* graphic = child->GetComponent<engine::Graphic>())
+                graphic->SetRaycastTarget(false);
+        PassTapsThroughDecoration(*child);
+    }
+}
+
+void DressCommonLevel(engine::Node& root) {
+    // The header carries its own fields below its node.
+    if (engine::Node* header = root.Find("headerPresenter"))
+        Tarvik::CommonHeaderPresenter::SynthesizeViewFields(*header);
+    // The common level stands over every screen; its unplaced pictures sit mid-screen.
+    PassTapsThroughDecoration(root);
+}
+
+}  // namespace
+
+TARVIK_REGISTER_FEATURE(shell) {
+    registry.Component<BGPartsController>();
+    registry.Component<BgScrollController>();
+    registry.Component<CommonGetItemPopPresenter>();
+    registry.Component<CommonWindowAnimatorController>();
+    registry.Component<DebugLineController>();
+    registry.Component<FollowBone>();
+    registry.Component<GageController>();
+    registry.Component<GetItemPopCellView>();
+    registry.Component<GrowthEffectController>();
+    registry.Component<ItemDetailPopupController>();
+    registry.Component<LoadingManager>();
+    registry.Component<NormalButtonChanger>();
+    registry.Component<PageContent>();
+    registry.Component<PlayAnimationInAllChildren>();
+    registry.Component<RichTextController>();
+    registry.Component<SiblingController>();
+    registry.Component<SkeletonAnimationPlayer>();
+    registry.Component<SkeletonAnimatorPlayer>();
+    registry.Component<SkeletonGraphicAnimationPlayer>();
+    registry.Component<SkeletonGraphicPlayer>();
+    registry.Component<SkeletonPlayer>();
+    registry.Component<TapEffectController>();
+    registry.Component<TarvikBoot>();
+
+    registry.Screen<TitlePresenter>(LevelState::Title, "");
+    registry.Screen<CommonTitleMenuPresenter>(LevelState::CommonTitleMenuPop, "",
+                                              SynthesizedLayout::Popup());
+    registry.Screen<CommonPresenter>(LevelState::Common, "",
+                                     {SynthesizedLayout::kCommonLevel, &DressCommonLevel});
+}

@@ -1,0 +1,6 @@
+#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/sound/SoundManager.h"
+
+TARVIK_REGISTER_FEATURE(sound) {
+    registry.Component<SoundManager>();
+}

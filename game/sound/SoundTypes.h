@@ -1,8 +1,0 @@
-// Registers the sound components by class name.
-#pragma once
-
-namespace Tarvik {
-
-void RegisterSoundTypes();
-
-}  // namespace Tarvik

@@ -1,0 +1,253 @@
+#include "tests/game/layouts/LayoutCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/Node.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
+
+namespace tarvik_test {
+
+const char* NameOf(LayoutFault fault) {
+    switch (fault) {
+        case LayoutFault::NoScaler:
+            return "no scaler";
+        case LayoutFault::OffScreen:
+            return "off screen";
+        case LayoutFault::TooSmall:
+            return "too small";
+        case LayoutFault::Covered:
+            return "covered";
+        case LayoutFault::NotTappable:
+            return "not tappable";
+        case LayoutFault::Overlap:
+            return "overlap";
+        case LayoutFault::TextOverflow:
+            return "text overflow";
+    }
+    return "?";
+}
+
+std::string Describe(const std::vector<LayoutFinding>& findings) {
+    std::ostringstream out;
+    for (const LayoutFinding& f : findings)
+        out << "  " << NameOf(f.fault) << ": " << f.path << ": " << f.detail << '\n';
+    return out.str();
+}
+
+MeasuredText MeasureLabelText(const std::string& text, int fontSize, float lineSpacing,
+                              float wrapWidth) {
+    engine::TextGenerationSettings settings;
+    settings.fontSize = fontSize;
+    settings.lineSpacing = lineSpacing;
+    settings.horizontalOverflow =
+        wrapWidth > 0 ? engine::HorizontalWrapMode::Wrap : engine::HorizontalWrapMode::Overflow;
+    settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
+    settings.extents = {0, 0, wrapWidth > 0 ? wrapWidth : 1e6f, 1e6f};
+    engine::TextGenerator generator;
+    generator.Populate(text, settings);
+    MeasuredText measured;
+    for (const auto& line : generator.Lines())
+        measured.width = std::max(measured.width, line.width);
+    measured.lines = static_cast<int>(generator.Lines().size());
+    measured.height = static_cast<float>(measured.lines) *
+                      engine::TextGenerator::LineHeight(fontSize, lineSpacing);
+    return measured;
+}
+
+namespace {
+
+constexpr float kTolerance = 0.5f;
+
+std::string PathOf(const engine::Node& node, const engine::Node& root) {
+    if (&node == &root) return root.Name();
+    std::string path = node.Name();
+    for (const engine::Node* p = node.Parent(); p && p != &root; p = p->Parent())
+        path = p->Name() + "/" + path;
+    return root.Name() + "/" + path;
+}
+
+std::string Format(const char* format, auto... values) {
+    char buffer[1024];
+    std::snprintf(buffer, sizeof buffer, format, values...);
+    return buffer;
+}
+
+// The node's rectangle in screen pixels (overlay canvases: world space is screen space).
+engine::Rect ScreenRect(const engine::RectTransform& rect) {
+    auto corners = rect.GetWorldCorners();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float ScaleOf(const engine::Node& node) {
+    auto* canvas = node.GetComponentInParent<engine::Canvas>();
+    float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    return scale > 0 ? scale : 1.0f;
+}
+
+bool Intersects(const engine::Rect& a, const engine::Rect& b) {
+    return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > kTolerance &&
+           std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > kTolerance;
+}
+
+// Inside a scroll view's content a button may lie out of sight: it scrolls into view.
+bool InScrollContent(const engine::Node& node) {
+    for (const engine::Node* p = node.Parent(); p; p = p->Parent())
+        if (auto* scroll = p->GetComponent<engine::ScrollRect>())
+            if (auto* content = scroll->Content(); content && node.IsChildOf(content->GetNode()))
+                return true;
+    return false;
+}
+
+bool InSubtree(const engine::Node* node, const engine::Node& top) {
+    return node && (node == &top || node->IsChildOf(&top));
+}
+
+bool TakesTaps(const engine::Node& button) {
+    for (const engine::Graphic* g : button.GetComponentsInChildren<engine::Graphic>())
+        if (g->RaycastTarget() && g->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+struct Placed {
+    const engine::Button* button;
+    engine::Rect rect;
+};
+
+void CheckButtons(const engine::Node& root, std::vector<LayoutFinding>& out) {
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()),
+                              static_cast<float>(engine::Screen::Height())};
+    std::vector<Placed> live;
+    for (const engine::Button* button : root.GetComponentsInChildren<engine::Button>(true)) {
+        const engine::Node& node = *button->GetNode();
+        auto* rect = node.GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const std::string path = PathOf(node, root);
+        const engine::Rect r = ScreenRect(*rect);
+        const float scale = ScaleOf(node);
+        if (r.width / scale + kTolerance < LayoutCheck::kMinButtonSize ||
+            r.height / scale + kTolerance < LayoutCheck::kMinButtonSize)
+            out.push_back(
+                {LayoutFault::TooSmall, path,
+                 Format("%.0fx%.0f reference pixels", r.width / scale, r.height / scale)});
+        if (!InScrollContent(node) &&
+            (r.xMin() < -kTolerance || r.yMin() < -kTolerance ||
+             r.xMax() > screen.xMax() + kTolerance || r.yMax() > screen.yMax() + kTolerance))
+            out.push_back({LayoutFault::OffScreen, path,
+                           Format("[%.0f,%.0f]-[%.0f,%.0f] on a %.0fx%.0f screen", r.xMin(),
+                                  r.yMin(), r.xMax(), r.yMax(), screen.width, screen.height)});
+        if (node.ActiveInHierarchy() && button->IsActiveAndEnabled()) live.push_back({button, r});
+    }
+
+    // Taps at the centre and at four inner points must reach the button (or a part of it).
+    std::vector<engine::RaycastResult> hits;
+    for (const Placed& p : live) {
+        const engine::Node& node = *p.button->GetNode();
+        const engine::Rect& r = p.rect;
+        if (!TakesTaps(node)) {
+            out.push_back({LayoutFault::NotTappable, PathOf(node, root),
+                           "no graphic of the button is a raycast target"});
+            continue;
+        }
+        const std::array<engine::Vector2, 5> points = {
+            r.center(),
+            engine::Vector2{r.x + r.width * 0.3f, r.y + r.height * 0.3f},
+            engine::Vector2{r.x + r.width * 0.7f, r.y + r.height * 0.3f},
+            engine::Vector2{r.x + r.width * 0.3f, r.y + r.height * 0.7f},
+            engine::Vector2{r.x + r.width * 0.7f, r.y + r.height * 0.7f},
+        };
+        for (engine::Vector2 point : points) {
+            if (!screen.Contains(point)) continue;
+            hits.clear();
+            engine::GraphicRaycaster::RaycastAll(point, hits);
+            std::sort(hits.begin(), hits.end(), &engine::EventSystem::RaycastComparer);
+            const engine::Node* top = hits.empty() ? nullptr : hits.front().node.Get();
+            if (InSubtree(top, node)) continue;
+            out.push_back({LayoutFault::Covered, PathOf(node, root),
+                           "a tap at (" + Format("%.0f,%.0f", point.x, point.y) + ") goes to " +
+                               (!top                   ? std::string("nothing")
+                                : InSubtree(top, root) ? PathOf(*top, root)
+                                                       : top->Name())});
+            break;
+        }
+    }
+
+    for (std::size_t i = 0; i < live.size(); ++i)
+        for (std::size_t j = i + 1; j < live.size(); ++j) {
+            const engine::Node& a = *live[i].button->GetNode();
+            const engine::Node& b = *live[j].button->GetNode();
+            if (a.IsChildOf(&b) || b.IsChildOf(&a)) continue;
+            if (Intersects(live[i].rect, live[j].rect))
+                out.push_back({LayoutFault::Overlap, PathOf(a, root),
+                               "shares space with " + PathOf(b, root)});
+        }
+}
+
+void CheckLabel(const engine::Text& label, const std::string& path,
+                const std::vector<std::string>& texts, const TextMeasurer& measure,
+                std::vector<LayoutFinding>& out) {
+    auto* rect = label.GetNode()->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const engine::Rect box = rect->GetRect();
+    const bool wrap = label.HorizontalOverflow() == engine::HorizontalWrapMode::Wrap;
+    // Best fit shrinks the text down to its minimum size before it gives up.
+    const int size = label.ResizeTextForBestFit() ? label.ResizeTextMinSize() : label.FontSize();
+    for (const std::string& text : texts) {
+        if (text.empty()) continue;
+        std::string shown;
+        for (char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+        const MeasuredText m = measure(text, size, label.LineSpacing(), wrap ? box.width : 0);
+        if (m.width > box.width + kTolerance || m.height > box.height + kTolerance)
+            out.push_back(
+                {LayoutFault::TextOverflow, path,
+                 Format("\"%s\" at %d px needs %.0fx%.0f (%d lines) in %.0fx%.0f", shown.c_str(),
+                        size, m.width, m.height, m.lines, box.width, box.height)});
+    }
+}
+
+}  // namespace
+
+std::vector<LayoutFinding> LayoutCheck::Run(const engine::Node& root,
+                                            const LabelTexts& texts) const {
+    std::vector<LayoutFinding> out;
+    for (const engine::Canvas* canvas : root.GetComponentsInChildren<engine::Canvas>(true)) {
+        if (!canvas->IsRootCanvas() || !canvas->GetNode()->ActiveInHierarchy()) continue;
+        auto* scaler = canvas->GetNode()->GetComponent<engine::CanvasScaler>();
+        if (!scaler ||
+            scaler->UiScaleMode() != engine::CanvasScaler::ScaleMode::ScaleWithScreenSize)
+            out.push_back({LayoutFault::NoScaler, PathOf(*canvas->GetNode(), root),
+                           "a root canvas without a canvas scaler that scales with the screen"});
+    }
+    CheckButtons(root, out);
+    for (const engine::Text* label : root.GetComponentsInChildren<engine::Text>(true)) {
+        const std::string path = PathOf(*label->GetNode(), root);
+        std::vector<std::string> all{label->GetText()};
+        for (const auto& [key, given] : texts)
+            if (path == key || (path.size() > key.size() && path.ends_with(key) &&
+                                path[path.size() - key.size() - 1] == '/'))
+                all.insert(all.end(), given.begin(), given.end());
+        CheckLabel(*label, path, all, measure_, out);
+    }
+    return out;
+}
+
+}  // namespace tarvik_test
