@@ -57,6 +57,7 @@ TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<BGPartsController>();
     registry.Component<BgScrollController>();
     registry.Component<CommonGetItemPopPresenter>();
+    registry.Component<CommonHeaderPresenter>();
     registry.Component<CommonWindowAnimatorController>();
     registry.Component<DebugLineController>();
     registry.Component<FollowBone>();
