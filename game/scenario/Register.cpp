@@ -4,7 +4,6 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(scenario) {
-    registry.Component<StoryPresenter>();
-    registry.OnApply(&RegisterStoryView);
+    registry.Screen<StoryPresenter>(LevelState::Story, "");
     registry.Scene("TarvikScenario", &BuildScenarioScene);
 }

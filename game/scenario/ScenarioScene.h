@@ -10,7 +10,4 @@ namespace Tarvik {
 
 void BuildScenarioScene(engine::Scene& scene);
 
-// Registers the "Story" screen's view: its layout with the presenter on the root.
-void RegisterStoryView();
-
 }  // namespace Tarvik
