@@ -39,7 +39,7 @@
 #include "game/client/ClientSetup.h"
 #include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/boot/SceneEnum.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/presenter/FeatureRegistry.h"

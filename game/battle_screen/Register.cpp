@@ -2,7 +2,6 @@
 
 #include "game/battle_screen/BattleChatPresenter.h"
 #include "game/battle_screen/BattleIconController.h"
-#include "game/battle_screen/BattlePresenter.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/battle_screen/BattleSpiritController.h"
 
@@ -11,5 +10,4 @@ TARVIK_REGISTER_FEATURE(battle_screen) {
     registry.Component<BattleIconController>();
     registry.Component<BattleSlotController>();
     registry.Component<BattleSpiritController>();
-    registry.Screen<BattlePresenter>(LevelState::Battle, "");
 }

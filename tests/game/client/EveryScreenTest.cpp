@@ -40,6 +40,9 @@ constexpr Exception kNotOpenedOverHome[] = {
     {LevelState::Download,
      "replaces the stack and downloads the content; the download tests "
      "open it from the title"},
+    {LevelState::Story,
+     "stands in the scenario scene and plays the scenario its start chose; "
+     "the scenario tests open it with one"},
 };
 
 const Exception* ExceptionFor(LevelState state) {

@@ -12,6 +12,7 @@
 #include "engine/sdk/Sdk.h"
 #include "framework/data/CacheManager.h"
 #include "framework/data/PathManager.h"
+#include "framework/component/FieldBinding.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
@@ -100,7 +101,9 @@ protected:
         engine::Node* view = Vornex::LevelManager::ForefrontLevel()->View();
         engine::Node* node = nullptr;  // the button may sit inside the screen's window
         for (engine::Node* d : view->Descendants(false))
-            if (d->Name() == button && d->ActiveInHierarchy()) node = node ? node : d;
+            if (Vornex::EqualsIgnoreCase(Vornex::BindingCamelName(d->Name()), button) &&
+                d->ActiveInHierarchy())
+                node = node ? node : d;
         ASSERT_NE(node, nullptr) << button;
         client->Tap(*node);
         client->PlayInput();
