@@ -25,12 +25,23 @@ void GachaPageContentPresenter::Initialize(std::shared_ptr<MasterGachaEntity> ga
     } else if (gachaRarePresenter) {
         gachaRarePresenter->Initialize(std::move(gacha));
     }
+    SubscribeShownPages();
 }
 
 void GachaPageContentPresenter::Subscribe() {
     SetFieldsFromSceneNodes();
-    if (gachaExtraPresenter) gachaExtraPresenter->Subscribe();
-    if (gachaRarePresenter) gachaRarePresenter->Subscribe();
+    subscribed_ = true;
+    SubscribeShownPages();
+}
+
+void GachaPageContentPresenter::SubscribeShownPages() {
+    // A page's buttons are armed once it is first shown: a wait armed on a hidden page
+    // would end at once.
+    if (!subscribed_) return;
+    if (gachaExtraPresenter && gachaExtraPresenter->GetNode()->ActiveInHierarchy())
+        gachaExtraPresenter->Subscribe();
+    if (gachaRarePresenter && gachaRarePresenter->GetNode()->ActiveInHierarchy())
+        gachaRarePresenter->Subscribe();
 }
 
 void GachaPageContentPresenter::UpdateGachaExtra() {

@@ -31,6 +31,10 @@ public:
 
     VORNEX_PRESENTER_FIELDS(GachaPageContentPresenter, gachaBackgroundImage, gachaExtraPresenter,
                             gachaRarePresenter)
+
+private:
+    void SubscribeShownPages();
+    bool subscribed_ = false;
 };
 
 // Layouts may carry these; they do nothing.

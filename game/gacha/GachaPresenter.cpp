@@ -72,16 +72,15 @@ engine::Task GachaPresenter::Build(Self self, int selectedGachaId) {
     if (content && self->bannerScrollRect)
         self->bannerScrollRect->SetVertical(content->ChildCount() > kMaxUnscrolledBanners);
     self->SubscribeButtonLoop(&GachaPresenter::OnClickStorageButton);
+    if (auto* page = self->gachaPageContentPresenter.Get()) page->Subscribe();
     // With no gacha open there is no first page to show.
     if (self->masterGachaList.empty()) {
         self->ShowEmpty(true);
         co_return;
     }
     self->ShowEmpty(false);
-    if (auto* page = self->gachaPageContentPresenter.Get()) {
+    if (auto* page = self->gachaPageContentPresenter.Get())
         page->Initialize(self->masterGachaList[0]);
-        page->Subscribe();
-    }
     int position = self->gachaNumber;
     if (selectedGachaId != 0) {
         const auto wanted = static_cast<std::int64_t>(selectedGachaId);
