@@ -33,6 +33,11 @@ engine::Task GachaBannerPresenter::ClickRound() {
 }
 
 engine::Task GachaBannerPresenter::WaitForClick(Self self) {
+    // While the lobby is covered or the banner hidden there is nothing to click.
+    engine::Ref<engine::Button> button = self->gachaBannerButton;
+    auto shown = [button] { return !button || button->GetNode()->ActiveInHierarchy(); };
+    co_await engine::WaitUntil(shown);
+    if (!self || !button) co_return;
     engine::TaskHandle click = Vornex::ExTrigger::OnClickAsCoroutine(self->gachaBannerButton.Get());
     co_await click;
     if (!self || !IsTapTarget(self->gachaBannerButton.Get())) co_return;

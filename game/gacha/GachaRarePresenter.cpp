@@ -63,6 +63,7 @@ void GachaRarePresenter::Initialize(std::shared_ptr<MasterGachaEntity> gacha) {
 
 void GachaRarePresenter::RefreshGachas() {
     if (!masterGacha) return;
+    SetText(gachaNameText.Get(), masterGacha->Name().value_or(""));
     SetExpiredDate();
     SetOnceButton();
     SetTenTimesButton();

@@ -66,6 +66,8 @@ public:
     engine::Ref<engine::Text> stepCountText;
     engine::Ref<engine::Button> detailButton;
     engine::Ref<engine::Button> ticketButton;
+    // The gacha's name over its picture.
+    engine::Ref<engine::Text> gachaNameText;
 
     void Initialize(std::shared_ptr<MasterGachaEntity> masterGacha);
     void Subscribe();
@@ -90,7 +92,7 @@ public:
                             gachaTenTimesIcon, gachaTenTimesQuantity, heldFreeCurrencyText,
                             heldPaidCurrencyText, onlyPaidGemTenTimesButton,
                             onlyPaidGemTenTimesQuantityText, stepGachaButton, stepGachaQuantity,
-                            stepCountText, detailButton, ticketButton)
+                            stepCountText, detailButton, ticketButton, gachaNameText)
 
 private:
     using Self = engine::Ref<GachaRarePresenter>;
