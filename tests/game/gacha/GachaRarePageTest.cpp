@@ -6,6 +6,7 @@
 #include "game/api/gacha/DrawGachaHttpClient.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
+#include "game/profile/CommonWebviewPopupPresenter.h"
 #include "tests/game/gacha/GachaFixture.h"
 #include "tests/support/world/GachaHandlers.h"
 
@@ -307,6 +308,39 @@ TEST_F(GachaRarePage, AReplyWithoutAUsableCharacterListShowsWhatItCan) {
         Tap(result->backButton.Get());
         ASSERT_TRUE(Ready("Gacha"));
     }
+}
+
+TEST_F(GachaRarePage, DrawingAOnceOnlyGachaHidesItsBannerAndSelectsTheFirst) {
+    LogIn();
+    OpenLobby();
+    SelectBanner(106);
+    // Its single ten-draw button takes the held ten-draw ticket.
+    EXPECT_EQ(Press(Rare()->onlyPaidGemTenTimesButton.Get()),
+              Vornex::ExString::Format(GachaRarePresenter::kTenTicketMessage, 1));
+    Answer(kYes);
+    auto* result = Result();
+    ASSERT_NE(result, nullptr);
+    Tap(result->backButton.Get());
+    ASSERT_TRUE(Ready("Gacha"));
+    EXPECT_FALSE(Lobby()->GachaBannerPresenterList()[1]->GetNode()->ActiveSelf());
+    EXPECT_EQ(Lobby()->GachaNumber(), 0);
+    EXPECT_EQ(Rare()->MasterGacha()->Id(), 101);
+    EXPECT_EQ(ServerHeld(30202), 0);
+}
+
+TEST_F(GachaRarePage, TheDetailButtonOpensTheGachasPage) {
+    LogIn();
+    OpenLobby();
+    SelectBanner(102);
+    Tap(Rare()->detailButton.Get());
+    ASSERT_TRUE(RunUntilScreen("OtherWebView"));
+    client->StepFrames(2);
+    auto* web = Vornex::LevelManager::ForefrontLevel()
+                    ->FindPresenter<Tarvik::CommonWebviewPopupPresenter>();
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->titleText->GetText(), "ガチャ詳細");
+    EXPECT_EQ(web->Url(), Tarvik::MasterGachaRepository::FindById(102)->GetGachaDetailUrl());
+    EXPECT_FALSE(web->negativeButton->GetNode()->ActiveSelf());
 }
 
 }  // namespace
