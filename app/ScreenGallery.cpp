@@ -39,9 +39,10 @@
 #include "game/client/ClientSetup.h"
 #include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/enums/SceneEnum.h"
+#include "game/gacha/GachaPresenter.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
 namespace {
@@ -181,6 +182,30 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
     }
     if (!engine::SdlBackend::For(runtime).TakeScreenshot(shot.file)) {
         if (shot.problem.empty()) shot.problem = "no picture was drawn";
+        shot.file.clear();
+    }
+    return shot;
+}
+
+// The lobby shows one page at a time: its familiar page is drawn as a second picture, with
+// the first familiar gacha selected.
+Shot CaptureGachaFamiliarPage(engine::Runtime& runtime, const std::filesystem::path& dir) {
+    Shot shot{"Gacha_familiar", (dir / "Gacha_familiar.png").string(), "", ""};
+    Vornex::LevelData* level = Vornex::LevelManager::ForefrontLevel();
+    auto* lobby = level ? level->FindPresenter<Tarvik::GachaPresenter>() : nullptr;
+    int position = -1;
+    if (lobby)
+        for (std::size_t i = 0; i < lobby->MasterGachaList().size() && position < 0; ++i)
+            if (Tarvik::GachaTypeExtensions::IsExtra(lobby->MasterGachaList()[i]->Type()))
+                position = static_cast<int>(i);
+    if (position < 0) {
+        shot.problem = "no familiar gacha is listed";
+        return shot;
+    }
+    lobby->StartCoroutine(lobby->OnClickGachaBannerButton(position));
+    for (int i = 0; i < 30; ++i) runtime.Step(kFrame);
+    if (!engine::SdlBackend::For(runtime).TakeScreenshot(shot.file)) {
+        shot.problem = "no picture was drawn";
         shot.file.clear();
     }
     return shot;
@@ -373,7 +398,18 @@ int main(int argc, char** argv) {
             ++failures;
             std::cerr << "screens: " << name << ": " << shot.problem << '\n';
         }
+        const bool lobbyShown = name == "Gacha" && shot.problem.empty();
         shots.push_back(std::move(shot));
+        if (lobbyShown) {
+            Shot familiar = CaptureGachaFamiliarPage(runtime, dir);
+            if (familiar.problem.empty()) {
+                std::cout << "screens: " << familiar.name << ": " << familiar.file << '\n';
+            } else {
+                ++failures;
+                std::cerr << "screens: " << familiar.name << ": " << familiar.problem << '\n';
+            }
+            shots.push_back(std::move(familiar));
+        }
     }
     const std::string sheet = (dir / "contact-sheet.png").string();
     if (!WriteContactSheet(shots, sheet)) {

@@ -1,10 +1,29 @@
+#include "framework/screens/LevelManager.h"
+#include "framework/screens/LevelManagerExtentions.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
 #include "game/profile/OtherPresenter.h"
 #include "game/profile/ProfilePopups.h"
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/presenter/WebPageEntrance.h"
+
+namespace {
+
+void OpenWebPage(const std::string& title, const std::string& url, const std::string& button) {
+    auto& manager =
+        Vornex::LevelManager::OnViewDidLoad([title, url, button](Vornex::LevelData& level) {
+            auto* web = level.FindPresenter<Tarvik::CommonWebviewPopupPresenter>();
+            return web ? web->ShowClose(title, url, button) : engine::Task();
+        });
+    Vornex::LevelManagerExtentions::WithPushSubLevel(
+        manager, Tarvik::LevelConfigFor(Tarvik::LevelState::OtherWebView), true);
+}
+
+}  // namespace
 
 TARVIK_REGISTER_FEATURE(profile) {
+    registry.OnApply([] { WebPageEntrance::Provide(&OpenWebPage); });
     registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop, "");
     registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop, "お問い合わせ");
     registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView, "");

@@ -13,6 +13,7 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/api/ResultCodeType.h"
 #include "tests/support/world/AccountHandlers.h"
+#include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 
 namespace tarvik_test {
@@ -163,6 +164,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     Tarvik::RegisterAllFeatures(registrations);
     for (const auto& client : registrations.ApiClients()) Route(client.apiName);
     RegisterGameplayHandlers(*this);
+    RegisterGachaHandlers(*this);
     http_.Start();
 }
 

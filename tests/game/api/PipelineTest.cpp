@@ -7,6 +7,7 @@
 #include "game/api/ApiManager.h"
 #include "game/api/HttpClientFactory.h"
 #include "game/api/RequestEnvelope.h"
+#include "game/api/gacha/DrawGachaHttpClient.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "tests/game/api/ApiFixture.h"
@@ -108,7 +109,8 @@ TEST_F(Pipeline, TheRecordThroughItsStates) {
     EXPECT_TRUE(LocalLastApiRepository::IsLastApiFailure());
     task.Stop();
     client.TopDialog()->Dismiss();
-    Run(Client("DrawGacha"));
+    // A draw of an open gacha of the world, which the server grants.
+    Run(std::make_shared<Tarvik::DrawGachaHttpClient>(std::int64_t{10}, 1));
     ASSERT_TRUE(RunUntilDone());
     EXPECT_EQ(LocalLastApiRepository::GetLastApi()->Api(), "StartBattle");
     EXPECT_TRUE(LocalLastApiRepository::IsLastApiFailure());

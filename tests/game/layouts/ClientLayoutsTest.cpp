@@ -86,6 +86,28 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
            {"タイトルへ戻ります\n\nよろしいですか？",
             "追加データをダウンロードします。\nよろしいですか？"}}}},
         {"Layouts/OtherWebView", {{"window/title_text", {"利用規約確認", "ガチャ詳細"}}}},
+        {"Layouts/Gacha",
+         {{"gacha_page_content_presenter/gacha_rare_presenter/expired_date/expired_date_text",
+           {"12/31 23:59 まで"}},
+          {"gacha_page_content_presenter/gacha_rare_presenter/held_gem_panel/"
+           "held_paid_currency_text",
+           {"99,999"}},
+          {"gacha_page_content_presenter/gacha_rare_presenter/held_gem_panel/"
+           "held_free_currency_text",
+           {"99,999"}},
+          {"gacha_page_content_presenter/gacha_rare_presenter/gacha_name_panel/gacha_name_text",
+           {"ステップアップガチャ"}},
+          {"gacha_page_content_presenter/gacha_rare_presenter/gacha_once_button/"
+           "gacha_once_quantity",
+           {"9999"}},
+          {"gacha_page_content_presenter/gacha_rare_presenter/gacha_ten_times_button/"
+           "gacha_ten_times_quantity",
+           {"99990"}},
+          {"gacha_page_content_presenter/gacha_rare_presenter/step_gacha_button/step_count_text",
+           {"10"}},
+          {"gacha_page_content_presenter/gacha_rare_presenter/step_gacha_button/"
+           "step_gacha_quantity",
+           {"9999"}}}},
     };
     for (const Case& c : cases) {
         LiveLayout live(ClientFile(c.file), kScreenShapes[2]);

@@ -23,7 +23,6 @@ constexpr int kNotFindPresent = 28;
 constexpr int kStaminaShort = 18;
 constexpr int kGemShort = 32;
 constexpr std::int64_t kStaminaPerBattle = 10;
-constexpr std::int64_t kGemsPerDraw = 30;
 
 engine::JsonValue Copy(const engine::JsonValue& value) {
     return engine::Json::Parse(engine::Json::Write(value));
@@ -245,36 +244,6 @@ Reply StorageCall(const Call& call, engine::JsonDict& world, const std::vector<s
 }
 
 // Draws the fixture characters in turn into storage, paid in gems.
-Reply DrawGacha(const Call& call, engine::JsonDict& world) {
-    auto& account = Account(world);
-    const std::int64_t count = std::max<std::int64_t>(1, Int(call.Data(), "LotteryCount"));
-    const std::int64_t gems = Int(account, "gem");
-    if (gems < kGemsPerDraw * count) return Fail(kGemShort);
-    account.Set("gem", gems - kGemsPerDraw * count);
-    std::vector<std::int64_t> pool;
-    for (auto& row : Rows(world, "userCharacter"))
-        pool.push_back(Int(*row.AsDict(), "characterId"));
-    if (pool.empty()) pool.push_back(1001);
-    auto& storage = Rows(world, "userStorage");
-    std::int64_t nextId = 0;
-    for (auto& r : storage) nextId = std::max(nextId, Int(*r.AsDict(), "id"));
-    engine::JsonList drawn, added;
-    for (std::int64_t i = 0; i < count; ++i) {
-        const std::int64_t characterId = pool[static_cast<std::size_t>(i) % pool.size()];
-        drawn.emplace_back(characterId);
-        engine::JsonDict row{{"id", ++nextId},
-                             {"userId", Int(account, "userId")},
-                             {"characterId", characterId},
-                             {"enable", true}};
-        storage.emplace_back(row);
-        added.emplace_back(std::move(row));
-    }
-    engine::JsonDict result = Answer(world, {"userBasicInfo"});
-    result.Set("userStorage", engine::JsonValue(std::move(added)));
-    result.Set("masterCharacterId", engine::JsonValue(std::move(drawn)));
-    return Ok(std::move(result));
-}
-
 // Hands out the unreceived presents asked for (items by quantity); none of them is code 28.
 Reply ReceivePresent(const Call& call, engine::JsonDict& world) {
     const auto ids = Ids(call.Data(), "PresentIds");
@@ -319,7 +288,6 @@ void RegisterGameplayHandlers(FakeGameServer& server) {
     server.Handle("GetNoticeList", NoticeList);
     server.Handle("StartBattle", StartBattle);
     server.Handle("ChangeParty", ChangeParty);
-    server.Handle("DrawGacha", DrawGacha);
     server.Handle("ReceivePresent", ReceivePresent);
     const std::pair<const char*, std::vector<std::string>> storageApis[] = {
         {"UseStorageCharacter",

@@ -2,6 +2,12 @@
 // needs master rows stands on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/EventData.h"
 #include "framework/scenario/TarvikAdvEngine.h"
@@ -15,6 +21,15 @@
 
 namespace {
 
+// How many rows the world's master file of that table holds.
+std::size_t WorldMasterRows(const char* table) {
+    std::ifstream in(std::filesystem::path(TARVIK_FAKE_WORLD).parent_path() / "masters" /
+                     (std::string(table) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::Json::Parse(text.str()).AsList()->size();
+}
+
 class WorldContent : public title_test::TitleFixture {};
 
 TEST_F(WorldContent, TheLoginDownloadsTheWorldsMasterRowsAndIconsAndStandsOnHome) {
@@ -25,7 +40,7 @@ TEST_F(WorldContent, TheLoginDownloadsTheWorldsMasterRowsAndIconsAndStandsOnHome
     EXPECT_EQ(potion->NameText(), "霊薬（小）");
     ASSERT_NE(Tarvik::MasterItemRepository::FindById(2002), nullptr);
     // Nothing but the world's rows: no generated table stands beside them.
-    EXPECT_EQ(Tarvik::MasterItemRepository::FindAll().size(), 2u);
+    EXPECT_EQ(Tarvik::MasterItemRepository::FindAll().size(), WorldMasterRows("Item"));
     EXPECT_TRUE(client->OpenDialogs().empty());
     EXPECT_GT(content->CountFileRequests(), 0);
 }

@@ -1,0 +1,21 @@
+#include "game/gacha/GachaBannerPresenter.h"
+#include "game/gacha/GachaExtraPresenter.h"
+#include "game/gacha/GachaPageContentPresenter.h"
+#include "game/gacha/GachaPenController.h"
+#include "game/gacha/GachaPresenter.h"
+#include "game/gacha/GachaRarePresenter.h"
+#include "game/gacha/GachaResultTopPresenter.h"
+#include "game/shell/presenter/FeatureRegistry.h"
+
+TARVIK_REGISTER_FEATURE(gacha) {
+    registry.Screen<GachaPresenter>(LevelState::Gacha, "ガチャ");
+    registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop, "");
+    registry.Component<GachaBannerPresenter>();
+    registry.Component<GachaPageContentPresenter>();
+    registry.Component<GachaRarePresenter>();
+    registry.Component<GachaExtraPresenter>();
+    registry.Component<GachaPenController>();
+    registry.Component<StepUpGachaPresenter>();
+    registry.Component<PickupGachaPresenter>();
+    registry.Component<GachaStateProcessorBase>();
+}
