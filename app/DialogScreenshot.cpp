@@ -1,5 +1,6 @@
 // Draws the alert dialog presets from the shipped template offscreen and writes them as PNGs
 // (the yes/no one is the picture in the README); scripts/screenshot-dialog runs it.
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
+#include "game/client/ClientSetup.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 
 namespace {
@@ -55,12 +57,28 @@ const std::vector<Preset>& Presets() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // OUT [ASSETS]: the yes/no dialog to OUT; --all DIR [ASSETS]: DIR/<preset>.png for each.
-    int arg = 1;
-    const bool all = argc > 1 && std::string(argv[1]) == "--all";
-    if (all) ++arg;
-    std::string out = argc > arg ? argv[arg] : (all ? "build/dialogs" : "docs/alert-dialog.png");
-    std::string assets = argc > arg + 1 ? argv[arg + 1] : TARVIK_ASSETS_DIR;
+    // [--all] [--size WxH] OUT [ASSETS]: the yes/no dialog to OUT, or with --all
+    // OUT/<preset>.png for each ready-made dialog.
+    bool all = false;
+    int width = 1136, height = 640;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--all") {
+            all = true;
+        } else if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 ||
+                height <= 0) {
+                std::cerr << "--size takes WIDTHxHEIGHT\n";
+                return 2;
+            }
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    std::string out =
+        !positional.empty() ? positional[0] : (all ? "build/dialogs" : "docs/alert-dialog.png");
+    std::string assets = positional.size() > 1 ? positional[1] : TARVIK_ASSETS_DIR;
     if (all) std::filesystem::create_directories(out);
     auto data = std::filesystem::temp_directory_path() / "tarvik-dialog-screenshot";
     std::filesystem::create_directories(data);
@@ -71,7 +89,8 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         engine::Runtime runtime(options);
-        engine::Screen::SetResolution(1136, 640);
+        Tarvik::RegisterClientTypes();
+        engine::Screen::SetResolution(width, height);
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         engine::SdlBackendOptions backEnd;
         backEnd.headless = true;
