@@ -310,7 +310,7 @@ TEST_F(DialogManagerSetup, DefaultsAndTheBlockerHierarchyBuiltAtTheFirstRegistra
     EXPECT_EQ(canvas->GetNode()->Name(), "Canvas");
     EXPECT_EQ(canvas->GetNode()->Parent(), m->GetNode());
     EXPECT_EQ(canvas->GetNode()->Layer(), AlertDialogManager::kUiLayer);
-    EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceOverlay);
     EXPECT_EQ(canvas->WorldCamera(), camera);
     auto* scaler = canvas->GetNode()->GetComponent<engine::CanvasScaler>();
     ASSERT_NE(scaler, nullptr);
