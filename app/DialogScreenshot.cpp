@@ -1,8 +1,11 @@
-// Draws the alert dialog preset from the shipped template offscreen and writes it as a PNG
-// (the picture in the README); scripts/screenshot-dialog runs it.
+// Draws the alert dialog presets from the shipped template offscreen and writes them as PNGs
+// (the yes/no one is the picture in the README); scripts/screenshot-dialog runs it.
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -11,67 +14,72 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/Text.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
+#include "game/client/ClientSetup.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 
 namespace {
 
-void Lay(engine::Node* node, engine::Vector2 position, engine::Vector2 size) {
-    auto* rect = node->GetOrAddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-}
+using Tarvik::AlertDialogUtility;
 
-void Style(engine::Text* text, int size, engine::Color color) {
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-}
-
-// The template carries names and components but no art: give its parts the rectangles and
-// colours of a dialog window, as the art would.
-void LayOut(Vornex::AlertDialog* alert) {
-    const engine::Color ink{0.2f, 0.2f, 0.2f, 1};
-    if (engine::Node* window = alert->GetNode()->Find("window")) {
-        Lay(window, {0, 0}, {620, 340});
-        window->GetComponent<engine::Image>()->SetColor({0.98f, 0.96f, 0.9f, 1});
-    }
-    if (auto* title = alert->titleText.Get()) {
-        Lay(title->GetNode(), {0, 125}, {560, 50});
-        Style(title, 30, {0.55f, 0.3f, 0.1f, 1});
-    }
-    if (auto* message = alert->messageText.Get()) {
-        Lay(message->GetNode(), {0, 20}, {560, 140});
-        Style(message, 26, ink);
-    }
-    float x = -140;
-    for (const auto& info : alert->ButtonInfoList()) {
-        engine::Node* button = info.Button->GetNode();
-        Lay(button, {x, -110}, {220, 70});
-        bool positive = info.Id == static_cast<int>(Vornex::AlertButtonType::Yes);
-        button->GetComponent<engine::Image>()->SetColor(
-            positive ? engine::Color{0.95f, 0.55f, 0.2f, 1} : engine::Color{0.55f, 0.6f, 0.68f, 1});
-        if (auto* label = info.Button->labelText.Get()) {
-            engine::Node* n = label->GetNode();
-            auto* rect = n->GetOrAddComponent<engine::RectTransform>();
-            rect->SetAnchors({0, 0}, {1, 1});
-            rect->SetSizeDelta({0, 0});
-            Style(label, 28, {1, 1, 1, 1});
-        }
-        x += 280;
-    }
+// The game's ready-made dialogs, each as a player meets it.
+struct Preset {
+    const char* name;
+    std::function<Vornex::AlertDialog*()> show;
+};
+const std::vector<Preset>& Presets() {
+    static const std::vector<Preset> presets{
+        {"yes-no",
+         [] {
+             return AlertDialogUtility::ShowDialogYesNo(
+                 "確 認", "追加データをダウンロードします。\nよろしいですか？");
+         }},
+        {"ok",
+         [] { return AlertDialogUtility::ShowDialogOk("確 認", "ダウンロードが完了しました"); }},
+        {"retry",
+         [] { return AlertDialogUtility::ShowHttpErrorRetryDialog("通信に失敗しました"); }},
+        {"download-retry", [] { return AlertDialogUtility::ShowDownloadErrorRetryDialog(); }},
+        {"go-title", [] { return AlertDialogUtility::ShowDialogGoTitle(); }},
+        {"three-buttons",
+         [] {
+             return AlertDialogUtility::CreateAlertDialogBase("確 認", "どれにしますか？")
+                 ->AddNegativeButton("いいえ", 3)
+                 ->AddPositiveButton("あとで", 4)
+                 ->AddPositiveButton("は\u3000い", 2)
+                 ->Show();
+         }},
+    };
+    return presets;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = argc > 1 ? argv[1] : "docs/alert-dialog.png";
-    std::string assets = argc > 2 ? argv[2] : TARVIK_ASSETS_DIR;
+    // [--all] [--size WxH] OUT [ASSETS]: the yes/no dialog to OUT, or with --all
+    // OUT/<preset>.png for each ready-made dialog.
+    bool all = false;
+    int width = 1136, height = 640;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--all") {
+            all = true;
+        } else if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 ||
+                height <= 0) {
+                std::cerr << "--size takes WIDTHxHEIGHT\n";
+                return 2;
+            }
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    std::string out =
+        !positional.empty() ? positional[0] : (all ? "build/dialogs" : "docs/alert-dialog.png");
+    std::string assets = positional.size() > 1 ? positional[1] : TARVIK_ASSETS_DIR;
+    if (all) std::filesystem::create_directories(out);
     auto data = std::filesystem::temp_directory_path() / "tarvik-dialog-screenshot";
     std::filesystem::create_directories(data);
 
@@ -81,7 +89,8 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         engine::Runtime runtime(options);
-        engine::Screen::SetResolution(1136, 640);
+        Tarvik::RegisterClientTypes();
+        engine::Screen::SetResolution(width, height);
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         engine::SdlBackendOptions backEnd;
         backEnd.headless = true;
@@ -99,14 +108,23 @@ int main(int argc, char** argv) {
         Vornex::LevelManager::SetActiveEventSystem(true);
         runtime.Step(1.0f / 60);
 
-        Vornex::AlertDialog* alert = Tarvik::AlertDialogUtility::ShowDialogYesNo(
-            "確 認", "追加データをダウンロードします。\nよろしいですか？");
-        if (alert) LayOut(alert);
-        // Past the window's open animation and the blocker's fade.
-        for (int i = 0; i < 90; ++i) runtime.Step(1.0f / 60);
-        if (engine::SdlBackend::For(runtime).TakeScreenshot(out)) {
-            std::cout << "wrote " << out << '\n';
+        for (const Preset& preset : Presets()) {
+            if (!all && preset.name != std::string("yes-no")) continue;
+            Vornex::AlertDialog* alert = preset.show();
+            // Past the window's open animation and the blocker's fade.
+            for (int i = 0; i < 90; ++i) runtime.Step(1.0f / 60);
+            const std::string file =
+                all ? (std::filesystem::path(out) / (std::string(preset.name) + ".png")).string()
+                    : out;
+            if (!engine::SdlBackend::For(runtime).TakeScreenshot(file)) {
+                std::cerr << "could not write " << file << '\n';
+                status = 1;
+                break;
+            }
+            std::cout << "wrote " << file << '\n';
             status = 0;
+            if (alert) alert->Dismiss();
+            for (int i = 0; i < 60; ++i) runtime.Step(1.0f / 60);
         }
     }
     std::error_code ec;

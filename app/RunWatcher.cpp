@@ -84,15 +84,6 @@ bool RunWatcher::TapDialog() {
     for (const auto& info : top->ButtonInfoList())
         if (info.Button && (!positive || info.Id > positive->Id)) positive = &info;
     if (!positive) return true;
-    // The template lays no buttons out; give each its own place before the tap.
-    float x = -300;
-    for (const auto& info : top->ButtonInfoList()) {
-        if (!info.Button) continue;
-        auto* rect = info.Button->GetNode()->GetOrAddComponent<engine::RectTransform>();
-        rect->SetSizeDelta({150, 80});
-        rect->SetAnchoredPosition({x, -100});
-        x += 200;
-    }
     input_->Wait(1).Tap(*positive->Button->GetNode());
     return true;
 }

@@ -30,7 +30,10 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/data/PathManager.h"
+#include "framework/screens/AlertDialog.h"
+#include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelData.h"
@@ -140,6 +143,44 @@ bool DrawsMoreThanABackground(const engine::Node& view) {
     return false;
 }
 
+// Dialogs shown and not yet dismissed, the newest last.
+std::vector<Vornex::AlertDialog*> OpenDialogs() {
+    std::vector<Vornex::AlertDialog*> open;
+    for (Vornex::AlertDialog* d : engine::FindObjectsOfType<Vornex::AlertDialog>())
+        if (d->GetNode()->ActiveInHierarchy() && !d->HasDismissed()) open.push_back(d);
+    return open;
+}
+
+std::string DescribeDialog(const Vornex::AlertDialog& dialog) {
+    auto text = [](const engine::Ref<engine::Text>& t) { return t ? t->GetText() : std::string(); };
+    return "\"" + text(dialog.titleText) + "\": \"" + text(dialog.messageText) + "\"";
+}
+
+// Answers the dialogs left open as a player would: taps the only button of each, newest
+// first. A dialog that asks a question (more than one button) is not answered for the
+// player: it is returned, and nothing after it is drawn.
+Vornex::AlertDialog* CloseLeftoverDialogs(engine::Runtime& runtime, engine::ScriptedInput& input) {
+    for (int round = 0; round < 16; ++round) {
+        auto open = OpenDialogs();
+        if (open.empty()) return nullptr;
+        Vornex::AlertDialog* top = open.back();
+        if (top->ButtonInfoList().size() != 1 || !top->ButtonInfoList().front().Button) return top;
+        std::cout << "screens: answering the dialog left open " << DescribeDialog(*top) << '\n';
+        engine::Ref<Vornex::AlertDialog> ref(top);
+        // Past the window's open animation, so the tap lands where the button rests.
+        for (int i = 0; i < 30; ++i) runtime.Step(kFrame);
+        input.Tap(*top->ButtonInfoList().front().Button->GetNode());
+        RunUntil(
+            runtime, [&] { return input.IsIdle() && (!ref || ref->HasDismissed()); }, 120);
+        if (ref && !ref->HasDismissed()) return top;
+        // Past the close animation and what the answer set going.
+        RunUntil(
+            runtime, [&] { return !ref && Settled(); }, 600);
+    }
+    auto open = OpenDialogs();
+    return open.empty() ? nullptr : open.back();
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -151,6 +192,12 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
              ErrorLog& errors) {
     Shot shot{name, (dir / (name + ".png")).string(), "", ""};
     errors.Take();
+    // A dialog the screen did not open would stand over its picture.
+    if (auto open = OpenDialogs(); !open.empty()) {
+        shot.problem = "a dialog opened before it is still open: " + DescribeDialog(*open.back());
+        shot.file.clear();
+        return shot;
+    }
     try {
         if (IsPopup(name)) {
             const std::string parent = ParentOf(name);
@@ -184,6 +231,10 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
         if (shot.problem.empty()) shot.problem = "no picture was drawn";
         shot.file.clear();
     }
+    // The screen's own dialogs are in its picture; the next screen starts without them.
+    for (Vornex::AlertDialog* own : OpenDialogs()) own->Dismiss();
+    RunUntil(
+        runtime, [] { return !Vornex::AlertDialogManager::IsShow(); }, 120);
     return shot;
 }
 
@@ -368,6 +419,11 @@ int main(int argc, char** argv) {
     }
     engine::Destroy(watcherNode);
     runtime.Step(kFrame);
+    if (Vornex::AlertDialog* left = CloseLeftoverDialogs(runtime, input)) {
+        std::cerr << "screens: a dialog the login left on Home stays open: "
+                  << DescribeDialog(*left) << '\n';
+        return 1;
+    }
     for (const auto& line : errors.Take())
         std::cerr << "screens: on the way to Home: " << line << '\n';
 

@@ -1168,9 +1168,22 @@ void SdlRenderer::DrawWorld(const DrawItem& item) {
     }
 }
 
+namespace {
+
+// The pixels of a rectangle, each edge rounded on its own: rectangles that share an edge (the
+// nine parts of a sliced picture, at any scale) share its pixel boundary, with no gap between
+// them. Rounding the position and the size apart left a hairline where they met.
+SDL_Rect SnappedRect(const UprightRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x0)), y0 = static_cast<int>(std::lround(r.y0));
+    return {x0, y0, static_cast<int>(std::lround(r.x1)) - x0,
+            static_cast<int>(std::lround(r.y1)) - y0};
+}
+
+}  // namespace
+
 bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     const SDL_Color c = r.color;
-    SDL_FRect dst{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    const SDL_Rect to = SnappedRect(r);
     if (!texture) {
         if (c.a == 0) return true;
         if (FillFrame(r)) return true;
@@ -1178,15 +1191,11 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
         // A see-through fill blends faster as a copy of a kept picture of its colour.
         if (c.a < 255)
             if (SDL_Texture* solid = SolidPicture(r)) {
-                SDL_Rect to{
-                    static_cast<int>(std::lround(r.x0)), static_cast<int>(std::lround(r.y0)),
-                    static_cast<int>(std::lround(r.x1)) - static_cast<int>(std::lround(r.x0)),
-                    static_cast<int>(std::lround(r.y1)) - static_cast<int>(std::lround(r.y0))};
                 SDL_RenderCopy(renderer_, solid, nullptr, &to);
                 return true;
             }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_RenderFillRect(renderer_, &to);
         return true;
     }
     if (!(r.u0 < r.u1) || !(r.v0 < r.v1)) return false;  // flipped: triangles draw it
@@ -1199,7 +1208,8 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
     Flush();
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    if (to.w <= 0 || to.h <= 0) return true;  // narrower than half a pixel: nothing to draw
+    SDL_RenderCopy(renderer_, texture, &src, &to);
     return true;
 }
 
@@ -1282,7 +1292,12 @@ void SdlRenderer::Emit(const SDL_Vertex* v, int count, SDL_Texture* texture, boo
     if (rect) {
         // Corners clockwise from the top left: the order SDL's software renderer draws as a
         // rectangle rather than as two triangles.
-        const UprightRect& r = *rect;
+        // On whole pixels, as the rectangle path draws them: neighbours meet without a seam.
+        UprightRect r = *rect;
+        r.x0 = std::round(r.x0);
+        r.y0 = std::round(r.y0);
+        r.x1 = std::round(r.x1);
+        r.y1 = std::round(r.y1);
         vertices_.push_back({{r.x0, r.y0}, r.color, {r.u0, r.v0}});
         vertices_.push_back({{r.x1, r.y0}, r.color, {r.u1, r.v0}});
         vertices_.push_back({{r.x1, r.y1}, r.color, {r.u1, r.v1}});

@@ -1,10 +1,12 @@
 #include "framework/screens/AlertDialog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
 #include "engine/rx/Rx.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
@@ -15,6 +17,11 @@ namespace {
 constexpr int kBackKeyButtonId = static_cast<int>(AlertButtonType::No);
 constexpr const char* kCloseClip = "se_close_001";
 constexpr const char* kConfirmClip = "se_ok_001";
+// The gap between neighbouring buttons, and the least gap before buttons overflow the area.
+constexpr float kButtonSpacing = 40;
+constexpr float kMinButtonSpacing = 8;
+// No side of a button shrinks below a fingertip.
+constexpr float kMinButtonSide = 44;
 }  // namespace
 
 // ---- AlertDialogButton ----
@@ -119,14 +126,56 @@ void AlertDialog::InstantiateButton(AlertDialogButton* original, const std::stri
         throw std::logic_error("AlertDialog \"" + GetNode()->Name() +
                                "\": the template has no button to copy");
     engine::Node* copyNode = engine::Instantiate(original->GetNode(), buttonParent.Get());
-    copyNode->SetPosition(engine::Vector3::Zero());
-    copyNode->SetRotation(engine::Quaternion::Identity());
+    copyNode->SetLocalRotation(engine::Quaternion::Identity());
     copyNode->SetLocalScale(engine::Vector3::One());
     auto* copy = copyNode->GetComponent<AlertDialogButton>();
     copy->BindFromSceneNodes();
     copy->SetLabel(label);
     buttonInfoList_.push_back({id, engine::Ref<AlertDialogButton>(copy), std::move(clickAction)});
     copyNode->SetActive(true);
+    LayOutButtons();
+}
+
+void AlertDialog::LayOutButtons() {
+    struct Placed {
+        engine::RectTransform* rect;
+        engine::Vector2 size;
+    };
+    std::vector<Placed> placed;
+    for (const ButtonInfo& info : buttonInfoList_) {
+        AlertDialogButton* b = info.Button.Get();
+        if (!b) continue;
+        auto* rect = b->GetNode()->GetOrAddComponent<engine::RectTransform>();
+        // The template's size, read before the anchors change what sizeDelta means.
+        engine::Vector2 size = rect->GetRect().size();
+        placed.push_back(
+            {rect, {std::max(size.x, kMinButtonSide), std::max(size.y, kMinButtonSide)}});
+    }
+    if (placed.empty()) return;
+    const auto count = static_cast<float>(placed.size());
+    auto* area = buttonParent ? buttonParent->GetComponent<engine::RectTransform>() : nullptr;
+    const float available = area ? area->GetRect().width : 0;
+    float spacing = kButtonSpacing;
+    auto total = [&] {
+        float sum = spacing * (count - 1);
+        for (const Placed& p : placed) sum += p.size.x;
+        return sum;
+    };
+    if (available > 0 && total() > available) {
+        // Too wide for the area: narrower buttons first, then narrower gaps.
+        float fit = std::max(kMinButtonSide, (available - spacing * (count - 1)) / count);
+        for (Placed& p : placed) p.size.x = std::min(p.size.x, fit);
+        if (total() > available && count > 1)
+            spacing = std::max(kMinButtonSpacing, (available - fit * count) / (count - 1));
+    }
+    float x = -total() / 2;
+    for (Placed& p : placed) {
+        p.rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        p.rect->SetPivot({0.5f, 0.5f});
+        p.rect->SetSizeDelta(p.size);
+        p.rect->SetAnchoredPosition3D({x + p.size.x / 2, 0, 0});
+        x += p.size.x + spacing;
+    }
 }
 
 AlertDialog* AlertDialog::AddPositiveButton(const std::string& label, Action clickAction) {

@@ -114,6 +114,9 @@ private:
     int GetFreeButtonId() const;
     void InstantiateButton(AlertDialogButton* original, const std::string& label, int id,
                            Action clickAction);
+    // Side by side in the order added, centred in the button area and evenly spaced; buttons
+    // too wide for the area together are narrowed, never below a fingertip's size.
+    void LayOutButtons();
     void OnClickButton(engine::Node* buttonNode);
     engine::Task BackKeyWatcher();
     engine::Task DismissFlow();

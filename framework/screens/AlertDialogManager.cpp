@@ -87,7 +87,10 @@ void AlertDialogManager::BuildHierarchy() {
     canvasNode->SetLayer(kUiLayer);
     canvasNode->GetOrAddComponent<engine::RectTransform>();
     auto* canvas = canvasNode->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    // Screens draw on overlay canvases, and an overlay draws over whatever a camera draws: a
+    // blocker drawn through its camera would neither dim the screen nor take its taps. It sorts
+    // among the overlays instead, just below the dialog it stands under.
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas->SetWorldCamera(camera);
     auto* scaler = canvasNode->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -153,6 +156,7 @@ engine::Task AlertDialogManager::ShowBlocker() {
     engine::Canvas* canvas = blockerImageCanvas_.Get();
     if (!image || !canvas) co_return;
     image->SetEnabled(true);
+    image->SetRaycastTarget(true);
     canvas->SetEnabled(true);
 
     const float target = blockerImageColor_.a;
@@ -172,6 +176,8 @@ engine::Task AlertDialogManager::HideBlocker() {
     showBlocker_.Stop();
     engine::Image* image = blockerImage_.Get();
     if (!image || !image->Enabled()) co_return;
+    // The screen takes taps again as soon as the last dialog goes, not once the dimming has.
+    image->SetRaycastTarget(false);
     const float target = blockerImageColor_.a;
     const float hideSeconds = blockerImageHideAnimationSeconds_;
     SetBlockerImagrAlpha(target);

@@ -121,8 +121,24 @@ engine::Task TarvikPresenter::PushLevelAsCoroutine(const std::string& path, bool
     return Push(path, shouldInActive);
 }
 
+namespace {
+
+// One round of a button loop. A hidden screen (under a pop-up that hides it, or being taken
+// down) has switched its buttons off, and a click wait cannot start on a switched-off button:
+// the round waits until the screen is shown again.
+engine::Task ButtonLoopRound(engine::Ref<TarvikPresenter> self,
+                             std::function<engine::Task()> handler) {
+    while (self && !self->GetNode()->ActiveInHierarchy()) co_await engine::NextFrame();
+    if (!self) co_return;
+    engine::Task round = handler();
+    co_await std::move(round);
+}
+
+}  // namespace
+
 void TarvikPresenter::RunButtonLoop(std::function<engine::Task()> handler) {
-    engine::rx::FromCoroutine(std::move(handler))
+    engine::Ref<TarvikPresenter> self(this);
+    engine::rx::FromCoroutine([self, handler] { return ButtonLoopRound(self, handler); })
         .RepeatUntilDestroyed(this)
         .Subscribe()
         .AddTo(this);

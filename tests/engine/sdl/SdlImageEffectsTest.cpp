@@ -1,5 +1,6 @@
 // What the SDL back end draws of sliced pictures, rounded masks and text outlines, and the text
 // measure layout checks use.
+#include <cmath>
 #include <memory>
 
 #include "engine/assets/SpriteLibrary.h"
@@ -50,6 +51,42 @@ TEST_F(SdlImageEffectsTest, SlicedPictureKeepsItsBorderWidthWhenStretched) {
     EXPECT_TRUE(Near(Pixel(114, 30), kRed, 8));
     EXPECT_TRUE(Near(Pixel(86, 30), kGreen, 8));
     EXPECT_TRUE(Near(Pixel(96, 30), kRed, 8));
+}
+
+// At positions and sizes off the pixel grid (a canvas scaled to the screen), the nine parts
+// of a sliced picture still meet: no pixel inside shows what is behind. Small parts are drawn
+// as triangles, large ones as rectangles; both kinds meet each other and themselves.
+TEST_F(SdlImageEffectsTest, SlicedPartsMeetWithoutSeamsOffThePixelGrid) {
+    auto picture = std::make_shared<engine::Texture2D>(64, 64, "plain");
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, kGreen);
+    picture->Apply();
+    auto& sprites = engine::SpriteLibrary::Current();
+    sprites.Register("Kit/plain", picture);
+    struct Case {
+        float x, y, w, h;
+        float border;
+    };
+    const Case cases[] = {
+        {10.3f, 5.6f, 170.6f, 80.7f, 10.4f},
+        {7.5f, 12.5f, 181.5f, 70.5f, 12.5f},
+        {3.49f, 2.51f, 190.2f, 93.3f, 30.3f},
+        {20.7f, 20.2f, 150.45f, 60.55f, 25.6f},
+    };
+    for (const Case& c : cases) {
+        sprites.SetBorder("Kit/plain", {c.border, c.border, c.border, c.border});
+        engine::Node* canvas = MakeCanvas("Canvas");
+        auto* sliced = Fill(canvas, "Sliced", c.x, c.y, c.w, c.h, Color{1, 1, 1, 1});
+        sliced->SetSprite("Kit/plain");
+        sliced->SetType(engine::Image::Type::Sliced);
+        Draw();
+        int seams = 0;
+        for (int y = static_cast<int>(std::ceil(c.y)); y < static_cast<int>(c.y + c.h); ++y)
+            for (int x = static_cast<int>(std::ceil(c.x)); x < static_cast<int>(c.x + c.w); ++x)
+                if (!Near(Pixel(x, y), kGreen, 8)) ++seams;
+        EXPECT_EQ(seams, 0) << "at " << c.x << "," << c.y << " size " << c.w << "x" << c.h;
+        engine::DestroyImmediate(canvas);
+    }
 }
 
 TEST_F(SdlImageEffectsTest, TintMultipliesThePicture) {

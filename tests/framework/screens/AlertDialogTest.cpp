@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/framework/screens/DialogFixture.h"
 
 using Vornex::AlertDialog;
@@ -32,7 +34,6 @@ protected:
         if (log) {
             a->AddPositiveButton("act", [log](AlertDialog*) { log->push_back("act"); });
         }
-        LayOutButtons(a);
         return a->Show();
     }
     float BlockerAlpha() { return AlertDialogManager::Instance()->BlockerImage()->GetColor().a; }
@@ -54,6 +55,71 @@ TEST_F(AlertDialogs, FreeIdsFillTheGapsLeftByExplicitIds) {
     EXPECT_EQ(a->ButtonInfoList()[0].Button->labelText->GetText(), "a");
 }
 
+// Buttons stand side by side in the button area: centred, evenly spaced, apart, inside the
+// area and never smaller than a fingertip, however many there are.
+TEST_F(AlertDialogs, ButtonsAreCentredEvenlySpacedAndInsideTheirArea) {
+    for (int count : {1, 2, 3, 5, 10}) {
+        AlertDialog* a = Load();
+        for (int i = 0; i < count; ++i) {
+            if (i % 2)
+                a->AddNegativeButton("n", nullptr);
+            else
+                a->AddPositiveButton("p", nullptr);
+        }
+        a->Show();
+        rt.Step();
+        auto* area = a->buttonParent->GetComponent<engine::RectTransform>();
+        const engine::Rect bounds = area->GetRect();
+        std::vector<engine::Rect> rects;
+        for (auto& info : a->ButtonInfoList()) {
+            auto* rect = info.Button->GetNode()->GetComponent<engine::RectTransform>();
+            // The button's rectangle in the area's space.
+            engine::Vector2 centre = rect->GetNode()->LocalPosition().XY();
+            engine::Vector2 size = rect->GetRect().size();
+            rects.push_back({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y});
+        }
+        SCOPED_TRACE(std::to_string(count) + " buttons");
+        ASSERT_EQ(rects.size(), static_cast<std::size_t>(count));
+        EXPECT_NEAR(rects.front().xMin() + rects.back().xMax(), 0, 0.01f);  // centred
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_GE(rects[i].width, 44);
+            EXPECT_GE(rects[i].height, 44);
+            EXPECT_GE(rects[i].xMin(), bounds.xMin() - 0.01f);
+            EXPECT_LE(rects[i].xMax(), bounds.xMax() + 0.01f);
+            EXPECT_NEAR(rects[i].center().y, bounds.center().y, 0.01f);
+            if (i == 0) continue;
+            float gap = rects[i].xMin() - rects[i - 1].xMax();
+            EXPECT_GT(gap, 0);  // in the order added, apart
+            EXPECT_NEAR(gap, rects[1].xMin() - rects[0].xMax(), 0.01f);
+        }
+        a->Dismiss();
+        rt.StepFrames(2);
+    }
+}
+
+// The yes/no pair is tapped where it stands; each tap picks its own button.
+TEST_F(AlertDialogs, EachButtonIsTappedWhereItStandsOnEveryScreenShape) {
+    for (auto [w, h] : {std::pair{1136, 640}, {1024, 768}, {1512, 648}}) {
+        engine::Screen::SetResolution(w, h);
+        AlertDialog* a = Load()->AddNegativeButton("no", 3)->AddPositiveButton("yes", 2)->Show();
+        rt.StepFrames(30);
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        for (int index : {1, 0}) {
+            engine::Vector2 point =
+                engine::ScriptedInput::ScreenPointOf(*a->ButtonInfoList()[index].Button->GetNode());
+            EXPECT_GT(point.x, 0);
+            EXPECT_LT(point.x, w);
+            EXPECT_GT(point.y, 0);
+            EXPECT_LT(point.y, h);
+            Tap(a, index);
+            EXPECT_EQ(a->SelectedButtonId(), a->ButtonInfoList()[index].Id);
+        }
+        a->Dismiss();
+        rt.StepFrames(2);
+    }
+    engine::Screen::SetResolution(1136, 640);
+}
+
 TEST_F(AlertDialogs, FirstClickWinsAndPlaysItsSound) {
     std::vector<std::string> log;
     AlertDialog* a = YesNo(&log);
@@ -67,7 +133,6 @@ TEST_F(AlertDialogs, FirstClickWinsAndPlaysItsSound) {
 
     AlertDialog* ok = Load();
     ok->AddPositiveButton("ok", 1);
-    LayOutButtons(ok);
     ok->Show();
     Tap(ok, 0);
     EXPECT_EQ(ok->SelectedButtonId(), 1);
@@ -82,7 +147,6 @@ TEST_F(AlertDialogs, ClicksAfterDismissalAreIgnoredOnceTheDialogIsGone) {
         d->Dismiss();
         d->Dismiss();  // a second dismiss does nothing
     });
-    LayOutButtons(a);
     a->Show();
     engine::Ref<AlertDialog> ref(a);
     engine::Node* button = a->ButtonInfoList()[0].Button->GetNode();
@@ -197,14 +261,12 @@ TEST_F(AlertDialogs, InputIsOnAfterShowAndButtonsAddedLaterAreNotRaced) {
     a->Show();
     EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
     a->AddPositiveButton("late", 7);
-    LayOutButtons(a);
     Tap(a, 1);
     EXPECT_FALSE(a->SelectedButtonId());
 }
 
 TEST_F(AlertDialogs, WaitForButtonSelectEndsAtTheChoice) {
     AlertDialog* a = Load()->AddPositiveButton("a", 1);
-    LayOutButtons(a);
     a->Show();
     AlertDialog::WaitForButtonSelect wait(a);
     EXPECT_TRUE(wait.keepWaiting());
@@ -248,7 +310,7 @@ TEST_F(DialogManagerSetup, DefaultsAndTheBlockerHierarchyBuiltAtTheFirstRegistra
     EXPECT_EQ(canvas->GetNode()->Name(), "Canvas");
     EXPECT_EQ(canvas->GetNode()->Parent(), m->GetNode());
     EXPECT_EQ(canvas->GetNode()->Layer(), AlertDialogManager::kUiLayer);
-    EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceOverlay);
     EXPECT_EQ(canvas->WorldCamera(), camera);
     auto* scaler = canvas->GetNode()->GetComponent<engine::CanvasScaler>();
     ASSERT_NE(scaler, nullptr);

@@ -6,6 +6,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/framework/screens/DialogFixture.h"
 
 namespace {
@@ -46,6 +50,50 @@ TEST_F(DialogDrawn, BlockerAlphaBlendsOverTheBackground) {
     alert->Dismiss();
     rt.StepFrames(60);
     EXPECT_NEAR(renderer->ScreenPixel(5, 5).r, 255, 3);
+}
+
+// A screen drawn on an overlay canvas, as every screen's layout is: the blocker dims it and
+// takes the taps that would reach it around the dialog's window.
+TEST_F(DialogDrawn, TheBlockerCoversAnOverlayScreenAndTakesItsTaps) {
+    engine::Node* screen = engine::Node::Create("Screen");
+    screen->AddComponent<engine::Canvas>();
+    screen->AddComponent<engine::GraphicRaycaster>();
+    engine::Node* back = engine::Node::Create("Back", screen);
+    auto* backRect = back->AddComponent<engine::RectTransform>();
+    backRect->SetAnchors({0, 0}, {1, 1});
+    backRect->SetSizeDelta({0, 0});
+    back->AddComponent<engine::Image>()->SetColor({1, 1, 1, 1});
+    engine::Node* corner = engine::Node::Create("CornerButton", screen);
+    auto* rect = corner->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({30, 30});
+    corner->AddComponent<engine::Image>()->SetColor({1, 1, 1, 1});
+    int clicks = 0;
+    engine::Connection clicked =
+        corner->AddComponent<engine::Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+    rt.Step();
+    input.Tap({10, 10});
+    Play();
+    ASSERT_EQ(clicks, 1);  // the screen takes taps while no dialog stands
+
+    Vornex::AlertDialogManager::Instance()->SetBlockerImageColor({0, 0, 0, 0.4f});
+    Vornex::AlertDialog* alert = Load();
+    alert->AddPositiveButton("ok", 1)->Show();
+    rt.StepFrames(30);
+    EXPECT_NEAR(renderer->ScreenPixel(5, 5).r, 153, 3);
+    input.Tap({10, 10});
+    Play();
+    EXPECT_EQ(clicks, 1);
+
+    // While the dimming fades out after the last dialog, the screen takes taps again.
+    Vornex::AlertDialogManager::Instance()->SetBlockerImageHideAnimationSeconds(1);
+    alert->Dismiss();
+    rt.StepFrames(3);
+    ASSERT_TRUE(Vornex::AlertDialogManager::Instance()->BlockerImage()->Enabled());
+    input.Tap({10, 10});
+    Play();
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/AlertDialogLoader.h"
@@ -36,16 +35,7 @@ struct DialogFixture {
     static Vornex::AlertDialog* Load() {
         return Vornex::AlertDialogLoader::Load("CanvasPopup/00_Canvas_Popup");
     }
-    // The template's rectangles are the art's; give each button a hit area of its own.
-    static void LayOutButtons(Vornex::AlertDialog* alert) {
-        float x = -300;
-        for (auto& info : alert->ButtonInfoList()) {
-            auto* rect = info.Button->GetNode()->GetOrAddComponent<engine::RectTransform>();
-            rect->SetSizeDelta({150, 80});
-            rect->SetAnchoredPosition({x, -100});
-            x += 200;
-        }
-    }
+    // Taps the button where the dialog's own layout put it.
     void Tap(Vornex::AlertDialog* alert, int index) {
         input.Tap(*alert->ButtonInfoList().at(index).Button->GetNode());
         Play();

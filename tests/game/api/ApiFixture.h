@@ -128,12 +128,8 @@ protected:
     Vornex::AlertDialog* WaitForDialog() {
         client.RunUntil([this] { return client.TopDialog() != nullptr; }, 400000);
         Vornex::AlertDialog* top = client.TopDialog();
-        if (top) LayOutButtons(top);
         client.StepFrames(2);
         return top;
-    }
-    static void LayOutButtons(Vornex::AlertDialog* alert) {
-        tarvik_test::DialogFixture::LayOutButtons(alert);
     }
     // Steps until every transfer, dropped ones included, has ended and the frame's table
     // writes have landed.

@@ -126,7 +126,6 @@ TEST_F(Pipeline, TheRecordThroughItsStates) {
     Run(Client("StartBattle"));
     client.RunUntil([this] { return client.OpenDialogs().size() == 2; }, 400000);
     EXPECT_TRUE(LocalLastApiRepository::IsLastApiFailure());
-    LayOutButtons(client.TopDialog());
     client.StepFrames(2);
     ASSERT_TRUE(client.PressDialogButton(1));
     ASSERT_TRUE(RunUntilDone());
@@ -275,7 +274,6 @@ TEST_F(Pipeline, CallRetryApiRunsExactlyOneCallback) {
     EXPECT_EQ(client.TitleOf(*open[0]), "確 認");
     EXPECT_EQ(client.TitleOf(*open[1]), "リトライ");
     EXPECT_EQ(client.MessageOf(*open[1]), "ネットワークエラーです");
-    LayOutButtons(open[1]);
     client.StepFrames(2);
     ASSERT_TRUE(client.PressDialogButton(1));
     ASSERT_TRUE(RunUntilDone());

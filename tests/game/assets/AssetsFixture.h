@@ -90,7 +90,6 @@ protected:
     Vornex::AlertDialog* WaitForDialog() {
         client.RunUntil([this] { return client.TopDialog() != nullptr; }, kPatientFrames);
         Vornex::AlertDialog* top = client.TopDialog();
-        if (top) tarvik_test::DialogFixture::LayOutButtons(top);
         client.StepFrames(2);
         return top;
     }

@@ -48,7 +48,6 @@ protected:
         auto* dialog = client->TopDialog();
         EXPECT_EQ(client->TitleOf(*dialog), "確 認");
         EXPECT_EQ(client->MessageOf(*dialog), OtherPresenter::kTitleQuestion);
-        tarvik_test::DialogFixture::LayOutButtons(dialog);
         ASSERT_TRUE(client->PressDialogButton(buttonId));
     }
 };

@@ -61,7 +61,6 @@ TEST_F(EnoughGemsDialog, ShortPaidGemsOfferTheGemShopAndYesOpensThePurchaseFlow)
     EXPECT_EQ(alert->ButtonInfoList()[0].Button->labelText->GetText(), "いいえ");
     EXPECT_EQ(alert->ButtonInfoList()[1].Button->labelText->GetText(), "は　い");
 
-    LayOutButtons(alert);
     Tap(alert, 1);
     for (int i = 0; i < 30; ++i) rt.Step();
     EXPECT_EQ(setUps, 1);
@@ -76,7 +75,6 @@ TEST_F(EnoughGemsDialog, NoClosesTheDialogWithoutAPurchase) {
     rt.Step();
     auto* alert = Newest();
     EXPECT_EQ(alert->titleText->GetText(), "幻金石不足");
-    LayOutButtons(alert);
     Tap(alert, 0);
     for (int i = 0; i < 30; ++i) rt.Step();
     EXPECT_EQ(setUps, 0);

@@ -87,7 +87,6 @@ protected:
     Vornex::AlertDialog* WaitForDialog() {
         client.RunUntil([this] { return client.TopDialog() != nullptr; }, 4000);
         client.StepFrames(2);
-        if (auto* top = client.TopDialog()) tarvik_test::DialogFixture::LayOutButtons(top);
         return client.TopDialog();
     }
 

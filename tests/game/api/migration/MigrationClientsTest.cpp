@@ -229,7 +229,6 @@ TEST_F(MigrationClients, ExecuteWithCodeTwoAddsTheRetryAndSettlesNothing) {
     EXPECT_EQ(client.MessageOf(*open[0]), Tarvik::MigrationFailedDialog::kMessage);
     EXPECT_EQ(client.TitleOf(*open[1]), "リトライ");
     ExpectTheRecordUntouched();
-    LayOutButtons(open[1]);
     client.StepFrames(2);
     ASSERT_TRUE(client.PressDialogButton(open[1]->ButtonInfoList()[0].Id));
     ASSERT_TRUE(RunUntilDone());

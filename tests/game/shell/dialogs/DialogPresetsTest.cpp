@@ -149,7 +149,6 @@ TEST_F(DialogPresets, CreatingSwitchesInputOffUntilShow) {
 
 TEST_F(DialogPresets, YesNoAnswersAndSounds) {
     AlertDialog* a = AlertDialogUtility::ShowDialogYesNo("t", "m");
-    LayOutButtons(a);
     Back();
     EXPECT_EQ(a->SelectedButtonId(), 3);
     EXPECT_EQ(sounds, (std::vector<std::string>{"se_open_001"}));
@@ -158,7 +157,6 @@ TEST_F(DialogPresets, YesNoAnswersAndSounds) {
     EXPECT_EQ(sounds.back(), "se_ok_001");
 
     AlertDialog* ok = AlertDialogUtility::ShowDialogOk("t", "m");
-    LayOutButtons(ok);
     Tap(ok, 0);
     EXPECT_EQ(ok->SelectedButtonId(), 1);
     EXPECT_EQ(sounds.back(), "se_close_001");
@@ -179,7 +177,6 @@ TEST_F(DialogPresets, PressScalesTheButtonAndGoTitleDismissesThenGoesBack) {
     int wentToTitle = 0;
     AlertDialogUtility::SetGoTitleLevel([&wentToTitle] { ++wentToTitle; });
     AlertDialog* a = AlertDialogUtility::ShowDialogGoTitle();
-    LayOutButtons(a);
     engine::Ref<AlertDialog> ref(a);
     engine::Node* button = a->ButtonInfoList()[0].Button->GetNode();
     input.PressAndHold(engine::ScriptedInput::ScreenPointOf(*button), 12);
@@ -199,7 +196,6 @@ TEST_F(DialogPresets, WindowOpensOnShowAndTheDialogStaysUntilItsCloseAnimationEn
     animator->SetController(engine::AnimatorController::LoadFromFile(
         std::string(TARVIK_TEST_ASSETS) + "/window_animator.json"));
     a->AddPositiveButton("ok", [](AlertDialog* d) { d->Dismiss(); });
-    LayOutButtons(a);
     a->Show();
     rt.Step();  // a played state starts at the animator's next update
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(AlertDialogUtility::kOpenState));
@@ -230,7 +226,6 @@ TEST_F(DialogPresets, TheTemplateWindowOpensOnShowAndHoldsTheDialogUntilItHasClo
     EXPECT_FALSE(open.loop);
     rt.StepFrames(30);
 
-    LayOutButtons(a);
     engine::Ref<AlertDialog> ref(a);
     Tap(a, 0);
     ASSERT_TRUE(a->HasDismissed());
@@ -257,7 +252,6 @@ TEST_F(DialogPresets, AnAnimatorOnAHiddenNodeDoesNotHoldTheDialogOpen) {
         engine::AnimatorController::LoadFromFile(std::string(TARVIK_TEST_ASSETS) +
                                                  "/window_animator.json"));
     a->AddPositiveButton("ok", [](AlertDialog* d) { d->Dismiss(); });
-    LayOutButtons(a);
     a->Show();
     engine::Ref<AlertDialog> ref(a);
     Tap(a, 0);

@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/rx/Observable.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/shell/presenter/TarvikPresenter.h"
 #include "tests/game/shell/ShellUiFixture.h"
 
@@ -37,6 +38,28 @@ private:
         self->log.push_back(name + ".act");
         for (int i = 0; i < self->actFrames; ++i) co_await engine::NextFrame();
         self->log.push_back(name + ".end");
+    }
+};
+
+// A handler that waits on its button directly, not through the animated click (which waits
+// for a switched-off button to come back on).
+class DirectClickPresenter : public Tarvik::TarvikPresenter {
+    ENGINE_COMPONENT(DirectClickPresenter)
+public:
+    engine::Ref<engine::Button> startButton;
+    int clicks = 0;
+
+    void StartLoop() { SubscribeButtonLoop(&DirectClickPresenter::OnClickStartButton); }
+    engine::Task OnClickStartButton() { return Handle(engine::Ref(this)); }
+
+private:
+    static engine::Task Handle(engine::Ref<DirectClickPresenter> self) {
+        auto tapped = std::make_shared<bool>(false);
+        auto onResult = [tapped](engine::Node* node) { *tapped = node != nullptr; };
+        engine::TaskHandle click =
+            Vornex::ExTrigger::OnClickAsCoroutine(self->startButton.Get(), onResult);
+        co_await click;
+        if (self && *tapped) ++self->clicks;
     }
 };
 
@@ -123,6 +146,31 @@ TEST_F(ButtonLoop, AButtonSwitchedOffIsNotAClickAndTakesTapsWhenOnAgain) {
     Play();
     EXPECT_EQ(presenter->log, (Strings{"ok.act"}));
     EXPECT_TRUE(logs.Errors().empty());
+}
+
+// A screen hidden under a pop-up (or on its way out) switches its buttons off: its loops start
+// no click wait on them until it is shown again, and then take taps as before.
+TEST_F(ButtonLoop, AHiddenScreenStartsNoClickWaitUntilItIsShownAgain) {
+    engine::Node* title = engine::Node::Create("Title", canvas);
+    title->GetOrAddComponent<engine::RectTransform>();
+    auto* direct = title->AddComponent<DirectClickPresenter>();
+    direct->startButton = AddButton("StartButton", title);
+    rt.Step();
+    direct->StartLoop();
+    Frames(2);
+    title->SetActive(false);
+    Frames(5);
+    EXPECT_TRUE(logs.Errors().empty()) << logs.Errors().front();
+
+    title->SetActive(true);
+    Frames(2);
+    Tap(direct->startButton.Get());
+    Play();
+    EXPECT_EQ(direct->clicks, 1);
+    Tap(direct->startButton.Get());
+    Play();
+    EXPECT_EQ(direct->clicks, 2);
+    EXPECT_TRUE(logs.Errors().empty()) << logs.Errors().front();
 }
 
 TEST_F(ButtonLoop, AButtonDestroyedBeforeItsClickIsReportedNotHandled) {

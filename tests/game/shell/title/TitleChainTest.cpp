@@ -168,7 +168,6 @@ TEST_F(TitleChain, ALoginWithoutAnAccountRowShowsTheValidationDialogThatLeadsBac
     EXPECT_EQ(client->TitleOf(*dialog), Tarvik::Validation::Common::kUnknownErrorTitle);
     EXPECT_EQ(client->MessageOf(*dialog), Tarvik::Validation::Common::kUnknownErrorMessage);
     EXPECT_EQ(Without(Apis(), "GetUniqueId"), (Strings{"Launch", "Login"}));
-    tarvik_test::DialogFixture::LayOutButtons(dialog);
     ASSERT_TRUE(client->PressDialogButton(1));
     ASSERT_TRUE(client->RunUntil([this] { return TitleReady(); }, kPatientFrames));
     EXPECT_EQ(Vornex::LevelManager::LevelCount(), 1);

@@ -66,7 +66,6 @@ protected:
         client->StepFrames(2);
         auto* dialog = client->TopDialog();
         auto shown = std::make_pair(client->TitleOf(*dialog), client->MessageOf(*dialog));
-        tarvik_test::DialogFixture::LayOutButtons(dialog);
         EXPECT_TRUE(client->PressDialogButton(buttonId)) << shown.first;
         return shown;
     }
