@@ -19,7 +19,6 @@
 #include "game/gacha/GachaPresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/shell/presenter/LevelConfigFor.h"
-#include "tests/framework/screens/DialogFixture.h"
 #include "tests/game/shell/title/TitleFixture.h"
 
 namespace gacha_test {
@@ -110,7 +109,6 @@ protected:
         client->RunUntil([&] { return client->TopDialog() != nullptr; }, kPatientFrames);
         client->StepFrames(2);
         auto* dialog = client->TopDialog();
-        if (dialog) tarvik_test::DialogFixture::LayOutButtons(dialog);
         return dialog;
     }
     std::string DialogMessage() {
