@@ -147,9 +147,13 @@ void BillingService::Purchase(Product& product, const std::string& payload) {
                 return fail(PurchaseFailureReason::Unknown);
             if (!awaiting) {
                 Later([this, id] { Deliver(id); });
-            } else if (o.outcome == PurchaseOutcome::Deferred && deferred_) {
-                Later([this, productId] {
-                    if (Product* p = controller_->WithID(productId)) deferred_(*p);
+            } else {
+                const bool deferred = o.outcome == PurchaseOutcome::Deferred;
+                Later([this, productId, deferred] {
+                    Product* p = controller_ ? controller_->WithID(productId) : nullptr;
+                    if (!p) return;
+                    if (deferred && deferred_) deferred_(*p);
+                    listener_->OnPurchaseDeferred(*p);
                 });
             }
             return;

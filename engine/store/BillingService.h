@@ -46,6 +46,8 @@ public:
     virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& e) = 0;
     virtual void OnPurchaseFailed(Product& product, PurchaseFailureReason reason) = 0;
+    // A purchase whose payment is awaited (pending or deferred); it is delivered once paid.
+    virtual void OnPurchaseDeferred(Product&) {}
 };
 
 // What the store sells, by the store's own product id.

@@ -1,3 +1,5 @@
+#include "game/bridges/LocalPushManager.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/GemPurchaseEntrance.h"
 #include "game/shop/BuyGemHttpClient.h"
@@ -12,8 +14,10 @@
 #include "game/shop/ShopPresenter.h"
 
 TARVIK_REGISTER_FEATURE(shop) {
-    registry.OnApply(
-        [] { GemPurchaseEntrance::Provide([] { PurchaseManager::Initialize(true); }); });
+    registry.OnApply([] {
+        GemPurchaseEntrance::Provide([] { PurchaseManager::Initialize(true); });
+        StaminaManager::SetReminderRefresh(&LocalPushManager::UpdateLocalPush);
+    });
     registry.Screen<ShopPresenter>(LevelState::Shop, "ショップ");
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "");
     registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "");

@@ -14,6 +14,7 @@
 #include "game/api/ResultCodeType.h"
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
+#include "tests/support/world/ShopHandlers.h"
 
 namespace tarvik_test {
 
@@ -163,6 +164,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     Tarvik::RegisterAllFeatures(registrations);
     for (const auto& client : registrations.ApiClients()) Route(client.apiName);
     RegisterGameplayHandlers(*this);
+    RegisterShopHandlers(*this);
     http_.Start();
 }
 
