@@ -30,14 +30,22 @@ std::string PurchaseExtensions::GetSignature(const engine::Product& product) {
 PurchaseErrorType PurchaseExtensions::ToPurchaseErrorType(engine::PurchaseFailureReason reason) {
     using R = engine::PurchaseFailureReason;
     switch (reason) {
-        case R::PurchasingUnavailable: return PurchaseErrorType::PurchasingUnavailable;
-        case R::ExistingPurchasePending: return PurchaseErrorType::ExistingPurchasePending;
-        case R::ProductUnavailable: return PurchaseErrorType::ProductUnavailable;
-        case R::SignatureInvalid: return PurchaseErrorType::SignatureInvalid;
-        case R::UserCancelled: return PurchaseErrorType::UserCancelled;
-        case R::PaymentDeclined: return PurchaseErrorType::PaymentDeclined;
-        case R::DuplicateTransaction: return PurchaseErrorType::DuplicateTransaction;
-        case R::Unknown: return PurchaseErrorType::Unknown;
+        case R::PurchasingUnavailable:
+            return PurchaseErrorType::PurchasingUnavailable;
+        case R::ExistingPurchasePending:
+            return PurchaseErrorType::ExistingPurchasePending;
+        case R::ProductUnavailable:
+            return PurchaseErrorType::ProductUnavailable;
+        case R::SignatureInvalid:
+            return PurchaseErrorType::SignatureInvalid;
+        case R::UserCancelled:
+            return PurchaseErrorType::UserCancelled;
+        case R::PaymentDeclined:
+            return PurchaseErrorType::PaymentDeclined;
+        case R::DuplicateTransaction:
+            return PurchaseErrorType::DuplicateTransaction;
+        case R::Unknown:
+            return PurchaseErrorType::Unknown;
     }
     return PurchaseErrorType::None;
 }
@@ -46,9 +54,12 @@ PurchaseErrorType PurchaseExtensions::ToPurchaseErrorType(
     engine::InitializationFailureReason reason) {
     using R = engine::InitializationFailureReason;
     switch (reason) {
-        case R::PurchasingUnavailable: return PurchaseErrorType::PurchasingUnavailable;
-        case R::NoProductsAvailable: return PurchaseErrorType::NoProductsAvailable;
-        case R::AppNotKnown: return PurchaseErrorType::AppNotKnown;
+        case R::PurchasingUnavailable:
+            return PurchaseErrorType::PurchasingUnavailable;
+        case R::NoProductsAvailable:
+            return PurchaseErrorType::NoProductsAvailable;
+        case R::AppNotKnown:
+            return PurchaseErrorType::AppNotKnown;
     }
     return PurchaseErrorType::None;
 }

@@ -26,8 +26,9 @@ void Purchaser::Start(engine::Task task) {
 }
 
 void Purchaser::InitializePurchasing(std::shared_ptr<InitializePurchaseListener> listener) {
-    const PurchaseSettings settings =
-        settings_ ? *settings_ : settingsSource_ ? settingsSource_() : PurchaseSettings{};
+    const PurchaseSettings settings = settings_         ? *settings_
+                                      : settingsSource_ ? settingsSource_()
+                                                        : PurchaseSettings{};
     initializePurchaseListener_ = std::move(listener);
     selectedDefinitionId_.clear();
     engine::ConfigurationBuilder builder;

@@ -42,8 +42,7 @@ std::shared_ptr<BuyGemHttpClient> BuyGemHttpClient::ForProduct(const engine::Pro
 engine::Task BuyGemHttpClient::CallRetryAPI(std::shared_ptr<BuyGemHttpClient> client,
                                             engine::Product product, std::int32_t /*price*/,
                                             std::function<void()> alreadyReceived,
-                                            std::function<engine::Task()> onSuccess,
-                                            bool isRetry) {
+                                            std::function<engine::Task()> onSuccess, bool isRetry) {
     for (;;) {
         std::shared_ptr<ApiCallWait> wait = ApiCallWait::Start(client->CallAPI(isRetry));
         if (!wait->IsDone()) co_await engine::WaitFor(wait);

@@ -21,8 +21,8 @@ namespace Tarvik {
 
 namespace {
 
-using Vornex::Purchase::Purchaser;
 using Vornex::Purchase::PurchaseErrorType;
+using Vornex::Purchase::Purchaser;
 
 void Release() {
     LoadingManager::Hide();
@@ -31,7 +31,9 @@ void Release() {
 
 class EntryListener : public Vornex::Purchase::InitializePurchaseListener {
 public:
-    engine::Task DidPurchaseInitialize() override { return PurchaseManager::DidPurchaseInitialize(); }
+    engine::Task DidPurchaseInitialize() override {
+        return PurchaseManager::DidPurchaseInitialize();
+    }
     engine::Task OnInitializedFailed(PurchaseErrorType type) override {
         return PurchaseManager::OnInitializedFailed(type);
     }

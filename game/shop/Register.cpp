@@ -6,11 +6,14 @@
 #include "game/shop/BuyItemHttpClient.h"
 #include "game/shop/BuyPremiumHttpClient.h"
 #include "game/shop/CheckAvailableGemShopHttpClient.h"
+#include "game/shop/CommonAgeGroupPopupPresenter.h"
+#include "game/shop/CommonGemPresenter.h"
+#include "game/shop/CommonStaminaRecoverPresenter.h"
 #include "game/shop/DeveloperPayloadHttpClient.h"
+#include "game/shop/GemProductCellView.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/RecoverArenaPointHttpClient.h"
 #include "game/shop/RecoverStaminaHttpClient.h"
-#include "game/shop/ShopPopups.h"
 #include "game/shop/ShopPresenter.h"
 
 TARVIK_REGISTER_FEATURE(shop) {
@@ -22,6 +25,8 @@ TARVIK_REGISTER_FEATURE(shop) {
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "");
     registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "");
     registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop, "");
+
+    registry.Component<GemProductCellView>();
 
     registry.ApiClient<BuyGemHttpClient>();
     registry.ApiClient<BuyItemHttpClient>();

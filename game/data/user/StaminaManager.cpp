@@ -71,7 +71,8 @@ void StaminaManager::Advance() {
     }
     if (points > 0) {
         elapsed -= static_cast<double>(points * period);
-        lastRecoveryTime_ = lastRecoveryTime_.AddTicks(points * period * Vornex::DateTime::kTicksPerSecond);
+        lastRecoveryTime_ =
+            lastRecoveryTime_.AddTicks(points * period * Vornex::DateTime::kTicksPerSecond);
         nowStamina_ = static_cast<std::int32_t>(nowStamina_ + points);
     }
     restRecoveryTime_ = static_cast<double>(period) - elapsed;
@@ -96,9 +97,9 @@ std::string StaminaManager::GetRestRecoveryTime(const std::string& offset) {
 std::int32_t StaminaManager::GetSecondsToMaxRecovery() {
     auto& self = Current();
     if (self.nowStamina_ >= self.maxStamina_) return 0;
-    const auto elapsed = static_cast<std::int32_t>(
-        Vornex::ServerTime::Now().TicksSince(self.lastRecoveryTime_) /
-        Vornex::DateTime::kTicksPerSecond);
+    const auto elapsed =
+        static_cast<std::int32_t>(Vornex::ServerTime::Now().TicksSince(self.lastRecoveryTime_) /
+                                  Vornex::DateTime::kTicksPerSecond);
     // 32-bit arithmetic that wraps as the server's does, without signed overflow.
     const auto wide = static_cast<std::uint32_t>(self.staminaRecoverySeconds_) *
                           static_cast<std::uint32_t>(self.maxStamina_ - self.nowStamina_) -

@@ -15,7 +15,7 @@
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shop/PurchaseManager.h"
-#include "game/shop/ShopPopups.h"
+#include "game/shop/CommonStaminaRecoverPresenter.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

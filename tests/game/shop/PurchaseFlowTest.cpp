@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/store/BillingService.h"
+#include "framework/purchase/Purchaser.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
 #include "game/data/master/MasterGemShopRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "framework/purchase/Purchaser.h"
 #include "game/shop/PurchaseManager.h"
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/support/ClientHarness.h"
