@@ -14,6 +14,8 @@
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/RecoverArenaPointHttpClient.h"
 #include "game/shop/RecoverStaminaHttpClient.h"
+#include "game/shop/ShopItemCellPresenter.h"
+#include "game/shop/ShopItemListPresenter.h"
 #include "game/shop/ShopPresenter.h"
 
 TARVIK_REGISTER_FEATURE(shop) {
@@ -27,6 +29,8 @@ TARVIK_REGISTER_FEATURE(shop) {
     registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop, "");
 
     registry.Component<GemProductCellView>();
+    registry.Component<ShopItemCellPresenter>();
+    registry.Component<ShopItemListPresenter>();
 
     registry.ApiClient<BuyGemHttpClient>();
     registry.ApiClient<BuyItemHttpClient>();
