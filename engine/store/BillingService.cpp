@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -53,6 +54,8 @@ void StoreController::ConfirmPendingPurchase(Product* product) {
 }
 
 BillingService::BillingService(Runtime& runtime) : runtime_(runtime) {
+    std::random_device random;
+    deviceToken_ = std::to_string(random() % 9000 + 1000) + std::to_string(random() % 9000 + 1000);
     Load();
 }
 
@@ -138,7 +141,8 @@ void BillingService::Purchase(Product& product, const std::string& payload) {
         case PurchaseOutcome::Success:
         case PurchaseOutcome::Pending:
         case PurchaseOutcome::Deferred: {
-            std::string id = "GPA.0000-" + std::to_string(nextTransaction_);
+            // Order ids are unique across devices, as a store's are.
+            std::string id = "GPA." + deviceToken_ + "-" + std::to_string(nextTransaction_);
             bool awaiting = o.outcome != PurchaseOutcome::Success;
             auto next = transactions_;
             next.push_back(Transaction{id, productId, MakeReceipt(product, id, payload), awaiting});

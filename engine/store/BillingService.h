@@ -151,6 +151,7 @@ private:
     bool initialized_ = false;
     std::vector<Transaction> transactions_;
     std::uint64_t nextTransaction_ = 1;
+    std::string deviceToken_;
     std::vector<std::function<void()>> queue_;
 };
 

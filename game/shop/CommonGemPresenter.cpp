@@ -37,7 +37,18 @@ engine::Task CommonGemPresenter::ViewDidLoad() {
 engine::Task CommonGemPresenter::ViewDidCreate() {
     SubscribeButtonLoop(&CommonGemPresenter::OnClickCloseButton);
     SubscribeButtonLoop(&CommonGemPresenter::OnClickLawButton);
+    ArmCells();
     return {};
+}
+
+// A cell's tap loop runs on the cell, so it ends with it; it starts once the view stands.
+void CommonGemPresenter::ArmCells() {
+    if (!GetNode()->ActiveInHierarchy()) return;
+    for (auto& cell : cells_)
+        if (cell && !armed_.contains(cell.Get())) {
+            armed_.insert(cell.Get());
+            cell->StartCoroutine(CellLoop(engine::Ref<CommonGemPresenter>(this), cell));
+        }
 }
 
 engine::Task CommonGemPresenter::RefreshView() {
@@ -63,9 +74,11 @@ engine::Task CommonGemPresenter::RefreshView() {
     for (auto& cell : cells_)
         if (cell) engine::Destroy(cell->GetNode());
     cells_.clear();
+    armed_.clear();
     GemProductCellView* cellTemplate = gemProductCellView.Get();
     engine::Node* content = gemListScroller.Get();
     const auto products = Vornex::Purchase::Purchaser::Instance().GetProductList();
+    if (auto* empty = emptyText.Get()) empty->SetActive(true);
     if (!cellTemplate || !content || products.empty()) return {};
     for (const auto& row : masterGemShopList_) {
         auto product = std::find_if(products.begin(), products.end(), [&](const auto& p) {
@@ -74,10 +87,10 @@ engine::Task CommonGemPresenter::RefreshView() {
         if (product == products.end()) continue;  // a row the store does not sell
         GemProductCellView* cell = engine::Instantiate(cellTemplate, content);
         cell->SetData(GemShopData(*product));
-        engine::Ref<GemProductCellView> ref(cell);
-        cells_.push_back(ref);
-        cell->StartCoroutine(CellLoop(engine::Ref<CommonGemPresenter>(this), ref));
+        cells_.emplace_back(cell);
     }
+    ArmCells();
+    if (auto* empty = emptyText.Get()) empty->SetActive(cells_.empty());
     return {};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ public:
           totalFreeCurrencyText(other.totalFreeCurrencyText),
           totalPaidCurrencyText(other.totalPaidCurrencyText),
           gemListScroller(other.gemListScroller),
-          gemProductCellView(other.gemProductCellView) {}
+          gemProductCellView(other.gemProductCellView),
+          emptyText(other.emptyText) {}
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(closeButton);
         map.Remap(lawButton);
@@ -36,6 +38,7 @@ public:
         map.Remap(totalPaidCurrencyText);
         map.Remap(gemListScroller);
         map.Remap(gemProductCellView);
+        map.Remap(emptyText);
     }
 
     engine::Ref<engine::Button> closeButton;
@@ -46,6 +49,8 @@ public:
     engine::Ref<engine::Node> gemListScroller;
     // The cell template, kept hidden itself.
     engine::Ref<GemProductCellView> gemProductCellView;
+    // Shown while no pack can be bought.
+    engine::Ref<engine::Node> emptyText;
 
     engine::Task ViewDidLoad() override;
     engine::Task ViewDidCreate() override;
@@ -59,7 +64,7 @@ public:
     engine::Task OnClickLawButton();
 
     VORNEX_PRESENTER_FIELDS(CommonGemPresenter, closeButton, lawButton, totalFreeCurrencyText,
-                            totalPaidCurrencyText, gemListScroller, gemProductCellView)
+                            totalPaidCurrencyText, gemListScroller, gemProductCellView, emptyText)
 
 private:
     static engine::Task Close(engine::Ref<CommonGemPresenter> self);
@@ -67,7 +72,10 @@ private:
     static engine::Task CellLoop(engine::Ref<CommonGemPresenter> self,
                                  engine::Ref<GemProductCellView> cell);
 
+    void ArmCells();
+
     bool bound_ = false;
+    std::set<const GemProductCellView*> armed_;
     std::vector<std::shared_ptr<MasterGemShopEntity>> masterGemShopList_;
     std::vector<engine::Ref<GemProductCellView>> cells_;
 };

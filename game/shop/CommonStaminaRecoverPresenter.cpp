@@ -44,6 +44,8 @@ void CommonStaminaRecoverPresenter::Bind() {
 
 engine::Task CommonStaminaRecoverPresenter::ViewDidLoad() {
     Bind();
+    // Opened without the hook (a plain push): as from the header's button.
+    if (!armed_) return Initialize(true);
     return {};
 }
 

@@ -113,7 +113,7 @@ engine::Task GemPurchase::Credit(std::shared_ptr<GemPurchase> self, engine::Prod
     const std::int64_t gemShopId = row ? row->Id() : 0;
     auto alreadyReceived = [] {
         Release();
-        AlertDialogUtility::ShowDialogOk(kConfirmTitle, kAlreadyReceivedMessage);
+        AlertDialogUtility::ShowDialogOkWithoutReturn(kConfirmTitle, kAlreadyReceivedMessage);
     };
     auto onSuccess = [product, beforePaidGem, beforeFreeGem]() {
         return OnCredited(product, beforePaidGem, beforeFreeGem);
@@ -145,7 +145,7 @@ engine::Task GemPurchase::Failed(PurchaseErrorType type) {
     Release();
     if (type == PurchaseErrorType::PurchasingUnavailable ||
         type == PurchaseErrorType::UserCancelled || type == PurchaseErrorType::Unknown) {
-        AlertDialogUtility::ShowDialogOk(kConfirmTitle, kCancelledMessage);
+        AlertDialogUtility::ShowDialogOkWithoutReturn(kConfirmTitle, kCancelledMessage);
         co_return;
     }
     co_await DialogWait::ShowOk(kFailedTitle, kFailedMessage);
@@ -155,7 +155,7 @@ engine::Task GemPurchase::Failed(PurchaseErrorType type) {
 
 engine::Task GemPurchase::OnPurchaseDeferred(engine::Product) {
     Release();
-    AlertDialogUtility::ShowDialogOk(kConfirmTitle, kAwaitedMessage);
+    AlertDialogUtility::ShowDialogOkWithoutReturn(kConfirmTitle, kAwaitedMessage);
     return {};
 }
 

@@ -63,7 +63,7 @@ void PurchaseManager::Initialize(bool isShowGemView) {
     }
     if (engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable) {
         Release();
-        AlertDialogUtility::ShowDialogOk(kErrorTitle, kNoNetworkMessage);
+        AlertDialogUtility::ShowDialogOkWithoutReturn(kErrorTitle, kNoNetworkMessage);
         return;
     }
     ++self.storeSetUpCount_;
@@ -108,7 +108,7 @@ engine::Task PurchaseManager::DidPurchaseInitialize() {
 engine::Task PurchaseManager::OnInitializedFailed(PurchaseErrorType type) {
     Release();
     if (type != PurchaseErrorType::None)
-        AlertDialogUtility::ShowDialogOk(kErrorTitle, kInitializeFailedMessage);
+        AlertDialogUtility::ShowDialogOkWithoutReturn(kErrorTitle, kInitializeFailedMessage);
     return {};
 }
 

@@ -48,8 +48,8 @@ public:
         map.Remap(itemTimeLeftText);
     }
 
-    VORNEX_BIND_FIELDS(ShopItemCellPresenter, itemImage, itemNameText, itemPriceText,
-                       itemLimitQty, itemLimitQtyText, buyButton, itemTimeLeftText)
+    VORNEX_BIND_FIELDS(ShopItemCellPresenter, itemImage, itemNameText, itemPriceText, itemLimitQty,
+                       itemLimitQtyText, buyButton, itemTimeLeftText)
 
 private:
     std::shared_ptr<MasterItemShopEntity> masterItemShopEntity_;

@@ -30,27 +30,36 @@ void SetTabSprite(engine::Button* tab, const char* sprite) {
 
 std::string ExShopCategoryType::ShopName(ShopCategoryType category) {
     switch (static_cast<int>(category)) {
-        case 1: return "通常ショップ";
-        case 2: return "限定ショップ";
-        case 3: return "段位ショップ";
+        case 1:
+            return "通常ショップ";
+        case 2:
+            return "限定ショップ";
+        case 3:
+            return "段位ショップ";
     }
     return {};
 }
 
 ShopItemListPresenter* ShopPresenter::ListOf(ShopCategoryType category) const {
     switch (static_cast<int>(category)) {
-        case 1: return defaultShopItemListPresenter.Get();
-        case 2: return limitedShopItemListPresenter.Get();
-        case 3: return rankUpShopItemListPresenter.Get();
+        case 1:
+            return defaultShopItemListPresenter.Get();
+        case 2:
+            return limitedShopItemListPresenter.Get();
+        case 3:
+            return rankUpShopItemListPresenter.Get();
     }
     return nullptr;
 }
 
 engine::Button* ShopPresenter::TabOf(ShopCategoryType category) const {
     switch (static_cast<int>(category)) {
-        case 1: return defaultButton.Get();
-        case 2: return limitedButton.Get();
-        case 3: return rankUpButton.Get();
+        case 1:
+            return defaultButton.Get();
+        case 2:
+            return limitedButton.Get();
+        case 3:
+            return rankUpButton.Get();
     }
     return nullptr;
 }
@@ -62,8 +71,6 @@ engine::Task ShopPresenter::ViewDidLoad() {
         if (ShopItemListPresenter* list = ListOf(c)) {
             list->Bind();
             list->Initialize(c);
-            for (const auto& cell : list->Cells())
-                cell->StartCoroutine(CellLoop(engine::Ref(this), cell));
         }
     }
     // The requested tab shows selected whatever the layout's look; another value selects none.
@@ -78,6 +85,12 @@ engine::Task ShopPresenter::ViewDidCreate() {
     SubscribeButtonLoop(&ShopPresenter::OnClickDefaultButton);
     SubscribeButtonLoop(&ShopPresenter::OnClickLimitedButton);
     SubscribeButtonLoop(&ShopPresenter::OnClickRankUpButton);
+    // Each cell's buy loop runs on the cell, so it ends with it.
+    for (ShopCategoryType c :
+         {ShopCategoryType::Default, ShopCategoryType::Limited, ShopCategoryType::Rankup})
+        if (ShopItemListPresenter* list = ListOf(c))
+            for (const auto& cell : list->Cells())
+                if (cell) cell->StartCoroutine(CellLoop(engine::Ref(this), cell));
     return {};
 }
 
@@ -135,7 +148,8 @@ engine::Task ShopPresenter::CellLoop(engine::Ref<ShopPresenter> self,
 
 engine::Task ShopPresenter::Buy(std::shared_ptr<MasterItemShopEntity> offer) {
     if (offer->IsLimitReached()) {
-        co_await DialogWait::ShowOk("数量制限アイテム", "購入数量制限アイテムの\n購入上限に達しました");
+        co_await DialogWait::ShowOk("数量制限アイテム",
+                                    "購入数量制限アイテムの\n購入上限に達しました");
         co_return;
     }
     // Tested at the press: an offer whose period ended while the shop was open stays listed.
@@ -145,8 +159,8 @@ engine::Task ShopPresenter::Buy(std::shared_ptr<MasterItemShopEntity> offer) {
     }
     if (!ItemShopGemCheck::EnoughGems(*offer)) co_return;
     auto yes = std::make_shared<bool>(false);
-    co_await DialogWait::ShowYesNo("購入確認", ShopItemCellPresenter::PurchaseConfirmMessage(*offer),
-                                   yes);
+    co_await DialogWait::ShowYesNo("購入確認",
+                                   ShopItemCellPresenter::PurchaseConfirmMessage(*offer), yes);
     if (!*yes) co_return;
     auto bought = std::make_shared<bool>(false);
     auto onSuccess = [bought](std::shared_ptr<ApiCallWait>) -> engine::Task {
@@ -156,8 +170,8 @@ engine::Task ShopPresenter::Buy(std::shared_ptr<MasterItemShopEntity> offer) {
     auto client = std::make_shared<BuyItemHttpClient>(offer->Id());
     co_await client->CallRetryAPI(onSuccess);
     if (!*bought) co_return;
-    co_await DialogWait::ShowOk("購入完了", offer->Name().value_or("") +
-                                                "を購入しました\nプレゼントボックスへ送られます");
+    co_await DialogWait::ShowOk(
+        "購入完了", offer->Name().value_or("") + "を購入しました\nプレゼントボックスへ送られます");
     PlaySound(Vornex::ExRandom::Range(10) == 0 ? SoundNameEnum::CvIdol1026Buy2
                                                : SoundNameEnum::CvIdol1025Buy1);
     co_await Vornex::LevelManager::RefreshForeFrontMainLevel();

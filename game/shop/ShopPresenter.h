@@ -76,14 +76,17 @@ public:
     // three.
     engine::Button* SelectedTab() const { return lastTab_.Get(); }
 
-    engine::Task OnClickDefaultButton() { return Tab(engine::Ref(this), ShopCategoryType::Default); }
-    engine::Task OnClickLimitedButton() { return Tab(engine::Ref(this), ShopCategoryType::Limited); }
+    engine::Task OnClickDefaultButton() {
+        return Tab(engine::Ref(this), ShopCategoryType::Default);
+    }
+    engine::Task OnClickLimitedButton() {
+        return Tab(engine::Ref(this), ShopCategoryType::Limited);
+    }
     engine::Task OnClickRankUpButton() { return Tab(engine::Ref(this), ShopCategoryType::Rankup); }
 
     VORNEX_PRESENTER_FIELDS(ShopPresenter, defaultButton, limitedButton, rankUpButton,
                             defaultShopItemListPresenter, limitedShopItemListPresenter,
-                            rankUpShopItemListPresenter, heldPaidCurrencyText,
-                            heldFreeCurrencyText)
+                            rankUpShopItemListPresenter, heldPaidCurrencyText, heldFreeCurrencyText)
 
 private:
     static engine::Task Tab(engine::Ref<ShopPresenter> self, ShopCategoryType category);
