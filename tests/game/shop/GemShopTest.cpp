@@ -162,6 +162,12 @@ TEST_F(GemShop, EachAgeBracketBuysWithinItsMonthlyLimit) {
         }
         // Confirmed at the store only after the credit; nothing stays open either way.
         EXPECT_TRUE(Store().OpenTransactions().empty());
+        // No transaction id or receipt reaches the log.
+        for (const auto& lines : {client->log.Errors(), client->log.Warnings()})
+            for (const std::string& line : lines) {
+                EXPECT_EQ(line.find("GPA."), std::string::npos) << line;
+                EXPECT_EQ(line.find("Payload"), std::string::npos) << line;
+            }
         EXPECT_TRUE(InputOn());
         ASSERT_TRUE(client->PressDialogButton(1));
         client->StepFrames(30);
