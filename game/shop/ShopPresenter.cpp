@@ -85,12 +85,13 @@ engine::Task ShopPresenter::ViewDidCreate() {
     SubscribeButtonLoop(&ShopPresenter::OnClickDefaultButton);
     SubscribeButtonLoop(&ShopPresenter::OnClickLimitedButton);
     SubscribeButtonLoop(&ShopPresenter::OnClickRankUpButton);
-    // Each cell's buy loop runs on the cell, so it ends with it.
+    // The buy loops run on the shop (a hidden tab's cells cannot run tasks); each ends with
+    // its cell.
     for (ShopCategoryType c :
          {ShopCategoryType::Default, ShopCategoryType::Limited, ShopCategoryType::Rankup})
         if (ShopItemListPresenter* list = ListOf(c))
             for (const auto& cell : list->Cells())
-                if (cell) cell->StartCoroutine(CellLoop(engine::Ref(this), cell));
+                if (cell) StartCoroutine(CellLoop(engine::Ref(this), cell));
     return {};
 }
 
