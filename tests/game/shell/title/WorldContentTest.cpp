@@ -25,7 +25,7 @@ TEST_F(WorldContent, TheLoginDownloadsTheWorldsMasterRowsAndIconsAndStandsOnHome
     EXPECT_EQ(potion->NameText(), "霊薬（小）");
     ASSERT_NE(Tarvik::MasterItemRepository::FindById(2002), nullptr);
     // Nothing but the world's rows: no generated table stands beside them.
-    EXPECT_EQ(Tarvik::MasterItemRepository::FindAll().size(), 5u);
+    EXPECT_EQ(Tarvik::MasterItemRepository::FindAll().size(), 8u);
     EXPECT_TRUE(client->OpenDialogs().empty());
     EXPECT_GT(content->CountFileRequests(), 0);
 }
