@@ -127,13 +127,7 @@ engine::Task GemPurchase::Credit(std::shared_ptr<GemPurchase> self, engine::Prod
 
 engine::Task GemPurchase::OnCredited(engine::Product product, std::int64_t beforePaidGem,
                                      std::int64_t beforeFreeGem) {
-    Release();
-    Purchaser::ConfirmPendingPurchase(product);
-    co_await DialogWait::ShowOk(
-        PurchaseManager::kResultTitle,
-        UserItemRepository::PurchasedConfirmMessage(beforePaidGem, beforeFreeGem,
-                                                    UserItemRepository::PaidGemQuantity(),
-                                                    UserItemRepository::FreeGemQuantity()));
+    co_await PurchaseManager::ShowCredited(product, beforePaidGem, beforeFreeGem);
     co_await Vornex::LevelManager::RefreshAllView();
 }
 

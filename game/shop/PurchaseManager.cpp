@@ -142,13 +142,19 @@ engine::Task PurchaseManager::ConsumePendingPurchase(engine::Product product) {
 
 engine::Task PurchaseManager::OnSuccess(engine::Product product, std::int64_t beforePaidGem,
                                         std::int64_t beforeFreeGem) {
+    co_await ShowCredited(product, beforePaidGem, beforeFreeGem);
+    PushGemShopLevel();
+}
+
+engine::Task PurchaseManager::ShowCredited(engine::Product product, std::int64_t beforePaidGem,
+                                           std::int64_t beforeFreeGem) {
     Release();
+    // Closed at the store only now that the server has credited it.
     Purchaser::ConfirmPendingPurchase(product);
     co_await DialogWait::ShowOk(
         kResultTitle, UserItemRepository::PurchasedConfirmMessage(
                           beforePaidGem, beforeFreeGem, UserItemRepository::PaidGemQuantity(),
                           UserItemRepository::FreeGemQuantity()));
-    PushGemShopLevel();
 }
 
 }  // namespace Tarvik

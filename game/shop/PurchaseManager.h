@@ -44,6 +44,11 @@ public:
     // How often the store start was reached.
     int StoreSetUpCount() const { return storeSetUpCount_; }
 
+    // After the server's credit: input back, the store transaction confirmed, and the result
+    // dialog with the gems before and now; ends when it is dismissed.
+    static engine::Task ShowCredited(engine::Product product, std::int64_t beforePaidGem,
+                                     std::int64_t beforeFreeGem);
+
     // ---- the store's outcome ----
     static engine::Task DidPurchaseInitialize();
     static engine::Task OnInitializedFailed(Vornex::Purchase::PurchaseErrorType type);
