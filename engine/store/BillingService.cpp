@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -53,6 +54,8 @@ void StoreController::ConfirmPendingPurchase(Product* product) {
 }
 
 BillingService::BillingService(Runtime& runtime) : runtime_(runtime) {
+    std::random_device random;
+    deviceToken_ = std::to_string(random() % 9000 + 1000) + std::to_string(random() % 9000 + 1000);
     Load();
 }
 
@@ -138,7 +141,8 @@ void BillingService::Purchase(Product& product, const std::string& payload) {
         case PurchaseOutcome::Success:
         case PurchaseOutcome::Pending:
         case PurchaseOutcome::Deferred: {
-            std::string id = "GPA.0000-" + std::to_string(nextTransaction_);
+            // Order ids are unique across devices, as a store's are.
+            std::string id = "GPA." + deviceToken_ + "-" + std::to_string(nextTransaction_);
             bool awaiting = o.outcome != PurchaseOutcome::Success;
             auto next = transactions_;
             next.push_back(Transaction{id, productId, MakeReceipt(product, id, payload), awaiting});
@@ -147,9 +151,13 @@ void BillingService::Purchase(Product& product, const std::string& payload) {
                 return fail(PurchaseFailureReason::Unknown);
             if (!awaiting) {
                 Later([this, id] { Deliver(id); });
-            } else if (o.outcome == PurchaseOutcome::Deferred && deferred_) {
-                Later([this, productId] {
-                    if (Product* p = controller_->WithID(productId)) deferred_(*p);
+            } else {
+                const bool deferred = o.outcome == PurchaseOutcome::Deferred;
+                Later([this, productId, deferred] {
+                    Product* p = controller_ ? controller_->WithID(productId) : nullptr;
+                    if (!p) return;
+                    if (deferred && deferred_) deferred_(*p);
+                    listener_->OnPurchaseDeferred(*p);
                 });
             }
             return;

@@ -46,6 +46,8 @@ public:
     virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& e) = 0;
     virtual void OnPurchaseFailed(Product& product, PurchaseFailureReason reason) = 0;
+    // A purchase whose payment is awaited (pending or deferred); it is delivered once paid.
+    virtual void OnPurchaseDeferred(Product&) {}
 };
 
 // What the store sells, by the store's own product id.
@@ -149,6 +151,7 @@ private:
     bool initialized_ = false;
     std::vector<Transaction> transactions_;
     std::uint64_t nextTransaction_ = 1;
+    std::string deviceToken_;
     std::vector<std::function<void()>> queue_;
 };
 

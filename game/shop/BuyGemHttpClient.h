@@ -2,8 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/store/Product.h"
+#include "engine/task/Task.h"
 
 #include "game/api/ClientSteps.h"
 #include "game/api/TarvikHttpClient.h"
@@ -20,7 +25,19 @@ public:
           purchaceInfo(std::move(purchaceInfo)),
           signature(std::move(signature)),
           gemShopId(gemShopId) {}
+    // The call for a purchased store product: its receipt without backslashes, the store's
+    // purchase data and signature from the receipt.
+    static std::shared_ptr<BuyGemHttpClient> ForProduct(const engine::Product& product,
+                                                        std::int64_t gemShopId);
     std::string ApiName() const override { return "BuyGem"; }
+
+    // Credits the purchase: success runs onSuccess; a payment the server already received
+    // confirms the store transaction and runs alreadyReceived; a lost connection offers the
+    // retry and calls again; any other refusal ends with the transaction still open.
+    static engine::Task CallRetryAPI(std::shared_ptr<BuyGemHttpClient> client,
+                                     engine::Product product, std::int32_t price,
+                                     std::function<void()> alreadyReceived,
+                                     std::function<engine::Task()> onSuccess, bool isRetry);
 
 protected:
     engine::JsonDict RequestData() const override {

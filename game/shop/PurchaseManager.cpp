@@ -1,19 +1,13 @@
 #include "game/shop/PurchaseManager.h"
 
-#include <algorithm>
 #include <charconv>
 #include <memory>
-#include <optional>
 
-#include "engine/core/Log.h"
-#include "engine/json/Json.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/runtime/Runtime.h"
-#include "framework/screens/AlertDialog.h"
+#include "framework/purchase/Purchaser.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
-#include "game/api/ApiCallWait.h"
-#include "game/api/TarvikException.h"
 #include "game/data/master/MasterGemShopRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
@@ -27,42 +21,23 @@ namespace Tarvik {
 
 namespace {
 
-engine::BillingService& Store() {
-    return engine::Runtime::Get().Service<engine::BillingService>();
-}
-
-// The text under key in a JSON object text; empty when it is not there.
-std::string TextIn(const std::string& json, const char* key) {
-    try {
-        engine::JsonValue value = engine::Json::Parse(json);
-        if (const auto& dict = value.AsDict(); dict)
-            if (const auto* found = dict->Find(key); found && found->IsString())
-                return found->AsString();
-    } catch (const std::exception&) {
-    }
-    return {};
-}
-
-std::string WithoutBackslashes(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
-    return text;
-}
-
-// The server's result code of a failed call; none for a transport failure.
-std::optional<ResultCodeType> ResultCodeOf(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const TarvikException& e) {
-        return e.ResultCode();
-    } catch (...) {
-    }
-    return std::nullopt;
-}
+using Vornex::Purchase::PurchaseErrorType;
+using Vornex::Purchase::Purchaser;
 
 void Release() {
     LoadingManager::Hide();
     Vornex::LevelManager::SetActiveEventSystem(true);
 }
+
+class EntryListener : public Vornex::Purchase::InitializePurchaseListener {
+public:
+    engine::Task DidPurchaseInitialize() override {
+        return PurchaseManager::DidPurchaseInitialize();
+    }
+    engine::Task OnInitializedFailed(PurchaseErrorType type) override {
+        return PurchaseManager::OnInitializedFailed(type);
+    }
+};
 
 }  // namespace
 
@@ -88,7 +63,7 @@ void PurchaseManager::Initialize(bool isShowGemView) {
     }
     if (engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable) {
         Release();
-        AlertDialogUtility::ShowDialogOk(kErrorTitle, kNoNetworkMessage);
+        AlertDialogUtility::ShowDialogOkWithoutReturn(kErrorTitle, kNoNetworkMessage);
         return;
     }
     ++self.storeSetUpCount_;
@@ -96,16 +71,19 @@ void PurchaseManager::Initialize(bool isShowGemView) {
         self.storeSetUp_();
         return;
     }
-    self.InitializePurchasing();
+    InitializePurchasing();
 }
 
 void PurchaseManager::InitializePurchasing() {
-    // The packs the store sells are the gem shop rows' products.
-    engine::ConfigurationBuilder builder;
-    for (const auto& row : MasterGemShopRepository::FindAll())
-        if (row && row->ProductId() && !row->ProductId()->empty())
-            builder.AddProduct(*row->ProductId(), engine::ProductType::Consumable);
-    Store().Initialize(*this, builder);
+    // Unless the app set its products, the store sells the gem shop rows' products.
+    Purchaser::Instance().SetSettingsSource([] {
+        Vornex::Purchase::PurchaseSettings settings;
+        for (const auto& row : MasterGemShopRepository::FindAll())
+            if (row && row->ProductId() && !row->ProductId()->empty())
+                settings.consumableProductInfos.push_back({*row->ProductId(), "", ""});
+        return settings;
+    });
+    Purchaser::Instance().InitializePurchasing(std::make_shared<EntryListener>());
 }
 
 std::int64_t PurchaseManager::GemShopIdOf(const std::string& productId) {
@@ -118,34 +96,20 @@ std::int64_t PurchaseManager::GemShopIdOf(const std::string& productId) {
     return id;
 }
 
-void PurchaseManager::OnInitialized(engine::StoreController& controller) {
-    // A paid purchase never confirmed comes back with its transaction and receipt.
-    for (const engine::Product& product : controller.All()) {
-        if (product.transactionID.empty() || !product.hasReceipt) continue;
-        Vornex::LevelManager::Get().StartCoroutine(ConsumePendingPurchase(product.definitionId));
-        return;
+engine::Task PurchaseManager::DidPurchaseInitialize() {
+    auto pending = Purchaser::Instance().GetPendingProductList();
+    if (pending.empty()) {
+        PushGemShopLevel();
+        co_return;
     }
-    PushGemShopLevel();
+    co_await ConsumePendingPurchase(pending.front());
 }
 
-void PurchaseManager::OnInitializeFailed(engine::InitializationFailureReason) {
+engine::Task PurchaseManager::OnInitializedFailed(PurchaseErrorType type) {
     Release();
-    AlertDialogUtility::ShowDialogOk(kErrorTitle, kInitializeFailedMessage);
-}
-
-engine::PurchaseProcessingResult PurchaseManager::ProcessPurchase(
-    const engine::PurchaseEventArgs&) {
-    return engine::PurchaseProcessingResult::Pending;
-}
-
-void PurchaseManager::OnPurchaseFailed(engine::Product& product, engine::PurchaseFailureReason) {
-    engine::Log::Warning("store: the purchase of " + product.definitionId + " failed");
-}
-
-void PurchaseManager::ConfirmPendingPurchase(const std::string& definitionId) {
-    if (auto* controller = Store().Controller())
-        if (engine::Product* product = controller->WithID(definitionId))
-            controller->ConfirmPendingPurchase(product);
+    if (type != PurchaseErrorType::None)
+        AlertDialogUtility::ShowDialogOkWithoutReturn(kErrorTitle, kInitializeFailedMessage);
+    return {};
 }
 
 void PurchaseManager::PushGemShopLevel() {
@@ -158,60 +122,35 @@ void PurchaseManager::PushGemShopLevel() {
         Vornex::LevelManager::PushSubLevel(config);
 }
 
-engine::Task PurchaseManager::ConsumePendingPurchase(std::string definitionId) {
-    auto* controller = Store().Controller();
-    engine::Product* product = controller ? controller->WithID(definitionId) : nullptr;
-    if (!product) {
-        PushGemShopLevel();
-        co_return;
-    }
+engine::Task PurchaseManager::ConsumePendingPurchase(engine::Product product) {
     const std::int64_t beforeFreeGem = UserItemRepository::FreeGemQuantity();
     const std::int64_t beforePaidGem = UserItemRepository::PaidGemQuantity();
-    auto row = MasterGemShopRepository::FindById(GemShopIdOf(definitionId));
-    if (!row || !row->IsWithinSalePeriod()) {
-        // The transaction stays open for a later entry.
-        Release();
-        AlertDialogUtility::ShowDialogGoTitle(row ? kOutOfSaleMessage : kUnknownPackMessage);
-        co_return;
-    }
-    const std::string payload = TextIn(product->receipt, "Payload");
-    auto client = std::make_shared<BuyGemHttpClient>(
-        definitionId, WithoutBackslashes(product->receipt), TextIn(payload, "json"),
-        TextIn(payload, "signature"), row->Id());
-    bool isRetry = false;
-    for (;;) {
-        std::shared_ptr<ApiCallWait> wait = ApiCallWait::Start(client->CallAPI(isRetry));
-        if (!wait->IsDone()) co_await engine::WaitFor(wait);
-        if (!wait->IsFailed()) {
-            Release();
-            ConfirmPendingPurchase(definitionId);
-            co_await ShowResult(beforePaidGem, beforeFreeGem);
-            PushGemShopLevel();
-            co_return;
-        }
-        auto code = ResultCodeOf(wait->Error());
-        if (code == ResultCodeType::PaymentAlreadyReceived) {
-            // Credited before: only the store still held it.
-            ConfirmPendingPurchase(definitionId);
-            PushGemShopLevel();
-            co_return;
-        }
-        if (code && *code != ResultCodeType::NetworkConnectionFailed) {
-            // The client's dialog is shown; the transaction stays open.
-            Release();
-            co_return;
-        }
-        Release();
-        engine::Ref<Vornex::AlertDialog> dialog(AlertDialogUtility::ShowHttpErrorRetryDialog(
-            TarvikHttpClient::GetErrorMessage(wait->Error())));
-        auto pressed = Vornex::AlertDialog::WaitForSelect(dialog.Get());
-        co_await pressed;
-        if (dialog) dialog->Dismiss();
-        isRetry = true;
-    }
+    // A paid purchase is credited even when its pack is gone or out of its period: the
+    // server decides from the receipt, and the player never loses what was paid.
+    const std::int64_t gemShopId = GemShopIdOf(product.definitionId);
+    auto row = MasterGemShopRepository::FindById(gemShopId);
+    const std::int32_t price = row ? row->Price() : 0;
+    auto onSuccess = [product, beforePaidGem, beforeFreeGem]() {
+        return OnSuccess(product, beforePaidGem, beforeFreeGem);
+    };
+    co_await BuyGemHttpClient::CallRetryAPI(BuyGemHttpClient::ForProduct(product, gemShopId),
+                                            product, price, &PurchaseManager::PushGemShopLevel,
+                                            onSuccess, false);
+    // A refusal leaves the transaction open; its dialog gives input back.
+    LoadingManager::Hide();
 }
 
-engine::Task PurchaseManager::ShowResult(std::int64_t beforePaidGem, std::int64_t beforeFreeGem) {
+engine::Task PurchaseManager::OnSuccess(engine::Product product, std::int64_t beforePaidGem,
+                                        std::int64_t beforeFreeGem) {
+    co_await ShowCredited(product, beforePaidGem, beforeFreeGem);
+    PushGemShopLevel();
+}
+
+engine::Task PurchaseManager::ShowCredited(engine::Product product, std::int64_t beforePaidGem,
+                                           std::int64_t beforeFreeGem) {
+    Release();
+    // Closed at the store only now that the server has credited it.
+    Purchaser::ConfirmPendingPurchase(product);
     co_await DialogWait::ShowOk(
         kResultTitle, UserItemRepository::PurchasedConfirmMessage(
                           beforePaidGem, beforeFreeGem, UserItemRepository::PaidGemQuantity(),

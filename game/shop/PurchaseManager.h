@@ -7,8 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/store/BillingService.h"
+#include "engine/store/Product.h"
 #include "engine/task/Task.h"
+#include "framework/purchase/PurchaseTypes.h"
 
 namespace engine {
 class Runtime;
@@ -16,15 +17,13 @@ class Runtime;
 
 namespace Tarvik {
 
-// Per runtime; the store's listener while the flow runs.
-class PurchaseManager : public engine::StoreListener {
+// Per runtime.
+class PurchaseManager {
 public:
     static constexpr const char* kErrorTitle = "通信エラー";
     static constexpr const char* kNoNetworkMessage = "ネットワークに接続できません";
     static constexpr const char* kInitializeFailedMessage = "課金の初期化処理に失敗しました";
     static constexpr const char* kResultTitle = "購入結果";
-    static constexpr const char* kUnknownPackMessage = "エラーが発生しました\nタイトルへ戻ります";
-    static constexpr const char* kOutOfSaleMessage = "Gemの販売期間外です";
 
     explicit PurchaseManager(engine::Runtime&) {}
     static PurchaseManager& Current();
@@ -45,19 +44,21 @@ public:
     // How often the store start was reached.
     int StoreSetUpCount() const { return storeSetUpCount_; }
 
-    // ---- the store's listener ----
-    void OnInitialized(engine::StoreController& controller) override;
-    void OnInitializeFailed(engine::InitializationFailureReason reason) override;
-    // Every transaction stays open until the server has credited it.
-    engine::PurchaseProcessingResult ProcessPurchase(const engine::PurchaseEventArgs& e) override;
-    void OnPurchaseFailed(engine::Product& product, engine::PurchaseFailureReason reason) override;
+    // After the server's credit: input back, the store transaction confirmed, and the result
+    // dialog with the gems before and now; ends when it is dismissed.
+    static engine::Task ShowCredited(engine::Product product, std::int64_t beforePaidGem,
+                                     std::int64_t beforeFreeGem);
+
+    // ---- the store's outcome ----
+    static engine::Task DidPurchaseInitialize();
+    static engine::Task OnInitializedFailed(Vornex::Purchase::PurchaseErrorType type);
 
 private:
-    void InitializePurchasing();
+    static void InitializePurchasing();
     // Redeems the first pending product; later ones wait for the next entry.
-    static engine::Task ConsumePendingPurchase(std::string definitionId);
-    static engine::Task ShowResult(std::int64_t beforePaidGem, std::int64_t beforeFreeGem);
-    static void ConfirmPendingPurchase(const std::string& definitionId);
+    static engine::Task ConsumePendingPurchase(engine::Product product);
+    static engine::Task OnSuccess(engine::Product product, std::int64_t beforePaidGem,
+                                  std::int64_t beforeFreeGem);
 
     bool isShowGemView_ = false;
     int storeSetUpCount_ = 0;

@@ -1,23 +1,36 @@
+#include "game/bridges/LocalPushManager.h"
+#include "game/data/user/StaminaManager.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/GemPurchaseEntrance.h"
 #include "game/shop/BuyGemHttpClient.h"
 #include "game/shop/BuyItemHttpClient.h"
 #include "game/shop/BuyPremiumHttpClient.h"
 #include "game/shop/CheckAvailableGemShopHttpClient.h"
+#include "game/shop/CommonAgeGroupPopupPresenter.h"
+#include "game/shop/CommonGemPresenter.h"
+#include "game/shop/CommonStaminaRecoverPresenter.h"
 #include "game/shop/DeveloperPayloadHttpClient.h"
+#include "game/shop/GemProductCellView.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/RecoverArenaPointHttpClient.h"
 #include "game/shop/RecoverStaminaHttpClient.h"
-#include "game/shop/ShopPopups.h"
+#include "game/shop/ShopItemCellPresenter.h"
+#include "game/shop/ShopItemListPresenter.h"
 #include "game/shop/ShopPresenter.h"
 
 TARVIK_REGISTER_FEATURE(shop) {
-    registry.OnApply(
-        [] { GemPurchaseEntrance::Provide([] { PurchaseManager::Initialize(true); }); });
+    registry.OnApply([] {
+        GemPurchaseEntrance::Provide([] { PurchaseManager::Initialize(true); });
+        StaminaManager::SetReminderRefresh(&LocalPushManager::UpdateLocalPush);
+    });
     registry.Screen<ShopPresenter>(LevelState::Shop, "ショップ");
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "");
     registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "");
     registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop, "");
+
+    registry.Component<GemProductCellView>();
+    registry.Component<ShopItemCellPresenter>();
+    registry.Component<ShopItemListPresenter>();
 
     registry.ApiClient<BuyGemHttpClient>();
     registry.ApiClient<BuyItemHttpClient>();

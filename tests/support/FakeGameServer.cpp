@@ -15,6 +15,7 @@
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
+#include "tests/support/world/ShopHandlers.h"
 
 namespace tarvik_test {
 
@@ -165,6 +166,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     for (const auto& client : registrations.ApiClients()) Route(client.apiName);
     RegisterGameplayHandlers(*this);
     RegisterGachaHandlers(*this);
+    RegisterShopHandlers(*this);
     http_.Start();
 }
 

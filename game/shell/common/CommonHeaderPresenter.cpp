@@ -14,8 +14,8 @@
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shop/CommonStaminaRecoverPresenter.h"
 #include "game/shop/PurchaseManager.h"
-#include "game/shop/ShopPopups.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -388,18 +388,21 @@ const std::vector<ClientCase>& GameplayCases() {
          0},
         // Shop
         {"BuyGem",
-         Made<BuyGemHttpClient>(std::string("gem.pack.1"), std::string("receipt"),
-                                std::string("info"), std::string("sig"), std::int64_t{1}),
-         R"({"ProductId":"gem.pack.1","Reciept":"receipt","PurchaceInfo":"info",)"
-         R"("Signature":"sig","GemShopId":1})",
+         Made<BuyGemHttpClient>(
+             std::string("example.tarvik.client.gem.pack.1"), std::string("receipt"),
+             std::string(R"({"orderId":"GPA.1","productId":"example.tarvik.client.gem.pack.1"})"),
+             std::string("sig"), std::int64_t{1}),
+         R"({"ProductId":"example.tarvik.client.gem.pack.1","Reciept":"receipt",)"
+         R"("PurchaceInfo":"{\"orderId\":\"GPA.1\",\"productId\":)"
+         R"(\"example.tarvik.client.gem.pack.1\"}","Signature":"sig","GemShopId":1})",
          {"userBasicInfo", "userGemShop", "userItem", "userPresentBox"},
          {},
          SL,
          0,
          true},
         {"BuyItem",
-         Made<BuyItemHttpClient>(std::int64_t{3}),
-         R"({"ItemShopId":3})",
+         Made<BuyItemHttpClient>(std::int64_t{101}),
+         R"({"ItemShopId":101})",
          {"userItem", "userBasicInfo", "userItemShop", "userPresentBox"},
          {},
          SL,
@@ -458,7 +461,7 @@ GameplayFixture::GameplayFixture() {
     MasterCafeStaffSalesPlaceRepository::Insert(
         engine::JsonDict{{"id", 2}, {"name", "Place"}, {"typeId", 1}});
     MasterItemShopRepository::Insert(
-        engine::JsonDict{{"id", 3}, {"name", "Offer"}, {"categoryId", 2}});
+        engine::JsonDict{{"id", 101}, {"name", "Offer"}, {"categoryId", 1}});
     UserCharacterGroupRepository::Insert(
         engine::JsonDict{{"id", 21}, {"userCharacterId", 11}, {"characterId", 1001}});
     UserCharacterGroupRepository::Insert(

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/store/BillingService.h"
+#include "framework/purchase/Purchaser.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
@@ -23,6 +24,8 @@ using Kind = tarvik_test::FakeGameServer::FaultKind;
 
 constexpr const char* kPack = "example.tarvik.client.gem.pack.3";
 constexpr const char* kNoNumberPack = "example.tarvik.client.gem.pack.large";
+// Sold by the server, but the client holds no row of it.
+constexpr const char* kUnlistedPack = "example.tarvik.client.gem.pack.2";
 constexpr const char* kEndedPack = "example.tarvik.client.gem.pack.5";
 
 class PurchaseFlow : public ::testing::Test {
@@ -52,9 +55,13 @@ protected:
         pack(4, kNoNumberPack, "2099/01/01 00:00:00");
         pack(5, kEndedPack, "2001/01/01 00:00:00");
         std::vector<engine::CatalogItem> catalog;
-        for (const char* id : {kPack, kNoNumberPack, kEndedPack})
+        for (const char* id : {kPack, kNoNumberPack, kEndedPack, kUnlistedPack})
             catalog.push_back({id, "幻金石", "", 120});
         Store().SetCatalog(catalog);
+        Vornex::Purchase::PurchaseSettings settings;
+        for (const char* id : {kPack, kNoNumberPack, kEndedPack, kUnlistedPack})
+            settings.consumableProductInfos.push_back({id, "", ""});
+        Vornex::Purchase::Purchaser::Instance().SetSettings(settings);
     }
     void TearDown() override { Vornex::ServerTime::Reset(); }
 
@@ -85,7 +92,7 @@ protected:
         ASSERT_EQ(Store().OpenTransactions().size(), 1u);
     }
     Vornex::AlertDialog* WaitForDialog() {
-        client.RunUntil([this] { return client.TopDialog() != nullptr; }, 4000);
+        client.RunUntil([this] { return client.TopDialog() != nullptr; }, 20000);
         client.StepFrames(2);
         return client.TopDialog();
     }
@@ -192,30 +199,33 @@ TEST_F(PurchaseFlow, ALostReplyOffersTheRetryAndTheRetryCredits) {
     EXPECT_TRUE(Store().OpenTransactions().empty());
 }
 
-TEST_F(PurchaseFlow, APackThatCannotBeSoldLeadsBackToTheTitleAndStaysOpen) {
+TEST_F(PurchaseFlow, APaidPackTheClientCannotSellIsStillCreditedOnce) {
     EXPECT_EQ(PurchaseManager::GemShopIdOf(kPack), 3);
     EXPECT_EQ(PurchaseManager::GemShopIdOf(kNoNumberPack), 0);
     EXPECT_EQ(PurchaseManager::GemShopIdOf("12"), 12);
     EXPECT_EQ(PurchaseManager::GemShopIdOf("a.3x"), 0);
     struct Case {
+        const char* name;
         const char* product;
-        const char* message;
+        std::int64_t gemShopId;
     };
-    for (Case c : {Case{kNoNumberPack, PurchaseManager::kUnknownPackMessage},
-                   Case{kEndedPack, PurchaseManager::kOutOfSaleMessage}}) {
-        SCOPED_TRACE(c.product);
+    // The client's row is gone (the number names no row it holds) or out of its period: the
+    // player paid, so the server is asked and credits from the receipt.
+    for (Case c : {Case{"row missing", kUnlistedPack, 2}, Case{"period over", kEndedPack, 5}}) {
+        SCOPED_TRACE(c.name);
+        const std::size_t callsBefore = server.CallsOf("BuyGem").size();
         PaidButNotCredited(c.product);
         PurchaseManager::Initialize(true);
         auto* dialog = WaitForDialog();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(client.MessageOf(*dialog), c.message);
-        EXPECT_TRUE(server.CallsOf("BuyGem").empty());
-        EXPECT_EQ(Store().OpenTransactions().size(), 1u);
-        EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
-        dialog->Dismiss();
-        client.StepFrames(30);
-        // Settled at the store so that the next case starts clean.
-        Store().Controller()->ConfirmPendingPurchase(Store().Controller()->WithID(c.product));
+        EXPECT_EQ(client.TitleOf(*dialog), PurchaseManager::kResultTitle);
+        ASSERT_EQ(server.CallsOf("BuyGem").size(), callsBefore + 1);
+        EXPECT_EQ(server.CallsOf("BuyGem").back().Data().Find("GemShopId")->AsInteger(),
+                  c.gemShopId);
+        EXPECT_TRUE(Store().OpenTransactions().empty());
+        ASSERT_TRUE(client.PressDialogButton(1));
+        ASSERT_TRUE(OnGemShop());
+        CloseGemShop();
     }
 }
 

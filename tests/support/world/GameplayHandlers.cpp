@@ -149,13 +149,8 @@ const std::vector<PlainApi>& PlainApis() {
         {"GetSalesResult", {"userBasicInfo", "userItem", "userPresentBox"}},
         {"StrengthenPlayerAbility", {"userPlayerAbility", "userBasicInfo", "userItem"}},
         {"ReleasePlayerAbility", {"userPlayerAbility", "userItem"}},
-        {"BuyGem", {"userBasicInfo", "userGemShop", "userItem", "userPresentBox"}},
-        {"BuyItem", {"userItem", "userBasicInfo", "userItemShop", "userPresentBox"}},
         {"BuyPremium", {"userItem", "userPresentBox"}},
-        {"CheckAvailableGemShop", {}},
-        {"DeveloperPayload", {}},
         {"RecoverArenaPoint", {"userBasicInfo", "userItem"}},
-        {"RecoverStamina", {"userBasicInfo", "userItem"}},
     };
     return apis;
 }

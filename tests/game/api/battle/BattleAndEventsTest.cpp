@@ -105,7 +105,7 @@ TEST_F(BattleAndEvents, CountedEventsFollowTheirMasterRows) {
         {std::make_shared<Tarvik::DrawGachaHttpClient>(std::int64_t{10}, 1), {"Rare", "Gacha_10"}},
         {std::make_shared<Tarvik::StartSalesHttpClient>(std::int64_t{2}),
          {"HandshakeSession", "Place"}},
-        {std::make_shared<Tarvik::BuyItemHttpClient>(std::int64_t{3}), {"Limited", "Offer_3"}},
+        {std::make_shared<Tarvik::BuyItemHttpClient>(std::int64_t{101}), {"Default", "Offer_101"}},
     };
     for (const auto& [c, parameters] : named) {
         SCOPED_TRACE(c->ApiName());

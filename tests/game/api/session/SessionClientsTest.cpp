@@ -183,7 +183,7 @@ TEST_F(SessionClients, LoginAppliesItsTablesThenTheHooksSeeTheSavedRow) {
     auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
     ASSERT_TRUE(user);
     EXPECT_EQ(user->TotalLogin(), 42);  // the server counted this login
-    EXPECT_EQ(Rows("userItem").size(), 8u);
+    EXPECT_EQ(Rows("userItem").size(), 9u);
     EXPECT_TRUE(Rows("userStage").empty());  // not a Login table
     // Stamina clock from the saved row; analytics read the same row.
     EXPECT_EQ(Tarvik::StaminaManager::Current().Stamina(), 40);

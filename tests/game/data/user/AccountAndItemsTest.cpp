@@ -81,7 +81,7 @@ TEST_F(AccountRow, UpdateStaminaHandsTheRowToTheClock) {
     UserBasicInfoRepository::UpdateStamina();  // no row: nothing
     EXPECT_EQ(StaminaManager::Current().Stamina(), 0);
 
-    StaminaManager::SetMaxStamina(50);
+    StaminaManager::UpdateMaxStamina(50);
     StaminaManager::UpdateStamina(50);  // a full clock
     UserBasicInfoRepository::Insert(
         Row(R"({"id":1,"stamina":30,"maxStamina":50,"lastRecoveredTime":"2026/12/27 08:30:00"})"));
