@@ -30,6 +30,7 @@
 #include "game/battle/SkillManager.h"
 #include "game/battle_screen/BattleChatPresenter.h"
 #include "game/battle_screen/BattleParty.h"
+#include "game/battle_screen/BattleScene.h"
 #include "game/battle_screen/BattleScreenRules.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/battle_screen/BattleSpiritController.h"
@@ -46,9 +47,9 @@
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
-#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/enums/BattleGateType.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/IArenaSlotController.h"
 #include "game/shell/presenter/LoadingManager.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
@@ -107,11 +108,20 @@ void ShowNode(engine::Ref<engine::Animator>& animator, bool show) {
 BattlePresenter::BattlePresenter() {
     spiritManager.Initialize(1000000, 0);
 }
+BattlePresenter::BattlePresenter(const BattlePresenter& other)
+    : TarvikPresenter(other),
+      onEnded(other.onEnded),
+      battleScene(other.battleScene),
+      spiritGainEfficiency(other.spiritGainEfficiency),
+      onHpStopper(other.onHpStopper) {
+    spiritManager.Initialize(1000000, 0);
+}
 BattlePresenter::~BattlePresenter() = default;
 
 // ---- lifecycle ----
 
 engine::Task BattlePresenter::Initialize() {
+    initialized = true;
     SetFieldsFromSceneNodes();
     engine::Time::SetTargetFrameRate(60);
     if (!battleManager) {
@@ -133,18 +143,12 @@ engine::Task BattlePresenter::Initialize() {
 }
 
 Vornex::BattleManager* BattlePresenter::BuildField() {
-    engine::Node* field = engine::Node::Create("BattleManager");
-    auto* manager = field->AddComponent<Vornex::BattleManager>();
-    engine::Node* scene = engine::Node::Create("BattleScene");
-    scene->AddComponent<EffectManager>();
-    scene->AddComponent<SkillManager>()->BindTo(*manager);
-    scene->AddComponent<CharacterSpawner>();
-    if (!GetNode()->GetRuntime().FindObjectOfType<BattleChatPresenter>())
-        engine::Node::Create("Chat")->AddComponent<BattleChatPresenter>();
-    return manager;
+    return BuildBattleField();
 }
 
 engine::Task BattlePresenter::ViewDidLoad() {
+    // A push without the starter's hook still gets its field.
+    if (!initialized) Initialize();
     LoadingManager::Show();
     return {};
 }

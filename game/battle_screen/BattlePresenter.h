@@ -41,7 +41,10 @@ public:
     static constexpr float kUpperLimitTextSeconds = 1;
 
     BattlePresenter();
-    BattlePresenter(const BattlePresenter&) = delete;
+    // The layout's template is copied into each level: the copy takes the settings, never a
+    // battle's state (its fields bind again from the copy's own nodes).
+    BattlePresenter(const BattlePresenter& other);
+    BattlePresenter& operator=(const BattlePresenter&) = delete;
     ~BattlePresenter() override;
 
     // Bound from the level's layout by name.
@@ -62,7 +65,7 @@ public:
                        upperLimitText)
 public:
     // Run by the level's hook before ViewDidLoad.
-    engine::Task Initialize();
+    engine::Task Initialize() override;
     // Where the battle goes when it has ended; unset, the level is popped.
     std::function<void(bool won)> onEnded;
     bool Ended() const { return ended; }
@@ -209,6 +212,7 @@ private:
     bool isWaitFinished = false;
     int tutorialMessageCount = 0;
     bool endStarted = false;
+    bool initialized = false;
     bool prepared = false;
     bool refused = false;
     bool ended = false;
