@@ -66,4 +66,17 @@ engine::Node* BuiltInFigure::MakeTemplate(engine::Node& parent, std::int64_t cha
     return node;
 }
 
+engine::Node* BuiltInFigure::MakePicture(engine::Node& parent, const std::string& name,
+                                         const std::string& picture) {
+    const std::string json =
+        R"({"name":")" + name +
+        R"(","bones":[{"name":"root"},{"name":"art","parent":"root","scaleX":0.01,"scaleY":0.01}],)"
+        R"("slots":[{"name":"picture","bone":"art","attachment":")" +
+        picture + R"("}],"animations":[]})";
+    engine::Node* node = engine::Node::Create(name, &parent);
+    node->AddComponent<engine::SkeletonRenderer>()->SetSkeletonDataAsset(
+        engine::SkeletonData::LoadFromJson(json, name));
+    return node;
+}
+
 }  // namespace Tarvik

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Node;
@@ -18,6 +19,9 @@ public:
     static std::shared_ptr<const engine::SkeletonData> Skeleton();
     // A soldier template of the character under parent (which keeps it hidden).
     static engine::Node* MakeTemplate(engine::Node& parent, std::int64_t characterId);
+    // A node drawing one picture (a resource picture path) centred on itself, as effects are.
+    static engine::Node* MakePicture(engine::Node& parent, const std::string& name,
+                                     const std::string& picture);
 };
 
 }  // namespace Tarvik
