@@ -30,6 +30,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/component/ComponentBase.h"
 #include "framework/data/PathManager.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelConfig.h"
@@ -38,10 +39,12 @@
 #include "game/api/ApiManager.h"
 #include "game/client/ClientSetup.h"
 #include "game/client/FeatureFolders.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
+#include "game/shell/enums/SceneEnum.h"
+#include "game/shell/presenter/BattleEntrance.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
 namespace {
@@ -139,6 +142,27 @@ bool DrawsMoreThanABackground(const engine::Node& view) {
     return false;
 }
 
+// Runs the gallery's own tasks (a battle's start).
+class GalleryTasks : public Vornex::ComponentBase {
+    ENGINE_COMPONENT(GalleryTasks)
+};
+
+// The battle is opened as the game opens it, from a started battle: stage 101 of the fixture
+// world with party 1 and the auto amulet, so the bot summons while the waves come on.
+void StartBattle(engine::Runtime& runtime) {
+    Tarvik::LocalUserRepository::SaveLastSelectPartyNumber(1);
+    Tarvik::LocalBattleRepository::SaveStartBattleInfomation(101, 1, true, false, false, false);
+    engine::Node* node = engine::Node::Create("GalleryTasks");
+    engine::DontDestroyOnLoad(node);
+    auto* tasks = node->AddComponent<GalleryTasks>();
+    engine::TaskHandle open = tasks->StartCoroutine(Tarvik::BattleEntrance::Open());
+    RunUntil(
+        runtime, [&] { return open.IsDone(); }, 900);
+    // Seven seconds into the fight: the first wave meets the summoned figures.
+    for (int i = 0; i < 420; ++i) runtime.Step(kFrame);
+    engine::Destroy(node);
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -161,6 +185,8 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             }
             errors.Take();  // the parent's own lines are its own screen's
             Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
+        } else if (name == "Battle") {
+            StartBattle(runtime);
         } else {
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }

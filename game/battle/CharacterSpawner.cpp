@@ -8,6 +8,7 @@
 #include "game/battle/BattlePoolManager.h"
 #include "game/battle/BuiltInFigure.h"
 #include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterEnemyRepository.h"
 
 namespace Tarvik {
 
@@ -37,7 +38,8 @@ engine::Node* CharacterSpawner::Template(std::int64_t characterId) {
         figureHolder = engine::Ref<engine::Node>(engine::Node::Create("BuiltInFigures", GetNode()));
         figureHolder->SetActive(false);
     }
-    engine::Node* figure = BuiltInFigure::MakeTemplate(*figureHolder, characterId);
+    const bool enemy = MasterEnemyRepository::FindByCharacterId(characterId) != nullptr;
+    engine::Node* figure = BuiltInFigure::MakeTemplate(*figureHolder, characterId, enemy);
     templates[characterId] = engine::Ref<engine::Node>(figure);
     return figure;
 }

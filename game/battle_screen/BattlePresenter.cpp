@@ -15,6 +15,7 @@
 #include "framework/ext/ExEnum.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelConfig.h"
+#include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/battle/BattleAssistController.h"
@@ -24,6 +25,7 @@
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/BattleSound.h"
 #include "game/battle/BattleSpellController.h"
+#include "game/battle/BuiltInFigure.h"
 #include "game/battle/CharacterSpawner.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/EnemySource.h"
@@ -67,6 +69,8 @@ constexpr const char* kPausePopup = "BattlePausePopup";
 constexpr const char* kBadBattleTitle = "確 認";
 constexpr const char* kBadBattleMessage = "バトルデータが正しくありません。";
 constexpr const char* kEmptyPartyMessage = "部隊にキャラクターがいません。";
+// The kit's battle background, in pixels.
+constexpr engine::Vector2 kBackgroundPixels{1136, 640};
 
 GameState CurrentGameState() {
     auto account = UserBasicInfoRepository::First();
@@ -292,8 +296,17 @@ engine::Task BattlePresenter::LeaveAfterRefusal(engine::Ref<BattlePresenter> sel
 
 void BattlePresenter::SetBackGround() {
     engine::Ref<engine::LayoutAsset> background = masterStage->LoadBattleBackgroundTemplate();
-    if (!background) return;
-    engine::Node* node = background->Instantiate(nullptr);
+    engine::Node* node = nullptr;
+    if (background) {
+        node = background->Instantiate(nullptr);
+    } else {
+        // No stage picture: the kit's battle background, wide enough for the lane and its
+        // margins, its ground under the lanes.
+        const float lane = static_cast<float>(masterStage->Distance()) * 0.01f + 8;
+        const float unitsPerPixel = lane / kBackgroundPixels.x;
+        node = BuiltInFigure::MakePicture(*battleManager->GetNode(), "Background", "Kit/bg_battle",
+                                          unitsPerPixel, kBackgroundPixels.y * 0.3f);
+    }
     battleManager->AddChild(
         *node, {-0.01f * static_cast<float>(masterStage->PlayerBaseXCompensate()), 0, 5},
         {1, 1, 1});
@@ -304,7 +317,12 @@ BattleSoldier* BattlePresenter::MakeGate(bool player) {
     if (auto layout =
             engine::Resources::Load<engine::LayoutAsset>(player ? kPlayerBasePath : kEnemyBasePath))
         node = layout->Instantiate(nullptr);
-    if (!node) node = engine::Node::Create(player ? "PlayerBase" : "EnemyBase");
+    if (!node) {
+        // No gate figure among the resources: a kit glyph stands for it.
+        node = engine::Node::Create(player ? "PlayerBase" : "EnemyBase");
+        BuiltInFigure::MakePicture(*node, "GateFigure", "Kit/icon_home", 0.03f, 48,
+                                   player ? "" : "[0.75, 0.4, 0.55, 1]");
+    }
     node->SetActive(true);
     auto* gate = node->GetComponent<BattleSoldier>();
     if (!gate) gate = node->AddComponent<BattleSoldier>();
@@ -437,6 +455,8 @@ engine::Task BattlePresenter::LeaveScene(engine::Ref<BattlePresenter> self) {
         Vornex::ExEnum::NameOf(SceneEnum::TarvikMain), engine::LoadSceneMode::Single);
     auto loaded = [loading] { return !loading || loading->IsDone(); };
     co_await engine::WaitUntil(loaded);
+    if (Vornex::LevelData* common = Vornex::LevelManager::CommonLevel())
+        if (engine::Node* view = common->View()) view->SetActive(true);
 }
 
 engine::Task BattlePresenter::ViewWillUnload() {

@@ -28,12 +28,15 @@ void BuildBattleScene(engine::Scene&) {
     engine::Node* target = engine::Node::Create("CameraTarget", manager->GetNode());
     engine::Node* camera = engine::Node::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->SetLocalPosition({0, 2, -10});
+    // The lane stands at about two fifths of the screen's height, above the summon bar.
+    camera->SetLocalPosition({0, 0.6f, -10});
     auto* lens = camera->AddComponent<engine::Camera>();
     lens->orthographic = true;
     lens->orthographicSize = 3;
     auto* control = camera->AddComponent<BattleCameraController>();
     control->defaultTarget = engine::Ref<engine::Node>(target);
+    // The opening zoom ends with both armies' fronts in view.
+    control->startSize = 5;
 }
 
 }  // namespace Tarvik

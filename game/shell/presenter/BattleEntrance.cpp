@@ -20,6 +20,9 @@ engine::Task BattleEntrance::Open(bool arena) {
         co_return;
     }
     co_await Vornex::FadeManager::FadeOut();
+    // The battle fills the screen: the common level stands aside until the main scene is back.
+    if (Vornex::LevelData* common = Vornex::LevelManager::CommonLevel())
+        if (engine::Node* view = common->View()) view->SetActive(false);
     const SceneEnum scene = arena ? SceneEnum::TarvikArena : SceneEnum::TarvikBattle;
     co_await Vornex::LevelManager::LoadSceneAsync(std::string(Vornex::ExEnum::NameOf(scene)));
     auto hook = [](Vornex::LevelData& level) -> engine::Task {

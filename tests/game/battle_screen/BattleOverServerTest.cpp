@@ -22,7 +22,6 @@
 #include "game/shell/presenter/BattleEntrance.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "tests/game/shell/title/TitleFixture.h"
-#include "tests/support/battle/BattleWorld.h"
 
 namespace {
 
@@ -34,11 +33,11 @@ class Starter : public Vornex::ComponentBase {
 
 class BattleOverServer : public title_test::TitleFixture {
 protected:
-    // Home, the battle masters, party 1 (two units and an artifact) chosen.
+    // Home with the world's content downloaded (the battle masters among it), party 1 (two
+    // units and an artifact) chosen.
     void SetUp() override {
-        LogInToHome();
+        LogInToHomeWithWorldContent();
         if (HasFatalFailure()) return;
-        tarvik_test::battle::EnsureBattleMasters();
         LocalUserRepository::SaveLastSelectPartyNumber(1);
         engine::Node* node = engine::Node::Create("Starter");
         engine::DontDestroyOnLoad(node);
