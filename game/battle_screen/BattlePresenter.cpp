@@ -284,7 +284,9 @@ void BattlePresenter::Refuse(const char* message) {
     engine::Ref<BattlePresenter> self(this);
     Vornex::AlertDialog* dialog = AlertDialogUtility::ShowDialogOk(kBadBattleTitle, message);
     (void)dialog;
-    StartCoroutine(LeaveAfterRefusal(self));
+    // The view is not active yet while the level is being made: the screen stack runs the
+    // way back.
+    Vornex::LevelManager::Get().StartCoroutine(LeaveAfterRefusal(self));
 }
 
 engine::Task BattlePresenter::LeaveAfterRefusal(engine::Ref<BattlePresenter> self) {

@@ -47,8 +47,9 @@ protected:
 
     // StartBattle on the server, the started battle saved, then the battle level opened.
     void StartStage(std::int64_t stageId, bool autoFamiliar) {
+        const int party = LocalUserRepository::LastSelectPartyNumber();
         auto call =
-            std::make_shared<StartBattleHttpClient>(stageId, 1, std::vector<std::int64_t>{});
+            std::make_shared<StartBattleHttpClient>(stageId, party, std::vector<std::int64_t>{});
         auto started = std::make_shared<bool>(false);
         auto onSuccess = [started](std::shared_ptr<ApiCallWait>) -> engine::Task {
             *started = true;
@@ -57,7 +58,7 @@ protected:
         engine::TaskHandle sent = starter->StartCoroutine(call->CallRetryAPI(onSuccess));
         ASSERT_TRUE(client->RunUntil([&] { return sent.IsDone(); }, kPatientFrames));
         ASSERT_TRUE(*started);
-        LocalBattleRepository::SaveStartBattleInfomation(stageId, 1, autoFamiliar, false, false,
+        LocalBattleRepository::SaveStartBattleInfomation(stageId, party, autoFamiliar, false, false,
                                                          false);
         engine::TaskHandle open = starter->StartCoroutine(BattleEntrance::Open());
         ASSERT_TRUE(client->RunUntil([&] { return open.IsDone(); }, kPatientFrames));
@@ -151,6 +152,36 @@ TEST_F(BattleOverServer, UnansweredWavesBreakThePlayerGateAtDoubleSpeed) {
     EXPECT_EQ(presenter->PauseLook(), "off");
     ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "Home"; }, 3000));
     EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
+}
+
+// A started battle the client cannot build: its dialog, then back to the screen it came from
+// in the main scene, nothing of the field left behind.
+TEST_F(BattleOverServer, ABattleThatCannotBeBuiltSaysSoAndGoesBack) {
+    if (HasFatalFailure()) return;
+    struct Case {
+        const char* what;
+        std::int64_t stageId;
+        int partyNumber;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a stage without a master row", 999, 1, "バトルデータが正しくありません。"},
+        {"a party number without a party row", 101, 7, "部隊にキャラクターがいません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalUserRepository::SaveLastSelectPartyNumber(c.partyNumber);
+        StartStage(c.stageId, false);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(presenter->Refused());
+        ASSERT_TRUE(client->RunUntil([&] { return client->TopDialog() != nullptr; }, 600));
+        EXPECT_EQ(client->MessageOf(*client->TopDialog()), c.message);
+        client->TopDialog()->Dismiss();
+        ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "Home"; }, 3000));
+        ASSERT_TRUE(client->RunUntil([&] { return ActiveScene() == "TarvikMain"; }, 600));
+        client->StepFrames(2);
+        EXPECT_EQ(client->Runtime().FindObjectOfType<Vornex::BattleManager>(), nullptr);
+    }
 }
 
 }  // namespace
