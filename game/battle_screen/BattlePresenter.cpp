@@ -474,7 +474,20 @@ void BattlePresenter::OnDestroy() {
 
 // ---- each frame ----
 
+void BattlePresenter::ShowGateGauges() {
+    auto show = [](engine::Ref<engine::Image>& gauge, BattleSoldier* gate) {
+        engine::Image* image = gauge.Get();
+        if (!image || !gate) return;
+        const int full = gate->DefaultHp();
+        image->SetFillAmount(
+            full > 0 ? std::clamp(static_cast<float>(gate->Hp()) / full, 0.0f, 1.0f) : 0.0f);
+    };
+    show(playerGateGauge, playerBase.Get());
+    show(enemyGateGauge, enemyBase.Get());
+}
+
 void BattlePresenter::Update() {
+    if (prepared) ShowGateGauges();
     Vornex::BattleManager* manager = battleManager.Get();
     if (!manager || !prepared || manager->HasBattleFinished()) return;
     // The spawner waits for the start: no enemy enters during the opening.

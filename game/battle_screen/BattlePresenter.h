@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleSpellController.h"
 #include "game/battle/SpiritManager.h"
@@ -58,11 +59,13 @@ public:
     engine::Ref<engine::Animator> startProductionAnimator, winProductionAnimator,
         loseProductionAnimator;
     engine::Ref<engine::Node> upperLimitText;
+    // The two gates' hit points at the top of the screen, filled by their share left.
+    engine::Ref<engine::Image> playerGateGauge, enemyGateGauge;
     VORNEX_BIND_FIELDS(BattlePresenter, battleSlotController, battleSpellController, buttonPause,
                        buttonQuick, buttonAssist, buttonAuto, buttonSpell, buttonPauseAnimator,
                        buttonQuickAnimator, buttonAssistAnimator, buttonAutoAnimator, spiritUI,
                        startProductionAnimator, winProductionAnimator, loseProductionAnimator,
-                       upperLimitText)
+                       upperLimitText, playerGateGauge, enemyGateGauge)
 public:
     // Run by the level's hook before ViewDidLoad.
     engine::Task Initialize() override;
@@ -176,6 +179,7 @@ private:
     void Sweep(const char* tag);
     void KillGate(BattleSoldier* gate);
     void EndLevel();
+    void ShowGateGauges();
     void ShowLoading(bool show);
 
     engine::Task WaitForClickOfPause();

@@ -118,6 +118,11 @@ TEST_F(BattleOverServer, AStartedStageIsFoughtByTheBotAndTapsUntilTheEnemyGateFa
     EXPECT_EQ(presenter->EnemyBase()->Hp(), 0);
     EXPECT_GT(presenter->PlayerBase()->Hp(), 0);
     EXPECT_TRUE(Manager().HasBattleFinished());
+    // The gauges at the top show the gates as they stand.
+    client->Step();
+    EXPECT_EQ(presenter->enemyGateGauge->FillAmount(), 0);
+    EXPECT_NEAR(presenter->playerGateGauge->FillAmount(),
+                static_cast<float>(presenter->PlayerBase()->Hp()) / 1500, 1e-4);
     // The waves were met and defeated: the tally keys them by the enemies' characters.
     const auto defeated =
         MediatorBetweenBattleAndResult::Of(client->Runtime()).GetListOfDefeatedEnemyKey();
