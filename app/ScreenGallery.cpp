@@ -31,6 +31,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/component/ComponentBase.h"
 #include "framework/data/PathManager.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/AlertDialogManager.h"
@@ -41,11 +42,13 @@
 #include "game/api/ApiManager.h"
 #include "game/client/ClientSetup.h"
 #include "game/client/FeatureFolders.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/gacha/GachaPresenter.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/enums/SceneEnum.h"
+#include "game/shell/presenter/BattleEntrance.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
 namespace {
@@ -181,6 +184,27 @@ Vornex::AlertDialog* CloseLeftoverDialogs(engine::Runtime& runtime, engine::Scri
     return open.empty() ? nullptr : open.back();
 }
 
+// Runs the gallery's own tasks (a battle's start).
+class GalleryTasks : public Vornex::ComponentBase {
+    ENGINE_COMPONENT(GalleryTasks)
+};
+
+// The battle is opened as the game opens it, from a started battle: stage 101 of the fixture
+// world with party 1 and the auto amulet, so the bot summons while the waves come on.
+void StartBattle(engine::Runtime& runtime) {
+    Tarvik::LocalUserRepository::SaveLastSelectPartyNumber(1);
+    Tarvik::LocalBattleRepository::SaveStartBattleInfomation(101, 1, true, false, false, false);
+    engine::Node* node = engine::Node::Create("GalleryTasks");
+    engine::DontDestroyOnLoad(node);
+    auto* tasks = node->AddComponent<GalleryTasks>();
+    engine::TaskHandle open = tasks->StartCoroutine(Tarvik::BattleEntrance::Open());
+    RunUntil(
+        runtime, [&] { return open.IsDone(); }, 900);
+    // Seven seconds into the fight: the first wave meets the summoned figures.
+    for (int i = 0; i < 420; ++i) runtime.Step(kFrame);
+    engine::Destroy(node);
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -209,6 +233,8 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             }
             errors.Take();  // the parent's own lines are its own screen's
             Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
+        } else if (name == "Battle") {
+            StartBattle(runtime);
         } else {
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }

@@ -47,6 +47,7 @@ BattleSoldier* BattleSpellController::Held::Live() const {
 }
 
 void BattleSpellController::Awake() {
+    SetFieldsFromSceneNodes();
     battleManager = FindInScene<Vornex::BattleManager>(*GetNode());
 }
 

@@ -7,18 +7,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Image.h"
 #include "framework/battle/AttackData.h"
 #include "framework/component/ComponentBase.h"
 #include "game/data/master/MasterSpellEntity.h"
 #include "game/shell/enums/SpellType.h"
-
-namespace engine {
-class Animator;
-class Image;
-class Node;
-}  // namespace engine
 
 namespace Vornex {
 class BattleManager;
@@ -40,7 +37,10 @@ public:
     static constexpr int kWallLane = 5;
 
     BattleSpellController() = default;
-    BattleSpellController(const BattleSpellController&) = delete;
+    // A copy of the layout's template: the settings, never a spell's state or its effect.
+    BattleSpellController(const BattleSpellController& other)
+        : Vornex::ComponentBase(other), isTutorialStep2(other.isTutorialStep2) {}
+    BattleSpellController& operator=(const BattleSpellController&) = delete;
 
     // Set on the battle screen's layout.
     engine::Ref<engine::Image> icon;
@@ -48,6 +48,8 @@ public:
     engine::Ref<engine::Image> baMagic00None;
     engine::Ref<engine::Animator> anime;
     engine::Ref<engine::Node> spellIcon;
+    VORNEX_BIND_FIELDS(BattleSpellController, icon, lightIcon, baMagic00None, anime, spellIcon)
+public:
     // True while the player is in the second tutorial step: the ready sound stays silent.
     std::function<bool()> isTutorialStep2;
 

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/battle/BattlePoolManager.h"
+#include "game/battle/BuiltInFigure.h"
 #include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterEnemyRepository.h"
 
 namespace Tarvik {
 
@@ -27,7 +29,19 @@ engine::Node* CharacterSpawner::Template(std::int64_t characterId) {
                          row ? row->LoadSkeletonTemplate(AssetBundleCategoryType::Battle) : nullptr)
                 .first;
     }
-    return it->second ? it->second->Root() : nullptr;
+    if (it->second && it->second->Root()) return it->second->Root();
+    // No figure of its own: the built-in one stands in, said once per character.
+    if (!MasterCharacterRepository::FindById(characterId)) return nullptr;
+    engine::Log::Warning("CharacterSpawner: no battle figure of character " +
+                         std::to_string(characterId) + "; the built-in figure stands in");
+    if (!figureHolder) {
+        figureHolder = engine::Ref<engine::Node>(engine::Node::Create("BuiltInFigures", GetNode()));
+        figureHolder->SetActive(false);
+    }
+    const bool enemy = MasterEnemyRepository::FindByCharacterId(characterId) != nullptr;
+    engine::Node* figure = BuiltInFigure::MakeTemplate(*figureHolder, characterId, enemy);
+    templates[characterId] = engine::Ref<engine::Node>(figure);
+    return figure;
 }
 
 void CharacterSpawner::PoolCharacter(std::int64_t characterId) {

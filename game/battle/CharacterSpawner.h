@@ -32,13 +32,15 @@ public:
 
 private:
     // The template set in place, else the battle skeleton template of the character's master
-    // row, loaded once per battle; null when neither exists.
+    // row, loaded once per battle, else the built-in figure; null without a master row.
     engine::Node* Template(std::int64_t characterId);
 
     std::map<std::int64_t, engine::Ref<engine::Node>> templates;
     // Held so the loaded templates stay for the battle; a null entry is a known miss.
     std::map<std::int64_t, std::shared_ptr<engine::LayoutAsset>> loaded;
     std::set<std::int64_t> reported;
+    // Hidden holder of the built-in figures made for characters without one.
+    engine::Ref<engine::Node> figureHolder;
 };
 
 }  // namespace Tarvik

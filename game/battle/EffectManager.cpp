@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/WorldLabel.h"
 #include "game/battle/BattleAssets.h"
+#include "game/battle/BuiltInFigure.h"
 #include "game/battle/DamageLabelControllerTest.h"
 
 namespace Tarvik {
@@ -210,10 +212,24 @@ engine::Node* EffectManager::Enqueue(EffectType type) {
     } else if (type == EffectType::DamageText) {
         made = MakeDamageText();
     } else {
-        if (reportedMissing.insert(type).second)
-            engine::Log::Error("EffectManager: no template of effect " +
-                               std::to_string(static_cast<int>(type)));
-        made = engine::Node::Create("effect_" + std::to_string(static_cast<int>(type)), GetNode());
+        // No template: the effect's own kit picture (or the placeholder) stands in, said once.
+        auto region = fallbackRegions.find(type);
+        if (region == fallbackRegions.end()) {
+            std::string name = "Kit/missing";
+            for (const auto& [t, path] : TemplatePaths())
+                if (t == type) {
+                    const std::string picture = "Battle/" + path.substr(path.rfind('/') + 1);
+                    std::vector<std::uint8_t> bytes;
+                    if (engine::Resources::ReadBytes(picture, {".png"}, bytes)) name = picture;
+                }
+            region = fallbackRegions.emplace(type, name).first;
+            if (reportedMissing.insert(type).second)
+                engine::Log::Warning("EffectManager: no template of effect " +
+                                     std::to_string(static_cast<int>(type)) + "; drawn with " +
+                                     name);
+        }
+        made = BuiltInFigure::MakePicture(
+            *GetNode(), "effect_" + std::to_string(static_cast<int>(type)), region->second);
     }
     made->SetLocalPosition({0, 0, 0});
     made->SetActive(false);

@@ -115,6 +115,8 @@ private:
     std::map<EffectType, Kind> poolDictionary;
     std::unordered_map<const engine::Node*, Where> slotOfNode;
     std::set<EffectType> reportedMissing;
+    // The picture each effect without a template is drawn with.
+    std::map<EffectType, std::string> fallbackRegions;
 };
 
 // The hit-effect template of an attack look, and the skill-effect template of a skill type;

@@ -97,8 +97,11 @@ void BattleIconController::SetParamaterForBattle(std::int64_t id, CharacterType 
         image->SetSprite("Icon/chara_" + std::to_string(id));
     if (auto* image = iconNone ? iconNone->GetComponent<engine::Image>() : nullptr)
         image->SetSprite("Icon/chara_" + std::to_string(id));
-    if (engine::Image* mark = classImage.Get())
+    // The class mark only where the app has its picture; the layout's mark stays otherwise.
+    if (engine::Image* mark = classImage.Get(); mark && masterCharacter->AttackStyleIconSprite()) {
         mark->SetSprite(masterCharacter->AttackStyleIconPath());
+        mark->SetColor(engine::Color::White());
+    }
     stateTaskRunning = true;
     isSortie = false;
     SortieMark(false);

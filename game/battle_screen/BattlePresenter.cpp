@@ -15,6 +15,7 @@
 #include "framework/ext/ExEnum.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelConfig.h"
+#include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/battle/BattleAssistController.h"
@@ -24,12 +25,14 @@
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/BattleSound.h"
 #include "game/battle/BattleSpellController.h"
+#include "game/battle/BuiltInFigure.h"
 #include "game/battle/CharacterSpawner.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/EnemySource.h"
 #include "game/battle/SkillManager.h"
 #include "game/battle_screen/BattleChatPresenter.h"
 #include "game/battle_screen/BattleParty.h"
+#include "game/battle_screen/BattleScene.h"
 #include "game/battle_screen/BattleScreenRules.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/battle_screen/BattleSpiritController.h"
@@ -46,9 +49,9 @@
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
-#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/enums/BattleGateType.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/IArenaSlotController.h"
 #include "game/shell/presenter/LoadingManager.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
@@ -66,6 +69,8 @@ constexpr const char* kPausePopup = "BattlePausePopup";
 constexpr const char* kBadBattleTitle = "確 認";
 constexpr const char* kBadBattleMessage = "バトルデータが正しくありません。";
 constexpr const char* kEmptyPartyMessage = "部隊にキャラクターがいません。";
+// The kit's battle background, in pixels.
+constexpr engine::Vector2 kBackgroundPixels{1136, 640};
 
 GameState CurrentGameState() {
     auto account = UserBasicInfoRepository::First();
@@ -107,11 +112,20 @@ void ShowNode(engine::Ref<engine::Animator>& animator, bool show) {
 BattlePresenter::BattlePresenter() {
     spiritManager.Initialize(1000000, 0);
 }
+BattlePresenter::BattlePresenter(const BattlePresenter& other)
+    : TarvikPresenter(other),
+      onEnded(other.onEnded),
+      battleScene(other.battleScene),
+      spiritGainEfficiency(other.spiritGainEfficiency),
+      onHpStopper(other.onHpStopper) {
+    spiritManager.Initialize(1000000, 0);
+}
 BattlePresenter::~BattlePresenter() = default;
 
 // ---- lifecycle ----
 
 engine::Task BattlePresenter::Initialize() {
+    initialized = true;
     SetFieldsFromSceneNodes();
     engine::Time::SetTargetFrameRate(60);
     if (!battleManager) {
@@ -133,18 +147,12 @@ engine::Task BattlePresenter::Initialize() {
 }
 
 Vornex::BattleManager* BattlePresenter::BuildField() {
-    engine::Node* field = engine::Node::Create("BattleManager");
-    auto* manager = field->AddComponent<Vornex::BattleManager>();
-    engine::Node* scene = engine::Node::Create("BattleScene");
-    scene->AddComponent<EffectManager>();
-    scene->AddComponent<SkillManager>()->BindTo(*manager);
-    scene->AddComponent<CharacterSpawner>();
-    if (!GetNode()->GetRuntime().FindObjectOfType<BattleChatPresenter>())
-        engine::Node::Create("Chat")->AddComponent<BattleChatPresenter>();
-    return manager;
+    return BuildBattleField();
 }
 
 engine::Task BattlePresenter::ViewDidLoad() {
+    // A push without the starter's hook still gets its field.
+    if (!initialized) Initialize();
     LoadingManager::Show();
     return {};
 }
@@ -276,7 +284,9 @@ void BattlePresenter::Refuse(const char* message) {
     engine::Ref<BattlePresenter> self(this);
     Vornex::AlertDialog* dialog = AlertDialogUtility::ShowDialogOk(kBadBattleTitle, message);
     (void)dialog;
-    StartCoroutine(LeaveAfterRefusal(self));
+    // The view is not active yet while the level is being made: the screen stack runs the
+    // way back.
+    Vornex::LevelManager::Get().StartCoroutine(LeaveAfterRefusal(self));
 }
 
 engine::Task BattlePresenter::LeaveAfterRefusal(engine::Ref<BattlePresenter> self) {
@@ -288,8 +298,17 @@ engine::Task BattlePresenter::LeaveAfterRefusal(engine::Ref<BattlePresenter> sel
 
 void BattlePresenter::SetBackGround() {
     engine::Ref<engine::LayoutAsset> background = masterStage->LoadBattleBackgroundTemplate();
-    if (!background) return;
-    engine::Node* node = background->Instantiate(nullptr);
+    engine::Node* node = nullptr;
+    if (background) {
+        node = background->Instantiate(nullptr);
+    } else {
+        // No stage picture: the kit's battle background, wide enough for the lane and its
+        // margins, its ground under the lanes.
+        const float lane = static_cast<float>(masterStage->Distance()) * 0.01f + 8;
+        const float unitsPerPixel = lane / kBackgroundPixels.x;
+        node = BuiltInFigure::MakePicture(*battleManager->GetNode(), "Background", "Kit/bg_battle",
+                                          unitsPerPixel, kBackgroundPixels.y * 0.3f);
+    }
     battleManager->AddChild(
         *node, {-0.01f * static_cast<float>(masterStage->PlayerBaseXCompensate()), 0, 5},
         {1, 1, 1});
@@ -300,7 +319,12 @@ BattleSoldier* BattlePresenter::MakeGate(bool player) {
     if (auto layout =
             engine::Resources::Load<engine::LayoutAsset>(player ? kPlayerBasePath : kEnemyBasePath))
         node = layout->Instantiate(nullptr);
-    if (!node) node = engine::Node::Create(player ? "PlayerBase" : "EnemyBase");
+    if (!node) {
+        // No gate figure among the resources: a kit glyph stands for it.
+        node = engine::Node::Create(player ? "PlayerBase" : "EnemyBase");
+        BuiltInFigure::MakePicture(*node, "GateFigure", "Kit/icon_home", 0.03f, 48,
+                                   player ? "" : "[0.75, 0.4, 0.55, 1]");
+    }
     node->SetActive(true);
     auto* gate = node->GetComponent<BattleSoldier>();
     if (!gate) gate = node->AddComponent<BattleSoldier>();
@@ -433,6 +457,8 @@ engine::Task BattlePresenter::LeaveScene(engine::Ref<BattlePresenter> self) {
         Vornex::ExEnum::NameOf(SceneEnum::TarvikMain), engine::LoadSceneMode::Single);
     auto loaded = [loading] { return !loading || loading->IsDone(); };
     co_await engine::WaitUntil(loaded);
+    if (Vornex::LevelData* common = Vornex::LevelManager::CommonLevel())
+        if (engine::Node* view = common->View()) view->SetActive(true);
 }
 
 engine::Task BattlePresenter::ViewWillUnload() {
@@ -448,7 +474,20 @@ void BattlePresenter::OnDestroy() {
 
 // ---- each frame ----
 
+void BattlePresenter::ShowGateGauges() {
+    auto show = [](engine::Ref<engine::Image>& gauge, BattleSoldier* gate) {
+        engine::Image* image = gauge.Get();
+        if (!image || !gate) return;
+        const int full = gate->DefaultHp();
+        image->SetFillAmount(
+            full > 0 ? std::clamp(static_cast<float>(gate->Hp()) / full, 0.0f, 1.0f) : 0.0f);
+    };
+    show(playerGateGauge, playerBase.Get());
+    show(enemyGateGauge, enemyBase.Get());
+}
+
 void BattlePresenter::Update() {
+    if (prepared) ShowGateGauges();
     Vornex::BattleManager* manager = battleManager.Get();
     if (!manager || !prepared || manager->HasBattleFinished()) return;
     // The spawner waits for the start: no enemy enters during the opening.

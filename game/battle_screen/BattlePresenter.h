@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/battle/BattleManager.h"
 #include "game/battle/BattleSpellController.h"
 #include "game/battle/SpiritManager.h"
@@ -41,7 +42,10 @@ public:
     static constexpr float kUpperLimitTextSeconds = 1;
 
     BattlePresenter();
-    BattlePresenter(const BattlePresenter&) = delete;
+    // The layout's template is copied into each level: the copy takes the settings, never a
+    // battle's state (its fields bind again from the copy's own nodes).
+    BattlePresenter(const BattlePresenter& other);
+    BattlePresenter& operator=(const BattlePresenter&) = delete;
     ~BattlePresenter() override;
 
     // Bound from the level's layout by name.
@@ -55,14 +59,16 @@ public:
     engine::Ref<engine::Animator> startProductionAnimator, winProductionAnimator,
         loseProductionAnimator;
     engine::Ref<engine::Node> upperLimitText;
+    // The two gates' hit points at the top of the screen, filled by their share left.
+    engine::Ref<engine::Image> playerGateGauge, enemyGateGauge;
     VORNEX_BIND_FIELDS(BattlePresenter, battleSlotController, battleSpellController, buttonPause,
                        buttonQuick, buttonAssist, buttonAuto, buttonSpell, buttonPauseAnimator,
                        buttonQuickAnimator, buttonAssistAnimator, buttonAutoAnimator, spiritUI,
                        startProductionAnimator, winProductionAnimator, loseProductionAnimator,
-                       upperLimitText)
+                       upperLimitText, playerGateGauge, enemyGateGauge)
 public:
     // Run by the level's hook before ViewDidLoad.
-    engine::Task Initialize();
+    engine::Task Initialize() override;
     // Where the battle goes when it has ended; unset, the level is popped.
     std::function<void(bool won)> onEnded;
     bool Ended() const { return ended; }
@@ -173,6 +179,7 @@ private:
     void Sweep(const char* tag);
     void KillGate(BattleSoldier* gate);
     void EndLevel();
+    void ShowGateGauges();
     void ShowLoading(bool show);
 
     engine::Task WaitForClickOfPause();
@@ -209,6 +216,7 @@ private:
     bool isWaitFinished = false;
     int tutorialMessageCount = 0;
     bool endStarted = false;
+    bool initialized = false;
     bool prepared = false;
     bool refused = false;
     bool ended = false;

@@ -30,7 +30,9 @@ public:
     static constexpr std::int64_t kTutorialLentCharacterId = 190101;
 
     BattleSlotController() = default;
-    BattleSlotController(const BattleSlotController&) = delete;
+    // A copy of the layout's template: no icons, rows or subscriptions of another bar.
+    BattleSlotController(const BattleSlotController& other) : Vornex::ComponentBase(other) {}
+    BattleSlotController& operator=(const BattleSlotController&) = delete;
 
     // Bound from the layout: the icon template and the two row nodes.
     engine::Ref<engine::Node> iconTemplate;

@@ -1,15 +1,28 @@
 #include "game/battle_screen/BattleSpiritController.h"
 
+#include <algorithm>
 #include <string>
+
+#include "engine/ui/Image.h"
 
 namespace Tarvik {
 
 void BattleSpiritController::SetCurrentSpirit(int currentSpirit) {
+    current = currentSpirit;
     if (engine::Text* t = spiritNumerator.Get()) t->SetText(std::to_string(currentSpirit));
+    ShowFill();
 }
 
 void BattleSpiritController::SetSpiritLimit(int spiritLimit) {
-    if (engine::Text* t = spiritDenominator.Get()) t->SetText(std::to_string(spiritLimit));
+    limit = spiritLimit;
+    if (engine::Text* t = spiritDenominator.Get()) t->SetText("/" + std::to_string(spiritLimit));
+    ShowFill();
+}
+
+void BattleSpiritController::ShowFill() {
+    if (engine::Image* fill = spiritFill.Get())
+        fill->SetFillAmount(limit > 0 ? std::clamp(static_cast<float>(current) / limit, 0.0f, 1.0f)
+                                      : 0.0f);
 }
 
 void BattleSpiritController::SetSpiritLevel(int level) {

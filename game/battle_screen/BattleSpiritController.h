@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 
@@ -19,8 +20,10 @@ public:
     engine::Ref<engine::Text> spiritDenominator;
     engine::Ref<engine::Text> spiritLevel;
     engine::Ref<engine::Animator> symbolAnimator;
+    // The gauge under the figures: filled by the share of the limit.
+    engine::Ref<engine::Image> spiritFill;
     VORNEX_BIND_FIELDS(BattleSpiritController, spiritNumerator, spiritDenominator, spiritLevel,
-                       symbolAnimator)
+                       symbolAnimator, spiritFill)
 public:
     void Bind() { SetFieldsFromSceneNodes(); }
     void SetCurrentSpirit(int currentSpirit);
@@ -31,7 +34,10 @@ public:
     int LastRankUp() const { return lastRankUp; }
 
 private:
+    void ShowFill();
     int lastRankUp = -1;
+    int current = 0;
+    int limit = 0;
 };
 
 }  // namespace Tarvik

@@ -2,6 +2,8 @@
 
 #include "game/battle_screen/BattleChatPresenter.h"
 #include "game/battle_screen/BattleIconController.h"
+#include "game/battle_screen/BattlePresenter.h"
+#include "game/battle_screen/BattleScene.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/battle_screen/BattleSpiritController.h"
 
@@ -10,4 +12,7 @@ TARVIK_REGISTER_FEATURE(battle_screen) {
     registry.Component<BattleIconController>();
     registry.Component<BattleSlotController>();
     registry.Component<BattleSpiritController>();
+    registry.Screen<BattlePresenter>(LevelState::Battle, "");
+    registry.Scene("TarvikBattle", &BuildBattleScene);
+    registry.Scene("TarvikArena", &BuildBattleScene);
 }

@@ -15,6 +15,8 @@
 #include "game/battle/BattleEnums.h"
 #include "game/battle/BattleGateLifeController.h"
 #include "game/battle/BattlePoolManager.h"
+#include "game/battle/BattleSoldier.h"
+#include "game/battle/BuiltInFigure.h"
 #include "game/battle/EffectManager.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "tests/support/battle/GameBattleScene.h"
@@ -168,7 +170,7 @@ TEST(EffectManager, ALateReturnMeantForAnEarlierUseLeavesTheEffectWithItsNewOwne
     EXPECT_FALSE(effect->ActiveSelf());
 }
 
-TEST(CharacterSpawner, TakesEachFigureFromItsMasterRowsDownloadedTemplate) {
+TEST(CharacterSpawner, TakesEachFigureFromItsMasterRowsTemplateOrTheBuiltInOne) {
     GameBattleScene scene;
     Vornex::PathManager::Initialize();
     std::filesystem::create_directories(Vornex::SaveLocationConstants::AssetBundle());
@@ -190,11 +192,19 @@ TEST(CharacterSpawner, TakesEachFigureFromItsMasterRowsDownloadedTemplate) {
     EXPECT_TRUE(pooled->ActiveSelf());
     EXPECT_EQ(scene.Spawner().Spawn(301)->Name(), "Figure301");
 
-    for (std::int64_t missing : {302, 303}) {
-        scene.Spawner().PoolCharacter(missing);
-        EXPECT_EQ(scene.Spawner().Spawn(missing), nullptr) << missing;
-        EXPECT_TRUE(pool.Figures(missing).empty()) << missing;
-    }
+    // A row without a figure fights with the built-in one; no row, no soldier.
+    scene.Spawner().PoolCharacter(302);
+    ASSERT_EQ(pool.Figures(302).size(), 1u);
+    engine::Node* standIn = scene.Spawner().Spawn(302);
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn, pool.Figures(302).front());
+    EXPECT_NE(standIn->GetComponent<BattleSoldier>(), nullptr);
+    auto* skeleton = standIn->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->SkeletonDataAsset(), BuiltInFigure::Skeleton());
+    scene.Spawner().PoolCharacter(303);
+    EXPECT_EQ(scene.Spawner().Spawn(303), nullptr);
+    EXPECT_TRUE(pool.Figures(303).empty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Node.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -87,7 +89,7 @@ TEST(EffectPool, ALargeKindKeepsCreationOrderAndHandOutsAcrossDroppedNodes) {
     EXPECT_EQ(std::count_if(now.begin(), now.end(), [](auto* n) { return n->ActiveSelf(); }), 109);
 }
 
-TEST(EffectPool, InitializeReplacesTheTemplatesAndAMissingOneIsReportedOnce) {
+TEST(EffectPool, InitializeReplacesTheTemplatesAndAMissingOneIsDrawnWithItsPictureAndReportedOnce) {
     GameBattleScene scene;
     tarvik_test::LogCapture logs;
     auto& assets = BattleAssets::Of(scene.Runtime().Get());
@@ -103,11 +105,19 @@ TEST(EffectPool, InitializeReplacesTheTemplatesAndAMissingOneIsReportedOnce) {
     assets.AddTemplate("AssetBundle/Battle/Effect/Prefab/ba_dead_enemy_01", second);
     pool.Initialize();
     EXPECT_EQ(pool.Dequeue(E::DeadEnemy)->Name(), "ba_dead_enemy_02");
-    pool.Dequeue(E::SkillClear)->SetActive(true);
+    // A missing template: a stand-in drawing the effect's kit picture (or the placeholder),
+    // said once.
+    engine::Node* standIn = pool.Dequeue(E::SkillClear);
+    standIn->SetActive(true);
     pool.Dequeue(E::SkillClear);
+    auto* picture = standIn->GetComponent<engine::SkeletonRenderer>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->SkeletonDataAsset()->slots.size(), 1u);
+    EXPECT_FALSE(picture->SkeletonDataAsset()->slots.front().attachment.empty());
     int reports = 0;
-    for (const auto& line : logs.Errors()) reports += line.find("3150") != std::string::npos;
+    for (const auto& line : logs.Warnings()) reports += line.find("3150") != std::string::npos;
     EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(logs.Errors().empty());
     EXPECT_NE(pool.Dequeue(E::DamageText)->GetComponent<DamageLabelControllerTest>(), nullptr)
         << "the number is made without an asset";
 }

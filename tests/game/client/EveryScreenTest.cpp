@@ -40,6 +40,9 @@ constexpr Exception kNotOpenedOverHome[] = {
     {LevelState::Download,
      "replaces the stack and downloads the content; the download tests "
      "open it from the title"},
+    {LevelState::Battle,
+     "stands in the battle scene and plays the battle the server has just started; the "
+     "battle screen tests open it from a started battle"},
     {LevelState::Story,
      "stands in the scenario scene and plays the scenario its start chose; "
      "the scenario tests open it with one"},

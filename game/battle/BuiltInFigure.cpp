@@ -1,0 +1,101 @@
+#include "game/battle/BuiltInFigure.h"
+
+#include <string>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/core/Node.h"
+#include "game/battle/BattleSoldier.h"
+
+namespace Tarvik {
+
+namespace {
+
+// Ranges in lane units on the root; the pictures hang from "art", a pixel to a hundredth of a
+// unit, so a figure stands about one and a half units tall.
+constexpr const char* kSkeleton = R"({
+  "name": "builtin_figure",
+  "bones": [
+    {"name": "root"},
+    {"name": "null_attack", "parent": "root", "x": 0.6},
+    {"name": "null_collision", "parent": "root", "x": 0.2},
+    {"name": "null_top", "parent": "root", "x": 0.05, "y": 1.6},
+    {"name": "null_center", "parent": "root", "x": 0.02, "y": 0.8},
+    {"name": "null_shadow", "parent": "root"},
+    {"name": "art", "parent": "root", "scaleX": 0.01, "scaleY": 0.01},
+    {"name": "shadow", "parent": "art", "y": 2},
+    {"name": "leg_left", "parent": "art", "x": -12, "y": 22},
+    {"name": "leg_right", "parent": "art", "x": 12, "y": 22},
+    {"name": "arm_left", "parent": "art", "x": -26, "y": 62},
+    {"name": "body", "parent": "art", "y": 68},
+    {"name": "arm_right", "parent": "art", "x": 26, "y": 62},
+    {"name": "head", "parent": "art", "y": 122}
+  ],
+  "slots": [
+    {"name": "shadow_01", "bone": "shadow", "attachment": "Figure/shadow"},
+    {"name": "leg_left", "bone": "leg_left", "attachment": "Figure/leg_left"},
+    {"name": "leg_right", "bone": "leg_right", "attachment": "Figure/leg_right"},
+    {"name": "arm_left", "bone": "arm_left", "attachment": "Figure/arm_left"@CLOTH@},
+    {"name": "body", "bone": "body", "attachment": "Figure/body"@CLOTH@},
+    {"name": "arm_right", "bone": "arm_right", "attachment": "Figure/arm_right"@CLOTH@},
+    {"name": "head", "bone": "head", "attachment": "Figure/head"@FACE@},
+    {"name": "damage_01", "bone": "root"},
+    {"name": "damage_02", "bone": "root"}
+  ],
+  "animations": [
+    {"name": "wait", "duration": 1},
+    {"name": "move", "duration": 0.5},
+    {"name": "attack", "duration": 0.6, "events": [{"name": "hit", "time": 0.3}]},
+    {"name": "skill", "duration": 0.8, "events": [{"name": "hit", "time": 0.4}]},
+    {"name": "damage", "duration": 0.5}
+  ]
+})";
+
+std::string Tinted(bool enemy) {
+    std::string json = kSkeleton;
+    auto put = [&json](const std::string& mark, const std::string& text) {
+        for (auto at = json.find(mark); at != std::string::npos; at = json.find(mark))
+            json.replace(at, mark.size(), text);
+    };
+    put("@CLOTH@", enemy ? R"(, "color": [1.0, 0.45, 0.4, 1])" : "");
+    put("@FACE@", enemy ? R"(, "color": [0.75, 0.95, 0.6, 1])" : "");
+    return json;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::SkeletonData> BuiltInFigure::Skeleton(bool enemy) {
+    static const std::shared_ptr<const engine::SkeletonData> player =
+        engine::SkeletonData::LoadFromJson(Tinted(false), "builtin_figure");
+    static const std::shared_ptr<const engine::SkeletonData> hostile =
+        engine::SkeletonData::LoadFromJson(Tinted(true), "builtin_figure_enemy");
+    return enemy ? hostile : player;
+}
+
+engine::Node* BuiltInFigure::MakeTemplate(engine::Node& parent, std::int64_t characterId,
+                                          bool enemy) {
+    engine::Node* node = engine::Node::Create("chr_unit_" + std::to_string(characterId), &parent);
+    node->AddComponent<engine::SkeletonAnimation>()->SetSkeletonDataAsset(Skeleton(enemy));
+    node->AddComponent<BattleSoldier>();
+    return node;
+}
+
+engine::Node* BuiltInFigure::MakePicture(engine::Node& parent, const std::string& name,
+                                         const std::string& picture, float unitsPerPixel,
+                                         float liftPixels, const std::string& tint) {
+    const std::string scale = std::to_string(unitsPerPixel);
+    const std::string json =
+        R"({"name":")" + name +
+        R"(","bones":[{"name":"root"},{"name":"art","parent":"root",)"
+        R"("scaleX":)" +
+        scale + R"(,"scaleY":)" + scale + R"(},{"name":"picture","parent":"art","y":)" +
+        std::to_string(liftPixels) +
+        R"(}],"slots":[{"name":"picture","bone":"picture","attachment":")" + picture + "\"" +
+        (tint.empty() ? "" : R"(,"color":)" + tint) + R"(}],"animations":[]})";
+    engine::Node* node = engine::Node::Create(name, &parent);
+    node->AddComponent<engine::SkeletonRenderer>()->SetSkeletonDataAsset(
+        engine::SkeletonData::LoadFromJson(json, name));
+    return node;
+}
+
+}  // namespace Tarvik

@@ -1,0 +1,192 @@
+// A quest battle over the fake game server: the returning player starts stage 101 from Home,
+// the battle scene and level open from the started battle, the bot and taps on the bar fight
+// the stage's waves, and the enemy gate falls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Runtime.h"
+#include "framework/battle/BattleManager.h"
+#include "framework/component/ComponentBase.h"
+#include "framework/screens/LevelManager.h"
+#include "game/api/battle/StartBattleHttpClient.h"
+#include "game/battle/BattleSoldier.h"
+#include "game/battle_screen/BattleIconController.h"
+#include "game/battle_screen/BattlePresenter.h"
+#include "game/battle_screen/BattleSlotController.h"
+#include "game/data/local/LocalDeviceRepositories.h"
+#include "game/data/local/LocalUserRepository.h"
+#include "game/data/user/UserBasicInfoRepository.h"
+#include "game/shell/presenter/BattleEntrance.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "tests/game/shell/title/TitleFixture.h"
+
+namespace {
+
+using namespace Tarvik;
+
+class Starter : public Vornex::ComponentBase {
+    ENGINE_COMPONENT(Starter)
+};
+
+class BattleOverServer : public title_test::TitleFixture {
+protected:
+    // Home with the world's content downloaded (the battle masters among it), party 1 (two
+    // units and an artifact) chosen.
+    void SetUp() override {
+        LogInToHomeWithWorldContent();
+        if (HasFatalFailure()) return;
+        LocalUserRepository::SaveLastSelectPartyNumber(1);
+        engine::Node* node = engine::Node::Create("Starter");
+        engine::DontDestroyOnLoad(node);
+        starter = node->AddComponent<Starter>();
+        client->log.Clear();
+    }
+
+    // StartBattle on the server, the started battle saved, then the battle level opened.
+    void StartStage(std::int64_t stageId, bool autoFamiliar) {
+        const int party = LocalUserRepository::LastSelectPartyNumber();
+        auto call =
+            std::make_shared<StartBattleHttpClient>(stageId, party, std::vector<std::int64_t>{});
+        auto started = std::make_shared<bool>(false);
+        auto onSuccess = [started](std::shared_ptr<ApiCallWait>) -> engine::Task {
+            *started = true;
+            co_return;
+        };
+        engine::TaskHandle sent = starter->StartCoroutine(call->CallRetryAPI(onSuccess));
+        ASSERT_TRUE(client->RunUntil([&] { return sent.IsDone(); }, kPatientFrames));
+        ASSERT_TRUE(*started);
+        LocalBattleRepository::SaveStartBattleInfomation(stageId, party, autoFamiliar, false, false,
+                                                         false);
+        engine::TaskHandle open = starter->StartCoroutine(BattleEntrance::Open());
+        ASSERT_TRUE(client->RunUntil([&] { return open.IsDone(); }, kPatientFrames));
+        ASSERT_EQ(client->CurrentScreen(), "Battle");
+        presenter = Vornex::LevelManager::ForefrontLevel()->FindPresenter<BattlePresenter>();
+        ASSERT_NE(presenter, nullptr);
+    }
+    Vornex::BattleManager& Manager() { return *presenter->BattleManager(); }
+    std::string ActiveScene() {
+        engine::Scene* scene = client->Runtime().ActiveScene();
+        return scene ? scene->Name() : "";
+    }
+
+    Starter* starter = nullptr;
+    BattlePresenter* presenter = nullptr;
+};
+
+TEST_F(BattleOverServer, AStartedStageIsFoughtByTheBotAndTapsUntilTheEnemyGateFalls) {
+    if (HasFatalFailure()) return;
+    const std::int64_t staminaBefore = UserBasicInfoRepository::First()->Stamina();
+    StartStage(101, true);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(UserBasicInfoRepository::First()->Stamina(), staminaBefore);
+    EXPECT_EQ(ActiveScene(), "TarvikBattle");
+    EXPECT_EQ(presenter->BattleScene(), BattleSceneType::Normal);
+    ASSERT_NE(presenter->EnemyBase(), nullptr);
+    EXPECT_EQ(presenter->EnemyBase()->Hp(), 1200);   // the stage's gate
+    EXPECT_EQ(presenter->PlayerBase()->Hp(), 1500);  // the player's ability
+
+    // The opening runs before the clock: no enemy has entered yet.
+    ASSERT_TRUE(client->RunUntil([&] { return Manager().HasBattleStarted(); }, 3000));
+    BattleSlotController* bar = presenter->battleSlotController.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsBotOn());  // the auto amulet
+    ASSERT_EQ(bar->Icon(5)->CharacterId(), 1101);
+
+    // The player taps the front row's units whenever they are ready; the bot the artifacts.
+    int unitSummons = 0;
+    bool botSummoned = false;
+    const bool ended = client->RunUntil(
+        [&] {
+            botSummoned =
+                botSummoned || bar->Icon(5)->GetBattleIconState() == BattleIconState::Charge;
+            for (std::size_t i = 0; i < 2; ++i) {
+                BattleIconController* unit = bar->Icon(i);
+                if (unit && unit->GetBattleIconState() == BattleIconState::Ready &&
+                    unit->SlotIconClicked())
+                    ++unitSummons;
+            }
+            return presenter->HasEnded();
+        },
+        60 * 60 * 5);
+    ASSERT_TRUE(ended) << "enemy gate " << presenter->EnemyBase()->Hp() << ", player gate "
+                       << presenter->PlayerBase()->Hp();
+    EXPECT_GT(unitSummons, 0);
+    EXPECT_TRUE(botSummoned);
+    EXPECT_EQ(presenter->EnemyBase()->Hp(), 0);
+    EXPECT_GT(presenter->PlayerBase()->Hp(), 0);
+    EXPECT_TRUE(Manager().HasBattleFinished());
+    // The gauges at the top show the gates as they stand.
+    client->Step();
+    EXPECT_EQ(presenter->enemyGateGauge->FillAmount(), 0);
+    EXPECT_NEAR(presenter->playerGateGauge->FillAmount(),
+                static_cast<float>(presenter->PlayerBase()->Hp()) / 1500, 1e-4);
+    // The waves were met and defeated: the tally keys them by the enemies' characters.
+    const auto defeated =
+        MediatorBetweenBattleAndResult::Of(client->Runtime()).GetListOfDefeatedEnemyKey();
+    EXPECT_NE(std::find(defeated.begin(), defeated.end(), 9001), defeated.end());
+
+    // The win sequence ends the level and the main scene comes back.
+    ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "Home"; }, 3000));
+    EXPECT_TRUE(client->RunUntil([&] { return ActiveScene() == "TarvikMain"; }, 600));
+    EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
+}
+
+TEST_F(BattleOverServer, UnansweredWavesBreakThePlayerGateAtDoubleSpeed) {
+    if (HasFatalFailure()) return;
+    StartStage(103, false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(client->RunUntil([&] { return Manager().HasBattleStarted(); }, 3000));
+    EXPECT_FALSE(presenter->battleSlotController->IsBotOn());
+    // The quick button, tapped as a player would: the battle runs at twice the speed.
+    client->Tap(*presenter->buttonQuick->GetNode());
+    client->PlayInput();
+    ASSERT_TRUE(client->RunUntil([&] { return presenter->TimeScaleId() == 1; }, 60));
+    EXPECT_FLOAT_EQ(Manager().GetTimeKeeper().TimeScale(), 2);
+    EXPECT_EQ(presenter->QuickLook(), "on");
+
+    ASSERT_TRUE(client->RunUntil([&] { return presenter->HasEnded(); }, 60 * 60 * 5))
+        << "player gate " << presenter->PlayerBase()->Hp();
+    EXPECT_EQ(presenter->PlayerBase()->Hp(), 0);
+    EXPECT_GT(presenter->EnemyBase()->Hp(), 0);
+    // A finished battle takes no pause.
+    client->Tap(*presenter->buttonPause->GetNode());
+    client->PlayInput();
+    EXPECT_EQ(presenter->PauseLook(), "off");
+    ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "Home"; }, 3000));
+    EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
+}
+
+// A started battle the client cannot build: its dialog, then back to the screen it came from
+// in the main scene, nothing of the field left behind.
+TEST_F(BattleOverServer, ABattleThatCannotBeBuiltSaysSoAndGoesBack) {
+    if (HasFatalFailure()) return;
+    struct Case {
+        const char* what;
+        std::int64_t stageId;
+        int partyNumber;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a stage without a master row", 999, 1, "バトルデータが正しくありません。"},
+        {"a party number without a party row", 101, 7, "部隊にキャラクターがいません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalUserRepository::SaveLastSelectPartyNumber(c.partyNumber);
+        StartStage(c.stageId, false);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(presenter->Refused());
+        ASSERT_TRUE(client->RunUntil([&] { return client->TopDialog() != nullptr; }, 600));
+        EXPECT_EQ(client->MessageOf(*client->TopDialog()), c.message);
+        client->TopDialog()->Dismiss();
+        ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "Home"; }, 3000));
+        ASSERT_TRUE(client->RunUntil([&] { return ActiveScene() == "TarvikMain"; }, 600));
+        client->StepFrames(2);
+        EXPECT_EQ(client->Runtime().FindObjectOfType<Vornex::BattleManager>(), nullptr);
+    }
+}
+
+}  // namespace
