@@ -33,7 +33,15 @@ class ShopFixture : public ::testing::Test {
 protected:
     static inline const Vornex::DateTime kNow{2024, 5, 10, 12, 0, 0};
 
-    void SetUp() override { StartClient(); }
+    // The shop's cases are written for a purse of 250 free and 50 paid gems, whatever the
+    // fixture world gives the account.
+    void SetUp() override {
+        StartClient();
+        SetItem(kFreeGemItem, 250);
+        SetItem(kPaidGemItem, 50);
+    }
+    static constexpr std::int64_t kFreeGemItem = 90101;
+    static constexpr std::int64_t kPaidGemItem = 90102;
     void TearDown() override {
         if (client) Vornex::ServerTime::Reset();
         client.reset();
@@ -130,11 +138,10 @@ protected:
         auto* level = Vornex::LevelManager::ForefrontLevel();
         return level ? level->FindPresenter<P>() : nullptr;
     }
-    // The next dialog on top, its buttons laid out for taps.
+    // The next dialog on top.
     Vornex::AlertDialog* WaitForDialog() {
         client->RunUntil([&] { return client->TopDialog() != nullptr; }, 20000);
         client->StepFrames(2);
-        if (auto* top = client->TopDialog()) DialogFixture::LayOutButtons(top);
         return client->TopDialog();
     }
     std::string TopTitle() {

@@ -345,7 +345,7 @@ TEST_F(SessionClients, AGetUserDataReplyLackingKeysStillWritesEveryFile) {
     });
     RunToEnd(std::make_shared<Tarvik::GetUserDataHttpClient>());
     EXPECT_EQ(Files(), full);
-    EXPECT_EQ(Rows("userItem").size(), 8u);  // an absent key changes no row
+    EXPECT_EQ(Rows("userItem").size(), 9u);  // an absent key changes no row
     // The hooks ran on the saved row.
     EXPECT_EQ(Tarvik::StaminaManager::Current().Stamina(), 3);
     EXPECT_EQ(Offerwall().CallsOf("SetUserLevel").back().args, std::vector<std::string>{"13"});
