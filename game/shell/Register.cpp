@@ -29,6 +29,10 @@
 #include "game/shell/views/RichTextController.h"
 #include "game/shell/views/SiblingController.h"
 #include "game/shell/views/TapEffectController.h"
+#include "game/shell/views/unit/UnitCursorController.h"
+#include "game/shell/views/unit/UnitGridCellView.h"
+#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/views/unit/UnitGridRowCellView.h"
 
 TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<BGPartsController>();
@@ -55,6 +59,10 @@ TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<SkeletonPlayer>();
     registry.Component<TapEffectController>();
     registry.Component<TarvikBoot>();
+    registry.Component<UnitCursorController>();
+    registry.Component<UnitGridCellView>();
+    registry.Component<UnitGridDataPresenter>();
+    registry.Component<UnitGridRowCellView>();
 
     registry.Screen<TitlePresenter>(LevelState::Title, "");
     registry.Screen<CommonTitleMenuPresenter>(LevelState::CommonTitleMenuPop, "");
