@@ -262,6 +262,11 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
         fs::path plain = fs::path(masterDirectory) / "MasterItemRepository.json";
         if (fs::is_regular_file(plain)) {
             auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
+            // Master files hold {"data": [rows]}.
+            if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
+                engine::JsonValue data = *dict->Find("data");
+                rows = std::move(data);
+            }
             if (auto list = rows.AsList())
                 for (const auto& row : *list) {
                     auto dict = row.AsDict();

@@ -10,15 +10,18 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/AdvertisingIdentifier.h"
 #include "engine/sdk/Sdk.h"
+#include "framework/component/FieldBinding.h"
 #include "framework/data/CacheManager.h"
 #include "framework/data/PathManager.h"
-#include "framework/component/FieldBinding.h"
+#include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/api/ApiManager.h"
+#include "game/assets/DownloadPopPresenter.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/title/TitlePresenter.h"
 #include "tests/support/ClientHarness.h"
 #include "tests/support/FakeContentServer.h"
@@ -88,6 +91,41 @@ protected:
         Boot();
         if (::testing::Test::HasFatalFailure()) return;
         TapStart();
+        ASSERT_TRUE(RunUntilScreen("Home"));
+    }
+    // As LogInToHome, with the fixture world's content on the content server: its master rows
+    // (tests/support/world/masters) and item icons. The login downloads them behind the
+    // download pop-up and its completion dialog, so the master tables hold the world's rows
+    // when Home stands.
+    void LogInToHomeWithWorldContent() {
+        content = std::make_unique<tarvik_test::FakeContentServer>();
+        for (auto& file :
+             tarvik_test::FakeContentServer::WorldContent(TARVIK_FAKE_WORLD, TARVIK_WORLD_MASTERS))
+            content->AddFile(std::move(file));
+        content->Start();
+        StartServer();
+        Vornex::PathManager::Initialize();
+        Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
+        Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+        Boot();
+        if (::testing::Test::HasFatalFailure()) return;
+        TapStart();
+        ASSERT_TRUE(RunUntilScreen("DonwloadPop"));
+        auto* pop =
+            Vornex::LevelManager::ForefrontLevel()->FindPresenter<Tarvik::DownloadPopPresenter>();
+        ASSERT_NE(pop, nullptr);
+        Vornex::ExTrigger::OnForceClick(pop->allButton.Get());
+        // The download ends in its completion dialog; OK carries the chain on to Home.
+        ASSERT_TRUE(client->RunUntil(
+            [&] {
+                auto* top = client->TopDialog();
+                return top &&
+                       tarvik_test::ClientHarness::MessageOf(*top) == "ダウンロードが完了しました";
+            },
+            kPatientFrames));
+        Vornex::AlertDialog* done = client->TopDialog();
+        ASSERT_FALSE(done->ButtonInfoList().empty());
+        Vornex::ExTrigger::OnForceClick(done->ButtonInfoList()[0].Button->Button());
         ASSERT_TRUE(RunUntilScreen("Home"));
     }
     void TapStart() {
