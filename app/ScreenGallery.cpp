@@ -39,9 +39,9 @@
 #include "game/client/ClientSetup.h"
 #include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
 namespace {
@@ -65,6 +65,8 @@ const std::map<std::string, std::string>& PopupParents() {
         {"OtherBattlePop", "Other"},
         {"OtherNoticcePop", "Other"},
         {"OtherMigration01Pop", "Other"},
+        {"UnitSort", "Unit"},
+        {"UnitFilter", "Unit"},
     };
     return parents;
 }

@@ -86,6 +86,13 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
            {"タイトルへ戻ります\n\nよろしいですか？",
             "追加データをダウンロードします。\nよろしいですか？"}}}},
         {"Layouts/OtherWebView", {{"window/title_text", {"利用規約確認", "ガチャ詳細"}}}},
+        {"Layouts/Unit",
+         {{"info_plate/sort_text", {"レアリティ / 降順", "プラス値 / 昇順"}},
+          {"info_plate/count_text", {"2000体"}},
+          {"unit_grid_data_presenter/unit_grid_cell_view/row_cell_views_0/container/level_plate/"
+           "level_text",
+           {"50+99"}}}},
+        {"Layouts/UnitFilter", {{"window/set_button/label_text", {"ON", "OFF"}}}},
     };
     for (const Case& c : cases) {
         LiveLayout live(ClientFile(c.file), kScreenShapes[2]);
