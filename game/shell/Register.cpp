@@ -30,9 +30,11 @@
 #include "game/shell/views/SiblingController.h"
 #include "game/shell/views/TapEffectController.h"
 #include "game/shell/views/unit/UnitCursorController.h"
+#include "game/shell/views/unit/UnitGridLayoutPresenter.h"
 #include "game/shell/views/unit/UnitGridCellView.h"
 #include "game/shell/views/unit/UnitGridDataPresenter.h"
 #include "game/shell/views/unit/UnitGridRowCellView.h"
+#include "game/shell/views/unit/WeaponCellPresenter.h"
 
 TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<BGPartsController>();
@@ -62,7 +64,9 @@ TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<UnitCursorController>();
     registry.Component<UnitGridCellView>();
     registry.Component<UnitGridDataPresenter>();
+    registry.Component<UnitGridLayoutPresenter>();
     registry.Component<UnitGridRowCellView>();
+    registry.Component<WeaponCellPresenter>();
 
     registry.Screen<TitlePresenter>(LevelState::Title, "");
     registry.Screen<CommonTitleMenuPresenter>(LevelState::CommonTitleMenuPop, "");

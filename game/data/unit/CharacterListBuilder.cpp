@@ -50,17 +50,27 @@ bool IsKind(const CharacterData& view, UnitViewType unitViewType) {
     return false;
 }
 
+// The view's exclusions, read once per list.
+struct Exclusions {
+    std::vector<std::int32_t> rarities, styles;
+    explicit Exclusions(UnitViewType view) {
+        const LocalUserSettingEntity setting = LocalUserSettingReository::Current();
+        rarities = setting.GetRarityFilterTypeList(view);
+        styles = setting.GetAttackStyleFilterList(view);
+    }
+    bool Exclude(const UserCharacterGroupEntity& row) const {
+        if (rarities.empty() && styles.empty()) return false;
+        auto master = row.MasterCharacter();
+        return master && (Contains(rarities, static_cast<std::int32_t>(master->RarityId())) ||
+                          Contains(styles, static_cast<std::int32_t>(master->AttackStyleId())));
+    }
+};
+
 }  // namespace
 
 bool CharacterListBuilder::IsExcluded(UnitViewType unitViewType,
                                       const UserCharacterGroupEntity& row) {
-    auto master = row.MasterCharacter();
-    if (!master) return false;
-    const LocalUserSettingEntity setting = LocalUserSettingReository::Current();
-    return Contains(setting.GetRarityFilterTypeList(unitViewType),
-                    static_cast<std::int32_t>(master->RarityId())) ||
-           Contains(setting.GetAttackStyleFilterList(unitViewType),
-                    static_cast<std::int32_t>(master->AttackStyleId()));
+    return Exclusions(unitViewType).Exclude(row);
 }
 
 CharacterDataList CharacterListBuilder::Sort(CharacterSortCategoryType category,
@@ -91,10 +101,11 @@ CharacterDataList CharacterListBuilder::FilterCharacterData(UnitViewType unitVie
 
 std::optional<CharacterDataList> CharacterListBuilder::ToSortCharacterDataByUnitViewType(
     UnitViewType unitViewType, bool containsEvolutionCharacter) {
+    const Exclusions exclusions(unitViewType);
     CharacterDataList list;
     bool anyLeft = false;
     for (const auto& row : UserCharacterGroupRepository::EntityList()) {
-        if (!row || IsExcluded(unitViewType, *row)) continue;
+        if (!row || exclusions.Exclude(*row)) continue;
         anyLeft = true;
         auto view = std::make_shared<CharacterData>(row);
         if (IsKind(*view, unitViewType)) list.push_back(std::move(view));
@@ -114,12 +125,13 @@ std::optional<CharacterDataList> CharacterListBuilder::ToSortCharacterDataByUnit
 std::optional<CharacterDataList> CharacterListBuilder::ToSortCharacterDataAsUnitSelect(
     const std::shared_ptr<CharacterData>& characterData, UnitViewType unitViewType) {
     const std::int64_t slotMasterId = characterData ? characterData->MasterCharacterId() : 0;
+    const Exclusions exclusions(unitViewType);
     CharacterDataList list;
     bool anyLeft = false;
     for (const auto& row : UserCharacterGroupRepository::EntityList()) {
         if (!row) continue;
         if (characterData && row->CharacterId() == slotMasterId) continue;
-        if (IsExcluded(unitViewType, *row)) continue;
+        if (exclusions.Exclude(*row)) continue;
         anyLeft = true;
         auto view = std::make_shared<CharacterData>(row);
         if (IsKind(*view, unitViewType)) list.push_back(std::move(view));
