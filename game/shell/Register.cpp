@@ -29,6 +29,7 @@
 #include "game/shell/views/RichTextController.h"
 #include "game/shell/views/SiblingController.h"
 #include "game/shell/views/TapEffectController.h"
+#include "game/shell/views/unit/UnitCharacterViews.h"
 #include "game/shell/views/unit/UnitCursorController.h"
 #include "game/shell/views/unit/UnitGridLayoutPresenter.h"
 #include "game/shell/views/unit/UnitGridCellView.h"
@@ -61,11 +62,16 @@ TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<SkeletonPlayer>();
     registry.Component<TapEffectController>();
     registry.Component<TarvikBoot>();
+    registry.Component<TargetIconPresenter>();
+    registry.Component<UnitCharacterPresenter>();
     registry.Component<UnitCursorController>();
+    registry.Component<UnitDetailPresenter>();
     registry.Component<UnitGridCellView>();
     registry.Component<UnitGridDataPresenter>();
     registry.Component<UnitGridLayoutPresenter>();
     registry.Component<UnitGridRowCellView>();
+    registry.Component<UnitSkillIconPresenter>();
+    registry.Component<UnitTargetIconPresenter>();
     registry.Component<WeaponCellPresenter>();
 
     registry.Screen<TitlePresenter>(LevelState::Title, "");

@@ -148,7 +148,7 @@ void WeaponCellPresenter::OnForceClickWeapon() {
     Vornex::ExTrigger::OnForceClick(weaponCellButton.Get());
 }
 
-void WeaponCellPresenter::OpenDetail(const Row& row) {
+void WeaponCellPresenter::OpenCharacterDetail(const Row& row) {
     auto master = row ? row->MasterCharacter() : nullptr;
     if (!master) return;
     // The album's detail screens; a build without them opens nothing.
@@ -171,12 +171,12 @@ engine::Task WeaponCellPresenter::TapLoop(Self self) {
         if (self->isUnitList) {
             if (isLong) continue;
             Play(SoundNameEnum::SeOk001);
-            OpenDetail(row);
+            OpenCharacterDetail(row);
         } else if (self->isFavourite) {
             co_await Favourite(self, row);
         } else if (isLong) {
             Play(SoundNameEnum::SeOk001);
-            OpenDetail(row);
+            OpenCharacterDetail(row);
         } else {
             Play(SoundNameEnum::SeOk001);
             if (engine::RectTransform* shared = self->cursor.Get()) {

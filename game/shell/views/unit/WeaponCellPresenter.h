@@ -60,6 +60,9 @@ public:
     // The dialog texts of a favourite change for the row (the person's and the master's name).
     static std::string QuestionText(const UserCharacterGroupEntity& row);
     static std::string DoneText(const UserCharacterGroupEntity& row);
+    // The album's detail screen of the row's character (a unit's or a familiar's); nothing
+    // when the build has no such screen.
+    static void OpenCharacterDetail(const Row& row);
 
     VORNEX_PRESENTER_FIELDS(WeaponCellPresenter, characterImage, attackStyleImage, weaponCellButton,
                             levelText, costText, isInFormationIconObject, sameCharacterIconObject,
@@ -71,7 +74,6 @@ private:
     using Self = engine::Ref<WeaponCellPresenter>;
     static engine::Task TapLoop(Self self);
     static engine::Task Favourite(Self self, Row row);
-    static void OpenDetail(const Row& row);
     void PlaceCursor();
     bool IsFavouriteCharacter() const;
 
