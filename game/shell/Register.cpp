@@ -29,12 +29,16 @@
 #include "game/shell/views/RichTextController.h"
 #include "game/shell/views/SiblingController.h"
 #include "game/shell/views/TapEffectController.h"
-#include "game/shell/views/unit/UnitCharacterViews.h"
+#include "game/shell/views/unit/TargetIconPresenter.h"
+#include "game/shell/views/unit/UnitCharacterPresenter.h"
 #include "game/shell/views/unit/UnitCursorController.h"
-#include "game/shell/views/unit/UnitGridLayoutPresenter.h"
+#include "game/shell/views/unit/UnitDetailPresenter.h"
 #include "game/shell/views/unit/UnitGridCellView.h"
 #include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/views/unit/UnitGridLayoutPresenter.h"
 #include "game/shell/views/unit/UnitGridRowCellView.h"
+#include "game/shell/views/unit/UnitSkillIconPresenter.h"
+#include "game/shell/views/unit/UnitTargetIconPresenter.h"
 #include "game/shell/views/unit/WeaponCellPresenter.h"
 
 TARVIK_REGISTER_FEATURE(shell) {
