@@ -137,6 +137,16 @@ void BM_LoadSync(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSync)->Unit(benchmark::kMillisecond);
 
+// The size the table's file would have, as the content check asks it: the JSON and the cipher,
+// with the class's kept key (no key derivation per call).
+void BM_GetFileSize(benchmark::State& state) {
+    Setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Table::GetFileSize(Table::EncryptPassword(), Table::EncryptSalt()));
+}
+BENCHMARK(BM_GetFileSize)->Unit(benchmark::kMillisecond);
+
 // The save's steps one by one (writing the stored fields is the JSON step), for the shares.
 void BM_SavePhases(benchmark::State& state) {
     Setup();

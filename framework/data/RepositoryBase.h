@@ -541,8 +541,10 @@ public:
         return TableFile::ParseRows(ToJson(false), TableName());
     }
     static std::string GetMD5Hash() { return Encrypt::MD5ToString(ToJson(false)); }
+    // The class's own password and salt use its kept key: no derivation per call.
     static std::int64_t GetFileSize(const std::string& password, const std::string& salt) {
-        return static_cast<std::int64_t>(Aes::Encrypt(ToJson(false), password, salt).size());
+        return static_cast<std::int64_t>(
+            Aes::Encrypt(ToJson(false), KeyFor(password, salt)).size());
     }
     static void EditorOnlyInsertAndSaveSync(const engine::JsonListPtr& list,
                                             const std::string& outputFolderPath,

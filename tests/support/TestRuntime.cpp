@@ -1,6 +1,7 @@
 #include "tests/support/TestRuntime.h"
 
-#include "game/client/ClientSetup.h"
+#include "engine/EngineTypes.h"
+#include "framework/FrameworkTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,13 @@ void LogCapture::Clear() {
     lines_->warnings.clear();
 }
 
+// The engine's and the framework's classes; a game test program links the definition that
+// registers every class of the client too (tests/support/game_types/GameTestTypes.cpp).
+__attribute__((weak)) void RegisterTypesForTests() {
+    engine::RegisterTypes();
+    Vornex::RegisterTypes();
+}
+
 namespace {
 std::filesystem::path MakeTempFolder() {
     static std::atomic<int> counter{0};
@@ -63,8 +71,7 @@ TestRuntime::TestRuntime() : dataPath_(MakeTempFolder()) {
     options.webRequestActivityWaitMs = 1;
     options.resourceRoots = {"assets", TARVIK_GENERATED_ASSETS};
     runtime_ = std::make_unique<engine::Runtime>(options);
-    // Layouts and dialog templates find every class of the client, as in the executable.
-    Tarvik::RegisterClientTypes();
+    RegisterTypesForTests();
 }
 
 TestRuntime::~TestRuntime() {

@@ -34,6 +34,9 @@ private:
     engine::Log::Sink previous_;
 };
 
+// Registers the classes the tests' layouts and templates may name; repeating it is harmless.
+void RegisterTypesForTests();
+
 class TestRuntime {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;

@@ -82,8 +82,13 @@ TEST(EveryScreen, EachScreenAndApiClientIsRegisteredOnceAndTheExceptionsAreRegis
 
 class EveryScreenOverHome : public title_test::TitleFixture {
 protected:
-    void ReachHome() {
-        LogInToHome();
+    // With the world's content, the screens have master rows to show; without it, they stand
+    // on empty master tables.
+    void ReachHome(bool withWorldContent = false) {
+        if (withWorldContent)
+            LogInToHomeWithWorldContent();
+        else
+            LogInToHome();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Settled());
     }
@@ -129,17 +134,31 @@ protected:
     }
 };
 
-TEST_F(EveryScreenOverHome, EveryRegisteredScreenOpensWithoutAnError) {
-    ReachHome();
-    if (HasFatalFailure()) return;
-    const FeatureRegistry registry = RecordedRegistrations();
-    for (const FeatureRegistry::ScreenEntry& entry : registry.Screens()) {
-        if (ExceptionFor(entry.state)) continue;
-        const std::string problem = OpenOverHome(entry.state);
-        EXPECT_EQ(problem, "") << Tarvik::ToString(entry.state) << " of game/" << entry.folder;
-        if (problem.find("never") != std::string::npos) break;  // the stack is stuck
+class EveryScreenOnContent : public EveryScreenOverHome,
+                             public ::testing::WithParamInterface<bool> {
+protected:
+    void OpenEveryScreen() {
+        const FeatureRegistry registry = RecordedRegistrations();
+        for (const FeatureRegistry::ScreenEntry& entry : registry.Screens()) {
+            if (ExceptionFor(entry.state)) continue;
+            const std::string problem = OpenOverHome(entry.state);
+            EXPECT_EQ(problem, "") << Tarvik::ToString(entry.state) << " of game/" << entry.folder;
+            if (problem.find("never") != std::string::npos) break;  // the stack is stuck
+        }
     }
+};
+
+TEST_P(EveryScreenOnContent, EveryRegisteredScreenOpensWithoutAnError) {
+    ReachHome(GetParam());
+    if (HasFatalFailure()) return;
+    OpenEveryScreen();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, EveryScreenOnContent, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("OnTheWorldsContent")
+                                               : std::string("OnEmptyMasterTables");
+                         });
 
 // The check itself: a screen whose presenter throws as its view loads is reported, and the
 // stack goes on to the next screen.

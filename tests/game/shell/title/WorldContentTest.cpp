@@ -2,8 +2,15 @@
 // needs master rows stands on.
 #include <gtest/gtest.h>
 
-#include "engine/assets/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/EventData.h"
+#include "framework/scenario/TarvikAdvEngine.h"
+#include "framework/scenario/TarvikAdvInputManager.h"
+#include "framework/scenario/TarvikAdvSelectionManager.h"
 #include "game/data/master/MasterItemRepository.h"
+#include "game/data/master/MasterScenarioRepository.h"
+#include "game/scenario/StoryPresenter.h"
+#include "game/shell/presenter/ScenarioEntry.h"
 #include "tests/game/shell/title/TitleFixture.h"
 
 namespace {
@@ -21,6 +28,48 @@ TEST_F(WorldContent, TheLoginDownloadsTheWorldsMasterRowsAndIconsAndStandsOnHome
     EXPECT_EQ(Tarvik::MasterItemRepository::FindAll().size(), 2u);
     EXPECT_TRUE(client->OpenDialogs().empty());
     EXPECT_GT(content->CountFileRequests(), 0);
+}
+
+// Every scenario row of the world names a sample the client ships, and each plays to its end
+// from the album (taps, and the first of any choice), back on the main scene without an error.
+TEST_F(WorldContent, EachScenarioOfTheWorldPlaysToItsEndFromTheAlbum) {
+    LogInToHomeWithWorldContent();
+    if (HasFatalFailure()) return;
+    const auto& scenarios = Tarvik::MasterScenarioRepository::FindAll();
+    ASSERT_FALSE(scenarios.empty());
+    auto engineOf = [] {
+        auto* story = engine::Runtime::Get().FindObjectOfType<Tarvik::StoryPresenter>();
+        return story ? story->Engine() : nullptr;
+    };
+    for (const auto& scenario : scenarios) {
+        SCOPED_TRACE(scenario->Id());
+        client->log.Clear();
+        Tarvik::ScenarioEntry::WriteById(scenario->Id(), static_cast<int>(scenario->TypeId()));
+        Tarvik::ScenarioEntry::LoadScene();
+        ASSERT_TRUE(client->RunUntil([&] { return engineOf() != nullptr; }, 600));
+        ASSERT_TRUE(client->RunUntil(
+            [&] {
+                Vornex::Scenario::TarvikAdvEngine* e = engineOf();
+                if (!e || e->HasEnded()) return true;
+                if (auto* input = e->InputManager(); input && input->IsReady()) {
+                    engine::PointerEventData tap;
+                    input->OnPointerDown(tap);
+                }
+                auto* choices = e->SelectionManager();
+                if (choices->IsActive() && !choices->SelectionItemList().empty())
+                    choices->SelectionItemList().front()->OnSelect();
+                return false;
+            },
+            20000));
+        ASSERT_TRUE(client->RunUntil(
+            [] {
+                auto* scene = engine::Runtime::Get().ActiveScene();
+                return scene && scene->Name() == "TarvikMain" &&
+                       !Vornex::LevelManager::IsTransitioningLevel();
+            },
+            kPatientFrames));
+        EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
+    }
 }
 
 }  // namespace
