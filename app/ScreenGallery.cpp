@@ -72,6 +72,8 @@ const std::map<std::string, std::string>& PopupParents() {
         {"OtherBattlePop", "Other"},
         {"OtherNoticcePop", "Other"},
         {"OtherMigration01Pop", "Other"},
+        {"UnitSort", "Unit"},
+        {"UnitFilter", "Unit"},
     };
     return parents;
 }

@@ -95,6 +95,18 @@ void RecyclableItemsScrollContent::Refresh() {
     Initialize(dataProvider_);
 }
 
+void RecyclableItemsScrollContent::ScrollToTop() {
+    currentItemNo_ = 0;
+    diffPreFramePosition_ = 0;
+    RectTransform* own = GetRectTransform();
+    Vector2 anchored = own->AnchoredPosition();
+    if (direction == Direction::Horizontal)
+        anchored.x = 0;
+    else
+        anchored.y = 0;
+    own->SetAnchoredPosition(anchored);
+}
+
 float RecyclableItemsScrollContent::ScrollPosition() const {
     const RectTransform* own = GetNode()->GetComponent<RectTransform>();
     if (!own) return 0;

@@ -36,6 +36,8 @@ public:
     void Initialize(IRecyclableItemsScrollContentDataProvider* dataProvider);
     // Initialize again with the same provider after its rows changed.
     void Refresh();
+    // Puts the content and the view window back at the first row; Initialize refills it.
+    void ScrollToTop();
 
     // The row's length along the axis; 0 without rows.
     float GetItemScale(int index) const;

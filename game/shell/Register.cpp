@@ -29,6 +29,17 @@
 #include "game/shell/views/RichTextController.h"
 #include "game/shell/views/SiblingController.h"
 #include "game/shell/views/TapEffectController.h"
+#include "game/shell/views/unit/TargetIconPresenter.h"
+#include "game/shell/views/unit/UnitCharacterPresenter.h"
+#include "game/shell/views/unit/UnitCursorController.h"
+#include "game/shell/views/unit/UnitDetailPresenter.h"
+#include "game/shell/views/unit/UnitGridCellView.h"
+#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/views/unit/UnitGridLayoutPresenter.h"
+#include "game/shell/views/unit/UnitGridRowCellView.h"
+#include "game/shell/views/unit/UnitSkillIconPresenter.h"
+#include "game/shell/views/unit/UnitTargetIconPresenter.h"
+#include "game/shell/views/unit/WeaponCellPresenter.h"
 
 TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<BGPartsController>();
@@ -55,6 +66,17 @@ TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<SkeletonPlayer>();
     registry.Component<TapEffectController>();
     registry.Component<TarvikBoot>();
+    registry.Component<TargetIconPresenter>();
+    registry.Component<UnitCharacterPresenter>();
+    registry.Component<UnitCursorController>();
+    registry.Component<UnitDetailPresenter>();
+    registry.Component<UnitGridCellView>();
+    registry.Component<UnitGridDataPresenter>();
+    registry.Component<UnitGridLayoutPresenter>();
+    registry.Component<UnitGridRowCellView>();
+    registry.Component<UnitSkillIconPresenter>();
+    registry.Component<UnitTargetIconPresenter>();
+    registry.Component<WeaponCellPresenter>();
 
     registry.Screen<TitlePresenter>(LevelState::Title, "");
     registry.Screen<CommonTitleMenuPresenter>(LevelState::CommonTitleMenuPop, "");

@@ -58,7 +58,7 @@ public:
     void SetSortOrderType(UnitViewType view, CharacterSortOrderType order);
     void SetRarityFilterType(UnitViewType view, std::vector<std::int32_t> list);
     void SetAttackStyleFilterType(UnitViewType view, std::vector<std::int32_t> list);
-    // The unit flag for Weapon; the familiar flag in every case.
+    // The unit flag for Weapon, the familiar flag for the other views.
     void SetInPartyPriority(UnitViewType view, bool value);
 };
 

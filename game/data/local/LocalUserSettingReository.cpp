@@ -67,8 +67,8 @@ void LocalUserSettingEntity::SetAttackStyleFilterType(UnitViewType view,
         .values = std::move(list);
 }
 void LocalUserSettingEntity::SetInPartyPriority(UnitViewType view, bool value) {
-    if (view == UnitViewType::Weapon) isUnitInPartyPriority = value;
-    isFamiliarInPartyPriority = value;
+    // Each view keeps its own switch: the unit list's choice leaves the familiar list's alone.
+    (view == UnitViewType::Weapon ? isUnitInPartyPriority : isFamiliarInPartyPriority) = value;
 }
 
 namespace {

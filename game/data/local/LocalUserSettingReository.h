@@ -32,8 +32,8 @@ public:
                               const std::optional<std::vector<std::int32_t>>& attackStyleList);
     static void UpdateSortAndSave(UnitViewType view, CharacterSortCategoryType category,
                                   CharacterSortOrderType order);
-    // Both lists for the view; the in-party flag for Weapon sets both flags, for the other
-    // views the familiar flag only.
+    // Both lists and the in-party flag of the view (Weapon: the unit fields; the other views:
+    // the familiar fields).
     static void UpdateFilterAndSave(UnitViewType view, std::vector<std::int32_t> rarityList,
                                     std::vector<std::int32_t> attackStyleList,
                                     bool isInPartyPriority);

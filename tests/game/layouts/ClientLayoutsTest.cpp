@@ -108,6 +108,13 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
           {"gacha_page_content_presenter/gacha_rare_presenter/step_gacha_button/"
            "step_gacha_quantity",
            {"9999"}}}},
+        {"Layouts/Unit",
+         {{"info_plate/sort_text", {"レアリティ / 降順", "プラス値 / 昇順"}},
+          {"info_plate/count_text", {"2000体"}},
+          {"unit_grid_data_presenter/unit_grid_cell_view/row_cell_views_0/container/level_plate/"
+           "level_text",
+           {"50+99"}}}},
+        {"Layouts/UnitFilter", {{"window/set_button/label_text", {"ON", "OFF"}}}},
     };
     for (const Case& c : cases) {
         LiveLayout live(ClientFile(c.file), kScreenShapes[2]);

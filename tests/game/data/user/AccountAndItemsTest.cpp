@@ -1,10 +1,10 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterItemRepository.h"
+#include "game/data/unit/CharacterData.h"
 #include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/unit/CharacterData.h"
 #include "tests/game/data/UserTablesFixture.h"
 
 namespace tables_test {

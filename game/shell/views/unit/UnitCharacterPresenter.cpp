@@ -1,0 +1,110 @@
+#include "game/shell/views/unit/UnitCharacterPresenter.h"
+
+#include <atomic>
+
+#include "engine/core/Node.h"
+#include "framework/screens/LevelManager.h"
+#include "framework/screens/LevelManagerExtentions.h"
+#include "framework/trigger/ExTrigger.h"
+#include "game/data/master/MasterCharacterEntity.h"
+#include "game/data/unit/CharacterData.h"
+#include "game/data/user/UserCharacterRepository.h"
+#include "game/shell/enums/LevelState.h"
+#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/views/unit/UnitGridRowCellView.h"
+#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/views/unit/WeaponCellPresenter.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundNameEnum.h"
+
+namespace Tarvik {
+
+namespace {
+// The same function for every runtime: set by the registration, never per runtime.
+std::atomic<UnitCharacterPresenter::SelectInitializer> selectInitializer{nullptr};
+}  // namespace
+
+void UnitCharacterPresenter::ProvideSelectInitializer(SelectInitializer initializer) {
+    selectInitializer.store(initializer);
+}
+
+std::string UnitCharacterPresenter::PictureAssetName(const UserCharacterGroupEntity& row) {
+    auto master = row.MasterCharacter();
+    if (!master) return {};
+    return master->IsUnit() ? master->DetailIconAssetName() : master->BattleIconAssetName();
+}
+
+void UnitCharacterPresenter::Initialize(Row row, int position) {
+    SetFieldsFromSceneNodes();
+    partyPosition = position;
+    UpdateCharacter(std::move(row));
+}
+
+void UnitCharacterPresenter::UpdateCharacter(Row row) {
+    userCharacterGroup_ = std::move(row);
+    auto master = userCharacterGroup_ ? userCharacterGroup_->MasterCharacter() : nullptr;
+    if (!userCharacterGroup_) {
+        if (engine::Image* image = unitImage.Get())
+            image->SetSprite(partyPosition <= 4 ? blankPartyCharacterSprite
+                                                : blankPartyFamiliarSprite);
+        if (engine::Image* image = attackStyleImage.Get()) image->SetSprite(blankClassIconSprite);
+        if (engine::Text* label = characterLevelText.Get()) label->SetText("");
+        if (engine::Text* label = characterCostText.Get()) label->SetText("");
+        return;
+    }
+    const CharacterData view(userCharacterGroup_);
+    if (engine::Image* image = unitImage.Get()) {
+        auto picture = master ? (master->IsUnit()
+                                     ? master->LoadDetailIconSprite(AssetBundleCategoryType::Unit)
+                                     : master->LoadBattleIconSprite(AssetBundleCategoryType::Unit))
+                              : nullptr;
+        image->SetSprite(
+            UnitIcons::DrawnSpriteName(picture, UnitGridRowCellView::BattleIconSpriteOf(view)));
+    }
+    if (engine::Image* image = attackStyleImage.Get())
+        image->SetSprite(UnitGridRowCellView::AttackStyleSpriteOf(view));
+    auto owned = userCharacterGroup_->UserCharacter();
+    if (engine::Text* label = characterLevelText.Get())
+        label->SetText(owned ? owned->LevelToString() : "");
+    if (engine::Text* label = characterCostText.Get())
+        label->SetText(master ? std::to_string(master->SortieCost()) : "");
+}
+
+engine::Task UnitCharacterPresenter::ViewDidLoad() {
+    StartTapLoop();
+    return {};
+}
+
+void UnitCharacterPresenter::StartTapLoop() {
+    if (looping_) return;
+    looping_ = true;
+    StartCoroutine(TapLoop(Self(this)));
+}
+
+engine::Task UnitCharacterPresenter::TapLoop(Self self) {
+    while (self) {
+        engine::Button* button = self->characterButton.Get();
+        if (!button) co_return;
+        auto wait = Vornex::ExTrigger::OnSingleOrLongClickToYieldInstruction(button, 0.5f);
+        co_await engine::WaitFor(wait);
+        if (!self || !wait->HasResult() || !wait->Result()) co_return;
+        SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
+        Row row = self->userCharacterGroup_;
+        if (wait->Result()->IsSingleTap()) {
+            auto view = row ? std::make_shared<CharacterData>(row) : nullptr;
+            auto config = LevelConfigFor(LevelState::UnitSelectCharacter);
+            if (!config) continue;  // a build without member selection
+            const int position = self->partyPosition;
+            auto& manager = Vornex::LevelManager::OnViewDidLoad(
+                [position, view](Vornex::LevelData& level) -> engine::Task {
+                    SelectInitializer init = selectInitializer.load();
+                    return init ? init(level, position, view) : engine::Task();
+                });
+            Vornex::LevelManagerExtentions::WithPushLevel(manager, config, false);
+        } else if (wait->Result()->IsLongTap() && row) {
+            WeaponCellPresenter::OpenCharacterDetail(row);
+        }
+    }
+}
+
+}  // namespace Tarvik
