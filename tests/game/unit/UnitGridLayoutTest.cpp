@@ -7,7 +7,6 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/shell/views/unit/UnitGridLayoutPresenter.h"
-#include "tests/framework/screens/DialogFixture.h"
 #include "tests/game/unit/UnitScreenFixture.h"
 
 namespace unit_test {
@@ -80,7 +79,6 @@ protected:
     }
     void Press(int buttonId) {
         client->StepFrames(2);
-        tarvik_test::DialogFixture::LayOutButtons(client->TopDialog());
         ASSERT_TRUE(client->PressDialogButton(buttonId));
     }
 };

@@ -13,7 +13,7 @@ namespace {
 using Ids = std::vector<std::int64_t>;
 // The fixture's units by stored level, highest first, and its familiars and artifacts.
 const Ids kUnitsByLevel{1008, 1004, 1007, 1003, 1006, 1005, 1010, 1001, 1009, 1002};
-const Ids kFamiliarsByLevel{3102, 2101, 3101, 2103, 2102};
+const Ids kFamiliarsByLevel{3102, 2101, 3101, 2103, 1101, 2102};
 
 TEST_F(UnitScreen, TheGridShowsTheCollectionFourToARowWithItsMarks) {
     OpenUnit();
@@ -88,7 +88,7 @@ TEST_F(UnitScreen, SortPopUpShowsTheStoredChoiceAndStoresOnlyAChange) {
     EXPECT_EQ(stored.GetSortOrder(UnitViewType::Weapon), CharacterSortOrderType::Order);
     EXPECT_EQ(stored.GetSortCategory(UnitViewType::FamiliarAndArticat),
               CharacterSortCategoryType::Level);
-    EXPECT_EQ(ShownMasterIds(), (Ids{1010, 1006, 1001, 1009, 1002, 1005, 1003, 1007, 1004, 1008}));
+    EXPECT_EQ(ShownMasterIds(), (Ids{1010, 1006, 1009, 1005, 1003, 1007, 1004, 1008, 1001, 1002}));
     EXPECT_EQ(screen->sortText->GetText(), "コスト / 昇順");
 
     // The familiar view opens on its own setting.
