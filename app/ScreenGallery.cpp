@@ -39,6 +39,7 @@
 #include "game/client/ClientSetup.h"
 #include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
@@ -328,6 +329,7 @@ int main(int argc, char** argv) {
     Tarvik::LocalUserRepository::LoadSync(true);
     Tarvik::LocalUserRepository::SaveUUId(uuid);
     Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+    Tarvik::LocalUserRepository::SaveReadHelp(Tarvik::GameExplanationType::Home);
 
     ErrorLog errors;
     engine::ScriptedInput input(runtime);
