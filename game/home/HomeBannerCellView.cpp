@@ -23,12 +23,17 @@ struct KindLook {
 
 KindLook LookOf(HomeBannerLevelType type) {
     switch (type) {
-        case HomeBannerLevelType::News: return {"Kit/bg_story", "お知らせ"};
-        case HomeBannerLevelType::Gacha: return {"Kit/bg_gacha", "ガチャ開催中"};
-        case HomeBannerLevelType::Shop: return {"Kit/bg_shop", "ショップ"};
+        case HomeBannerLevelType::News:
+            return {"Kit/bg_story", "お知らせ"};
+        case HomeBannerLevelType::Gacha:
+            return {"Kit/bg_gacha", "ガチャ開催中"};
+        case HomeBannerLevelType::Shop:
+            return {"Kit/bg_shop", "ショップ"};
         case HomeBannerLevelType::Quest:
-        case HomeBannerLevelType::Chapter: return {"Kit/bg_quest", "クエスト"};
-        default: return {"Kit/bg_menu", ""};
+        case HomeBannerLevelType::Chapter:
+            return {"Kit/bg_quest", "クエスト"};
+        default:
+            return {"Kit/bg_menu", ""};
     }
 }
 
@@ -36,9 +41,12 @@ KindLook LookOf(HomeBannerLevelType type) {
 
 void HomeBannerCellView::Initialize() {
     SetFieldsFromSceneNodes();
-    if (initialized_) return;
-    initialized_ = true;
-    StartCoroutine(TapLoop(engine::Ref<HomeBannerCellView>(this)));
+    Arm();
+}
+
+void HomeBannerCellView::Arm() {
+    if (loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    loop_ = StartCoroutine(TapLoop(engine::Ref<HomeBannerCellView>(this)));
 }
 
 engine::Task HomeBannerCellView::TapLoop(engine::Ref<HomeBannerCellView> self) {
@@ -94,7 +102,8 @@ void HomeBannerCellView::Open(const MasterHomeBannerEntity& banner) {
         case HomeBannerLevelType::Shop:
             ScreenEntrance::PushLevel(LevelState::Shop, banner.ShowMasterId());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -38,9 +38,11 @@ public:
     VORNEX_OPTIONAL_FIELDS(HomeBannerCellView, bannerLabel)
 
 private:
+    void OnEnable() override { Arm(); }
+    void Arm();
     static engine::Task TapLoop(engine::Ref<HomeBannerCellView> self);
     static engine::Task Tap(engine::Ref<HomeBannerCellView> self);
-    bool initialized_ = false;
+    engine::TaskHandle loop_;
 };
 
 }  // namespace Tarvik

@@ -30,7 +30,8 @@ void HomeBannerPresenter::SetUpIndicator() {
     auto* indicator = homeBannerPageIndicator.Get();
     if (!indicator || indicator->OriginalToggle()) return;
     // The layout's first dot is the template of the others, its "on" and "off" children its looks.
-    auto* toggle = indicator->GetNode()->GetComponentInChildren<Vornex::UI::PageIndicatorToggle>(true);
+    auto* toggle =
+        indicator->GetNode()->GetComponentInChildren<Vornex::UI::PageIndicatorToggle>(true);
     if (!toggle) return;
     for (engine::Node* child : toggle->GetNode()->Descendants(false)) {
         if (child->Name() == "on") toggle->SetOnNode(child);
@@ -55,8 +56,7 @@ void HomeBannerPresenter::Initialize() {
     }
     masterHomeBannerEntityList = *list;
     ReloadCells();
-    if (auto* indicator = homeBannerPageIndicator.Get())
-        indicator->Reload(NumberOfCells(), 0);
+    if (auto* indicator = homeBannerPageIndicator.Get()) indicator->Reload(NumberOfCells(), 0);
 }
 
 void HomeBannerPresenter::ReloadCells() {

@@ -38,11 +38,11 @@ void HomeCharacterController::Initialize() {
     if (engine::Node* parent = parentObject.Get())
         while (parent->ChildCount() > 0)
             engine::DestroyImmediate(parent->GetChild(parent->ChildCount() - 1));
-    // Armed once per component: a task per activation would pile up and answer one tap with
-    // several lines.
-    if (tapTasksArmed_ == 0) {
+    // One tap task at a time: a task per activation would pile up and answer one tap with
+    // several lines. The engine stops it while Home is covered, so it is armed again then.
+    if (!tapLoop_.IsRunning()) {
         ++tapTasksArmed_;
-        StartCoroutine(TapLoop(engine::Ref<HomeCharacterController>(this)));
+        tapLoop_ = StartCoroutine(TapLoop(engine::Ref<HomeCharacterController>(this)));
     }
     const auto now = Vornex::ServerTime::Now();
     const int today = TodayKey(now.Month(), now.Day());
@@ -96,14 +96,14 @@ std::string HomeCharacterController::ChooseVoiceName() {
 
 engine::Task HomeCharacterController::Tap(engine::Ref<HomeCharacterController> self) {
     co_await Vornex::ExTrigger::OnClickAsCoroutine(self ? self->characterButton.Get() : nullptr);
-    if (!self || !self->characterButton ||
-        !self->characterButton->GetNode()->ActiveInHierarchy()) {
+    if (!self || !self->characterButton || !self->characterButton->GetNode()->ActiveInHierarchy()) {
         co_await engine::NextFrame();
         co_return;
     }
     if (engine::Animator* animator = self->animator.Get()) animator->Play("Tap");
     if (self->masterCharacter)
-        OfferwallHelper::SetTrackEvent(CustomEventType::Home, CustomEventName::HomeCharacterTapCount,
+        OfferwallHelper::SetTrackEvent(CustomEventType::Home,
+                                       CustomEventName::HomeCharacterTapCount,
                                        self->masterCharacter->Name().value_or(""), 0);
     const std::string voice = self->ChooseVoiceName();
     if (!voice.empty()) SoundManager::Play(voice);

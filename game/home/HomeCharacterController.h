@@ -41,7 +41,9 @@ public:
     static int TodayKey(int month, int day);
     // The line the next tap plays, with the flags it clears; empty when there is none.
     std::string ChooseVoiceName();
+    // Tap tasks started so far: one per stretch the component stays switched on.
     int TapTaskCount() const { return tapTasksArmed_; }
+    bool TapTaskRunning() const { return tapLoop_.IsRunning(); }
 
     VORNEX_PRESENTER_FIELDS(HomeCharacterController, characterButton, parentObject, animator,
                             standImage)
@@ -51,6 +53,7 @@ private:
     static engine::Task TapLoop(engine::Ref<HomeCharacterController> self);
     static engine::Task Tap(engine::Ref<HomeCharacterController> self);
     int tapTasksArmed_ = 0;
+    engine::TaskHandle tapLoop_;
     bool bound_ = false;
 };
 

@@ -82,16 +82,15 @@ public:
                             newsButch, storageButch, missionButch, presentBoxButch,
                             homeCharacterController, receiveButton, testButton, urlScemeButton,
                             homeBannerPresenter)
-    VORNEX_OPTIONAL_FIELDS(HomePresenter, questStaminaCampaign, questExperienceCampaign,
-                           cafeButch, newsButch, storageButch, missionButch, presentBoxButch,
-                           receiveButton, testButton, urlScemeButton, homeCharacterController,
-                           homeBannerPresenter)
+    VORNEX_OPTIONAL_FIELDS(HomePresenter, questStaminaCampaign, questExperienceCampaign, cafeButch,
+                           newsButch, storageButch, missionButch, presentBoxButch, receiveButton,
+                           testButton, urlScemeButton, homeCharacterController, homeBannerPresenter)
 
 private:
     using Self = engine::Ref<HomePresenter>;
     static engine::Task Arrive(Self self);
-    static engine::Task Push(Self self, engine::Button* button, LevelState level,
-                             bool withArgument, std::int64_t argument);
+    static engine::Task Push(Self self, engine::Button* button, LevelState level, bool withArgument,
+                             std::int64_t argument);
     static engine::Task OpenNotice(Self self);
     static engine::Task Reload(Self self);
     static engine::Task PlainPushSub(Self self, engine::Button* button, LevelState level,

@@ -14,9 +14,12 @@ namespace Tarvik {
 void NoticeListCellView::Initialize(NoticePresenter* presenter) {
     SetFieldsFromSceneNodes();
     presenter_ = engine::Ref<NoticePresenter>(presenter);
-    if (initialized_) return;
-    initialized_ = true;
-    StartCoroutine(TapLoop(engine::Ref<NoticeListCellView>(this)));
+    Arm();
+}
+
+void NoticeListCellView::Arm() {
+    if (loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    loop_ = StartCoroutine(TapLoop(engine::Ref<NoticeListCellView>(this)));
 }
 
 void NoticeListCellView::SetData(std::optional<NoticeData> data) {

@@ -32,19 +32,22 @@ public:
     // The in-game page has loaded: the notice counts as read.
     void OnLoaded(const std::string& url);
     const std::optional<NoticeData>& Data() const { return noticeData_; }
+    // Starts the tap loop unless it runs; a cell's loop stops while the cell is switched off.
+    void Arm();
     // Passes of the tap loop so far (each waits for a tap or gives a frame back).
     int TapPasses() const { return tapPasses_; }
 
-    VORNEX_PRESENTER_FIELDS(NoticeListCellView, noticeButton, createDateText, titleText,
-                            bannerIcon, newIcon)
+    VORNEX_PRESENTER_FIELDS(NoticeListCellView, noticeButton, createDateText, titleText, bannerIcon,
+                            newIcon)
 
 private:
+    void OnEnable() override { Arm(); }
     static engine::Task TapLoop(engine::Ref<NoticeListCellView> self);
     static engine::Task Tap(engine::Ref<NoticeListCellView> self);
     engine::Ref<NoticePresenter> presenter_;
     std::optional<NoticeData> noticeData_;
     int tapPasses_ = 0;
-    bool initialized_ = false;
+    engine::TaskHandle loop_;
 };
 
 }  // namespace Tarvik

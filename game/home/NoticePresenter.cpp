@@ -117,10 +117,14 @@ void NoticePresenter::ShowBackButton(bool show) {
 
 engine::Button* NoticePresenter::TabButton(NewsType type) const {
     switch (type) {
-        case NewsType::Event: return eventButton.Get();
-        case NewsType::Maintenance: return maintenanceButton.Get();
-        case NewsType::Issue: return issueButton.Get();
-        default: return nullptr;
+        case NewsType::Event:
+            return eventButton.Get();
+        case NewsType::Maintenance:
+            return maintenanceButton.Get();
+        case NewsType::Issue:
+            return issueButton.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -152,8 +156,8 @@ void NoticePresenter::ReloadList() {
     NoticeListCellView* original = noticeListCellView.Get();
     engine::ScrollRect* scroller = noticeListScroller.Get();
     if (!original || !scroller) return;
-    engine::Node* content = scroller->Content() ? scroller->Content()->GetNode()
-                                                : scroller->GetNode();
+    engine::Node* content =
+        scroller->Content() ? scroller->Content()->GetNode() : scroller->GetNode();
     for (std::size_t i = 0; i < noticeDataList.size(); ++i) {
         engine::Node* node = engine::Instantiate(original->GetNode(), content);
         node->SetName("notice_" + std::to_string(i));

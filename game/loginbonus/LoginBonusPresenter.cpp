@@ -40,8 +40,8 @@ engine::Task LoginBonusPresenter::ViewDidLoad() {
                 "loginbonus_" + std::string(master->Id() < 10 ? "0" : "") +
                     std::to_string(master->Id()),
                 {static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
-    auto rewards = MasterLoginBonusRewardRepository::FindAllByLoginBonusId(
-        tempLoginBonus->LoginBonusId());
+    auto rewards =
+        MasterLoginBonusRewardRepository::FindAllByLoginBonusId(tempLoginBonus->LoginBonusId());
     LoginBonusItemCellPresenter* original = loginBonusItemCellPresenter.Get();
     if (!rewards || !original || !gridLayout) return {};
     int day = 0;
@@ -94,9 +94,9 @@ engine::Task LoginBonusPresenter::Receive(engine::Ref<LoginBonusPresenter> self)
     if (!self) co_return;
     auto shown = self->tempLoginBonus;
     auto master = shown ? shown->MasterLoginBonus() : nullptr;
-    const std::string message = RewardMessage(
-        master ? master->Name().value_or("") : "", self->loginBonusPosition + 1,
-        reward ? reward->GetRewardName() : "", reward ? reward->RewardQuantity() : 0);
+    const std::string message =
+        RewardMessage(master ? master->Name().value_or("") : "", self->loginBonusPosition + 1,
+                      reward ? reward->GetRewardName() : "", reward ? reward->RewardQuantity() : 0);
     Play(SoundNameEnum::SeOpen001);
     co_await DialogWait::ShowOk(kDialogTitle, message);
     if (shown) TempLoginBonusRepository::DeleteById(shown->Id());

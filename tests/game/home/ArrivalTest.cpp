@@ -95,13 +95,11 @@ TEST_F(Arrival, WithNothingUnreadTheHelpOpensDirectlyAndHomeEndsWithInputOn) {
 
 TEST_F(Arrival, BonusRowsWithoutMasterRowsStillEndOnHome) {
     // A login bonus the master tables do not know: no board, Home's dialog, then Home.
-    LogInTo(
-        "Home",
-        [](engine::JsonDict& world) {
-            world.At("tables").AsDict()->Set(
-                "userLoginBonus",
-                engine::Json::Parse(R"([{"id": 5, "loginBonusId": 777, "position": 1}])"));
-        });
+    LogInTo("Home", [](engine::JsonDict& world) {
+        world.At("tables").AsDict()->Set(
+            "userLoginBonus",
+            engine::Json::Parse(R"([{"id": 5, "loginBonusId": 777, "position": 1}])"));
+    });
     Answer("確 認", "");
     ASSERT_TRUE(HomeSettled());
 }

@@ -37,8 +37,8 @@ protected:
         Tarvik::MasterLoginBonusRewardRepository::Insert(
             std::make_shared<engine::JsonList>(std::move(rewards)));
         for (int day = 1; day <= 7; ++day)
-            Tarvik::MasterItemRepository::Insert(engine::JsonDict{
-                {"id", 2000 + day}, {"name", "霊符" + std::to_string(day)}});
+            Tarvik::MasterItemRepository::Insert(
+                engine::JsonDict{{"id", 2000 + day}, {"name", "霊符" + std::to_string(day)}});
     }
     // Banners running at the fake server's clock (2024/05/10 12:00), highest priority first.
     static void InsertBanners(int count) {
@@ -92,7 +92,8 @@ protected:
         return client->RunUntil(
             [this] {
                 auto* home = Home();
-                return home && home->ButtonsArmed() && !Vornex::LevelManager::IsTransitioningLevel() &&
+                return home && home->ButtonsArmed() &&
+                       !Vornex::LevelManager::IsTransitioningLevel() &&
                        Vornex::LevelManager::GetActiveEventSystem() && !client->AnyDialogOnScreen();
             },
             kPatientFrames);
@@ -110,9 +111,7 @@ protected:
         ASSERT_TRUE(
             client->RunUntil([this] { return !client->AnyDialogOnScreen(); }, kPatientFrames));
     }
-    void StepSeconds(double seconds) {
-        client->StepFrames(static_cast<int>(seconds * 60.0 + 0.5));
-    }
+    void StepSeconds(double seconds) { client->StepFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
 };
 
 }  // namespace home_test
