@@ -41,11 +41,13 @@ KindLook LookOf(HomeBannerLevelType type) {
 
 void HomeBannerCellView::Initialize() {
     SetFieldsFromSceneNodes();
+    bound_ = true;
     Arm();
 }
 
 void HomeBannerCellView::Arm() {
-    if (loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    // Not before its fields are bound: a copy is switched on before it is initialized.
+    if (!bound_ || loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
     loop_ = StartCoroutine(TapLoop(engine::Ref<HomeBannerCellView>(this)));
 }
 

@@ -43,6 +43,7 @@ private:
     static engine::Task TapLoop(engine::Ref<HomeBannerCellView> self);
     static engine::Task Tap(engine::Ref<HomeBannerCellView> self);
     engine::TaskHandle loop_;
+    bool bound_ = false;
 };
 
 }  // namespace Tarvik

@@ -50,7 +50,11 @@ void HomeBannerPresenter::Initialize() {
     }
     auto list = MasterHomeBannerRepository::CurrentBannerList();
     masterHomeBannerEntityList.clear();
-    if (!list || list->empty()) {
+    // No running banner: no strip at all.
+    const bool any = list && !list->empty();
+    if (auto* scroller = homeBannerScroller.Get()) scroller->GetNode()->SetActive(any);
+    if (auto* indicator = homeBannerPageIndicator.Get()) indicator->GetNode()->SetActive(any);
+    if (!any) {
         ReloadCells();
         return;
     }

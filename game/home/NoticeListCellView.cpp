@@ -13,12 +13,14 @@ namespace Tarvik {
 
 void NoticeListCellView::Initialize(NoticePresenter* presenter) {
     SetFieldsFromSceneNodes();
+    bound_ = true;
     presenter_ = engine::Ref<NoticePresenter>(presenter);
     Arm();
 }
 
 void NoticeListCellView::Arm() {
-    if (loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    // Not before its fields are bound: a copy is switched on before it is initialized.
+    if (!bound_ || loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
     loop_ = StartCoroutine(TapLoop(engine::Ref<NoticeListCellView>(this)));
 }
 

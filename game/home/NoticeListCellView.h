@@ -48,6 +48,7 @@ private:
     std::optional<NoticeData> noticeData_;
     int tapPasses_ = 0;
     engine::TaskHandle loop_;
+    bool bound_ = false;
 };
 
 }  // namespace Tarvik
