@@ -105,7 +105,9 @@ protected:
         client->StepFrames(2);
         auto* dialog = client->TopDialog();
         EXPECT_EQ(client->TitleOf(*dialog), title);
-        if (!message.empty()) EXPECT_EQ(client->MessageOf(*dialog), message);
+        if (!message.empty()) {
+            EXPECT_EQ(client->MessageOf(*dialog), message);
+        }
         tarvik_test::DialogFixture::LayOutButtons(dialog);
         ASSERT_TRUE(client->PressDialogButton(buttonId));
         ASSERT_TRUE(
