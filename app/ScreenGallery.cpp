@@ -45,6 +45,7 @@
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/gacha/GachaPresenter.h"
+#include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/enums/SceneEnum.h"
@@ -432,6 +433,7 @@ int main(int argc, char** argv) {
     Tarvik::LocalUserRepository::LoadSync(true);
     Tarvik::LocalUserRepository::SaveUUId(uuid);
     Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+    Tarvik::LocalUserRepository::SaveReadHelp(Tarvik::GameExplanationType::Home);
 
     ErrorLog errors;
     engine::ScriptedInput input(runtime);

@@ -16,6 +16,7 @@
 #include "game/api/ApiManager.h"
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/LevelState.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
         if (!Tarvik::LocalUserRepository::FirstOrNull()) {
             Tarvik::LocalUserRepository::SaveUUId(deviceUuid);
             Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+            Tarvik::LocalUserRepository::SaveReadHelp(Tarvik::GameExplanationType::Home);
         }
     }
 

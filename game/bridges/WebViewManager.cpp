@@ -9,6 +9,15 @@ void WebViewManager::Show(const std::string& url) {
     engine::Sdk::WebView().SetVisibility(true);
 }
 
+void WebViewManager::Show(const std::string& url, Loaded onLoaded) {
+    engine::Sdk::WebView().Init(std::move(onLoaded), false, "");
+    Show(url);
+}
+
+bool WebViewManager::GetVisibility() {
+    return engine::Sdk::WebView().GetVisibility();
+}
+
 void WebViewManager::Hide() {
     engine::Sdk::WebView().LoadUrl("about:blank");
     engine::Sdk::WebView().SetVisibility(false);

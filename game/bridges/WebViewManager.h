@@ -1,6 +1,7 @@
 // The embedded web view bridge.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Tarvik {
@@ -8,7 +9,11 @@ namespace Tarvik {
 class WebViewManager {
 public:
     WebViewManager() = delete;
+    using Loaded = std::function<void(const std::string& url)>;
     static void Show(const std::string& url);
+    // As Show; onLoaded hears the URL once the page has loaded.
+    static void Show(const std::string& url, Loaded onLoaded);
+    static bool GetVisibility();
     // Loads a blank page and makes the view invisible.
     static void Hide();
 };

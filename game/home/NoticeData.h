@@ -1,7 +1,9 @@
-// The notice screen's view object of one notice.
+// The notice screen's view object of one notice: its date text, its new mark and its page.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/shell/enums/NewsType.h"
@@ -10,7 +12,6 @@ namespace Tarvik {
 
 class TempNoticeEntity;
 
-// A least version: it keeps the row; the notice screen's own work adds its texts.
 class NoticeData {
 public:
     explicit NoticeData(std::shared_ptr<const TempNoticeEntity> notice)
@@ -19,6 +20,23 @@ public:
 
     // The open notices of that kind (their end after the server's now); never null.
     static std::vector<NoticeData> FindAllByNewsType(NewsType newsType);
+
+    // The start as "yyyy/MM/dd HH:mm".
+    std::string GetCreateDate() const;
+    // No device row, or a row not read yet.
+    bool IsNew() const;
+    void SetRead() const;
+    std::string WebSiteUrl() const { return WebSiteUrl(*notice_); }
+
+    // The notice's page: the server's url as one escaped path segment under the site's news
+    // address, over https, so a reply cannot point the page at another host or path.
+    static std::string WebSiteUrl(const TempNoticeEntity& notice);
+    // Every byte outside letters, digits and - _ . ~ as %XX; a "." or ".." segment in full.
+    static std::string EscapePathSegment(std::string_view text);
+    // An https page of the configured site: the only pages the in-game web view shows.
+    static bool IsSitePage(std::string_view url);
+    // The site's host, from its configured address.
+    static std::string SiteHost();
 
 private:
     std::shared_ptr<const TempNoticeEntity> notice_;

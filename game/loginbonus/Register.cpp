@@ -1,6 +1,8 @@
+#include "game/loginbonus/LoginBonusItemCellPresenter.h"
 #include "game/loginbonus/LoginBonusPresenter.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(loginbonus) {
+    registry.Component<LoginBonusItemCellPresenter>();
     registry.Screen<LoginBonusPresenter>(LevelState::LoginBonus, "ログインボーナス");
 }

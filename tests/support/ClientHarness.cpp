@@ -10,6 +10,8 @@
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/FadeTexture.h"
 #include "framework/screens/LevelManager.h"
+#include "game/data/local/LocalUserRepository.h"
+#include "game/shell/enums/GameExplanationType.h"
 #include "game/client/ClientSetup.h"
 
 namespace tarvik_test {
@@ -43,6 +45,10 @@ void ClientHarness::UseClientScreens() {
 
 bool ClientHarness::StartAt(const std::string& screen) {
     UseClientScreens();
+    // A screen opened directly stands for a device that has been there: Home's one-time help
+    // does not cover it.
+    if (screen == "Home")
+        Tarvik::LocalUserRepository::SaveReadHelp(Tarvik::GameExplanationType::Home);
     engine::TaskHandle h =
         Vornex::LevelManager::Get().StartCoroutine(Vornex::LevelManager::StartManagement(screen));
     return RunUntil([&] { return h.IsDone(); }, 2000);

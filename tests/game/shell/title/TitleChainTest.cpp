@@ -138,6 +138,9 @@ TEST_F(TitleChain, LaunchWithoutIsExamReadsFalseAndATextTrueReadsTrue) {
     });
     Boot();
     TapStart();
+    // An exam build counts every help page unread: Home's help opens over it.
+    ASSERT_TRUE(RunUntilScreen("TutorialFastPopup"));
+    TapIn("TutorialFastPopup", "closeButton");
     ASSERT_TRUE(RunUntilScreen("Home"));
     EXPECT_TRUE(Tarvik::AppConfig::IsExam());
 

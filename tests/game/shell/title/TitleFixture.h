@@ -20,6 +20,7 @@
 #include "game/api/ApiManager.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/title/TitlePresenter.h"
@@ -61,6 +62,10 @@ protected:
     // The boot scene, against the server; steps until the title waits for its start tap.
     void Boot() {
         if (!server) StartServer();
+        // The devices of these tests have seen the home screen's help, unless a test says not.
+        if (homeHelpRead && Vornex::PathManager::PersistentDataPath() &&
+            !Vornex::PathManager::PersistentDataPath()->empty())
+            Tarvik::LocalUserRepository::SaveReadHelp(Tarvik::GameExplanationType::Home);
         Tarvik::ApiManager::OverrideBaseUrl(server->BaseUrl());
         if (!content) {
             content = std::make_unique<tarvik_test::FakeContentServer>();
@@ -175,6 +180,7 @@ protected:
         std::make_unique<tarvik_test::ClientHarness>();
     std::unique_ptr<tarvik_test::FakeGameServer> server;
     std::unique_ptr<tarvik_test::FakeContentServer> content;
+    bool homeHelpRead = true;
 
 private:
     std::string previousRoot_;
