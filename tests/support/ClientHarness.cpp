@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/assets/Resources.h"
 #include "engine/ui/Text.h"
 #include "framework/data/CacheManager.h"
@@ -10,9 +12,11 @@
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/FadeTexture.h"
 #include "framework/screens/LevelManager.h"
-#include "game/data/local/LocalUserRepository.h"
-#include "game/shell/enums/GameExplanationType.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/client/ClientSetup.h"
+#include "game/data/local/LocalUserRepository.h"
+#include "game/home/HomePresenter.h"
+#include "game/shell/enums/GameExplanationType.h"
 
 namespace tarvik_test {
 
@@ -52,6 +56,23 @@ bool ClientHarness::StartAt(const std::string& screen) {
     engine::TaskHandle h =
         Vornex::LevelManager::Get().StartCoroutine(Vornex::LevelManager::StartManagement(screen));
     return RunUntil([&] { return h.IsDone(); }, 2000);
+}
+
+bool ClientHarness::SettleOnHome(std::vector<std::string>* notices, int maxFrames) {
+    std::set<const Vornex::AlertDialog*> answered;
+    return rt.RunUntil(
+        [&] {
+            auto* front = HasLevelManager() ? Vornex::LevelManager::ForefrontLevel() : nullptr;
+            auto* home = front ? front->FindPresenter<Tarvik::HomePresenter>() : nullptr;
+            if (home && home->ButtonsArmed() && OpenDialogs().empty()) return true;
+            Vornex::AlertDialog* top = TopDialog();
+            if (!top || top->ButtonInfoList().size() != 1 || !answered.insert(top).second)
+                return false;
+            if (notices) notices->push_back(MessageOf(*top));
+            Vornex::ExTrigger::OnForceClick(top->ButtonInfoList()[0].Button->Button());
+            return false;
+        },
+        maxFrames);
 }
 
 bool ClientHarness::RunUntil(const std::function<bool()>& condition, int maxFrames) {

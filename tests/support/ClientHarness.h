@@ -36,6 +36,10 @@ public:
     void UseClientScreens();
     // UseClientScreens, then starts the screen stack on that screen; true once it stands.
     bool StartAt(const std::string& screen);
+    // Steps until Home's arrival is over and its buttons are armed, answering each notice the
+    // arrival shows (a dialog with one button) as a player would, its message added to
+    // notices when given. A question (more than one button) is left standing: false.
+    bool SettleOnHome(std::vector<std::string>* notices = nullptr, int maxFrames = 400000);
 
     // Input: queued, played out by the following frames.
     void Tap(const std::string& nodePath) { input.TapNode(nodePath); }
@@ -56,6 +60,7 @@ public:
     bool PressDialogButton(int buttonId);
 
     LogCapture log;
+
 private:
     std::string previousRoot_;
     bool rootChanged_ = false;

@@ -12,7 +12,6 @@
 #include "game/data/master/MasterLoginBonusRepository.h"
 #include "game/data/master/MasterLoginBonusRewardRepository.h"
 #include "game/home/HomePresenter.h"
-#include "tests/framework/screens/DialogFixture.h"
 #include "tests/game/shell/title/TitleFixture.h"
 
 namespace home_test {
@@ -108,7 +107,6 @@ protected:
         if (!message.empty()) {
             EXPECT_EQ(client->MessageOf(*dialog), message);
         }
-        tarvik_test::DialogFixture::LayOutButtons(dialog);
         ASSERT_TRUE(client->PressDialogButton(buttonId));
         ASSERT_TRUE(
             client->RunUntil([this] { return !client->AnyDialogOnScreen(); }, kPatientFrames));

@@ -193,7 +193,7 @@ TEST_F(GemShop, ACancelKeepsTheShopAFailureClosesItAndNeitherLeavesInputOff) {
         SCOPED_TRACE(c.name);
         Store().QueueOutcome(c.outcome, c.reason);
         Buy(kSmall);
-        EXPECT_EQ(TopTitle(), c.title);
+        EXPECT_EQ(TopTitle(), c.title) << client->MessageOf(*client->TopDialog());
         EXPECT_TRUE(InputOn());
         EXPECT_TRUE(server.CallsOf("BuyGem").empty());
         ASSERT_TRUE(client->PressDialogButton(1));

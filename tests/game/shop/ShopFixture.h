@@ -20,6 +20,7 @@
 #include "game/data/master/MasterGemShopRepository.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterItemShopRepository.h"
+#include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "tests/framework/screens/DialogFixture.h"
@@ -62,6 +63,10 @@ protected:
         Tarvik::MasterItemShopRepository::Insert(Rows(MasterRows("ItemShop")));
         Tarvik::MasterItemRepository::Insert(Rows(MasterRows("Item")));
         LoadAccount();
+        // The device has seen the account's rank: Home announces no rank shop offers when the
+        // shop's cases come back to it.
+        if (auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser())
+            Tarvik::LocalUserRepository::SaveLastRank(user->Rank());
         std::vector<engine::CatalogItem> catalog;
         Vornex::Purchase::PurchaseSettings settings;
         for (const auto& row : MasterRows("GemShop")) {

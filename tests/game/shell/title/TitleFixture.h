@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/AdvertisingIdentifier.h"
@@ -20,8 +21,8 @@
 #include "game/api/ApiManager.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/constants/AppConfig.h"
+#include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/title/TitlePresenter.h"
 #include "tests/support/ClientHarness.h"
@@ -132,6 +133,7 @@ protected:
         ASSERT_FALSE(done->ButtonInfoList().empty());
         Vornex::ExTrigger::OnForceClick(done->ButtonInfoList()[0].Button->Button());
         ASSERT_TRUE(RunUntilScreen("Home"));
+        ASSERT_TRUE(client->SettleOnHome(&arrivalNotices));
     }
     void TapStart() {
         ASSERT_NE(Title(), nullptr);
@@ -181,6 +183,7 @@ protected:
     std::unique_ptr<tarvik_test::FakeGameServer> server;
     std::unique_ptr<tarvik_test::FakeContentServer> content;
     bool homeHelpRead = true;
+    std::vector<std::string> arrivalNotices;
 
 private:
     std::string previousRoot_;

@@ -15,6 +15,7 @@
 #include "framework/scenario/TarvikAdvSelectionManager.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterScenarioRepository.h"
+#include "game/home/HomePresenter.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/presenter/ScenarioEntry.h"
 #include "tests/game/shell/title/TitleFixture.h"
@@ -41,7 +42,12 @@ TEST_F(WorldContent, TheLoginDownloadsTheWorldsMasterRowsAndIconsAndStandsOnHome
     ASSERT_NE(Tarvik::MasterItemRepository::FindById(2002), nullptr);
     // Nothing but the world's rows: no generated table stands beside them.
     EXPECT_EQ(Tarvik::MasterItemRepository::FindAll().size(), WorldMasterRows("Item"));
-    EXPECT_TRUE(client->OpenDialogs().empty());
+    // The rank shop's new offers are announced on arrival.
+    ASSERT_EQ(arrivalNotices.size(), 1u);
+    EXPECT_NE(arrivalNotices[0].find(Tarvik::HomePresenter::kRankShopAddedLine), std::string::npos);
+    for (auto* dialog : client->OpenDialogs())
+        ADD_FAILURE() << "a dialog stands on Home: " << tarvik_test::ClientHarness::TitleOf(*dialog)
+                      << " / " << tarvik_test::ClientHarness::MessageOf(*dialog);
     EXPECT_GT(content->CountFileRequests(), 0);
 }
 
