@@ -1,5 +1,6 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/GemPurchaseEntrance.h"
+#include "game/shell/presenter/StaminaRecoverEntrance.h"
 #include "game/shop/BuyGemHttpClient.h"
 #include "game/shop/BuyItemHttpClient.h"
 #include "game/shop/BuyPremiumHttpClient.h"
@@ -14,6 +15,7 @@
 TARVIK_REGISTER_FEATURE(shop) {
     registry.OnApply(
         [] { GemPurchaseEntrance::Provide([] { PurchaseManager::Initialize(true); }); });
+    registry.OnApply([] { StaminaRecoverEntrance::Provide(&CommonStaminaRecoverPresenter::Push); });
     registry.Screen<ShopPresenter>(LevelState::Shop, "ショップ");
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "");
     registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "");

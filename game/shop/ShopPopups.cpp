@@ -1,6 +1,9 @@
 #include "game/shop/ShopPopups.h"
 
+#include "framework/screens/LevelManager.h"
+#include "framework/screens/LevelManagerExtentions.h"
 #include "game/data/user/UserItemRepository.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 
 namespace Tarvik {
 
@@ -13,6 +16,16 @@ engine::Task CommonStaminaRecoverPresenter::Initialize(bool fromStaminaButton) {
                             : "幻金石を100個使用して\nスタミナを回復しますか？";
     question_ = fromStaminaButton ? offer : std::string(kStaminaShortage) + offer;
     return {};
+}
+
+void CommonStaminaRecoverPresenter::Push(bool fromStaminaButton) {
+    auto& manager =
+        Vornex::LevelManager::OnViewDidLoad([fromStaminaButton](Vornex::LevelData& level) {
+            auto* pop = level.FindPresenter<CommonStaminaRecoverPresenter>();
+            return pop ? pop->Initialize(fromStaminaButton) : engine::Task();
+        });
+    Vornex::LevelManagerExtentions::WithPushSubLevel(
+        manager, LevelConfigFor(LevelState::CommonStaminaPop), true);
 }
 
 }  // namespace Tarvik

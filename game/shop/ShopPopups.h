@@ -25,6 +25,8 @@ public:
 
     // Ends at once; the title and the question follow where the pop-up was opened from.
     engine::Task Initialize(bool fromStaminaButton);
+    // Pushes the pop-up over the current screen (what lies below is switched off).
+    static void Push(bool fromStaminaButton);
     const std::string& Title() const { return title_; }
     const std::string& Question() const { return question_; }
 

@@ -11,9 +11,9 @@
 #include "game/api/ResultCodeType.h"
 #include "game/client/FeatureFolders.h"
 #include "game/shell/presenter/FeatureRegistry.h"
-#include "game/api/ResultCodeType.h"
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
+#include "tests/support/world/QuestHandlers.h"
 
 namespace tarvik_test {
 
@@ -163,6 +163,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     Tarvik::RegisterAllFeatures(registrations);
     for (const auto& client : registrations.ApiClients()) Route(client.apiName);
     RegisterGameplayHandlers(*this);
+    RegisterQuestHandlers(*this);
     http_.Start();
 }
 
