@@ -6,12 +6,14 @@
 #include "framework/ext/ExString.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
+#include "framework/screens/LevelManagerExtentions.h"
 #include "game/api/ApiCallWait.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/RecoverStaminaHttpClient.h"
 #include "game/sound/SoundManager.h"
@@ -162,6 +164,16 @@ engine::Task CommonStaminaRecoverPresenter::Recover(engine::Ref<CommonStaminaRec
                     "幻金石を100個使用してスタミナを回復しました\n\n現在のスタミナ: {0} / {1}",
                     stamina, max));
     }
+}
+
+void CommonStaminaRecoverPresenter::Push(bool fromStaminaButton) {
+    auto& manager =
+        Vornex::LevelManager::OnViewDidLoad([fromStaminaButton](Vornex::LevelData& level) {
+            auto* pop = level.FindPresenter<CommonStaminaRecoverPresenter>();
+            return pop ? pop->Initialize(fromStaminaButton) : engine::Task();
+        });
+    Vornex::LevelManagerExtentions::WithPushSubLevel(
+        manager, LevelConfigFor(LevelState::CommonStaminaPop), true);
 }
 
 }  // namespace Tarvik

@@ -46,6 +46,8 @@ public:
     engine::Task ViewDidLoad() override;
     // Run from the push's view-did-load hook; ends at once.
     engine::Task Initialize(bool fromStaminaButton);
+    // Pushes the pop-up over the current screen, set up for where it was opened from.
+    static void Push(bool fromStaminaButton);
     void SetActiveCloseButton(bool active);
     Path RecoverPath() const { return path_; }
 

@@ -2,6 +2,7 @@
 #include "game/data/user/StaminaManager.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/GemPurchaseEntrance.h"
+#include "game/shell/presenter/StaminaRecoverEntrance.h"
 #include "game/shop/BuyGemHttpClient.h"
 #include "game/shop/BuyItemHttpClient.h"
 #include "game/shop/BuyPremiumHttpClient.h"
@@ -23,6 +24,7 @@ TARVIK_REGISTER_FEATURE(shop) {
         GemPurchaseEntrance::Provide([] { PurchaseManager::Initialize(true); });
         StaminaManager::SetReminderRefresh(&LocalPushManager::UpdateLocalPush);
     });
+    registry.OnApply([] { StaminaRecoverEntrance::Provide(&CommonStaminaRecoverPresenter::Push); });
     registry.Screen<ShopPresenter>(LevelState::Shop, "ショップ");
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "");
     registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "");

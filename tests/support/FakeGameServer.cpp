@@ -11,11 +11,11 @@
 #include "game/api/ResultCodeType.h"
 #include "game/client/FeatureFolders.h"
 #include "game/shell/presenter/FeatureRegistry.h"
-#include "game/api/ResultCodeType.h"
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
+#include "tests/support/world/QuestHandlers.h"
 
 namespace tarvik_test {
 
@@ -167,6 +167,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterGameplayHandlers(*this);
     RegisterGachaHandlers(*this);
     RegisterShopHandlers(*this);
+    RegisterQuestHandlers(*this);
     http_.Start();
 }
 

@@ -9,7 +9,7 @@
 #include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/common/IBackButtonHandler.h"
+#include "game/shell/presenter/IBackButtonHandler.h"
 #include "game/shell/common/MainLevelState.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/enums/LevelState.h"

@@ -11,7 +11,7 @@
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
 #include "framework/trigger/ExTrigger.h"
-#include "game/shell/common/IBackButtonHandler.h"
+#include "game/shell/presenter/IBackButtonHandler.h"
 #include "game/shell/common/MainLevelState.h"
 #include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/enums/LevelState.h"

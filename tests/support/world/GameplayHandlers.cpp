@@ -20,9 +20,7 @@ using Call = FakeGameServer::Call;
 
 constexpr int kCharacterNotExist = 23;
 constexpr int kNotFindPresent = 28;
-constexpr int kStaminaShort = 18;
 constexpr int kGemShort = 32;
-constexpr std::int64_t kStaminaPerBattle = 10;
 
 engine::JsonValue Copy(const engine::JsonValue& value) {
     return engine::Json::Parse(engine::Json::Write(value));
@@ -160,28 +158,6 @@ Reply NoticeList(const Call&, engine::JsonDict& world) {
 }
 
 // Spends the battle's stamina and records the stage played.
-Reply StartBattle(const Call& call, engine::JsonDict& world) {
-    auto& account = Account(world);
-    const std::int64_t stamina = Int(account, "stamina");
-    if (stamina < kStaminaPerBattle) return Fail(kStaminaShort);
-    account.Set("stamina", stamina - kStaminaPerBattle);
-    const std::int64_t stageId = Int(call.Data(), "StageId");
-    auto& stages = Rows(world, "userStage");
-    auto row = std::find_if(stages.begin(), stages.end(), [&](const engine::JsonValue& r) {
-        return Int(*r.AsDict(), "stageId") == stageId;
-    });
-    if (row == stages.end()) {
-        std::int64_t id = 0;
-        for (auto& r : stages) id = std::max(id, Int(*r.AsDict(), "id"));
-        stages.emplace_back(engine::JsonDict{{"id", id + 1},
-                                             {"userId", Int(account, "userId")},
-                                             {"stageId", stageId},
-                                             {"clearCount", 0},
-                                             {"enable", true}});
-    }
-    return Ok(Answer(world, {"userBasicInfo", "userStage"}));
-}
-
 // The parties sent replace the saved ones of the same number.
 Reply ChangeParty(const Call& call, engine::JsonDict& world) {
     auto& parties = Rows(world, "userPartyNormal");
@@ -281,7 +257,6 @@ void RegisterGameplayHandlers(FakeGameServer& server) {
         });
     }
     server.Handle("GetNoticeList", NoticeList);
-    server.Handle("StartBattle", StartBattle);
     server.Handle("ChangeParty", ChangeParty);
     server.Handle("ReceivePresent", ReceivePresent);
     const std::pair<const char*, std::vector<std::string>> storageApis[] = {

@@ -1,4 +1,4 @@
-// A screen that takes the common back button over.
+// A screen that takes the common back button over (a feature screen may implement it).
 #pragma once
 
 #include "engine/task/Task.h"

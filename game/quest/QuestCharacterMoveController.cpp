@@ -1,0 +1,108 @@
+#include "game/quest/QuestCharacterMoveController.h"
+
+#include <string>
+
+#include "framework/ext/ExSceneNode.h"
+#include "game/data/master/MasterChapterRepository.h"
+#include "game/data/master/MasterStageMapRepository.h"
+#include "game/data/master/MasterStageRepository.h"
+
+namespace Tarvik {
+
+void QuestCharacterMoveController::Bind() {
+    SetFieldsFromSceneNodes();
+}
+
+void QuestCharacterMoveController::Initialize(std::int64_t chapterId) {
+    std::int64_t figure = kDefaultCharacterId;
+    auto chapter = chapterId == 0 ? nullptr : MasterChapterRepository::FindById(chapterId);
+    if (chapter) figure = chapter->MiniCharacterId();
+    if (characterImage) characterImage->SetSprite("Icon/chara_" + std::to_string(figure));
+    if (chapterId == 0) return;
+    targetCoordinatePointList.clear();
+    backgroundTypeList.clear();
+    auto stages = MasterStageRepository::FindAllByChapterId(chapterId);
+    if (!stages) return;
+    for (const auto& stage : *stages) {
+        if (!stage) continue;
+        auto point = MasterStageMapRepository::FindById(stage->PointId());
+        targetCoordinatePointList.push_back(
+            point ? engine::Vector3{static_cast<float>(point->XPoint()),
+                                    static_cast<float>(point->YPoint()), 0}
+                  : engine::Vector3{});
+        backgroundTypeList.push_back(point ? point->BgID() : 1);
+    }
+}
+
+void QuestCharacterMoveController::MoveToTargetPoint(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= targetCoordinatePointList.size()) return;
+    StopCurrentPlayTweenAnimation();
+    engine::Node* background =
+        backgroundRectTransform ? backgroundRectTransform->GetNode() : nullptr;
+    engine::Node* character =
+        movableCharacterObjectRT ? movableCharacterObjectRT->GetNode() : nullptr;
+    if (!background || !character) return;
+    const engine::Vector3 t = targetCoordinatePointList[static_cast<std::size_t>(index)];
+    const engine::Vector3 centre = cameraCenterRectTransform
+                                       ? cameraCenterRectTransform->GetNode()->LocalPosition()
+                                       : engine::Vector3{};
+    const engine::Vector3 start = background->LocalPosition();
+    const engine::Vector3 delta{centre.x - (start.x + t.x), centre.y - (start.y + t.y), 0};
+    auto scroll = engine::Tweens::LocalMove(
+        background, {start.x + delta.x, start.y + delta.y, start.z}, kCameraMoveDuration);
+    scroll->SetEase(engine::Ease::OutSine).SetTarget(background);
+    const engine::Vector3 scale = character->LocalScale();
+    auto turn = engine::Tweens::Scale(character, {delta.x < 0 ? 1.0f : -1.0f, scale.y, scale.z},
+                                      kTurnDuration);
+    turn->SetDelay(kCameraMoveDuration).SetTarget(character);
+    auto walk = engine::Tweens::LocalMove(character, {t.x, t.y, character->LocalPosition().z},
+                                          kCharacterMoveDuration);
+    walk->SetDelay(kCameraMoveDuration + kTurnDuration).SetEase(engine::Ease::Linear);
+    walk->SetTarget(character);
+    engine::Ref<QuestCharacterMoveController> self(this);
+    walk->OnComplete([self, index] {
+        if (self) self->ChangeBackgroundObject(index);
+    });
+    currentPlayTweenAnim = {scroll, turn, walk};
+}
+
+void QuestCharacterMoveController::ChangeBackgroundObject(int index) {
+    StopCurrentPlayMapChangeAnimation();
+    if (index < 0 || static_cast<std::size_t>(index) >= backgroundTypeList.size()) return;
+    const int type = backgroundTypeList[static_cast<std::size_t>(index)];
+    if (type == currentMapType) return;
+    currentMapType = type;
+    engine::Ref<QuestCharacterMoveController> self(this);
+    float waited = 0;
+    auto delay = engine::Tweens::To([waited] { return waited; }, [](float) {}, 1.0f,
+                                    kBackgroundChangeDelay, this);
+    delay->SetUpdate(true).OnComplete([self, type] {
+        if (self) self->ShowBackgroundSet(type);
+    });
+    currentMapChangeTweenAnim = delay;
+}
+
+void QuestCharacterMoveController::ShowBackgroundSet(int type) {
+    if (type < 1 || type > 3) return;
+    engine::Node* sets[] = {backGroundObject1.Get(), backGroundObject2.Get(),
+                            backGroundObject3.Get()};
+    for (int i = 0; i < 3; ++i) Vornex::ExSceneNode::SafeSetActive(sets[i], i == type - 1);
+}
+
+void QuestCharacterMoveController::StopCurrentPlayTweenAnimation() {
+    for (auto& tween : currentPlayTweenAnim)
+        if (tween) tween->Kill();
+    currentPlayTweenAnim.clear();
+}
+
+void QuestCharacterMoveController::StopCurrentPlayMapChangeAnimation() {
+    if (currentMapChangeTweenAnim) currentMapChangeTweenAnim->Kill();
+    currentMapChangeTweenAnim.reset();
+}
+
+void QuestCharacterMoveController::StopAllTweenAnimation() {
+    StopCurrentPlayTweenAnimation();
+    StopCurrentPlayMapChangeAnimation();
+}
+
+}  // namespace Tarvik

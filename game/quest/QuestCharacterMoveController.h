@@ -1,0 +1,68 @@
+// The quest map's walking figure: the points of the chapter's stages, the walk of the figure
+// to a stage with the map scrolling under it, and the switch between background sets.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/component/ComponentBase.h"
+
+namespace Tarvik {
+
+class QuestCharacterMoveController : public Vornex::ComponentBase {
+    ENGINE_COMPONENT(QuestCharacterMoveController)
+public:
+    static constexpr float kCharacterMoveDuration = 1.0f;
+    static constexpr float kCameraMoveDuration = 0.5f;
+    static constexpr float kTurnDuration = 0.2f;
+    static constexpr float kBackgroundChangeDelay = 0.4f;
+    static constexpr std::int64_t kDefaultCharacterId = 100901;
+
+    engine::Ref<engine::RectTransform> movableCharacterObjectRT;
+    engine::Ref<engine::RectTransform> backgroundRectTransform;
+    engine::Ref<engine::RectTransform> cameraCenterRectTransform;
+    engine::Ref<engine::Image> characterImage;
+    // Background sets 1, 2 and 3, by their node names.
+    engine::Ref<engine::Node> backGroundObject1;
+    engine::Ref<engine::Node> backGroundObject2;
+    engine::Ref<engine::Node> backGroundObject3;
+
+    void Bind();
+    // Chapter 0 shows the default figure only; another chapter its mini character and the
+    // points of its stages (a stage without its map row stands at the map's origin, set 1).
+    void Initialize(std::int64_t chapterId);
+    // Nothing for an index past the points.
+    void MoveToTargetPoint(int index);
+    void ChangeBackgroundObject(int index);
+    void StopCurrentPlayTweenAnimation();
+    void StopCurrentPlayMapChangeAnimation();
+    void StopAllTweenAnimation();
+
+    const std::vector<engine::Vector3>& TargetCoordinatePointList() const {
+        return targetCoordinatePointList;
+    }
+    const std::vector<int>& BackgroundTypeList() const { return backgroundTypeList; }
+    int CurrentMapType() const { return currentMapType; }
+
+    VORNEX_BIND_FIELDS(QuestCharacterMoveController, movableCharacterObjectRT,
+                       backgroundRectTransform, cameraCenterRectTransform, characterImage,
+                       backGroundObject1, backGroundObject2, backGroundObject3)
+
+private:
+    void ShowBackgroundSet(int type);
+
+    std::vector<engine::Vector3> targetCoordinatePointList;
+    std::vector<int> backgroundTypeList;
+    std::vector<std::shared_ptr<engine::Tween>> currentPlayTweenAnim;
+    std::shared_ptr<engine::Tween> currentMapChangeTweenAnim;
+    int currentMapType = 1;
+};
+
+}  // namespace Tarvik

@@ -1,0 +1,39 @@
+#include "game/shell/presenter/FeatureRegistry.h"
+
+#include "game/quest/QuestBgController.h"
+#include "game/quest/QuestChapterCellView.h"
+#include "game/quest/QuestChapterPresenter.h"
+#include "game/quest/QuestCharacterMoveController.h"
+#include "game/quest/QuestDetailItemButtonController.h"
+#include "game/quest/QuestDetailPresenter.h"
+#include "game/quest/QuestDetailsChallengeMissionPresenter.h"
+#include "game/quest/QuestDetailsClearRewardPresenter.h"
+#include "game/quest/QuestDetailsPartyContentPresenter.h"
+#include "game/quest/QuestMapAttacher.h"
+#include "game/quest/QuestPartyPageButton.h"
+#include "game/quest/QuestPresenter.h"
+#include "game/quest/QuestStageListCellView.h"
+#include "game/quest/QuestStagePresenter.h"
+#include "game/quest/QuestTopPresenter.h"
+
+TARVIK_REGISTER_FEATURE(quest) {
+    registry.Screen<QuestPresenter>(LevelState::Quest, "クエスト");
+    registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward, "");
+    registry.Screen<QuestDetailsChallengeMissionPresenter>(LevelState::QuestDetailsChallengeMission,
+                                                           "");
+    registry.Component<QuestBgController>();
+    registry.Component<QuestMapAttacher>();
+    registry.Component<QuestCharacterMoveController>();
+    registry.Component<QuestTopPresenter>();
+    registry.Component<QuestChapterPresenter>();
+    registry.Component<QuestChapterCellView>();
+    registry.Component<QuestStagePresenter>();
+    registry.Component<QuestStageListCellView>();
+    registry.Component<QuestDetailPresenter>();
+    registry.Component<QuestDetailItemButtonController>();
+    registry.Component<QuestDetailsPartyContentPresenter>();
+    registry.Component<QuestDetailCellPresenter>();
+    registry.Component<QuestPartyPageButton>();
+    registry.Component<QuestStageRewardCellView>();
+    registry.Component<QuestChallengeMissionObjectPresenter>();
+}
