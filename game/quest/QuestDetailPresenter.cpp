@@ -27,6 +27,7 @@
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/enums/CustomEventType.h"
 #include "game/shell/enums/SceneEnum.h"
+#include "game/shell/presenter/BattleEntrance.h"
 #include "game/shell/presenter/GemPurchaseEntrance.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LevelUtility.h"
@@ -268,20 +269,13 @@ engine::Task QuestDetailPresenter::OnSuccessStartBattleApi(Self self,
         amuletOn(self->amuletSniperButtonPresenter));
     const bool playBattle = QuestRules::ShouldPlayBattle(stageId, hadStageRow);
     Vornex::LevelManager::Prefs().SetInt(kNextScenarioTypeId, 1);
-    self->StartCoroutine(playBattle ? LoadBattleScene() : LoadScenarioScene());
+    // On the screen stack's manager: the detail's own node goes when the scene changes.
+    Vornex::LevelManager::Get().StartCoroutine(playBattle ? LoadBattleScene()
+                                                          : LoadScenarioScene());
 }
 
 engine::Task QuestDetailPresenter::LoadBattleScene() {
-    co_await Vornex::FadeManager::FadeOut();
-    co_await Vornex::LevelManager::LoadSceneAsync(SceneName(SceneEnum::TarvikBattle));
-    auto config = LevelConfigFor(LevelState::Battle);
-    if (!config) {
-        engine::Log::Error("quest: the \"Battle\" screen is not registered");
-        co_await Vornex::FadeManager::FadeIn();
-        co_return;
-    }
-    Vornex::LevelManagerExtentions::WithPushLevel(Vornex::LevelManager::OnViewDidLoad({}), config,
-                                                  true);
+    co_await BattleEntrance::Open();
 }
 
 engine::Task QuestDetailPresenter::LoadScenarioScene() {

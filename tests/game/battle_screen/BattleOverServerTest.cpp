@@ -136,6 +136,16 @@ TEST_F(BattleOverServer, AStartedStageIsFoughtByTheBotAndTapsUntilTheEnemyGateFa
 
 TEST_F(BattleOverServer, UnansweredWavesBreakThePlayerGateAtDoubleSpeed) {
     if (HasFatalFailure()) return;
+    // Stage 103 opens once 102 is cleared.
+    server->EditWorld([](engine::JsonDict& world) {
+        auto& stages = *world.Find("tables")->AsDict()->Find("userStage")->AsList();
+        stages.emplace_back(engine::JsonDict{{"id", 90},
+                                             {"userId", 100001},
+                                             {"stageId", 102},
+                                             {"clearCount", 1},
+                                             {"isCleared", true},
+                                             {"enable", true}});
+    });
     StartStage(103, false);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(client->RunUntil([&] { return Manager().HasBattleStarted(); }, 3000));
@@ -173,6 +183,13 @@ TEST_F(BattleOverServer, ABattleThatCannotBeBuiltSaysSoAndGoesBack) {
         {"a stage without a master row", 999, 1, "バトルデータが正しくありません。"},
         {"a party number without a party row", 101, 7, "部隊にキャラクターがいません。"},
     };
+    // The server knows what this client cannot build (a stage newer than its master rows, a
+    // party it has not synced yet) and starts the battle.
+    server->Handle("StartBattle", [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
+        tarvik_test::FakeGameServer::Reply reply;
+        reply.result = engine::JsonDict{};
+        return reply;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LocalUserRepository::SaveLastSelectPartyNumber(c.partyNumber);

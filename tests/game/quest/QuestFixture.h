@@ -22,7 +22,6 @@
 #include "game/quest/QuestPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
 #include "game/shell/presenter/LevelConfigFor.h"
-#include "tests/framework/screens/DialogFixture.h"
 #include "tests/game/shell/title/TitleFixture.h"
 
 namespace quest_test {
@@ -32,33 +31,10 @@ protected:
     // Enough for any one step of these screens: a fade, a scene load, a call over loopback.
     static constexpr int kSomeFrames = 600;
 
-    // The fixture world's rows of one master table in place of what the login loaded.
-    template <class Repository>
-    static void UseWorldMasters(const std::string& table) {
-        const auto path =
-            std::filesystem::path(TARVIK_FAKE_WORLD).parent_path() / "masters" / (table + ".json");
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << path;
-        std::stringstream text;
-        text << in.rdbuf();
-        Repository::EntityList().clear();
-        Repository::Insert(engine::Json::Parse(text.str()).AsList());
-    }
-    static void UseQuestMasters() {
-        UseWorldMasters<Tarvik::MasterChapterRepository>("Chapter");
-        UseWorldMasters<Tarvik::MasterStageRepository>("Stage");
-        UseWorldMasters<Tarvik::MasterStageMapRepository>("StageMap");
-        UseWorldMasters<Tarvik::MasterStageRewardRepository>("StageReward");
-        UseWorldMasters<Tarvik::MasterChallengeMissionRepository>("ChallengeMission");
-        UseWorldMasters<Tarvik::MasterCampaignRepository>("Campaign");
-        UseWorldMasters<Tarvik::MasterScenarioRepository>("Scenario");
-        UseWorldMasters<Tarvik::MasterItemRepository>("Item");
-    }
-
+    // Home with the world's master rows downloaded, then the quest level pushed.
     void OpenQuest() {
-        LogInToHome();
+        LogInToHomeWithWorldContent();
         if (HasFatalFailure()) return;
-        UseQuestMasters();
         Vornex::LevelManager::PushLevel(Tarvik::LevelConfigFor(Tarvik::LevelState::Quest), true);
         ASSERT_TRUE(RunUntilScreen("Quest"));
         Settle();
@@ -127,7 +103,6 @@ protected:
     void PressOk() {
         auto* dialog = client->TopDialog();
         ASSERT_NE(dialog, nullptr);
-        tarvik_test::DialogFixture::LayOutButtons(dialog);
         ASSERT_TRUE(client->PressDialogButton(1));
         client->StepFrames(30);
         Settle();

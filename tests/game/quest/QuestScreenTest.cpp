@@ -70,7 +70,7 @@ TEST_F(QuestScreen, WalksFromTheTopToAStartedBattleOnTheFirstStage) {
     EXPECT_EQ(Tarvik::LocalUserEntity::SelectedStages().at(1001), 1);
     EXPECT_EQ(Detail().stageNameText->GetText(), "森の入口");
     EXPECT_EQ(Detail().consumeStaminaText->GetText(), "10");
-    ASSERT_EQ(Detail().PageButtons().size(), 1u);
+    ASSERT_EQ(Detail().PageButtons().size(), 2u);  // the world's two parties
     EXPECT_TRUE(Detail().PageButtons()[0]->IsActiveLook());
     auto& party = *Detail().questDetailsPartyContentPresenter;
     ASSERT_EQ(party.characterCell.size(), 10u);
@@ -90,7 +90,8 @@ TEST_F(QuestScreen, WalksFromTheTopToAStartedBattleOnTheFirstStage) {
     ASSERT_TRUE(record || !Tarvik::LocalBattleRepository::FindAll().empty());
     EXPECT_EQ(Vornex::LevelManager::Prefs().GetInt("NextScenarioTypeId", 0), 1);
     for (int i = 0; i < 600 && ActiveScene() != "TarvikBattle"; ++i) client->Step();
-    EXPECT_EQ(ActiveScene(), "TarvikBattle");
+    EXPECT_EQ(ActiveScene(), "TarvikBattle")
+        << (client->TopDialog() ? client->MessageOf(*client->TopDialog()) : std::string());
 }
 
 TEST_F(QuestScreen, BackLeadsFromEveryViewToTheOneBeforeAndThenOffTheLevel) {
@@ -149,6 +150,14 @@ TEST_F(QuestScreen, ShortStaminaOffersRecoveryByItemOrGemsElseTheGemDialog) {
     OpenQuest();
     OpenDetail("storyButton", 1001, 101);
     SetStamina(9);
+    // A purse without a stamina item or a gem.
+    for (auto& item : Tarvik::UserItemRepository::FindAll())
+        if (item->ItemId() == 30101 || item->ItemId() == 90101 || item->ItemId() == 90102)
+            Tarvik::UserItemRepository::UpdateById(engine::JsonDict{{"id", item->Id()},
+                                                                    {"userId", 100001},
+                                                                    {"itemId", item->ItemId()},
+                                                                    {"quantity", 0},
+                                                                    {"enable", true}});
     Start();
     auto* dialog = AwaitDialog();
     ASSERT_NE(dialog, nullptr) << "no stamina item and no gems";
@@ -159,10 +168,14 @@ TEST_F(QuestScreen, ShortStaminaOffersRecoveryByItemOrGemsElseTheGemDialog) {
     Settle();
     EXPECT_EQ(StartCalls(), 0u);
 
-    Tarvik::UserItemRepository::Insert(
-        engine::Json::Parse(
-            R"({"id": 991, "userId": 100001, "itemId": 30101, "quantity": 1, "enable": true})")
-            .AsDict());
+    // One stamina item in the purse.
+    for (auto& item : Tarvik::UserItemRepository::FindAll())
+        if (item->ItemId() == 30101)
+            Tarvik::UserItemRepository::UpdateById(engine::JsonDict{{"id", item->Id()},
+                                                                    {"userId", 100001},
+                                                                    {"itemId", 30101},
+                                                                    {"quantity", 1},
+                                                                    {"enable", true}});
     Start();
     for (int i = 0; i < 300 && Vornex::LevelManager::SubLevelCount() == 0; ++i) client->Step();
     EXPECT_EQ(client->CurrentScreen(), "CommonStaminaPop");
