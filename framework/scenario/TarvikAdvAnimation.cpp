@@ -30,6 +30,28 @@ void SetAlpha(engine::Image* image, float alpha) {
     image->SetColor({c.r, c.g, c.b, alpha});
 }
 
+// A relative motion that adds its own change step by step, so that two at once add up.
+std::shared_ptr<engine::Tween> Additive(engine::Node* node,
+                                        std::function<engine::Vector3(float)> offsetAt,
+                                        std::function<void(engine::Node&, engine::Vector3)> add,
+                                        float duration) {
+    engine::Ref<engine::Node> ref(node);
+    auto last = std::make_shared<engine::Vector3>();
+    return engine::Tweens::To(
+        [] { return 0.0f; },
+        [ref, last, offsetAt = std::move(offsetAt), add = std::move(add)](float p) {
+            if (!ref) return;
+            const engine::Vector3 now = offsetAt(p);
+            add(*ref, now - *last);
+            *last = now;
+        },
+        1.0f, duration, node);
+}
+
+void AddPosition(engine::Node& n, engine::Vector3 d) {
+    n.SetLocalPosition(n.LocalPosition() + d);
+}
+
 }  // namespace
 
 engine::Ease TarvikAdvAnimation::StringToEase(const std::string& easeType) {
@@ -133,9 +155,9 @@ void TarvikAdvAnimation::MoveTo(engine::Vector3 end, float duration, float delay
 
 void TarvikAdvAnimation::MoveBy(engine::Vector3 by, float duration, float delay,
                                 const std::string& easeType) {
-    auto tween = engine::Tweens::LocalMove(GetNode(), by, duration);
-    tween->SetRelative(true);
-    Start(tween, delay, easeType, {});
+    Start(Additive(
+              GetNode(), [by](float p) { return by * p; }, AddPosition, duration),
+          delay, easeType, {});
 }
 
 void TarvikAdvAnimation::MoveAxisTo(int axis, float end, float duration, float delay,
@@ -145,14 +167,21 @@ void TarvikAdvAnimation::MoveAxisTo(int axis, float end, float duration, float d
 
 void TarvikAdvAnimation::MoveAxisBy(int axis, float by, float duration, float delay,
                                     const std::string& easeType) {
-    auto tween = engine::Tweens::LocalMoveAxis(GetNode(), axis, by, duration);
-    tween->SetRelative(true);
-    Start(tween, delay, easeType, {});
+    engine::Vector3 v{};
+    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = by;
+    MoveBy(v, duration, delay, easeType);
 }
 
 void TarvikAdvAnimation::Jump(float strength, float duration, float delay,
                               const std::string& easeType) {
-    Start(engine::Tweens::LocalJump(GetNode(), GetNode()->LocalPosition(), strength, 1, duration),
+    // One arc up and back down in local y: it lands where it stood, and moves under way
+    // still carry it sideways.
+    Start(Additive(
+              GetNode(),
+              [strength](float p) {
+                  return engine::Vector3{0, strength * 4 * p * (1 - p), 0};
+              },
+              AddPosition, duration),
           delay, easeType, {});
 }
 
@@ -163,9 +192,14 @@ void TarvikAdvAnimation::ScaleTo(float end, float duration, float delay,
 
 void TarvikAdvAnimation::ScaleBy(float by, float duration, float delay,
                                  const std::string& easeType) {
-    auto tween = engine::Tweens::Scale(GetNode(), engine::Vector3{by, by, by}, duration);
-    tween->SetRelative(true);
-    Start(tween, delay, easeType, {});
+    Start(Additive(
+              GetNode(),
+              [by](float p) {
+                  return engine::Vector3{by, by, by} * p;
+              },
+              [](engine::Node& n, engine::Vector3 d) { n.SetLocalScale(n.LocalScale() + d); },
+              duration),
+          delay, easeType, {});
 }
 
 void TarvikAdvAnimation::RotateZTo(float angle, float duration, float delay,

@@ -66,11 +66,15 @@ void TarvikAdvAudioManager::FadeToBGMVolume(float duration, float level) {
                                to, duration > 0 ? duration : 0, this);
     fade_->SetEase(engine::Ease::Linear);
     ++running_;
-    // The row current when the fade ends decides whether it moves the engine on.
-    fade_->OnComplete([self] {
+    const int startLine = e ? e->CurrentLine() : -1;
+    // The row current when the fade ends decides whether it moves the engine on. The fade's
+    // own row waits for the fade whatever wait its data gives, so it moves on then as well
+    // (else a fade row marked "NoWait" would hold the scenario for ever).
+    fade_->OnComplete([self, startLine] {
         TarvikAdvEngine* engine = self ? self->Engine() : nullptr;
         const AdvCommandData* row = engine ? engine->CurrentRow() : nullptr;
-        if (row && row->waitType == "UntilTheEnd") engine->SetNext();
+        if (!row || engine->HasEnded()) return;
+        if (row->waitType == "UntilTheEnd" || engine->CurrentLine() == startLine) engine->SetNext();
     });
     fade_->OnKill([self] {
         if (self) --self->running_;
