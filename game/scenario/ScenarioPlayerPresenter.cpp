@@ -138,8 +138,9 @@ void ScenarioPlayerPresenter::UpdateVoice(const FirstTimeScenarioData& line) {
     SoundManager::StopAllVoice();
     auto voice = MasterCharacterVoiceRepository::FindById(line.VoiceFileId());
     if (!voice || !voice->VoiceFileName() || voice->VoiceFileName()->empty()) {
-        engine::Log::Info("first-time scene: line " + std::to_string(line.Id()) + " has no voice " +
-                          std::to_string(line.VoiceFileId()) + "; it plays silent");
+        engine::Log::Warning("first-time scene: line " + std::to_string(line.Id()) +
+                             " has no voice " + std::to_string(line.VoiceFileId()) +
+                             "; it plays silent");
         return;
     }
     SoundManager::Play(*voice->VoiceFileName());
