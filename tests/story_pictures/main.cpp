@@ -17,9 +17,16 @@
 #include "framework/scenario/TarvikAdvInputManager.h"
 #include "framework/scenario/TarvikAdvScenarioPlayer.h"
 #include "framework/scenario/TarvikAdvSelectionManager.h"
+#include "framework/screens/LevelData.h"
+#include "framework/screens/LevelManager.h"
+#include "game/data/master/MasterCharacterCategoryRepository.h"
+#include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterFirstTimeScenarioRepository.h"
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/StoryPresenter.h"
+#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/ScenarioEntry.h"
 #include "tests/support/ClientHarness.h"
 
@@ -170,6 +177,38 @@ bool DrawStageAt(const std::filesystem::path& dir, int width, int height) {
     return DrawStage(h, (dir / (std::to_string(width) + "x" + std::to_string(height))).string());
 }
 
+// A new character's first-time scene from the present box, its first line typed out.
+bool DrawFirstTime(const std::filesystem::path& dir) {
+    tarvik_test::ClientHarness h;
+    engine::Screen::SetResolution(1136, 640);
+    engine::SdlBackendOptions backEnd;
+    backEnd.headless = true;
+    backEnd.sound = false;
+    if (!engine::SdlBackend::For(h.Runtime()).Start(backEnd)) return false;
+    engine::Screen::SetResolution(1136, 640);
+    if (!h.StartAt("Home")) return false;
+    Tarvik::MasterCharacterCategoryRepository::Insert(
+        engine::Json::Parse(R"([{"id":7,"name":"ミオ"}])").AsList());
+    Tarvik::MasterCharacterRepository::Insert(
+        engine::Json::Parse(R"([{"id":100201,"characterCategoryId":7}])").AsList());
+    Tarvik::MasterFirstTimeScenarioRepository::Insert(engine::Json::Parse(R"([
+      {"id":1,"characterId":100201,"scenarioSentenceNumber":1,
+       "scenarioSentence":"はじめまして、ミオです。これからよろしくね！",
+       "characterVoiceId":0,"eyeId":2,"mouthId":2}])")
+                                                          .AsList());
+    Tarvik::FirstTimeScenarioPresenter* scene = nullptr;
+    auto character = Tarvik::MasterCharacterRepository::FindById(100201);
+    Vornex::LevelManager::OnViewDidLoad([&scene, character](Vornex::LevelData& level) {
+        scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
+        return scene->Initialize(character, std::function<void()>([] {}));
+    });
+    Vornex::LevelManager::Get().StartCoroutine(Vornex::LevelManager::PushSubLevelAsCoroutine(
+        Tarvik::LevelConfigFor(Tarvik::LevelState::ScenarioFirstTime), true));
+    if (!h.RunUntil([&] { return scene != nullptr; }, 600)) return false;
+    h.StepFrames(150);
+    return Shoot(h, (dir / "1136x640-first-time.png").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +220,10 @@ int main(int argc, char** argv) {
             std::cerr << "story pictures: the " << s[0] << "x" << s[1] << " screen failed\n";
             return 1;
         }
+    if (!DrawFirstTime(dir)) {
+        std::cerr << "story pictures: the first-time scene failed\n";
+        return 1;
+    }
     if (!DrawStageAt(dir, 1136, 640)) {
         std::cerr << "story pictures: the stage's rows failed\n";
         return 1;
