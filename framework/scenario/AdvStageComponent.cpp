@@ -1,8 +1,16 @@
 #include "framework/scenario/AdvStageComponent.h"
 
+#include <cstdio>
+
 #include "framework/scenario/TarvikAdvEngine.h"
 
 namespace Vornex::Scenario {
+
+std::string AdvNumberText(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+    return buffer;
+}
 
 TarvikAdvEngine* AdvStageComponent::Engine() const {
     return GetComponent<TarvikAdvEngine>();

@@ -17,6 +17,9 @@ namespace Vornex::Scenario {
 
 class TarvikAdvEngine;
 
+// A number as the stage's records write it: "0.5", "2", "-15".
+std::string AdvNumberText(float v);
+
 class AdvStageComponent : public engine::Component {
 public:
     AdvStageComponent() = default;

@@ -8,12 +8,6 @@ namespace Vornex::Scenario {
 
 namespace {
 
-std::string Number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
-}
-
 std::shared_ptr<engine::Tween> AlphaTo(engine::Image* cover, float end, float duration) {
     engine::Ref<engine::Image> keep(cover);
     auto tween = engine::Tweens::FadeColor(
@@ -29,7 +23,7 @@ std::shared_ptr<engine::Tween> AlphaTo(engine::Image* cover, float end, float du
 }  // namespace
 
 void SceneTransitionTweenAnim::PlayFadeOutAnimation(float duration) {
-    Record("SceneFadeOut over " + Number(duration) + " s");
+    Record("SceneFadeOut over " + AdvNumberText(duration) + " s");
     engine::Image* cover = image.Get();
     if (!cover) return;
     engine::Ref<engine::Image> keep(cover);
@@ -39,7 +33,7 @@ void SceneTransitionTweenAnim::PlayFadeOutAnimation(float duration) {
 }
 
 void SceneTransitionTweenAnim::PlayFadeInAnimation(std::function<void()> callback, float duration) {
-    Record("SceneFadeIn over " + Number(duration) + " s");
+    Record("SceneFadeIn over " + AdvNumberText(duration) + " s");
     engine::Image* cover = image.Get();
     if (!cover) {
         if (callback) callback();

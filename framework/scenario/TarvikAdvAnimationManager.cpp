@@ -10,14 +10,8 @@ namespace Vornex::Scenario {
 
 namespace {
 
-std::string Number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
-}
-
 std::string Timing(float duration, float delay, const std::string& ease) {
-    return " over " + Number(duration) + " s after " + Number(delay) + " s" +
+    return " over " + AdvNumberText(duration) + " s after " + AdvNumberText(delay) + " s" +
            (ease.empty() ? std::string() : " " + ease);
 }
 
@@ -67,23 +61,23 @@ void TarvikAdvAnimationManager::Animate(const std::string& target, const std::st
 void TarvikAdvAnimationManager::MoveTo(const std::string& target, engine::Vector3 to,
                                        float duration, float delay, const std::string& ease) {
     Animate(target,
-            "MoveTo (" + Number(to.x) + ", " + Number(to.y) + ", " + Number(to.z) + ") " + target +
-                Timing(duration, delay, ease),
+            "MoveTo (" + AdvNumberText(to.x) + ", " + AdvNumberText(to.y) + ", " +
+                AdvNumberText(to.z) + ") " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.MoveTo(to, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::MoveBy(const std::string& target, engine::Vector3 by,
                                        float duration, float delay, const std::string& ease) {
     Animate(target,
-            "MoveBy (" + Number(by.x) + ", " + Number(by.y) + ", " + Number(by.z) + ") " + target +
-                Timing(duration, delay, ease),
+            "MoveBy (" + AdvNumberText(by.x) + ", " + AdvNumberText(by.y) + ", " +
+                AdvNumberText(by.z) + ") " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.MoveBy(by, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::MoveAxisTo(const std::string& target, int axis, float value,
                                            float duration, float delay, const std::string& ease) {
     Animate(target,
-            std::string("Move") + "XYZ"[axis] + "To " + Number(value) + " " + target +
+            std::string("Move") + "XYZ"[axis] + "To " + AdvNumberText(value) + " " + target +
                 Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.MoveAxisTo(axis, value, duration, delay, ease); });
 }
@@ -91,50 +85,55 @@ void TarvikAdvAnimationManager::MoveAxisTo(const std::string& target, int axis, 
 void TarvikAdvAnimationManager::MoveAxisBy(const std::string& target, int axis, float value,
                                            float duration, float delay, const std::string& ease) {
     Animate(target,
-            std::string("Move") + "XYZ"[axis] + "By " + Number(value) + " " + target +
+            std::string("Move") + "XYZ"[axis] + "By " + AdvNumberText(value) + " " + target +
                 Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.MoveAxisBy(axis, value, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::Jump(const std::string& target, float strength, float duration,
                                      float delay, const std::string& ease) {
-    Animate(target, "Jump " + Number(strength) + " " + target + Timing(duration, delay, ease),
+    Animate(target,
+            "Jump " + AdvNumberText(strength) + " " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.Jump(strength, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::ScaleTo(const std::string& target, float scale, float duration,
                                         float delay, const std::string& ease) {
-    Animate(target, "ScaleTo " + Number(scale) + " " + target + Timing(duration, delay, ease),
+    Animate(target,
+            "ScaleTo " + AdvNumberText(scale) + " " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.ScaleTo(scale, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::ScaleBy(const std::string& target, float scale, float duration,
                                         float delay, const std::string& ease) {
-    Animate(target, "ScaleBy " + Number(scale) + " " + target + Timing(duration, delay, ease),
+    Animate(target,
+            "ScaleBy " + AdvNumberText(scale) + " " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.ScaleBy(scale, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::RotateZTo(const std::string& target, float angle, float duration,
                                           float delay, const std::string& ease) {
-    Animate(target, "RotateTo " + Number(angle) + " " + target + Timing(duration, delay, ease),
+    Animate(target,
+            "RotateTo " + AdvNumberText(angle) + " " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.RotateZTo(angle, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::RotateZBy(const std::string& target, float angle, float duration,
                                           float delay, const std::string& ease) {
-    Animate(target, "RotateBy " + Number(angle) + " " + target + Timing(duration, delay, ease),
+    Animate(target,
+            "RotateBy " + AdvNumberText(angle) + " " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.RotateZBy(angle, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::FadeTo(const std::string& target, float alpha, float duration,
                                        float delay, const std::string& ease) {
-    Animate(target, "FadeTo " + Number(alpha) + " " + target + Timing(duration, delay, ease),
+    Animate(target, "FadeTo " + AdvNumberText(alpha) + " " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.FadeTo(alpha, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::FadeBy(const std::string& target, float alpha, float duration,
                                        float delay, const std::string& ease) {
-    Animate(target, "FadeBy " + Number(alpha) + " " + target + Timing(duration, delay, ease),
+    Animate(target, "FadeBy " + AdvNumberText(alpha) + " " + target + Timing(duration, delay, ease),
             [&](TarvikAdvAnimation& a) { a.FadeBy(alpha, duration, delay, ease); });
 }
 
@@ -159,7 +158,7 @@ void TarvikAdvAnimationManager::Hide(const std::string& target) {
 }
 
 void TarvikAdvAnimationManager::Wait(float seconds) {
-    Record("Wait " + Number(seconds) + " s");
+    Record("Wait " + AdvNumberText(seconds) + " s");
     // Nothing to do at its end: one shared empty action for every wait.
     static const std::function<void()> kNothing = [] {};
     currentPlayAnimation = engine::Tweens::DelayedCall(seconds > 0 ? seconds : 0, kNothing, true);

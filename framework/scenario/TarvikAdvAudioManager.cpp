@@ -7,14 +7,6 @@
 
 namespace Vornex::Scenario {
 
-namespace {
-std::string Number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
-}
-}  // namespace
-
 float TarvikAdvAudioManager::MusicLevel() const {
     if (level_ >= 0) return level_;
     // The scene opens with the mixer at the player's own level.
@@ -54,7 +46,7 @@ void TarvikAdvAudioManager::FadeToBGMVolume(float duration, float level) {
     TarvikAdvEngine* e = Engine();
     const float player = e ? e->Host().PlayerMusicVolume() : 1.0f;
     const float to = std::max(0.0f, std::min(level, player));
-    Record("FadeToBGMVolume " + Number(to) + " over " + Number(duration) + " s");
+    Record("FadeToBGMVolume " + AdvNumberText(to) + " over " + AdvNumberText(duration) + " s");
     if (fade_) fade_->Kill(false);
     engine::Ref<TarvikAdvAudioManager> self(this);
     // From the mixer's level, not the music player's own volume: a fade that started from the
@@ -82,7 +74,7 @@ void TarvikAdvAudioManager::FadeToBGMVolume(float duration, float level) {
 }
 
 void TarvikAdvAudioManager::SetVolume(float level) {
-    Record("SetBGMVolume " + Number(level));
+    Record("SetBGMVolume " + AdvNumberText(level));
     if (fade_) fade_->Kill(false);
     WriteLevel(level);
 }

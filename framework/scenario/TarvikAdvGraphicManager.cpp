@@ -15,13 +15,6 @@ namespace Vornex::Scenario {
 
 namespace {
 
-std::string Number(float v) {
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
 // The leading number of a file name path ("100101.png" is 100101); 0 when it has none.
 std::int64_t FileId(const std::string& path) {
     return std::strtoll(path.c_str(), nullptr, 10);
@@ -190,8 +183,9 @@ void TarvikAdvGraphicManager::ChangeBackgroundSprite(const std::string& backgrou
 void TarvikAdvGraphicManager::ChangeBackgroundWithTransition(const std::string& backgroundName,
                                                              float duration, float r, float g,
                                                              float b) {
-    Record("BackgroundTransition " + backgroundName + " over " + Number(duration) + " s through (" +
-           Number(r) + ", " + Number(g) + ", " + Number(b) + ")");
+    Record("BackgroundTransition " + backgroundName + " over " + AdvNumberText(duration) +
+           " s through (" + AdvNumberText(r) + ", " + AdvNumberText(g) + ", " + AdvNumberText(b) +
+           ")");
     const float half = duration > 0 ? duration * 0.5f : 0;
     engine::Ref<TarvikAdvGraphicManager> self(this);
     engine::Ref<engine::Image> cover = fadeTexture;

@@ -9,14 +9,8 @@ namespace Vornex::Scenario {
 
 namespace {
 
-std::string Number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
-}
-
 std::string At(engine::Vector2 c) {
-    return " at (" + Number(c.x) + ", " + Number(c.y) + ")";
+    return " at (" + AdvNumberText(c.x) + ", " + AdvNumberText(c.y) + ")";
 }
 
 }  // namespace
@@ -40,9 +34,9 @@ template <class Effect>
 void TarvikAdvImageEffectManager::Create(const std::string& what, Play play, float duration,
                                          float delay, float size, float time,
                                          const std::string& background, engine::Vector2 centre) {
-    Record(what + " over " + Number(duration) + " s" +
-           (play == Play::PingPong ? " after " + Number(delay) + " s" : std::string()) + " size " +
-           Number(size) + " time " + Number(time) +
+    Record(what + " over " + AdvNumberText(duration) + " s" +
+           (play == Play::PingPong ? " after " + AdvNumberText(delay) + " s" : std::string()) +
+           " size " + AdvNumberText(size) + " time " + AdvNumberText(time) +
            (play == Play::PingPong ? " to " + background : std::string()));
     RemoveAllImageEffect();
     auto* effect = Camera()->AddComponent<Effect>();

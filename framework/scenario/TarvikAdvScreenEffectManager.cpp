@@ -10,12 +10,6 @@ namespace Vornex::Scenario {
 
 namespace {
 
-std::string Number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
-}
-
 // A small generator of its own: the same shake every time the same row plays.
 struct ShakeRandom {
     std::uint32_t state;
@@ -88,8 +82,8 @@ void TarvikAdvScreenEffectManager::Reset() {
 
 void TarvikAdvScreenEffectManager::FadeIn(const char* what, engine::Color from, float duration,
                                           float delay, const std::string& ease) {
-    Record(std::string(what) + " over " + Number(duration) + " s after " + Number(delay) + " s " +
-           ease);
+    Record(std::string(what) + " over " + AdvNumberText(duration) + " s after " +
+           AdvNumberText(delay) + " s " + ease);
     Reset();
     engine::Image* cover = screenEffectImage.Get();
     if (!cover) return WaitInstead(duration, delay);
@@ -118,7 +112,8 @@ void TarvikAdvScreenEffectManager::PlayWhiteFadeInAnimation(float duration, floa
 
 void TarvikAdvScreenEffectManager::PlayFadeOutAnimation(float duration, float delay,
                                                         const std::string& ease) {
-    Record("ScreenFadeOut over " + Number(duration) + " s after " + Number(delay) + " s " + ease);
+    Record("ScreenFadeOut over " + AdvNumberText(duration) + " s after " + AdvNumberText(delay) +
+           " s " + ease);
     Reset();
     engine::Image* cover = screenEffectImage.Get();
     if (!cover) return WaitInstead(duration, delay);
@@ -136,9 +131,9 @@ void TarvikAdvScreenEffectManager::PlayFadeOutAnimation(float duration, float de
 void TarvikAdvScreenEffectManager::PlayShakeAnimation(float duration, float strength, int vibrato,
                                                       float randomness, float delay,
                                                       const std::string& ease) {
-    Record("ScreenShake over " + Number(duration) + " s strength " + Number(strength) +
-           " vibrato " + std::to_string(vibrato) + " randomness " + Number(randomness) + " after " +
-           Number(delay) + " s " + ease);
+    Record("ScreenShake over " + AdvNumberText(duration) + " s strength " +
+           AdvNumberText(strength) + " vibrato " + std::to_string(vibrato) + " randomness " +
+           AdvNumberText(randomness) + " after " + AdvNumberText(delay) + " s " + ease);
     Reset();
     std::uint32_t seed = 7;
     for (auto& ref : shakeObjectList) {
