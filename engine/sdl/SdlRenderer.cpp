@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenPostEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -238,11 +239,27 @@ void SdlRenderer::Render(Runtime& runtime) {
     // Drawn now, not queued until a read-back: the frame's cost stays in the frame.
     SDL_RenderFlush(renderer_);
     pixelsValid_ = false;
+    if (ScreenPostEffect::AnyOn(runtime)) PostProcess(runtime);
     if (!offscreen_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     }
+}
+
+void SdlRenderer::PostProcess(Runtime& runtime) {
+    if (offscreen_) {
+        ScreenPostEffect::ApplyAll(runtime, static_cast<std::uint32_t*>(surface_->pixels),
+                                   surface_->w, surface_->h, surface_->pitch);
+        return;
+    }
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(width_) * height_);
+    SDL_SetRenderTarget(renderer_, frame_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.data(),
+                             width_ * 4) != 0)
+        return;
+    ScreenPostEffect::ApplyAll(runtime, frame.data(), width_, height_, width_ * 4);
+    SDL_UpdateTexture(frame_, nullptr, frame.data(), width_ * 4);
 }
 
 void SdlRenderer::Target(SDL_Texture* target) {

@@ -107,6 +107,8 @@ private:
     void EndRoundedMask();
     void DrawRoundedShape(const DrawItem& item, float radius);
     SDL_Texture* ScreenTarget(SDL_Texture*& slot);
+    // The post-processing stand-ins over the finished frame.
+    void PostProcess(Runtime& runtime);
     void Target(SDL_Texture* target);
     // Lines, particles and sprites through their camera.
     void DrawWorld(const DrawItem& item);

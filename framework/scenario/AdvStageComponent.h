@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
@@ -13,6 +16,9 @@
 namespace Vornex::Scenario {
 
 class TarvikAdvEngine;
+
+// A number as the stage's records write it: "0.5", "2", "-15".
+std::string AdvNumberText(float v);
 
 class AdvStageComponent : public engine::Component {
 public:
@@ -24,9 +30,13 @@ public:
     void ClearRecords() { records_.clear(); }
     // Timed steps still running.
     int RunningSteps() const { return running_; }
+    // The completion rule: when the tween ends, the action, then the engine's next row when
+    // the row current now waits "UntilTheEnd". A tween killed before its end does neither.
+    void AddOnComplete(const std::shared_ptr<engine::Tween>& tween, std::function<void()> action);
 
 protected:
     TarvikAdvEngine* Engine() const;
+    int running_ = 0;
     void Record(std::string line) { records_.push_back(std::move(line)); }
     // After delay + duration seconds of real time (the game's time scale does not stretch it):
     // atEnd, then, when moveOnAtEnd() says so, the engine's next row.
@@ -38,7 +48,6 @@ private:
     static engine::Task Timed(engine::Ref<AdvStageComponent> self, float seconds,
                               std::function<void()> atEnd, std::function<bool()> moveOnAtEnd);
     std::vector<std::string> records_;
-    int running_ = 0;
 };
 
 }  // namespace Vornex::Scenario

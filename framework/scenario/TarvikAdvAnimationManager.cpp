@@ -2,152 +2,167 @@
 
 #include <cstdio>
 
+#include "engine/anim/Tween.h"
+#include "framework/scenario/TarvikAdvAnimation.h"
 #include "framework/scenario/TarvikAdvEngine.h"
-#include "framework/scenario/TarvikAdvGraphicManager.h"
 
 namespace Vornex::Scenario {
 
 namespace {
 
-std::string Number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
-}
-
 std::string Timing(float duration, float delay, const std::string& ease) {
-    return " over " + Number(duration) + " s after " + Number(delay) + " s" +
+    return " over " + AdvNumberText(duration) + " s after " + AdvNumberText(delay) + " s" +
            (ease.empty() ? std::string() : " " + ease);
-}
-
-float& Axis(engine::Vector3& v, int axis) {
-    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
 
 }  // namespace
 
+void TarvikAdvAnimationManager::AddAnimationDictionary(const std::string& key,
+                                                       TarvikAdvAnimation* advAnim) {
+    for (auto& [name, anim] : animationDic)
+        if (name == key) {
+            anim = advAnim;
+            return;
+        }
+    animationDic.emplace_back(key, advAnim);
+}
+
+std::string TarvikAdvAnimationManager::CharacterNameToLayerName(
+    const std::string& characterName) const {
+    for (const auto& [name, anim] : animationDic) {
+        TarvikAdvAnimation* a = anim.Get();
+        if (!a || a->GetNode()->IsDestroyed() || a->GetNode()->Name() != characterName) continue;
+        engine::Node* layer = a->GetNode()->Parent();
+        return layer ? layer->Name() : std::string();
+    }
+    return {};
+}
+
+TarvikAdvAnimation* TarvikAdvAnimationManager::Find(const std::string& target) const {
+    if (animationDic.empty()) return nullptr;
+    const std::string layer = CharacterNameToLayerName(target);
+    if (layer.empty()) return nullptr;
+    for (const auto& [name, anim] : animationDic)
+        if (name == layer) {
+            TarvikAdvAnimation* a = anim.Get();
+            return a && !a->GetNode()->IsDestroyed() ? a : nullptr;
+        }
+    return nullptr;
+}
+
 void TarvikAdvAnimationManager::Animate(const std::string& target, const std::string& what,
-                                        float duration, float delay, const std::string& ease,
-                                        std::function<void(AdvCharacterStand&)> apply) {
-    TarvikAdvEngine* engine = Engine();
-    TarvikAdvGraphicManager* graphics = engine ? engine->GraphicManager() : nullptr;
-    if (!graphics || !graphics->FindStand(target)) return;  // not on the stage: no tween
-    Record(what + " " + target + Timing(duration, delay, ease));
-    engine::Ref<TarvikAdvGraphicManager> g(graphics);
-    std::string name = target;
-    StartTimedForCurrentRow(delay + duration, [g, name, apply = std::move(apply)] {
-        if (!g) return;
-        if (AdvCharacterStand* stand = g->FindStand(name)) apply(*stand);
-    });
+                                        const std::function<void(TarvikAdvAnimation&)>& run) {
+    TarvikAdvAnimation* anim = Find(target);
+    if (!anim) return;  // not on the stage: no tween and no completion
+    Record(what);
+    run(*anim);
 }
 
 void TarvikAdvAnimationManager::MoveTo(const std::string& target, engine::Vector3 to,
                                        float duration, float delay, const std::string& ease) {
-    Animate(target, "MoveTo (" + Number(to.x) + ", " + Number(to.y) + ", " + Number(to.z) + ")",
-            duration, delay, ease, [to](AdvCharacterStand& s) { s.position = to; });
+    Animate(target,
+            "MoveTo (" + AdvNumberText(to.x) + ", " + AdvNumberText(to.y) + ", " +
+                AdvNumberText(to.z) + ") " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.MoveTo(to, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::MoveBy(const std::string& target, engine::Vector3 by,
                                        float duration, float delay, const std::string& ease) {
-    Animate(target, "MoveBy (" + Number(by.x) + ", " + Number(by.y) + ", " + Number(by.z) + ")",
-            duration, delay, ease, [by](AdvCharacterStand& s) {
-                s.position = {s.position.x + by.x, s.position.y + by.y, s.position.z + by.z};
-            });
+    Animate(target,
+            "MoveBy (" + AdvNumberText(by.x) + ", " + AdvNumberText(by.y) + ", " +
+                AdvNumberText(by.z) + ") " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.MoveBy(by, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::MoveAxisTo(const std::string& target, int axis, float value,
                                            float duration, float delay, const std::string& ease) {
-    Animate(target, std::string("Move") + "XYZ"[axis] + "To " + Number(value), duration, delay,
-            ease, [axis, value](AdvCharacterStand& s) { Axis(s.position, axis) = value; });
+    Animate(target,
+            std::string("Move") + "XYZ"[axis] + "To " + AdvNumberText(value) + " " + target +
+                Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.MoveAxisTo(axis, value, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::MoveAxisBy(const std::string& target, int axis, float value,
                                            float duration, float delay, const std::string& ease) {
-    Animate(target, std::string("Move") + "XYZ"[axis] + "By " + Number(value), duration, delay,
-            ease, [axis, value](AdvCharacterStand& s) { Axis(s.position, axis) += value; });
+    Animate(target,
+            std::string("Move") + "XYZ"[axis] + "By " + AdvNumberText(value) + " " + target +
+                Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.MoveAxisBy(axis, value, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::Jump(const std::string& target, float strength, float duration,
                                      float delay, const std::string& ease) {
-    Animate(target, "Jump " + Number(strength), duration, delay, ease, [](AdvCharacterStand&) {});
+    Animate(target,
+            "Jump " + AdvNumberText(strength) + " " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.Jump(strength, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::ScaleTo(const std::string& target, float scale, float duration,
                                         float delay, const std::string& ease) {
-    Animate(target, "ScaleTo " + Number(scale), duration, delay, ease,
-            [scale](AdvCharacterStand& s) { s.scale = scale; });
+    Animate(target,
+            "ScaleTo " + AdvNumberText(scale) + " " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.ScaleTo(scale, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::ScaleBy(const std::string& target, float scale, float duration,
                                         float delay, const std::string& ease) {
-    Animate(target, "ScaleBy " + Number(scale), duration, delay, ease,
-            [scale](AdvCharacterStand& s) { s.scale += scale; });
+    Animate(target,
+            "ScaleBy " + AdvNumberText(scale) + " " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.ScaleBy(scale, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::RotateZTo(const std::string& target, float angle, float duration,
                                           float delay, const std::string& ease) {
-    Animate(target, "RotateTo " + Number(angle), duration, delay, ease,
-            [angle](AdvCharacterStand& s) { s.rotation = angle; });
+    Animate(target,
+            "RotateTo " + AdvNumberText(angle) + " " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.RotateZTo(angle, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::RotateZBy(const std::string& target, float angle, float duration,
                                           float delay, const std::string& ease) {
-    Animate(target, "RotateBy " + Number(angle), duration, delay, ease,
-            [angle](AdvCharacterStand& s) { s.rotation += angle; });
+    Animate(target,
+            "RotateBy " + AdvNumberText(angle) + " " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.RotateZBy(angle, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::FadeTo(const std::string& target, float alpha, float duration,
                                        float delay, const std::string& ease) {
-    Animate(target, "FadeTo " + Number(alpha), duration, delay, ease,
-            [alpha](AdvCharacterStand& s) { s.alpha = alpha; });
+    Animate(target, "FadeTo " + AdvNumberText(alpha) + " " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.FadeTo(alpha, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::FadeBy(const std::string& target, float alpha, float duration,
                                        float delay, const std::string& ease) {
-    Animate(target, "FadeBy " + Number(alpha), duration, delay, ease,
-            [alpha](AdvCharacterStand& s) { s.alpha += alpha; });
+    Animate(target, "FadeBy " + AdvNumberText(alpha) + " " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.FadeBy(alpha, duration, delay, ease); });
 }
 
 void TarvikAdvAnimationManager::FadeIn(const std::string& target, float duration, float delay,
                                        const std::string& ease) {
-    if (TarvikAdvEngine* e = Engine())
-        if (auto* g = e->GraphicManager())
-            if (AdvCharacterStand* stand = g->FindStand(target)) stand->alpha = 0;
-    Animate(target, "FadeIn", duration, delay, ease, [](AdvCharacterStand& s) { s.alpha = 1; });
+    Animate(target, "FadeIn " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.FadeIn(duration, delay, 0, ease, {}); });
 }
 
 void TarvikAdvAnimationManager::FadeOut(const std::string& target, float duration, float delay,
                                         const std::string& ease, std::function<void()> atEnd) {
-    Animate(target, "FadeOut", duration, delay, ease,
-            [atEnd = std::move(atEnd)](AdvCharacterStand& s) {
-                s.alpha = 0;
-                if (atEnd) atEnd();
-            });
+    Animate(target, "FadeOut " + target + Timing(duration, delay, ease),
+            [&](TarvikAdvAnimation& a) { a.FadeOut(duration, delay, 1, ease, std::move(atEnd)); });
 }
 
 void TarvikAdvAnimationManager::Show(const std::string& target) {
-    TarvikAdvEngine* e = Engine();
-    AdvCharacterStand* stand =
-        e && e->GraphicManager() ? e->GraphicManager()->FindStand(target) : nullptr;
-    if (!stand) return;
-    stand->visible = true;
-    if (stand->node) stand->node->SetActive(true);
-    Record("Show " + target);
+    Animate(target, "Show " + target, [](TarvikAdvAnimation& a) { a.Show(); });
 }
 
 void TarvikAdvAnimationManager::Hide(const std::string& target) {
-    TarvikAdvEngine* e = Engine();
-    AdvCharacterStand* stand =
-        e && e->GraphicManager() ? e->GraphicManager()->FindStand(target) : nullptr;
-    if (!stand) return;
-    stand->visible = false;
-    if (stand->node) stand->node->SetActive(false);
-    Record("Hide " + target);
+    Animate(target, "Hide " + target, [](TarvikAdvAnimation& a) { a.Hide(); });
 }
 
 void TarvikAdvAnimationManager::Wait(float seconds) {
-    Record("Wait " + Number(seconds) + " s");
-    StartTimedForCurrentRow(seconds, {});
+    Record("Wait " + AdvNumberText(seconds) + " s");
+    // Nothing to do at its end: one shared empty action for every wait.
+    static const std::function<void()> kNothing = [] {};
+    currentPlayAnimation = engine::Tweens::DelayedCall(seconds > 0 ? seconds : 0, kNothing, true);
+    AddOnComplete(currentPlayAnimation, {});
 }
 
 }  // namespace Vornex::Scenario

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "framework/scenario/AdvStageComponent.h"
 
 namespace Vornex::Scenario {
 
-struct AdvCharacterStand;
+class TarvikAdvAnimation;
 
 class TarvikAdvAnimationManager : public AdvStageComponent {
     ENGINE_COMPONENT(TarvikAdvAnimationManager)
@@ -46,10 +49,25 @@ public:
     // A pause of real seconds; moves on at its end when the row's own wait is "UntilTheEnd".
     void Wait(float seconds);
 
+    // Inserts or replaces the character's animation under its layer's name.
+    void AddAnimationDictionary(const std::string& key, TarvikAdvAnimation* advAnim);
+    // The layer of the live character of that name; empty when there is none.
+    std::string CharacterNameToLayerName(const std::string& characterName) const;
+    const std::vector<std::pair<std::string, engine::Ref<TarvikAdvAnimation>>>& AnimationDic()
+        const {
+        return animationDic;
+    }
+
 private:
-    // Starts a tween on the target's stand; nothing when the target is not on the stage.
-    void Animate(const std::string& target, const std::string& what, float duration, float delay,
-                 const std::string& ease, std::function<void(AdvCharacterStand&)> apply);
+    // The live animation of the target, hidden or shown; null when it is not on the stage.
+    TarvikAdvAnimation* Find(const std::string& target) const;
+    // Records the step and runs it on the target's animation, if any.
+    void Animate(const std::string& target, const std::string& what,
+                 const std::function<void(TarvikAdvAnimation&)>& run);
+
+    // Entries stay when a character goes; a destroyed one counts as absent.
+    std::vector<std::pair<std::string, engine::Ref<TarvikAdvAnimation>>> animationDic;
+    std::shared_ptr<engine::Tween> currentPlayAnimation;
 };
 
 }  // namespace Vornex::Scenario

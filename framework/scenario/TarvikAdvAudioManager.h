@@ -1,8 +1,10 @@
 // The scenario's music, sound effects and voices, and the music level fades.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "framework/scenario/AdvStageComponent.h"
 
 namespace Vornex::Scenario {
@@ -10,18 +12,23 @@ namespace Vornex::Scenario {
 class TarvikAdvAudioManager : public AdvStageComponent {
     ENGINE_COMPONENT(TarvikAdvAudioManager)
 public:
+    // Stops the music, then plays the clip when it has a name.
     void PlayBGM(const std::string& clipName);
     void PlaySE(const std::string& clipName);
     void PlayVoice(const std::string& clipName);
-    // Fades the music level to the target, kept within 0 and the player's music volume; moves
-    // on at the fade's end when the row current then has "UntilTheEnd".
+    // Fades the mixer's music level, from the level last written, to the target kept within 0
+    // and the player's music setting; moves on at the end when the row current then has
+    // "UntilTheEnd".
     void FadeToBGMVolume(float duration, float level);
-    // Sets the music level 0 to 1, not bounded by the player's setting.
+    // Sets the music level outright, not bounded by the player's setting.
     void SetVolume(float level);
-    float MusicLevel() const { return level_; }
+    // The mixer's music level as this scenario last wrote it (the player's setting before).
+    float MusicLevel() const;
 
 private:
-    float level_ = 1;
+    void WriteLevel(float level);
+    std::shared_ptr<engine::Tween> fade_;
+    float level_ = -1;  // unknown until first read
 };
 
 }  // namespace Vornex::Scenario

@@ -8,13 +8,14 @@
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/presenter/CommonHeaderSwitch.h"
 #include "game/shell/enums/CustomEventName.h"
 #include "game/shell/enums/CustomEventType.h"
+#include "game/shell/enums/SceneEnum.h"
+#include "game/shell/presenter/CommonHeaderSwitch.h"
 #include "game/shell/presenter/QuestViewCallbackManager.h"
 #include "game/shell/validation/Validation.h"
+#include "game/sound/SoundDataRepository.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -50,6 +51,12 @@ void ScenarioGameHost::PlayBGM(const std::string& clipName) {
 }
 
 void ScenarioGameHost::PlayVoice(const std::string& clipName) {
+    // A voice the sound table lacks is silence, said once per name; the scenario goes on.
+    if (!SoundDataRepository::FindByName(clipName)) {
+        if (missingVoices_.insert(clipName).second)
+            engine::Log::Warning("scenario: no voice \"" + clipName + "\"; the line is silent");
+        return;
+    }
     SoundManager::Play(clipName);
 }
 

@@ -2,6 +2,9 @@
 // analytics events, the synopsis dialog and the hand-back to where the scenario was started.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "framework/scenario/IAdvHost.h"
 
 namespace Tarvik {
@@ -30,6 +33,7 @@ public:
 
 private:
     static engine::Task HandBackRoutine();
+    std::set<std::string> missingVoices_;
 };
 
 }  // namespace Tarvik

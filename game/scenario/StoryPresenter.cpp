@@ -12,6 +12,7 @@
 #include "framework/scenario/TarvikAdvAnimationManager.h"
 #include "framework/scenario/TarvikAdvAudioManager.h"
 #include "framework/scenario/TarvikAdvBackLogManager.h"
+#include "framework/scenario/TarvikAdvCharacterLayersManager.h"
 #include "framework/scenario/TarvikAdvDataManager.h"
 #include "framework/scenario/TarvikAdvEngine.h"
 #include "framework/scenario/TarvikAdvGraphicManager.h"
@@ -86,7 +87,12 @@ void StoryPresenter::RequireBound() const {
                   {"selectionParent", static_cast<bool>(selectionParent)},
                   {"backLogView", static_cast<bool>(backLogView)},
                   {"backLogContents", static_cast<bool>(backLogContents)},
-                  {"backLogCloseButton", static_cast<bool>(backLogCloseButton)}};
+                  {"backLogCloseButton", static_cast<bool>(backLogCloseButton)},
+                  {"background", static_cast<bool>(background)},
+                  {"messageWindow", static_cast<bool>(messageWindow)},
+                  {"fadeTexture", static_cast<bool>(fadeTexture)},
+                  {"screenEffectImage", static_cast<bool>(screenEffectImage)},
+                  {"transitionCover", static_cast<bool>(transitionCover)}};
     for (const auto& f : fields)
         if (!f.bound)
             throw std::runtime_error(std::string("screen \"Story\": the bound field \"") + f.name +
@@ -103,13 +109,13 @@ void StoryPresenter::Awake() {
     auto* player = e->AddComponent<sc::TarvikAdvScenarioPlayer>();
     e->AddComponent<sc::TarvikAdvMessageSender>();
     e->AddComponent<sc::TarvikAdvMessageReciever>();
-    e->AddComponent<sc::TarvikAdvGraphicManager>();
+    auto* graphics = e->AddComponent<sc::TarvikAdvGraphicManager>();
     e->AddComponent<sc::TarvikAdvAnimationManager>();
     auto* backLog = e->AddComponent<sc::TarvikAdvBackLogManager>();
     auto* selection = e->AddComponent<sc::TarvikAdvSelectionManager>();
-    e->AddComponent<sc::TarvikAdvScreenEffectManager>();
-    e->AddComponent<sc::TarvikAdvImageEffectManager>();
-    e->AddComponent<sc::TarvikAdvMessageWindowManager>();
+    auto* screenEffects = e->AddComponent<sc::TarvikAdvScreenEffectManager>();
+    auto* imageEffects = e->AddComponent<sc::TarvikAdvImageEffectManager>();
+    auto* window = e->AddComponent<sc::TarvikAdvMessageWindowManager>();
     e->AddComponent<sc::TarvikAdvAudioManager>();
     auto* fade = e->AddComponent<sc::SceneTransitionTweenAnim>();
     auto* init = e->AddComponent<sc::TarvikAdvInitializer>();
@@ -121,6 +127,17 @@ void StoryPresenter::Awake() {
     adv->transitionAnim = fade;
     adv->disableAtEndObjectList = {engine::Ref<engine::Node>(backLogButton->GetNode()),
                                    engine::Ref<engine::Node>(skipButton->GetNode())};
+
+    graphics->backgroundImage = background;
+    graphics->fadeTexture = fadeTexture;
+    fadeTexture->GetNode()->SetActive(false);
+    screenEffects->screenEffectImage = screenEffectImage;
+    // The stage shakes; the message window and the buttons stay put.
+    screenEffects->shakeObjectList = {engine::Ref<engine::Node>(background->GetNode()), layerRoot};
+    imageEffects->targetCamera = engine::Ref<engine::Node>(GetNode());
+    window->messageWindowImage = messageWindow;
+    fade->image = transitionCover;
+    layerRoot->AddComponent<sc::TarvikAdvCharacterLayersManager>()->engine = adv;
 
     player->targetLabel = messageLabel;
     player->nameLabel = nameLabel;

@@ -12,6 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/scenario/IAdvHost.h"
@@ -42,10 +43,16 @@ public:
     engine::Ref<engine::Node> backLogView;
     engine::Ref<engine::Node> backLogContents;
     engine::Ref<engine::Button> backLogCloseButton;
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::Image> messageWindow;
+    engine::Ref<engine::Image> fadeTexture;
+    engine::Ref<engine::Image> screenEffectImage;
+    engine::Ref<engine::Image> transitionCover;
 
     VORNEX_PRESENTER_FIELDS(StoryPresenter, messageLabel, nameLabel, nextObject, layerRoot,
                             tapSurface, backLogButton, skipButton, selectionParent, backLogView,
-                            backLogContents, backLogCloseButton)
+                            backLogContents, backLogCloseButton, background, messageWindow,
+                            fadeTexture, screenEffectImage, transitionCover)
 
 public:
     // The resource paths of the ten scenario texts, in the reader's order.

@@ -13,6 +13,7 @@
 #include "tools/kit/KitFigures.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPictures.h"
+#include "tools/kit/KitStands.h"
 #include "tools/kit/KitWriter.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         for (const auto& name : Kit::KitNames()) writer.Add(Kit::PaintKit(name));
         for (auto& picture : Kit::FigurePictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::BattlePictures()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::StandPictures()) writer.Add(std::move(picture));
         if (!world.empty()) {
             std::ifstream in(world);
             if (!in) throw std::runtime_error("cannot read " + world);

@@ -166,8 +166,8 @@ TEST(ScenarioCommands, HiddenFlagsAndTheMusicFlagOfTheEnd) {
     s.Start({{"AddCharacter", "", {"Left", "0"}, "", "hero"},
              {"AddCharacter", "", {"Right", ""}, "", "rival"},
              {"EndScenario", "", {"1"}}});
-    EXPECT_FALSE(s.engine->GraphicManager()->FindStand("hero")->visible);
-    EXPECT_TRUE(s.engine->GraphicManager()->FindStand("rival")->visible);
+    EXPECT_FALSE(s.engine->GraphicManager()->FindStand("hero")->IsVisible());
+    EXPECT_TRUE(s.engine->GraphicManager()->FindStand("rival")->IsVisible());
     EXPECT_EQ(s.host->Count("stop bgm"), 0);
     EXPECT_TRUE(Contains(s.host->calls, "music 0.700000"));
     ScenarioStage t;
@@ -183,8 +183,8 @@ TEST(ScenarioCommands, TheSpeakerComesInFrontUnlessKeptInPlace) {
              kEnd});
     engine::Node* left = s.engine->GraphicManager()->FindLayer("Left");
     EXPECT_EQ(left->GetSiblingIndex(), 0);
-    EXPECT_TRUE(s.engine->GraphicManager()->FindStand("hero")->talking);
-    EXPECT_FALSE(s.engine->GraphicManager()->FindStand("rival")->talking);
+    EXPECT_TRUE(s.engine->GraphicManager()->FindStand("hero")->IsTalking());
+    EXPECT_FALSE(s.engine->GraphicManager()->FindStand("rival")->IsTalking());
     s.Seconds(1);
     s.Tap();
     EXPECT_EQ(left->GetSiblingIndex(), 1);
