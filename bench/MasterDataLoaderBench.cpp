@@ -81,25 +81,37 @@ void BM_FullLoadModelPathOneThread(benchmark::State& state) {
 
 // The tables of characters, growth, skills, enemies, chapters, stages and
 // campaigns, each loaded through its repository's own load, on one thread.
-#define TARVIK_MASTER_DATA_ONE_TABLES(X)                                                           \
-    X(AdminCharacter)                                                                              \
-    X(Campaign)                                                                                    \
-    X(ChallengeMission)                                                                            \
-    X(Chapter)                                                                                     \
-    X(Character)                                                                                   \
-    X(CharacterBattleTalk)                                                                         \
-    X(CharacterCategory) X(CharacterElement) X(CharacterEvolution) X(CharacterProfile)             \
-        X(CharacterRankup) X(CharacterSkill) X(CharacterTalk) X(CharacterVoice) X(Enemy)           \
-            X(EnemySkill) X(ExperienceType) X(ForgeMaterial) X(KnockBackType) X(PlayerAbility)     \
-                X(PlayerAbilityEffectiveness) X(Skill) X(Spell) X(Stage) X(StageEnemy) X(StageMap) \
-                    X(StageReward)
-
-#define MASTER_DATA_ONE_NAME_(Name) #Name,
-
 void BM_MasterDataOneTablesOneThread(benchmark::State& state) {
     auto& folder = TablesFolder();
     static constexpr std::string_view kTables[] = {
-        TARVIK_MASTER_DATA_ONE_TABLES(MASTER_DATA_ONE_NAME_)};
+        "AdminCharacter",
+        "Campaign",
+        "ChallengeMission",
+        "Chapter",
+        "Character",
+        "CharacterBattleTalk",
+        "CharacterCategory",
+        "CharacterElement",
+        "CharacterEvolution",
+        "CharacterProfile",
+        "CharacterRankup",
+        "CharacterSkill",
+        "CharacterTalk",
+        "CharacterVoice",
+        "Enemy",
+        "EnemySkill",
+        "ExperienceType",
+        "ForgeMaterial",
+        "KnockBackType",
+        "PlayerAbility",
+        "PlayerAbilityEffectiveness",
+        "Skill",
+        "Spell",
+        "Stage",
+        "StageEnemy",
+        "StageMap",
+        "StageReward",
+    };
     auto ofMasterDataOne = [](std::string_view name) {
         return std::find(std::begin(kTables), std::end(kTables), name) != std::end(kTables);
     };

@@ -30,7 +30,8 @@ namespace {
 
 RuntimeOptions BenchOptions() {
     RuntimeOptions options;
-    options.persistentDataPath = (std::filesystem::temp_directory_path() / "bench_sdl_frame").string();
+    options.persistentDataPath =
+        (std::filesystem::temp_directory_path() / "bench_sdl_frame").string();
     return options;
 }
 

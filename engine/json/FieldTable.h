@@ -240,7 +240,8 @@ public:
             const char* p = a.data();
             const char* q = b.data();
             if (n >= 8) {
-                std::uint64_t diff = Load<std::uint64_t>(p + n - 8) ^ Load<std::uint64_t>(q + n - 8);
+                std::uint64_t diff =
+                    Load<std::uint64_t>(p + n - 8) ^ Load<std::uint64_t>(q + n - 8);
                 for (std::size_t i = 0; i + 8 < n; i += 8)
                     diff |= Load<std::uint64_t>(p + i) ^ Load<std::uint64_t>(q + i);
                 return diff == 0;

@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/FadeTexture.h"
-#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/boot/TarvikBoot.h"
+#include "game/shell/enums/SceneEnum.h"
 
 namespace Tarvik {
 

@@ -9,12 +9,11 @@ TARVIK_REGISTER_FEATURE(tutorial) {
     registry.Screen<TutorialBasePresenter>(LevelState::TutorialBase, "");
     registry.Screen<TutorialFastPopupPresenter>(LevelState::TutorialFastPopup, "");
     registry.OnApply([] {
-        ScreenEntrance::Provide(LevelState::TutorialFastPopup,
-                                [](Vornex::LevelData& level, std::int64_t type) {
-                                    auto* help = level.FindPresenter<TutorialFastPopupPresenter>();
-                                    return help ? help->Initialize(
-                                                      static_cast<GameExplanationType>(type), {})
-                                                : engine::Task();
-                                });
+        ScreenEntrance::Provide(
+            LevelState::TutorialFastPopup, [](Vornex::LevelData& level, std::int64_t type) {
+                auto* help = level.FindPresenter<TutorialFastPopupPresenter>();
+                return help ? help->Initialize(static_cast<GameExplanationType>(type), {})
+                            : engine::Task();
+            });
     });
 }

@@ -14,8 +14,8 @@
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
-#include "tests/support/world/ShopHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
+#include "tests/support/world/ShopHandlers.h"
 
 namespace tarvik_test {
 

@@ -1,9 +1,9 @@
 // The user data loader's first run of tables, in load order (Arena history to Character group).
 #include "game/data/user/UserDataLoader.h"
 
-#include "game/data/user/UserPartyArenaRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
+#include "game/data/user/UserPartyArenaRepository.h"
 #include "game/data/user/UserStageRepository.h"
 
 namespace Tarvik {

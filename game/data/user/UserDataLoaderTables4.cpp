@@ -1,10 +1,10 @@
 // The user data loader's fourth run of tables, in load order (Mission record enemy to Purchase).
 #include "game/data/user/UserDataLoader.h"
 
-#include "game/data/user/UserPartyArenaRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserMissionRepository.h"
+#include "game/data/user/UserPartyArenaRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 

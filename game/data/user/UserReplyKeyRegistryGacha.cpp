@@ -1,9 +1,9 @@
 // The reply keys of gacha, albums, sales and the arena parties.
 #include "game/data/user/UserReplyTables.h"
 
-#include "game/data/user/UserPartyArenaRepository.h"
 #include "game/data/user/UserCharacterAlbumRepository.h"
 #include "game/data/user/UserGachaRepository.h"
+#include "game/data/user/UserPartyArenaRepository.h"
 
 namespace Tarvik {
 

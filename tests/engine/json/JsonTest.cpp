@@ -247,12 +247,9 @@ TEST(JsonWrite, InvalidUtf8AtFindsTheFirstBadByte) {
     const std::string valid = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80";  // 1, 2, 3 and 4 bytes
     const std::string lead = valid + std::string(70, 'x') + valid;
     const std::pair<std::string, const char*> bad[] = {
-        {"\xFF", "a byte no sequence starts with"},
-        {"\x80", "a lone continuation byte"},
-        {"\xC3", "a sequence cut short"},
-        {"\xE6\x97", "a longer sequence cut short"},
-        {"\xC0\xAF", "an overlong form"},
-        {"\xED\xA0\x80", "a surrogate"},
+        {"\xFF", "a byte no sequence starts with"}, {"\x80", "a lone continuation byte"},
+        {"\xC3", "a sequence cut short"},           {"\xE6\x97", "a longer sequence cut short"},
+        {"\xC0\xAF", "an overlong form"},           {"\xED\xA0\x80", "a surrogate"},
         {"\xF4\x90\x80\x80", "beyond U+10FFFF"},
     };
     EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(""), std::string::npos);
@@ -260,7 +257,8 @@ TEST(JsonWrite, InvalidUtf8AtFindsTheFirstBadByte) {
     for (auto& [fault, what] : bad) {
         EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(fault), 0u) << what;
         EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(lead + fault + valid), lead.size()) << what;
-        EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(lead + fault), lead.size()) << what << ", at the end";
+        EXPECT_EQ(engine::JsonWriter::InvalidUtf8At(lead + fault), lead.size())
+            << what << ", at the end";
     }
 }
 

@@ -11,8 +11,8 @@
 #include "game/battle/EnemySource.h"
 #include "game/battle/EnemyStandbyManager.h"
 #include "game/battle/SpiritManager.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/support/battle/GameBattleScene.h"
 

@@ -7,9 +7,9 @@
 
 #include "engine/json/Json.h"
 #include "engine/rx/WorkerPool.h"
+#include "framework/crypto/Aes.h"
 #include "framework/data/CacheManager.h"
 #include "framework/data/PathManager.h"
-#include "framework/crypto/Aes.h"
 #include "framework/data/TableFile.h"
 #include "framework/ext/ExIO.h"
 #include "framework/time/ServerTime.h"
@@ -42,10 +42,10 @@ protected:
     // The table's file deciphered, or "" when there is none.
     template <class Repo>
     static std::string FileJson() {
-        return Vornex::TableFile::Read(true, Repo::FileBaseName(), Repo::Get().SaveLocation(),
-                                       Vornex::Aes::DeriveKey(Repo::EncryptPassword(),
-                                                              Repo::EncryptSalt()),
-                                       Repo::TableName());
+        return Vornex::TableFile::Read(
+            true, Repo::FileBaseName(), Repo::Get().SaveLocation(),
+            Vornex::Aes::DeriveKey(Repo::EncryptPassword(), Repo::EncryptSalt()),
+            Repo::TableName());
     }
     template <class Repo>
     static bool FileExists() {
