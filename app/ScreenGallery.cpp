@@ -467,7 +467,12 @@ int main(int argc, char** argv) {
     }
     // Main screens first, each followed by its pop-ups, so a parent opens once for all of them.
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        auto key = [](const std::string& n) { return IsPopup(n) ? ParentOf(n) + "/" + n : n; };
+        // The download screen replaces the whole stack and reloads the content: drawn last, so
+        // no screen after it opens on the stack it leaves.
+        auto key = [](const std::string& n) {
+            if (n == "Download") return std::string("~") + n;
+            return IsPopup(n) ? ParentOf(n) + "/" + n : n;
+        };
         return key(a) < key(b);
     });
 
