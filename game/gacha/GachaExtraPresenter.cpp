@@ -139,8 +139,10 @@ engine::Task GachaExtraPresenter::ConfirmAndDraw(Self self, int n) {
 engine::Task GachaExtraPresenter::OnSuccessDrawGacha(Self self, Call call) {
     if (!self) co_return;
     auto reply = call ? call->Result() : nullptr;
-    co_await CompletedGachaApi(self, reply ? reply->Result() : nullptr, self->beforeUserStorageList,
-                               false);
+    // Named before the co_await: the compiler destroys a conditional's temporary inside a
+    // co_await's arguments twice.
+    engine::JsonDictPtr result = reply ? reply->Result() : nullptr;
+    co_await CompletedGachaApi(self, std::move(result), self->beforeUserStorageList, false);
 }
 
 engine::Task GachaExtraPresenter::CompletedGachaApi(Self self, engine::JsonDictPtr result,

@@ -110,7 +110,8 @@ TEST_F(StaminaPop, ARecoveryLeavesOnlyCloseAndFeedsTheClock) {
         EXPECT_EQ(ServerItem(kStaminaItem), c.itemsAfter);
         EXPECT_EQ(ServerItem(kFree) + ServerItem(kPaid), c.gemsAfter);
         TapButton(pop->closeButton.Get());
-        ASSERT_TRUE(client->RunUntil([&] { return client->SubLevelCount() == 0; }, 2000));
+        // As patient as the recovery above: the close waits out its animation in real time.
+        ASSERT_TRUE(client->RunUntil([&] { return client->SubLevelCount() == 0; }, 20000));
     }
 }
 
