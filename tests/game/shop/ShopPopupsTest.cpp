@@ -110,7 +110,7 @@ TEST_F(StaminaPop, ARecoveryLeavesOnlyCloseAndFeedsTheClock) {
         EXPECT_EQ(ServerItem(kStaminaItem), c.itemsAfter);
         EXPECT_EQ(ServerItem(kFree) + ServerItem(kPaid), c.gemsAfter);
         TapButton(pop->closeButton.Get());
-        // As patient as the recovery above: the close waits out its animation in real time.
+        // As patient as the recovery above: the sanitizer build needed more than 2,000 frames.
         ASSERT_TRUE(client->RunUntil([&] { return client->SubLevelCount() == 0; }, 20000));
     }
 }
