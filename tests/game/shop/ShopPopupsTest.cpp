@@ -109,9 +109,11 @@ TEST_F(StaminaPop, ARecoveryLeavesOnlyCloseAndFeedsTheClock) {
         EXPECT_EQ(Tarvik::StaminaManager::NowStamina(), 55);
         EXPECT_EQ(ServerItem(kStaminaItem), c.itemsAfter);
         EXPECT_EQ(ServerItem(kFree) + ServerItem(kPaid), c.gemsAfter);
+        // A player taps the close button once it has settled on screen, not in the frame it
+        // appears: a tap in that frame can come before the button listens.
+        client->StepFrames(30);
         TapButton(pop->closeButton.Get());
-        // As patient as the recovery above: the sanitizer build needed more than 2,000 frames.
-        ASSERT_TRUE(client->RunUntil([&] { return client->SubLevelCount() == 0; }, 20000));
+        ASSERT_TRUE(client->RunUntil([&] { return client->SubLevelCount() == 0; }, 2000));
     }
 }
 
