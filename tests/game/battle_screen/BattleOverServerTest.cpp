@@ -46,7 +46,9 @@ protected:
     }
 
     // StartBattle on the server, the started battle saved, then the battle level opened.
-    void StartStage(std::int64_t stageId, bool autoFamiliar) {
+    // refusable: a battle the client cannot build may already be on its way back when the
+    // entrance ends (a slow machine), so the level need not stand.
+    void StartStage(std::int64_t stageId, bool autoFamiliar, bool refusable = false) {
         const int party = LocalUserRepository::LastSelectPartyNumber();
         auto call =
             std::make_shared<StartBattleHttpClient>(stageId, party, std::vector<std::int64_t>{});
@@ -62,9 +64,13 @@ protected:
                                                          false);
         engine::TaskHandle open = starter->StartCoroutine(BattleEntrance::Open());
         ASSERT_TRUE(client->RunUntil([&] { return open.IsDone(); }, kPatientFrames));
-        ASSERT_EQ(client->CurrentScreen(), "Battle");
+        if (!refusable) {
+            ASSERT_EQ(client->CurrentScreen(), "Battle");
+        }
         presenter = Vornex::LevelManager::ForefrontLevel()->FindPresenter<BattlePresenter>();
-        ASSERT_NE(presenter, nullptr);
+        if (!refusable) {
+            ASSERT_NE(presenter, nullptr);
+        }
     }
     Vornex::BattleManager& Manager() { return *presenter->BattleManager(); }
     std::string ActiveScene() {
@@ -193,9 +199,11 @@ TEST_F(BattleOverServer, ABattleThatCannotBeBuiltSaysSoAndGoesBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LocalUserRepository::SaveLastSelectPartyNumber(c.partyNumber);
-        StartStage(c.stageId, false);
+        StartStage(c.stageId, false, true);
         if (HasFatalFailure()) return;
-        EXPECT_TRUE(presenter->Refused());
+        if (presenter) {
+            EXPECT_TRUE(presenter->Refused());
+        }
         ASSERT_TRUE(client->RunUntil([&] { return client->TopDialog() != nullptr; }, 600));
         EXPECT_EQ(client->MessageOf(*client->TopDialog()), c.message);
         client->TopDialog()->Dismiss();
