@@ -94,6 +94,11 @@ engine::TaskHandle ExTrigger::OnClickAsCoroutine(engine::Button* button, NodeAct
         std::move(onResult));
 }
 
+engine::Task ExTrigger::WhenShown(engine::Button* button) {
+    engine::Ref<engine::Button> watched(button);
+    while (watched && !watched->GetNode()->ActiveInHierarchy()) co_await engine::NextFrame();
+}
+
 void ExTrigger::OnForceClick(engine::Button* button, int clickCount) {
     if (!button || button->IsDestroyed()) return;
     TriggerOf<ObservableSingleTapTrigger>(button)->ForceOnNext(clickCount);

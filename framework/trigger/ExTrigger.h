@@ -57,6 +57,9 @@ public:
                                                  NodeAction onTapUp, NodeAction onResult,
                                                  bool ignoreInteractable = false);
     static void OnForceClick(engine::Button* button, int clickCount = 1);
+    // Ends once the button's node is shown (active in the hierarchy) or gone. A click wait
+    // cannot start on a hidden button: a loop over a hidden pop-up's button waits here first.
+    static engine::Task WhenShown(engine::Button* button);
 
     // Double taps: exactly two clicks within 500 ms of the first.
     static Observable<TapNode> OnDoubleClick(engine::Button* button,

@@ -19,7 +19,13 @@ namespace Tarvik {
 
 void QuestChapterCellView::Initialize() {
     SetFieldsFromSceneNodes();
-    StartCoroutine(OnClickChapterButton(engine::Ref(this)));
+    initialized_ = true;
+    Arm();
+}
+
+void QuestChapterCellView::Arm() {
+    if (!initialized_ || loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    loop_ = StartCoroutine(OnClickChapterButton(engine::Ref(this)));
 }
 
 void QuestChapterCellView::SetData(std::shared_ptr<MasterChapterEntity> chapter) {

@@ -27,6 +27,8 @@ public:
 
     // Binds the fields and starts the tap loop, once per cell.
     void Initialize();
+    // A switched-off component's tasks stop: the tap loop starts again when the cell is shown.
+    void OnEnable() override { Arm(); }
     // Stores a chapter (none changes nothing) and refreshes.
     void SetData(std::shared_ptr<MasterChapterEntity> chapter);
     void RefreshCellView();
@@ -37,9 +39,12 @@ public:
                        clearMissionCountText, chapterButton, periodObject, periodText)
 
 private:
+    void Arm();
     static engine::Task OnClickChapterButton(engine::Ref<QuestChapterCellView> self);
 
     std::shared_ptr<MasterChapterEntity> masterChapter;
+    bool initialized_ = false;
+    engine::TaskHandle loop_;
 };
 
 }  // namespace Tarvik

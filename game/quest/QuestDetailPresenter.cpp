@@ -337,6 +337,9 @@ engine::Task QuestDetailPresenter::Plot(Self self) {
 }
 
 engine::Task QuestDetailPresenter::CloseItemDetails(Self self) {
+    engine::Task shown = Vornex::ExTrigger::WhenShown(self->itemDetailsCloseButton.Get());
+    co_await std::move(shown);
+    if (!self) co_return;
     engine::TaskHandle click =
         Vornex::ExTrigger::OnClickAsCoroutine(self->itemDetailsCloseButton.Get());
     co_await click;

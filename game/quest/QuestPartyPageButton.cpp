@@ -15,7 +15,13 @@ void QuestPartyPageButton::Initialize(std::int32_t partyNumber, OnClick onClick)
     partyNumber_ = partyNumber;
     onClick_ = std::move(onClick);
     if (pageNumberText) pageNumberText->SetText(std::to_string(partyNumber + 1));
-    StartCoroutine(TapLoop(engine::Ref(this)));
+    initialized_ = true;
+    Arm();
+}
+
+void QuestPartyPageButton::Arm() {
+    if (!initialized_ || loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    loop_ = StartCoroutine(TapLoop(engine::Ref(this)));
 }
 
 void QuestPartyPageButton::SetSprite(bool active) {

@@ -25,6 +25,8 @@ public:
 
     // Party n (0-based) shown as n + 1; starts the tap loop.
     void Initialize(std::int32_t partyNumber, OnClick onClick);
+    // A switched-off component's tasks stop: the loop starts again when it is shown.
+    void OnEnable() override { Arm(); }
     void SetSprite(bool active);
     std::int32_t PartyNumber() const { return partyNumber_; }
     bool IsActiveLook() const { return activeLook_; }
@@ -32,11 +34,14 @@ public:
     VORNEX_BIND_FIELDS(QuestPartyPageButton, pageButton, pageNumberText)
 
 private:
+    void Arm();
     static engine::Task TapLoop(engine::Ref<QuestPartyPageButton> self);
 
     std::int32_t partyNumber_ = 0;
     bool activeLook_ = false;
     OnClick onClick_;
+    bool initialized_ = false;
+    engine::TaskHandle loop_;
 };
 
 }  // namespace Tarvik

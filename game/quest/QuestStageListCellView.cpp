@@ -27,7 +27,13 @@ void Play(SoundNameEnum sound) {
 
 void QuestStageListCellView::Initialize() {
     SetFieldsFromSceneNodes();
-    StartCoroutine(OnClickStageButton(engine::Ref(this)));
+    initialized_ = true;
+    Arm();
+}
+
+void QuestStageListCellView::Arm() {
+    if (!initialized_ || loop_.IsRunning() || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    loop_ = StartCoroutine(OnClickStageButton(engine::Ref(this)));
 }
 
 void QuestStageListCellView::SetData(std::shared_ptr<MasterStageEntity> stage,

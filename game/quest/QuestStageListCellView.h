@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::Button> stageButton;
 
     void Initialize();
+    // A switched-off component's tasks stop: the tap loop starts again when the cell is shown.
+    void OnEnable() override { Arm(); }
     void SetData(std::shared_ptr<MasterStageEntity> stage, SelectStageAndSnap selectStageAndSnap);
     void RefreshCellView();
     const std::shared_ptr<MasterStageEntity>& MasterStage() const { return masterStage; }
@@ -47,9 +49,12 @@ public:
                        stageButton)
 
 private:
+    void Arm();
     static engine::Task OnClickStageButton(engine::Ref<QuestStageListCellView> self);
 
     std::shared_ptr<MasterStageEntity> masterStage;
+    bool initialized_ = false;
+    engine::TaskHandle loop_;
     SelectStageAndSnap selectStageAndSnap;
 };
 

@@ -31,6 +31,13 @@ protected:
     // Enough for any one step of these screens: a fade, a scene load, a call over loopback.
     static constexpr int kSomeFrames = 600;
 
+    // No walk of these screens logs an error line: a hidden view's button waits to be shown.
+    void TearDown() override {
+        if (client) {
+            EXPECT_EQ(client->log.Errors(), std::vector<std::string>{});
+        }
+    }
+
     // Home with the world's master rows downloaded, then the quest level pushed.
     void OpenQuest() {
         LogInToHomeWithWorldContent();
