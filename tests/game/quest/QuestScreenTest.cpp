@@ -261,4 +261,60 @@ TEST_F(QuestScreen, AFailedStartLeavesStaminaAndTheDetailAndTheButtonWorksAgain)
     EXPECT_EQ(StartCalls(), 2u);
 }
 
+TEST_F(QuestScreen, AmuletsToggleOnATapShowTheirDetailsOnAHoldAndAreSpentByTheStart) {
+    // Two experience amulets held, no sniper amulet.
+    StartServer();
+    server->EditWorld([](engine::JsonDict& world) {
+        auto& items = *world.Find("tables")->AsDict()->Find("userItem")->AsList();
+        items.emplace_back(engine::JsonDict{
+            {"id", 901}, {"userId", 100001}, {"itemId", 10201}, {"quantity", 2}, {"enable", true}});
+    });
+    OpenQuest();
+    OpenDetail("storyButton", 1001, 101);
+    auto& experience = *Detail().amuletExperienceButtonPresenter;
+    auto& sniper = *Detail().amuletSniperButtonPresenter;
+    EXPECT_EQ(experience.itemQuantity->GetText(), "2");
+    EXPECT_TRUE(experience.button->Interactable());
+    EXPECT_EQ(sniper.itemQuantity->GetText(), "0");
+    EXPECT_FALSE(sniper.button->Interactable());
+
+    // A tap switches it on, a second tap off again; an amulet not held takes no tap.
+    TapNode(experience.button->GetNode());
+    EXPECT_TRUE(experience.IsActive());
+    TapNode(experience.button->GetNode());
+    EXPECT_FALSE(experience.IsActive());
+    TapNode(sniper.button->GetNode());
+    EXPECT_FALSE(sniper.IsActive());
+
+    // Held past half a second: the details open with its name, and the release does not toggle.
+    client->input.PressAndHold(engine::ScriptedInput::ScreenPointOf(*experience.button->GetNode()),
+                               60);
+    client->PlayInput();
+    client->StepFrames(10);
+    ASSERT_TRUE(Detail().itemDetailsPopup->ActiveInHierarchy());
+    EXPECT_FALSE(experience.IsActive());
+    bool named = false;
+    for (auto* node : Detail().itemDetailsPopup->Descendants(true))
+        if (auto* label = node->GetComponent<engine::Text>())
+            named = named || label->GetText() == "経験のお守り";
+    EXPECT_TRUE(named);
+    TapNode(Detail().itemDetailsCloseButton->GetNode());
+    EXPECT_FALSE(Detail().itemDetailsPopup->ActiveInHierarchy());
+
+    TapNode(experience.button->GetNode());
+    ASSERT_TRUE(experience.IsActive());
+    Start();
+    ASSERT_EQ(StartCalls(), 1u);
+    const auto sent = server->CallsOf("StartBattle")[0].Data();
+    ASSERT_EQ(sent.Find("ItemId")->AsList()->size(), 1u);
+    EXPECT_EQ(sent.Find("ItemId")->AsList()->at(0).AsInteger(), 10201);
+    // The server spent one.
+    const engine::JsonDict world = server->World();
+    std::int64_t left = -1;
+    for (const auto& row : *world.Find("tables")->AsDict()->Find("userItem")->AsList())
+        if (row.AsDict()->Find("itemId")->AsInteger() == 10201)
+            left = row.AsDict()->Find("quantity")->AsInteger();
+    EXPECT_EQ(left, 1);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "framework/ext/DateTime.h"
@@ -22,6 +23,7 @@ using Call = FakeGameServer::Call;
 constexpr int kStaminaNotEnough = 18;
 constexpr int kCanNotPlayStage = 20;
 constexpr int kEmptyTeamCharacter = 27;
+constexpr int kItemNotEnough = 30;
 constexpr int kHalfStaminaCampaign = 1;
 constexpr std::int64_t kBareCost = 10;
 
@@ -140,6 +142,17 @@ Reply StartBattle(const Call& call, engine::JsonDict& world, const Vornex::DateT
     auto& account = *accounts[0].AsDict();
     const std::int64_t stamina = Int(account, "stamina");
     if (stamina < cost) return Fail(kStaminaNotEnough);
+    // Each amulet taken into the battle is spent: one of each, all held or none spent. The
+    // start's reply carries no item table: the client learns of it from the battle's result.
+    std::vector<engine::JsonDict*> amulets;
+    if (auto* ids = data.Find("ItemId"); ids && ids->IsList())
+        for (const auto& id : *ids->AsList()) {
+            auto* held =
+                id.IsInteger() ? UserRow(world, "userItem", "itemId", id.AsInteger()) : nullptr;
+            if (!held || Int(*held, "quantity") < 1) return Fail(kItemNotEnough);
+            amulets.push_back(held);
+        }
+    for (auto* held : amulets) held->Set("quantity", Int(*held, "quantity") - 1);
     account.Set("stamina", stamina - cost);
 
     if (!UserRow(world, "userStage", "stageId", stageId)) {

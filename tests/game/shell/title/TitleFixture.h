@@ -88,9 +88,9 @@ protected:
                client->OpenDialogs().empty();
     }
     // A returning player (the fixture world's device, terms agreed) logs in from the title's
-    // start; steps until Home stands.
+    // start; steps until Home stands. A server started before (to edit its world) is kept.
     void LogInToHome() {
-        StartServer();
+        if (!server) StartServer();
         Vornex::PathManager::Initialize();
         Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
         Tarvik::LocalUserRepository::SaveAgreedTerms(true);
@@ -102,14 +102,14 @@ protected:
     // As LogInToHome, with the fixture world's content on the content server: its master rows
     // (tests/support/world/masters) and item icons. The login downloads them behind the
     // download pop-up and its completion dialog, so the master tables hold the world's rows
-    // when Home stands.
+    // when Home stands. A server started before is kept.
     void LogInToHomeWithWorldContent() {
         content = std::make_unique<tarvik_test::FakeContentServer>();
         for (auto& file :
              tarvik_test::FakeContentServer::WorldContent(TARVIK_FAKE_WORLD, TARVIK_WORLD_MASTERS))
             content->AddFile(std::move(file));
         content->Start();
-        StartServer();
+        if (!server) StartServer();
         Vornex::PathManager::Initialize();
         Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
         Tarvik::LocalUserRepository::SaveAgreedTerms(true);
