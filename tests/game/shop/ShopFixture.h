@@ -26,7 +26,7 @@
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/support/ClientHarness.h"
 #include "tests/support/FakeGameServer.h"
-#include "tests/support/world/ShopHandlers.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 

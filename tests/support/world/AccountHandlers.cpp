@@ -8,12 +8,13 @@
 #include "game/api/ResultCodeType.h"
 #include "game/data/user/UserReplyTables.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 
 namespace {
 
-using Reply = FakeGameServer::Reply;
+using namespace world_rows;
 using Code = Tarvik::ResultCodeType;
 
 // What the server sends for each call, in its own order (the client applies by key).
@@ -43,27 +44,6 @@ const std::vector<std::string>& AccountTables() {
     return keys;
 }
 
-engine::JsonValue Copy(const engine::JsonValue& value) {
-    return engine::Json::Parse(engine::Json::Write(value));
-}
-
-engine::JsonDict& Tables(engine::JsonDict& world) {
-    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
-    return *world.At("tables").AsDict();
-}
-
-// Every listed table of the world; a table the world lacks goes out as an empty list.
-engine::JsonDict TablesOf(engine::JsonDict& world, const std::vector<std::string>& keys) {
-    engine::JsonDict& tables = Tables(world);
-    engine::JsonDict result;
-    for (const std::string& key : keys) {
-        const engine::JsonValue* rows = tables.Find(key);
-        result.Set(key,
-                   rows && rows->IsList() ? Copy(*rows) : engine::JsonValue(engine::JsonList{}));
-    }
-    return result;
-}
-
 engine::JsonDict* AccountRow(engine::JsonDict& world) {
     auto* rows = Tables(world).Find("userBasicInfo");
     if (!rows || !rows->IsList() || rows->AsList()->empty()) return nullptr;
@@ -71,15 +51,7 @@ engine::JsonDict* AccountRow(engine::JsonDict& world) {
 }
 
 Reply Failure(Code code) {
-    Reply reply;
-    reply.resultCode = static_cast<int>(code);
-    return reply;
-}
-
-Reply WithResult(engine::JsonDict result) {
-    Reply reply;
-    reply.result = std::move(result);
-    return reply;
+    return Fail(static_cast<int>(code));
 }
 
 // A request value that must be present and non-empty.
@@ -103,7 +75,7 @@ FakeGameServer::Handler ProfileHandler(const char* requestKey, const char* colum
         row->Set(column, *value);
         std::vector<std::string> keys = {"userBasicInfo"};
         keys.insert(keys.end(), extraTables.begin(), extraTables.end());
-        return WithResult(TablesOf(world, keys));
+        return Ok(Answer(world, keys));
     };
 }
 
@@ -169,7 +141,7 @@ Reply IssueMigrationPass(const FakeGameServer::Call& call, engine::JsonDict& wor
                          {"password", password->AsString()},
                          {"expireDate", expire}};
     Tables(world).Set("userMigrate", engine::JsonList{engine::JsonValue(row)});
-    return WithResult(TablesOf(world, {"userMigrate"}));
+    return Ok(Answer(world, {"userMigrate"}));
 }
 
 }  // namespace
@@ -178,19 +150,19 @@ void RegisterAccountHandlers(FakeGameServer& server) {
     server.HandleAccounts(
         "GetUniqueId", [](const FakeGameServer::Call&, FakeGameServer::AccountBook& book) {
             const std::string uuid = book.Add(NewAccountWorld(book.accountsMade + 1));
-            return WithResult(engine::JsonDict{{"uuid", uuid}});
+            return Ok(engine::JsonDict{{"uuid", uuid}});
         });
     server.Handle("Login", [](const FakeGameServer::Call&, engine::JsonDict& world) {
         if (engine::JsonDict* row = AccountRow(world)) {
             const engine::JsonValue* total = row->Find("totalLogin");
             row->Set("totalLogin", (total && total->IsInteger() ? total->AsInteger() : 0) + 1);
         }
-        return WithResult(TablesOf(world, LoginTables()));
+        return Ok(Answer(world, LoginTables()));
     });
     server.Handle("GetUserData", [](const FakeGameServer::Call&, engine::JsonDict& world) {
         std::vector<std::string> keys = AccountTables();
         keys.push_back("userMigrate");
-        return WithResult(TablesOf(world, keys));
+        return Ok(Answer(world, keys));
     });
     server.Handle("ProgressTutorial",
                   [](const FakeGameServer::Call& call, engine::JsonDict& world) {
@@ -201,7 +173,7 @@ void RegisterAccountHandlers(FakeGameServer& server) {
                       engine::JsonDict* row = AccountRow(world);
                       if (!row) return Failure(Code::UserNotFound);
                       row->Set("gameState", *state);
-                      return WithResult(TablesOf(world, TutorialTables()));
+                      return Ok(Answer(world, TutorialTables()));
                   });
     server.Handle("ChangeName", ProfileHandler("Name", "name"));
     server.Handle("ChangeDress", ProfileHandler("ItemId", "selectDressId"));
@@ -212,21 +184,21 @@ void RegisterAccountHandlers(FakeGameServer& server) {
     server.Handle("SetProfileFavoriteChara", ProfileHandler("FavoriteCharaId", "favoriteCharaId"));
     server.Handle("SendAgeType", ProfileHandler("AgeType", "ageGroup"));
     server.Handle("IssueMigrationPass", IssueMigrationPass);
-    server.HandleAccounts("GetMigrationUserInfo", [](const FakeGameServer::Call& call,
-                                                     FakeGameServer::AccountBook& book) {
-        TransferCheck check = CheckTransfer(call, book);
-        if (check.code != 0) return Failure(static_cast<Code>(check.code));
-        engine::JsonDict* row = AccountRow(*book.Find(check.uuid));
-        if (!row) return Failure(Code::UserNotFound);
-        auto text = [&](const char* key) {
-            const engine::JsonValue* v = row->Find(key);
-            return v ? v->TextForm().value_or("") : std::string();
-        };
-        return WithResult(engine::JsonDict{{"userId", row->At("userId")},
-                                           {"userName", text("name")},
-                                           {"rank", row->At("rank")},
-                                           {"customerId", text("customerId")}});
-    });
+    server.HandleAccounts("GetMigrationUserInfo",
+                          [](const FakeGameServer::Call& call, FakeGameServer::AccountBook& book) {
+                              TransferCheck check = CheckTransfer(call, book);
+                              if (check.code != 0) return Failure(static_cast<Code>(check.code));
+                              engine::JsonDict* row = AccountRow(*book.Find(check.uuid));
+                              if (!row) return Failure(Code::UserNotFound);
+                              auto text = [&](const char* key) {
+                                  const engine::JsonValue* v = row->Find(key);
+                                  return v ? v->TextForm().value_or("") : std::string();
+                              };
+                              return Ok(engine::JsonDict{{"userId", row->At("userId")},
+                                                         {"userName", text("name")},
+                                                         {"rank", row->At("rank")},
+                                                         {"customerId", text("customerId")}});
+                          });
     server.HandleAccounts("ExecuteMigration", [](const FakeGameServer::Call& call,
                                                  FakeGameServer::AccountBook& book) {
         TransferCheck check = CheckTransfer(call, book);
@@ -235,11 +207,11 @@ void RegisterAccountHandlers(FakeGameServer& server) {
         engine::JsonDict moved = std::move(*book.Find(check.uuid));
         moved.Erase("migration");
         Tables(moved).Erase("userMigrate");
-        engine::JsonDict result = TablesOf(moved, AccountTables());
+        engine::JsonDict result = Answer(moved, AccountTables());
         const std::string uuid = book.Add(std::move(moved));
         book.accounts[check.uuid] = engine::JsonDict{{"uuid", check.uuid}, {"migratedTo", uuid}};
         result.Set("uuid", uuid);
-        return WithResult(std::move(result));
+        return Ok(std::move(result));
     });
 }
 

@@ -12,13 +12,13 @@
 #include "engine/json/Json.h"
 #include "framework/ext/DateTime.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 
 namespace {
 
-using Reply = FakeGameServer::Reply;
-using Call = FakeGameServer::Call;
+using namespace world_rows;
 
 constexpr int kInvalidArgument = 4;
 constexpr int kGemNotEnough = 22;
@@ -33,32 +33,10 @@ constexpr std::int64_t kPaidGem = 90102;
 constexpr std::int64_t kStaminaItem = 30101;
 constexpr std::int64_t kStaminaGemPrice = 100;
 
-engine::JsonValue Copy(const engine::JsonValue& value) {
-    return engine::Json::Parse(engine::Json::Write(value));
-}
-
-engine::JsonList& Rows(engine::JsonDict& world, const std::string& key) {
-    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
-    auto& tables = *world.Find("tables")->AsDict();
-    if (auto* rows = tables.Find(key); !rows || !rows->IsList())
-        tables.Set(key, engine::JsonList{});
-    return *tables.Find(key)->AsList();
-}
-
 engine::JsonDict& Account(engine::JsonDict& world) {
     auto& rows = Rows(world, "userBasicInfo");
     if (rows.empty()) rows.emplace_back(engine::JsonDict{{"id", 1}});
     return *rows[0].AsDict();
-}
-
-std::int64_t Int(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsInteger() ? v->AsInteger() : 0;
-}
-
-std::string Text(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsString() ? v->AsString() : std::string();
 }
 
 // The server's own book of a world (credited receipts, spending per month).
@@ -70,24 +48,6 @@ engine::JsonDict& Book(engine::JsonDict& world) {
     return *world.Find("shopBook")->AsDict();
 }
 
-engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>& keys) {
-    engine::JsonDict result;
-    for (const auto& key : keys) result.Set(key, Copy(engine::JsonValue(Rows(world, key))));
-    return result;
-}
-
-Reply Ok(engine::JsonDict result) {
-    Reply reply;
-    reply.result = std::move(result);
-    return reply;
-}
-
-Reply Fail(int code) {
-    Reply reply;
-    reply.resultCode = code;
-    return reply;
-}
-
 std::optional<engine::JsonDict> MasterRow(const std::string& table, const char* column,
                                           const engine::JsonValue& value) {
     for (auto& row : MasterRows(table))
@@ -96,13 +56,6 @@ std::optional<engine::JsonDict> MasterRow(const std::string& table, const char* 
                 v && engine::Json::Write(*v) == engine::Json::Write(value))
                 return *row.AsDict();
     return std::nullopt;
-}
-
-std::int64_t NextId(const engine::JsonList& rows) {
-    std::int64_t id = 0;
-    for (auto& r : rows)
-        if (r.IsDict()) id = std::max(id, Int(*r.AsDict(), "id"));
-    return id + 1;
 }
 
 // The player's row of an item, made with quantity 0 when absent.
@@ -286,17 +239,6 @@ Reply RecoverStamina(const Call& call, engine::JsonDict& world) {
 }
 
 }  // namespace
-
-engine::JsonList MasterRows(const std::string& table) {
-    const auto path = std::filesystem::path(FakeGameServer::DefaultWorldFile()).parent_path() /
-                      "masters" / (table + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto parsed = engine::Json::Parse(text);
-    if (!parsed.IsList()) throw std::runtime_error("fake server: " + path.string() + " is no list");
-    return *parsed.AsList();
-}
 
 void RegisterShopHandlers(FakeGameServer& server) {
     server.Handle("DeveloperPayload", DeveloperPayload);

@@ -3,17 +3,10 @@
 // stamina recovered with an item or gems.
 #pragma once
 
-#include <string>
-
-#include "engine/json/JsonValue.h"
-
 namespace tarvik_test {
 
 class FakeGameServer;
 
 void RegisterShopHandlers(FakeGameServer& server);
-
-// The fixture's master rows of a table (tests/support/world/masters/<table>.json).
-engine::JsonList MasterRows(const std::string& table);
 
 }  // namespace tarvik_test
