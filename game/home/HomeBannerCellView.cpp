@@ -78,7 +78,9 @@ engine::Task HomeBannerCellView::OnClickButton() {
 }
 
 engine::Task HomeBannerCellView::Tap(engine::Ref<HomeBannerCellView> self) {
-    co_await Vornex::ExTrigger::OnClickAsCoroutine(self ? self->bannerButton.Get() : nullptr);
+    // Named before the co_await: a conditional's temporary there is destroyed twice.
+    engine::Button* button = self ? self->bannerButton.Get() : nullptr;
+    co_await Vornex::ExTrigger::OnClickAsCoroutine(button);
     if (!self || !self->bannerButton || !self->bannerButton->GetNode()->ActiveInHierarchy()) {
         // A wait that ended without a tap: give the frame back before the next pass.
         co_await engine::NextFrame();

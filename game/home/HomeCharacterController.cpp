@@ -95,7 +95,9 @@ std::string HomeCharacterController::ChooseVoiceName() {
 }
 
 engine::Task HomeCharacterController::Tap(engine::Ref<HomeCharacterController> self) {
-    co_await Vornex::ExTrigger::OnClickAsCoroutine(self ? self->characterButton.Get() : nullptr);
+    // Named before the co_await: a conditional's temporary there is destroyed twice.
+    engine::Button* button = self ? self->characterButton.Get() : nullptr;
+    co_await Vornex::ExTrigger::OnClickAsCoroutine(button);
     if (!self || !self->characterButton || !self->characterButton->GetNode()->ActiveInHierarchy()) {
         co_await engine::NextFrame();
         co_return;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -75,7 +76,13 @@ private:
     static engine::Task OnSuccessExecuteLoginApi(Self self, Call call);
     static engine::Task GetNoticeList(Self self);
     static engine::Task OnSuccessExecuteGetNoticeListApi(Self self, Call call);
+    // The reply's result entry, or null.
+    static const engine::JsonValue* ResultEntry(const Call& call, std::string_view key);
     static void LoadTables();
+    // Loads the master tables; those that failed are fetched anew.
+    static void LoadMasterTables();
+    // Empties the user tables and their folder (rows of another account).
+    static engine::Task DeleteUserTables();
     void StartButtonLoops();
     void ShowLabels();
 

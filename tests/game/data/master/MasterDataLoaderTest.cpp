@@ -6,74 +6,14 @@
 
 #include "framework/data/TableFile.h"
 #include "game/data/local/LocalAssetVersionRepository.h"
-#include "game/data/master/MasterAdminCharacterRepository.h"
-#include "game/data/master/MasterArenaRankingAchievementRepository.h"
-#include "game/data/master/MasterArenaRankingRewardRepository.h"
-#include "game/data/master/MasterArenaShopRepository.h"
-#include "game/data/master/MasterAssetVersionRepository.h"
-#include "game/data/master/MasterBeaconRepository.h"
-#include "game/data/master/MasterBeaconRewardRepository.h"
-#include "game/data/master/MasterCafeSalesResultFormatRepository.h"
-#include "game/data/master/MasterCafeSalesResultWordRepository.h"
-#include "game/data/master/MasterCafeStaffRepository.h"
-#include "game/data/master/MasterCafeStaffSalesPlaceRepository.h"
-#include "game/data/master/MasterCafeStaffSalesRewardRepository.h"
-#include "game/data/master/MasterCafeStaffSalesScenarioRepository.h"
-#include "game/data/master/MasterCampaignRepository.h"
-#include "game/data/master/MasterChallengeMissionRepository.h"
-#include "game/data/master/MasterChapterRepository.h"
-#include "game/data/master/MasterCharacterBattleTalkRepository.h"
-#include "game/data/master/MasterCharacterCategoryRepository.h"
-#include "game/data/master/MasterCharacterElementRepository.h"
-#include "game/data/master/MasterCharacterEvolutionRepository.h"
-#include "game/data/master/MasterCharacterProfileRepository.h"
-#include "game/data/master/MasterCharacterRankupRepository.h"
-#include "game/data/master/MasterCharacterRepository.h"
-#include "game/data/master/MasterCharacterSkillRepository.h"
-#include "game/data/master/MasterCharacterTalkRepository.h"
-#include "game/data/master/MasterCharacterVoiceRepository.h"
 #include "game/data/master/MasterDataLoader.h"
-#include "game/data/master/MasterEnemyRepository.h"
-#include "game/data/master/MasterEnemySkillRepository.h"
-#include "game/data/master/MasterEventGachaRepository.h"
-#include "game/data/master/MasterEventGachaRewardRepository.h"
-#include "game/data/master/MasterExchangeTicketRepository.h"
-#include "game/data/master/MasterExperienceTypeRepository.h"
-#include "game/data/master/MasterFirstTimeScenarioRepository.h"
-#include "game/data/master/MasterForgeMaterialRepository.h"
-#include "game/data/master/MasterGachaRarityGroupRepository.h"
 #include "game/data/master/MasterGachaRepository.h"
-#include "game/data/master/MasterGachaRewardGroupRepository.h"
-#include "game/data/master/MasterGachaSetupRepository.h"
-#include "game/data/master/MasterGachaStepupRepository.h"
-#include "game/data/master/MasterGameConstantRepository.h"
-#include "game/data/master/MasterGameExplanationRepository.h"
-#include "game/data/master/MasterGemShopRepository.h"
-#include "game/data/master/MasterHomeBannerRepository.h"
 #include "game/data/master/MasterItemRepository.h"
-#include "game/data/master/MasterItemShopGroupRepository.h"
-#include "game/data/master/MasterItemShopRepository.h"
-#include "game/data/master/MasterKnockBackTypeRepository.h"
-#include "game/data/master/MasterLoginBonusRepository.h"
-#include "game/data/master/MasterLoginBonusRewardRepository.h"
 #include "game/data/master/MasterMissionRepository.h"
-#include "game/data/master/MasterNoticeRepository.h"
-#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
-#include "game/data/master/MasterPlayerAbilityRepository.h"
-#include "game/data/master/MasterScenarioRepository.h"
-#include "game/data/master/MasterShopGroupRepository.h"
-#include "game/data/master/MasterShopRepository.h"
-#include "game/data/master/MasterSkillRepository.h"
-#include "game/data/master/MasterSpellRepository.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
-#include "game/data/master/MasterStageMapRepository.h"
 #include "game/data/master/MasterStageRepository.h"
-#include "game/data/master/MasterStageRewardRepository.h"
-#include "game/data/master/MasterTipsRepository.h"
-#include "game/data/master/MasterTreasureRepository.h"
-#include "game/data/master/MasterTutorialScenarioRepository.h"
-#include "game/data/master/MasterUserRankRewardRepository.h"
 #include "tests/game/data/master/MasterTestSupport.h"
+#include "tests/game/data/master/table_ops/MasterTableOps.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace Tarvik;
@@ -150,13 +90,16 @@ using namespace master_test;
     X(UserRankReward)
 #define ALL_TABLES(X) LOADED_TABLES(X) UNLISTED_TABLES(X)
 
+ALL_TABLES(MASTER_TEST_DECLARE_REPOSITORY)
+
 namespace {
 
-#define CLEAR_(Name) Master##Name##Repository::DeleteAll();
-#define WRITE_ONE_(Name) WriteFile<Master##Name##Repository>(R"({"data":[{"id":1},{"id":2}]})");
-#define WRITE_OTHER_(Name) WriteFile<Master##Name##Repository>(R"({"data":[{"id":9}]})");
-#define FILL_KEPT_(Name) Fill<Master##Name##Repository>(R"([{"id":5}])");
-#define COUNT_(Name) counts.push_back({#Name, Master##Name##Repository::Count()});
+#define CLEAR_(Name) DeleteAll<Master##Name##Repository>();
+#define WRITE_ONE_(Name) \
+    WriteTableFile<Master##Name##Repository>(R"({"data":[{"id":1},{"id":2}]})");
+#define WRITE_OTHER_(Name) WriteTableFile<Master##Name##Repository>(R"({"data":[{"id":9}]})");
+#define FILL_KEPT_(Name) FillRows<Master##Name##Repository>(R"([{"id":5}])");
+#define COUNT_(Name) counts.push_back({#Name, Count<Master##Name##Repository>()});
 
 class MasterDataLoaderTest : public ::testing::Test {
 protected:
