@@ -43,11 +43,16 @@ bool Shown(const engine::Ref<C>& part) {
         return part && part->GetNode()->ActiveInHierarchy();
 }
 
+// A scenario plays in its own scene, whatever the screen stack shows.
+engine::Node* StoryTapSurface() {
+    for (Tarvik::StoryPresenter* story : engine::FindObjectsOfType<Tarvik::StoryPresenter>())
+        if (Shown(story->tapSurface)) return story->tapSurface.Get();
+    return nullptr;
+}
+
 // The tutorial's answers: the wheels' default birthday, the default name, each scenario line
 // tapped on, the draw's result closed.
 engine::Node* TutorialTarget(Vornex::LevelData* front) {
-    for (Tarvik::StoryPresenter* story : engine::FindObjectsOfType<Tarvik::StoryPresenter>())
-        if (Shown(story->tapSurface)) return story->tapSurface.Get();
     if (auto* pop = front->FindPresenter<Tarvik::TutorialConfirmBirthdayPresenter>())
         return Shown(pop->okButton) ? pop->okButton->GetNode() : nullptr;
     if (auto* user = front->FindPresenter<Tarvik::TutorialUserPresenter>()) {
@@ -82,7 +87,16 @@ bool RunWatcher::ScreenSettled() {
 }
 
 void RunWatcher::Update() {
-    if (reached_ || !ScreenSettled()) return;
+    if (reached_) return;
+    if (goal_.tapThrough && input_ && input_->IsIdle())
+        if (engine::Node* line = StoryTapSurface()) {
+            std::int64_t frame = engine::Runtime::Get().GetClock().frameCount;
+            if (frame < nextTapFrame_) return;
+            input_->Tap(*line);
+            nextTapFrame_ = frame + kTapPauseFrames;
+            return;
+        }
+    if (!ScreenSettled()) return;
     std::string shown = Vornex::LevelManager::CurrentStateName();
     if (shown != lastShown_) {
         lastShown_ = shown;
