@@ -30,13 +30,13 @@ TEST(NameValidator, ChecksBlankThenForbiddenWordThenOneByteCharacters) {
         const char* name;
         Type expected;
     };
-    for (const Case& c : {Case{"", Type::BlankInputField}, Case{"悪い人", Type::ContainsNGWord},
-                          Case{"悪 a", Type::ContainsNGWord},  // the word is checked first
-                          Case{"さくら ", Type::ContainsOneByteChar},
-                          Case{"abc", Type::ContainsOneByteChar},
-                          Case{"ｻｸﾗ", Type::ContainsOneByteChar},  // half-width katakana
-                          Case{"　　", Type::None},               // full-width spaces pass
-                          Case{"さくら", Type::None}}) {
+    for (const Case& c :
+         {Case{"", Type::BlankInputField}, Case{"悪い人", Type::ContainsNGWord},
+          Case{"悪 a", Type::ContainsNGWord},  // the word is checked first
+          Case{"さくら ", Type::ContainsOneByteChar}, Case{"abc", Type::ContainsOneByteChar},
+          Case{"ｻｸﾗ", Type::ContainsOneByteChar},  // half-width katakana
+          Case{"　　", Type::None},                // full-width spaces pass
+          Case{"さくら", Type::None}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(validator.Check(c.name), c.expected);
     }

@@ -49,7 +49,8 @@ protected:
         return client->RunUntil(
             [&] {
                 if (auto* top = client->TopDialog();
-                    top && tarvik_test::ClientHarness::MessageOf(*top) == "ダウンロードが完了しました")
+                    top &&
+                    tarvik_test::ClientHarness::MessageOf(*top) == "ダウンロードが完了しました")
                     Vornex::ExTrigger::OnForceClick(top->ButtonInfoList()[0].Button->Button());
                 if (client->CurrentScreen() == "DonwloadPop")
                     if (auto* pop = Vornex::LevelManager::ForefrontLevel()
@@ -97,8 +98,8 @@ TEST_F(TutorialEntry, BirthdayThenNameThenTheFinishReachHome) {
     EXPECT_EQ(pop->birthdayText->GetText(), "2月28日");
     TapIn("TutorialConfirmBirthdayPop", "okButton");
     auto* name = user->tutorialUserNamePresenter.Get();
-    ASSERT_TRUE(client->RunUntil([&] { return name->GetNode()->ActiveInHierarchy(); },
-                                 kPatientFrames));
+    ASSERT_TRUE(
+        client->RunUntil([&] { return name->GetNode()->ActiveInHierarchy(); }, kPatientFrames));
     EXPECT_EQ(Sent("SetProfileBirthday", "Birthday"), "0228");
     EXPECT_EQ(Posted(), (States{107}));
     EXPECT_EQ(DeviceState(), Tarvik::GameState::TutorialStep7);
@@ -112,7 +113,8 @@ TEST_F(TutorialEntry, BirthdayThenNameThenTheFinishReachHome) {
     EXPECT_EQ(AnswerDialog(), NameValidator::Message(NameValidator::ForbiddenType::ContainsNGWord));
     EXPECT_EQ(name->Name(), "");
     TapOk(name);
-    EXPECT_EQ(AnswerDialog(), NameValidator::Message(NameValidator::ForbiddenType::BlankInputField));
+    EXPECT_EQ(AnswerDialog(),
+              NameValidator::Message(NameValidator::ForbiddenType::BlankInputField));
     name->inputField->SetText("さくら　はな");
     TapOk(name);
 
