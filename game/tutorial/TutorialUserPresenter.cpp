@@ -17,8 +17,11 @@ engine::Task TutorialUserPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
     if (!Validation::Common::IsValidUserBasicInfo()) return {};
     const GameState state = UserBasicInfoRepository::GetCurrentUser()->GameState();
-    Show(tutorialUserBirthdayPresenter.Get(), state == GameState::TutorialStep6);
-    Show(tutorialUserNamePresenter.Get(), state == GameState::TutorialStep7);
+    // Outside the two entry steps nothing is started and the panels stand as laid out.
+    if (state == GameState::TutorialStep6 || state == GameState::TutorialStep7) {
+        Show(tutorialUserBirthdayPresenter.Get(), state == GameState::TutorialStep6);
+        Show(tutorialUserNamePresenter.Get(), state == GameState::TutorialStep7);
+    }
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::BgmHome001));
     if (state == GameState::TutorialStep6) {
         if (auto* birthday = tutorialUserBirthdayPresenter.Get()) {
