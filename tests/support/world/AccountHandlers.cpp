@@ -25,14 +25,6 @@ const std::vector<std::string>& LoginTables() {
     return keys;
 }
 
-const std::vector<std::string>& TutorialTables() {
-    static const std::vector<std::string> keys = {
-        "userBasicInfo",      "userMission",        "userItem",        "userCharacter",
-        "userCharacterAlbum", "userCharacterGroup", "userPartyNormal", "userPartyArena",
-        "userPresentBox",     "userLoginBonus"};
-    return keys;
-}
-
 // The whole account: every table the client keeps from a reply, but the transfer code.
 const std::vector<std::string>& AccountTables() {
     static const std::vector<std::string> keys = [] {
@@ -192,23 +184,8 @@ void RegisterAccountHandlers(FakeGameServer& server) {
         keys.push_back("userMigrate");
         return WithResult(TablesOf(world, keys));
     });
-    server.Handle("ProgressTutorial",
-                  [](const FakeGameServer::Call& call, engine::JsonDict& world) {
-                      const engine::JsonDict data = call.Data();
-                      const engine::JsonValue* state = data.Find("GameState");
-                      if (!state || !state->IsInteger())
-                          return Failure(Code::RequestParameterIsNull);
-                      engine::JsonDict* row = AccountRow(world);
-                      if (!row) return Failure(Code::UserNotFound);
-                      row->Set("gameState", *state);
-                      return WithResult(TablesOf(world, TutorialTables()));
-                  });
-    server.Handle("ChangeName", ProfileHandler("Name", "name"));
     server.Handle("ChangeDress", ProfileHandler("ItemId", "selectDressId"));
-    server.Handle("SetProfileSex", ProfileHandler("Sex", "sex"));
     server.Handle("SetProfileSymbol", ProfileHandler("Symbol", "symbol"));
-    server.Handle("SetProfileBirthday",
-                  ProfileHandler("Birthday", "birthday", {"userCharacterVoice"}));
     server.Handle("SetProfileFavoriteChara", ProfileHandler("FavoriteCharaId", "favoriteCharaId"));
     server.Handle("SendAgeType", ProfileHandler("AgeType", "ageGroup"));
     server.Handle("IssueMigrationPass", IssueMigrationPass);
