@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/scenario/StoryPresenter.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
@@ -118,6 +119,46 @@ TEST_F(TutorialRestart, APrologueCountsAsStartedOnceItsSceneHasLoaded) {
     ASSERT_TRUE(client->RunUntil([] { return Tarvik::TutorialManager::IsReadPrologue(1); },
                                  kPatientFrames));
     EXPECT_FALSE(Tarvik::TutorialManager::IsReadPrologue(2));
+}
+
+}  // namespace
+}  // namespace tutorial_test
+
+namespace tutorial_test {
+namespace {
+
+class TutorialFaults : public TutorialFixture {};
+
+// A scenario played as if from the album leaves no mark once the tutorial goes on.
+TEST_F(TutorialFaults, APassClearsTheAlbumMarkOfThePrologueBeforeIt) {
+    StartAt(106, 106);
+    Vornex::LevelManager::Prefs().SetBool("FromAlbum", true);
+    ASSERT_TRUE(RunUntilScreen("TutorialUser"));
+    EXPECT_FALSE(Vornex::LevelManager::Prefs().GetBool("FromAlbum", true));
+}
+
+// The battle asks for the party its local record names, whatever party was chosen last.
+TEST_F(TutorialFaults, TheTutorialBattleAsksForThePartyItsRecordNames) {
+    StartAt(102, 102);
+    Tarvik::LocalUserRepository::SaveLastSelectPartyNumber(3);
+    ASSERT_TRUE(RunUntilScenario(3));
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            for (Tarvik::StoryPresenter* story :
+                 engine::FindObjectsOfType<Tarvik::StoryPresenter>())
+                if (story->tapSurface && story->tapSurface->ActiveInHierarchy() &&
+                    client->input.IsIdle()) {
+                    client->Tap(*story->tapSurface);
+                    client->PlayInput();
+                }
+            return !server->CallsOf("StartBattle").empty();
+        },
+        kPatientFrames));
+    const engine::JsonDict data = server->CallsOf("StartBattle")[0].Data();
+    EXPECT_EQ(data.Find("PartyNumber")->TextForm().value_or(""),
+              std::to_string(Tarvik::TutorialManager::SelectPartyNumber));
+    EXPECT_EQ(data.Find("StageId")->TextForm().value_or(""),
+              std::to_string(Tarvik::TutorialManager::TutorialFirstStageId));
 }
 
 }  // namespace
