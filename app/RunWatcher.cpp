@@ -1,6 +1,7 @@
 #include "app/RunWatcher.h"
 
 #include <iostream>
+#include <type_traits>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
@@ -14,8 +15,12 @@
 #include "framework/screens/LevelManager.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
+#include "game/gacha/GachaResultTopPresenter.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
+#include "game/scenario/StoryPresenter.h"
 #include "game/shell/title/TitlePresenter.h"
+#include "game/tutorial/TutorialConfirmBirthdayPresenter.h"
+#include "game/tutorial/TutorialUserPresenter.h"
 
 namespace tarvik_app {
 
@@ -28,6 +33,38 @@ std::vector<Vornex::AlertDialog*> OpenDialogs() {
     for (Vornex::AlertDialog* d : engine::FindObjectsOfType<Vornex::AlertDialog>())
         if (!d->HasDismissed()) open.push_back(d);
     return open;
+}
+
+template <class C>
+bool Shown(const engine::Ref<C>& part) {
+    if constexpr (std::is_same_v<C, engine::Node>)
+        return part && part->ActiveInHierarchy();
+    else
+        return part && part->GetNode()->ActiveInHierarchy();
+}
+
+// A scenario plays in its own scene, whatever the screen stack shows.
+engine::Node* StoryTapSurface() {
+    for (Tarvik::StoryPresenter* story : engine::FindObjectsOfType<Tarvik::StoryPresenter>())
+        if (Shown(story->tapSurface)) return story->tapSurface.Get();
+    return nullptr;
+}
+
+// The tutorial's answers: the wheels' default birthday, the default name, each scenario line
+// tapped on, the draw's result closed.
+engine::Node* TutorialTarget(Vornex::LevelData* front) {
+    if (auto* pop = front->FindPresenter<Tarvik::TutorialConfirmBirthdayPresenter>())
+        return Shown(pop->okButton) ? pop->okButton->GetNode() : nullptr;
+    if (auto* user = front->FindPresenter<Tarvik::TutorialUserPresenter>()) {
+        if (auto* birthday = user->tutorialUserBirthdayPresenter.Get();
+            birthday && Shown(birthday->yesButton))
+            return birthday->yesButton->GetNode();
+        if (auto* name = user->tutorialUserNamePresenter.Get(); name && Shown(name->okButton))
+            return name->okButton->GetNode();
+    }
+    if (auto* result = front->FindPresenter<Tarvik::GachaResultTopPresenter>())
+        return Shown(result->backButton) ? result->backButton->GetNode() : nullptr;
+    return nullptr;
 }
 
 std::string TextOf(const engine::Ref<engine::Text>& text) {
@@ -50,7 +87,16 @@ bool RunWatcher::ScreenSettled() {
 }
 
 void RunWatcher::Update() {
-    if (reached_ || !ScreenSettled()) return;
+    if (reached_) return;
+    if (goal_.tapThrough && input_ && input_->IsIdle())
+        if (engine::Node* line = StoryTapSurface()) {
+            std::int64_t frame = engine::Runtime::Get().GetClock().frameCount;
+            if (frame < nextTapFrame_) return;
+            input_->Tap(*line);
+            nextTapFrame_ = frame + kTapPauseFrames;
+            return;
+        }
+    if (!ScreenSettled()) return;
     std::string shown = Vornex::LevelManager::CurrentStateName();
     if (shown != lastShown_) {
         lastShown_ = shown;
@@ -106,6 +152,10 @@ void RunWatcher::TapThrough() {
         target = pop->allButton.Get();
     } else if (auto* title = front->FindPresenter<Tarvik::TitlePresenter>()) {
         if (!title->IsRunningStartup()) target = title->startButton.Get();
+    } else if (engine::Node* step = TutorialTarget(front)) {
+        input_->Tap(*step);
+        nextTapFrame_ = frame + kTapPauseFrames;
+        return;
     }
     if (!target) return;
     // A view without a layout gets the button a place and a graphic to tap.

@@ -15,4 +15,8 @@ void AttributionHelper::Start() {
     engine::Sdk::Attribution().Start(config);
 }
 
+void AttributionHelper::TrackTutorialCompletion() {
+    engine::Sdk::Attribution().TrackEvent(kTutorialCompletionToken);
+}
+
 }  // namespace Tarvik

@@ -1,4 +1,5 @@
 #include "game/gacha/GachaBannerPresenter.h"
+#include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaExtraPresenter.h"
 #include "game/gacha/GachaPageContentPresenter.h"
 #include "game/gacha/GachaPenController.h"
@@ -6,6 +7,7 @@
 #include "game/gacha/GachaRarePresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/GachaResultEntrance.h"
 
 TARVIK_REGISTER_FEATURE(gacha) {
     registry.Screen<GachaPresenter>(LevelState::Gacha, "ガチャ");
@@ -18,4 +20,13 @@ TARVIK_REGISTER_FEATURE(gacha) {
     registry.Component<StepUpGachaPresenter>();
     registry.Component<PickupGachaPresenter>();
     registry.Component<GachaStateProcessorBase>();
+    // The tutorial's draw: ten characters, once, not the extra gacha, no exchange.
+    registry.OnApply([] {
+        GachaResultEntrance::Provide(
+            [](const engine::JsonDictPtr& result, GachaResultEntrance::StorageRows before) {
+                GachaDraw::PushResult(
+                    GachaResultInformation(GachaResultInformation::ParseCharacterIds(result),
+                                           std::move(before), false, false, false));
+            });
+    });
 }

@@ -1,5 +1,5 @@
-// The tutorial's base screen "TutorialBase"; a least version that reads the step the
-// account's game state calls for, until the tutorial's own work drives the steps.
+// The tutorial's base screen "TutorialBase": the screen the tutorial stands on between its
+// steps; each arrival on it (new, or uncovered) runs the state machine's next decision pass.
 #pragma once
 
 #include "game/shell/enums/GameState.h"
@@ -11,6 +11,7 @@ class TutorialBasePresenter : public TarvikPresenter {
     ENGINE_COMPONENT(TutorialBasePresenter)
 public:
     engine::Task ViewDidLoad() override;
+    engine::Task ViewDidDisplay() override;
     // The account's game state when the screen loaded (0 without an account row).
     GameState Step() const { return step_; }
 

@@ -25,7 +25,8 @@ namespace Tarvik {
     COL(bool, shouldGetUserData, ShouldGetUserData)                 \
     COL(bool, isReadHelpForQuestTop, IsReadHelpForQuestTop)         \
     COL(bool, isReadHelpForHome, IsReadHelpForHome)                 \
-    COL(bool, hasAgreedTerms, HasAgreedTerms)
+    COL(bool, hasAgreedTerms, HasAgreedTerms)                       \
+    COL(bool, hasSentTutorialCompletion, HasSentTutorialCompletion)
 
 class LocalUserEntity : public Vornex::EntityBase<LocalUserEntity> {
     TARVIK_ROW_COLUMNS(LocalUserEntity, TARVIK_LOCAL_USER_COLUMNS)
@@ -40,6 +41,10 @@ public:
     LocalUserEntity& SetLastSelectPartyNumber(std::int32_t value);
     LocalUserEntity& SetLastRank(std::int32_t value);
     LocalUserEntity& SetMigrationFlag(bool value);
+    LocalUserEntity& SetHasSentTutorialCompletion(bool value) {
+        hasSentTutorialCompletion = value;
+        return *this;
+    }
     LocalUserEntity& SetHasAgreedTerms(bool value) {
         hasAgreedTerms = value;
         return *this;

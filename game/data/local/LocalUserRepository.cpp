@@ -124,6 +124,14 @@ void LocalUserRepository::CompletedFirstTimeDownlad() {
     Record().CompletedFirstTimeDownlad();
     SaveSync(true);
 }
+bool LocalUserRepository::HasSentTutorialCompletion() {
+    auto row = FirstOrNull();
+    return row && row->HasSentTutorialCompletion();
+}
+void LocalUserRepository::SaveSentTutorialCompletion() {
+    Record().SetHasSentTutorialCompletion(true);
+    SaveSync(true);
+}
 bool LocalUserRepository::HasAgreedTerms() {
     auto row = FirstOrNull();
     return row && row->HasAgreedTerms();

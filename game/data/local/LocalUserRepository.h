@@ -33,6 +33,8 @@ public:
     // The player agreed to the terms on this device (a record written before the column
     // existed reads false).
     static bool HasAgreedTerms();
+    // The tutorial-completion event went out for this device's account.
+    static bool HasSentTutorialCompletion();
     static bool ShouldGetUserData();
     static bool IsDownloadedFirstTime();
     static bool IsReadHelpByGameExplanationType(GameExplanationType type);
@@ -48,6 +50,7 @@ public:
     static void SaveReadHelp(GameExplanationType type);
     static void SetMigrationFlag(bool value);
     static void SaveAgreedTerms(bool value);
+    static void SaveSentTutorialCompletion();
     static void CompletedFirstTimeDownlad();
     static void SaveLoginTime(const Vornex::DateTime& timeStamp);
     static void DisableFirstTimeDownload();

@@ -26,14 +26,6 @@ const std::vector<std::string>& LoginTables() {
     return keys;
 }
 
-const std::vector<std::string>& TutorialTables() {
-    static const std::vector<std::string> keys = {
-        "userBasicInfo",      "userMission",        "userItem",        "userCharacter",
-        "userCharacterAlbum", "userCharacterGroup", "userPartyNormal", "userPartyArena",
-        "userPresentBox",     "userLoginBonus"};
-    return keys;
-}
-
 // The whole account: every table the client keeps from a reply, but the transfer code.
 const std::vector<std::string>& AccountTables() {
     static const std::vector<std::string> keys = [] {
@@ -42,16 +34,6 @@ const std::vector<std::string>& AccountTables() {
         return all;
     }();
     return keys;
-}
-
-engine::JsonDict* AccountRow(engine::JsonDict& world) {
-    auto* rows = Tables(world).Find("userBasicInfo");
-    if (!rows || !rows->IsList() || rows->AsList()->empty()) return nullptr;
-    return rows->AsList()->back().AsDict().get();
-}
-
-Reply Failure(Code code) {
-    return Fail(static_cast<int>(code));
 }
 
 // A request value that must be present and non-empty.
@@ -69,9 +51,9 @@ FakeGameServer::Handler ProfileHandler(const char* requestKey, const char* colum
                                              engine::JsonDict& world) {
         const engine::JsonDict data = call.Data();
         const engine::JsonValue* value = Required(data, requestKey);
-        if (!value) return Failure(Code::RequestParameterIsNull);
+        if (!value) return Fail(Code::RequestParameterIsNull);
         engine::JsonDict* row = AccountRow(world);
-        if (!row) return Failure(Code::UserNotFound);
+        if (!row) return Fail(Code::UserNotFound);
         row->Set(column, *value);
         std::vector<std::string> keys = {"userBasicInfo"};
         keys.insert(keys.end(), extraTables.begin(), extraTables.end());
@@ -121,7 +103,7 @@ TransferCheck CheckTransfer(const FakeGameServer::Call& call, FakeGameServer::Ac
 Reply IssueMigrationPass(const FakeGameServer::Call& call, engine::JsonDict& world) {
     const engine::JsonDict data = call.Data();
     const engine::JsonValue* password = Required(data, "Password");
-    if (!password || !password->IsString()) return Failure(Code::RequestParameterIsNull);
+    if (!password || !password->IsString()) return Fail(Code::RequestParameterIsNull);
     // A code per account, new on each issue.
     int issued = 1;
     if (auto* m = world.Find("migration"); m && m->IsDict())
@@ -164,32 +146,17 @@ void RegisterAccountHandlers(FakeGameServer& server) {
         keys.push_back("userMigrate");
         return Ok(Answer(world, keys));
     });
-    server.Handle("ProgressTutorial",
-                  [](const FakeGameServer::Call& call, engine::JsonDict& world) {
-                      const engine::JsonDict data = call.Data();
-                      const engine::JsonValue* state = data.Find("GameState");
-                      if (!state || !state->IsInteger())
-                          return Failure(Code::RequestParameterIsNull);
-                      engine::JsonDict* row = AccountRow(world);
-                      if (!row) return Failure(Code::UserNotFound);
-                      row->Set("gameState", *state);
-                      return Ok(Answer(world, TutorialTables()));
-                  });
-    server.Handle("ChangeName", ProfileHandler("Name", "name"));
     server.Handle("ChangeDress", ProfileHandler("ItemId", "selectDressId"));
-    server.Handle("SetProfileSex", ProfileHandler("Sex", "sex"));
     server.Handle("SetProfileSymbol", ProfileHandler("Symbol", "symbol"));
-    server.Handle("SetProfileBirthday",
-                  ProfileHandler("Birthday", "birthday", {"userCharacterVoice"}));
     server.Handle("SetProfileFavoriteChara", ProfileHandler("FavoriteCharaId", "favoriteCharaId"));
     server.Handle("SendAgeType", ProfileHandler("AgeType", "ageGroup"));
     server.Handle("IssueMigrationPass", IssueMigrationPass);
     server.HandleAccounts("GetMigrationUserInfo",
                           [](const FakeGameServer::Call& call, FakeGameServer::AccountBook& book) {
                               TransferCheck check = CheckTransfer(call, book);
-                              if (check.code != 0) return Failure(static_cast<Code>(check.code));
+                              if (check.code != 0) return Fail(static_cast<Code>(check.code));
                               engine::JsonDict* row = AccountRow(*book.Find(check.uuid));
-                              if (!row) return Failure(Code::UserNotFound);
+                              if (!row) return Fail(Code::UserNotFound);
                               auto text = [&](const char* key) {
                                   const engine::JsonValue* v = row->Find(key);
                                   return v ? v->TextForm().value_or("") : std::string();
@@ -202,7 +169,7 @@ void RegisterAccountHandlers(FakeGameServer& server) {
     server.HandleAccounts("ExecuteMigration", [](const FakeGameServer::Call& call,
                                                  FakeGameServer::AccountBook& book) {
         TransferCheck check = CheckTransfer(call, book);
-        if (check.code != 0) return Failure(static_cast<Code>(check.code));
+        if (check.code != 0) return Fail(static_cast<Code>(check.code));
         // The account moves to the new device under a new uuid; the old one answers 8.
         engine::JsonDict moved = std::move(*book.Find(check.uuid));
         moved.Erase("migration");

@@ -28,6 +28,11 @@ engine::JsonList& Rows(engine::JsonDict& world, std::string_view key) {
     return *tables.Find(name)->AsList();
 }
 
+engine::JsonDict* AccountRow(engine::JsonDict& world) {
+    auto& rows = Rows(world, "userBasicInfo");
+    return rows.empty() || !rows.back().IsDict() ? nullptr : rows.back().AsDict().get();
+}
+
 engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>& keys) {
     engine::JsonDict& tables = Tables(world);
     engine::JsonDict result;
@@ -103,6 +108,10 @@ Reply Fail(int code) {
     Reply reply;
     reply.resultCode = code;
     return reply;
+}
+
+Reply Fail(Tarvik::ResultCodeType code) {
+    return Fail(static_cast<int>(code));
 }
 
 }  // namespace tarvik_test::world_rows

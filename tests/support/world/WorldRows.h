@@ -10,6 +10,7 @@
 
 #include "engine/json/JsonValue.h"
 #include "framework/ext/DateTime.h"
+#include "game/api/ResultCodeType.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace tarvik_test::world_rows {
@@ -23,6 +24,8 @@ engine::JsonValue Copy(const engine::JsonValue& value);
 engine::JsonDict& Tables(engine::JsonDict& world);
 // The world's rows under a table key, made empty when absent.
 engine::JsonList& Rows(engine::JsonDict& world, std::string_view key);
+// The player's account row (the last "userBasicInfo" row); null when there is none.
+engine::JsonDict* AccountRow(engine::JsonDict& world);
 // Every listed table of the world as a reply carries it; an absent table goes out empty.
 engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>& keys);
 
@@ -44,6 +47,7 @@ std::int64_t NextId(const engine::JsonList& rows);
 
 Reply Ok(engine::JsonDict result);
 Reply Fail(int code);
+Reply Fail(Tarvik::ResultCodeType code);
 
 }  // namespace tarvik_test::world_rows
 

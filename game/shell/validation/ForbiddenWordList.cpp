@@ -1,0 +1,50 @@
+#include "game/shell/validation/ForbiddenWordList.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+
+namespace Tarvik {
+
+namespace {
+
+std::vector<std::string> Split(std::string_view line, char separator) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = line.find(separator, start);
+        fields.emplace_back(line.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return fields;
+}
+
+}  // namespace
+
+ForbiddenWordList ForbiddenWordList::Parse(std::string_view text) {
+    ForbiddenWordList list;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end - start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::vector<std::string> fields = Split(line, ',');
+        if (fields.size() < 2 || fields[1].empty()) continue;
+        list.lines_.push_back(std::move(fields));
+    }
+    return list;
+}
+
+ForbiddenWordList ForbiddenWordList::Load() {
+    auto asset = engine::Resources::Load<engine::TextAsset>(kResource);
+    return asset ? Parse(asset->Text()) : ForbiddenWordList();
+}
+
+std::optional<std::string> ForbiddenWordList::FindIn(std::string_view name) const {
+    for (const auto& fields : lines_)
+        if (name.find(fields[1]) != std::string_view::npos) return fields[1];
+    return std::nullopt;
+}
+
+}  // namespace Tarvik

@@ -1,0 +1,38 @@
+// The checks of a player's name before it is sent: not blank, no forbidden word, no one-byte
+// character, in that order; each refusal has its own message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/task/Task.h"
+#include "game/shell/validation/ForbiddenWordList.h"
+
+namespace Tarvik {
+
+class NameValidator {
+public:
+    enum class ForbiddenType {
+        None = 0,
+        BlankInputField = 1,
+        ContainsNGWord = 2,
+        ContainsOneByteChar = 3
+    };
+
+    static constexpr const char* kErrorTitle = "名前入力エラー";
+
+    explicit NameValidator(ForbiddenWordList words) : words_(std::move(words)) {}
+
+    ForbiddenType Check(std::string_view name) const;
+    // The dialog's message of a refusal; empty for None or an unknown type.
+    static std::string Message(ForbiddenType type);
+    // The OK dialog of a refusal, ended when its button is tapped.
+    static engine::Task ForbiddenPopUp(ForbiddenType type);
+
+    const ForbiddenWordList& Words() const { return words_; }
+
+private:
+    ForbiddenWordList words_;
+};
+
+}  // namespace Tarvik

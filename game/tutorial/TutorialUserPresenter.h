@@ -1,0 +1,26 @@
+// The screen "TutorialUser": the birthday panel at tutorial state 106, then the name panel
+// (state 107) on the same screen.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "framework/screens/PresenterFields.h"
+#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/tutorial/TutorialUserBirthdayPresenter.h"
+#include "game/tutorial/TutorialUserNamePresenter.h"
+
+namespace Tarvik {
+
+class TutorialUserPresenter : public TarvikPresenter {
+    ENGINE_COMPONENT(TutorialUserPresenter)
+public:
+    engine::Ref<TutorialUserBirthdayPresenter> tutorialUserBirthdayPresenter;
+    engine::Ref<TutorialUserNamePresenter> tutorialUserNamePresenter;
+
+    engine::Task ViewDidLoad() override;
+    engine::Task DidProfileBirthdayApi();
+
+    VORNEX_PRESENTER_FIELDS(TutorialUserPresenter, tutorialUserBirthdayPresenter,
+                            tutorialUserNamePresenter)
+};
+
+}  // namespace Tarvik
