@@ -377,6 +377,7 @@ void BattlePresenter::SetEnemyBase() {
     gate->OnDie = [self] {
         BattlePresenter* p = self.Get();
         if (!p) return;
+        p->SetTempUserBattleRepository();
         if (Vornex::BattleManager* m = p->battleManager.Get()) m->FinishBattle();
         p->Win();
     };
@@ -442,6 +443,10 @@ void BattlePresenter::StartBattle() {
     }
     if (UserBasicInfoRepository::First() && CurrentGameState() != GameState::TutorialStep4)
         PlayRandomCharacterVoice(VoiceCategoryType::BattleStart);
+    if (CurrentGameState() == GameState::TutorialStep2)
+        StartTutorialSequence(&BattlePresenter::TutorialStep2_1Task);
+    else if (CurrentGameState() == GameState::TutorialStep4)
+        StartTutorialSequence(&BattlePresenter::TutorialStep4_1Task);
 }
 
 engine::Task BattlePresenter::ViewDidInactive() {
@@ -612,47 +617,6 @@ void BattlePresenter::GenocideForEnemy() {
 
 void BattlePresenter::KillGate(BattleSoldier* gate) {
     if (gate && gate->Hp() > 0) gate->Die();
-}
-
-// ---- the end, until the result sequence takes it over ----
-
-void BattlePresenter::Win() {
-    if (endStarted) return;
-    endStarted = true;
-    StartCoroutine(EndSequence(engine::Ref<BattlePresenter>(this), true));
-}
-
-void BattlePresenter::Lose() {
-    if (endStarted) return;
-    endStarted = true;
-    StartCoroutine(EndSequence(engine::Ref<BattlePresenter>(this), false));
-}
-
-engine::Task BattlePresenter::EndSequence(engine::Ref<BattlePresenter> self, bool won) {
-    SoundManager::StopBGM();
-    if (won) BattleSound::Play(self->GetNode()->GetRuntime(), SoundNameEnum::BgmVictory001);
-    co_await engine::WaitForSecondsRealtime(0.5);
-    if (!self) co_return;
-    if (won)
-        self->GenocideForEnemy();
-    else
-        self->GenocideForPlayer();
-    engine::Ref<engine::Animator>& production =
-        won ? self->winProductionAnimator : self->loseProductionAnimator;
-    if (engine::Animator* a = production.Get()) {
-        a->GetNode()->SetActive(true);
-        co_await engine::NextFrame();
-        if (!self) co_return;
-        if (engine::Animator* still = production.Get())
-            co_await engine::WaitFor(std::make_shared<Vornex::WaitForAnimation>(still, 0));
-        if (!self) co_return;
-    }
-    self->won = won;
-    self->ended = true;
-    if (self->onEnded)
-        self->onEnded(won);
-    else
-        Vornex::LevelManager::PopLevel(true);
 }
 
 // ---- buttons ----

@@ -11,6 +11,7 @@
 #include "engine/json/Json.h"
 #include "framework/ext/DateTime.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/BattleHandlers.h"
 
 namespace tarvik_test {
 
@@ -141,6 +142,14 @@ Reply StartBattle(const Call& call, engine::JsonDict& world, const Vornex::DateT
     const std::int64_t stamina = Int(account, "stamina");
     if (stamina < cost) return Fail(kStaminaNotEnough);
     account.Set("stamina", stamina - cost);
+    // The battle's end is checked against what was started here.
+    bool experienceAmulet = false;
+    if (auto* items = data.Find("ItemId"); items && items->IsList())
+        for (const auto& item : *items->AsList())
+            experienceAmulet = experienceAmulet || (item.IsInteger() && item.AsInteger() == 10201);
+    world.Set(kStartedBattleKey, engine::JsonDict{{"stageId", stageId},
+                                                  {"staminaCost", cost},
+                                                  {"experienceAmulet", experienceAmulet}});
 
     if (!UserRow(world, "userStage", "stageId", stageId)) {
         auto& stages = Rows(world, "userStage");
