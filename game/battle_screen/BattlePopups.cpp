@@ -75,8 +75,13 @@ void BattlePausePopupPresenter::Show(const std::string& questName,
                                      const std::array<bool, 4>& itemEnabled) {
     if (engine::Text* t = questNameText.Get()) t->SetText(questName);
     engine::Ref<engine::Node>* icons[] = {&itemIcon0, &itemIcon1, &itemIcon2, &itemIcon3};
-    for (std::size_t i = 0; i < 4; ++i)
+    bool any = false;
+    for (std::size_t i = 0; i < 4; ++i) {
         if (engine::Node* icon = icons[i]->Get()) icon->SetActive(itemEnabled[i]);
+        any = any || itemEnabled[i];
+    }
+    // An empty row would read as icons failing to load.
+    if (engine::Node* none = noItemText.Get()) none->SetActive(!any);
     if (engine::Text* t = usedItemText.Get()) t->SetText("使用アイテム");
 }
 

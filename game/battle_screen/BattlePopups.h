@@ -26,10 +26,11 @@ public:
     engine::Ref<engine::Text> questNameText, usedItemText;
     // The auto-familiar, experience, treasure-button and sniper amulets, in this order.
     engine::Ref<engine::Node> itemIcon0, itemIcon1, itemIcon2, itemIcon3;
+    engine::Ref<engine::Node> noItemText;
     engine::Ref<engine::Button> restartButton, retireButton, helpButton;
     VORNEX_PRESENTER_FIELDS(BattlePausePopupPresenter, questNameText, usedItemText, itemIcon0,
-                            itemIcon1, itemIcon2, itemIcon3, restartButton, retireButton,
-                            helpButton)
+                            itemIcon1, itemIcon2, itemIcon3, noItemText, restartButton,
+                            retireButton, helpButton)
 public:
     engine::Task ViewDidLoad() override;
     void Show(const std::string& questName, const std::array<bool, 4>& itemEnabled);

@@ -15,6 +15,12 @@ constexpr const char* kMissingSprite = "Kit/missing";
 // The closed box and the opened one: the same kit frame, lit when open.
 const engine::Color kClosedBox{0.55f, 0.45f, 0.35f, 1};
 
+// The mark a closed box shows in place of its reward.
+void ShowClosedMark(engine::Node& box, bool show) {
+    for (engine::Node* n : box.Descendants(false))
+        if (n->Name() == "closed_mark") n->SetActive(show);
+}
+
 void SetText(engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.Get()) t->SetText(text);
 }
@@ -67,6 +73,7 @@ void BattleResultStrongBoxPresenter::Initialize(std::int64_t rewardId, int count
     }
     if (engine::Text* t = rewardCountText.Get()) t->GetNode()->SetActive(false);
     if (engine::Image* box = boxImage.Get()) box->SetColor(kClosedBox);
+    ShowClosedMark(*GetNode(), true);
     showItemDetail = std::move(func);
     loopPending = true;
 }
@@ -88,6 +95,7 @@ void BattleResultStrongBoxPresenter::Open(bool useSound) {
     if (engine::Image* icon = rewardIconImage.Get()) icon->GetNode()->SetActive(true);
     if (engine::Text* t = rewardCountText.Get()) t->GetNode()->SetActive(true);
     if (engine::Image* box = boxImage.Get()) box->SetColor(engine::Color::White());
+    ShowClosedMark(*GetNode(), false);
     if (useSound) BattleSound::Play(GetNode()->GetRuntime(), SoundNameEnum::SeTreasure001);
 }
 
