@@ -10,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "framework/screens/AlertDialog.h"
 #include "game/battle_screen/BattlePopups.h"
+#include "game/battle_screen/result/BattleResultData.h"
 #include "game/battle_screen/result/BattleResultPresenter.h"
+#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserStageRepository.h"
@@ -328,6 +330,72 @@ TEST_F(BattleEnd, AReplyWithoutRewardsOrWithUnknownItemsShowsWhatItCan) {
         BackHome();
         if (HasFatalFailure()) return;
     }
+}
+
+TEST_F(BattleEnd, AFirstClearWithAnEndingScenarioLeadsToItNotBackToTheAlbum) {
+    if (HasFatalFailure()) return;
+    // Stage 102 (opened by 101's clear) releases the ending scenario 10202 the player has no
+    // record of; the last scenario was watched from the album.
+    Vornex::LevelManager::Prefs().SetBool("FromAlbum", true);
+    Fight(102);
+    if (HasFatalFailure()) return;
+    presenter->EnemyBase()->Die();
+    ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "BattleResult"; }, 3000));
+    auto& mediator = MediatorBetweenBattleAndResult::Of(client->Runtime());
+    EXPECT_TRUE(mediator.GetIsFirstClear());
+    EXPECT_TRUE(mediator.GetMasterScenarioDataIsFound());
+    EXPECT_EQ(mediator.GetPostScenarioData(), nullptr);
+    EXPECT_EQ(Vornex::LevelManager::Prefs().GetInt("NextScenarioTypeId", -1), 2);
+    BattleResultPresenter* result = Result();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(client->RunUntil(
+        [&] { return result->CurrentPhase() == BattleResultPresenter::Phase::WaitNextAction; },
+        3000));
+    // The first clear offers no retry.
+    EXPECT_FALSE(result->retryButtonRoot->ActiveInHierarchy());
+    client->StepFrames(5);
+    TapButton(result->nextButton.Get());
+    ASSERT_TRUE(client->RunUntil([&] { return ActiveScene() == "TarvikScenario"; }, 3000));
+    EXPECT_FALSE(Vornex::LevelManager::Prefs().GetBool("FromAlbum", true));
+}
+
+TEST_F(BattleEnd, TheResultRecordCountsExperienceAndFillsAtMostThreeChallengeSlots) {
+    if (HasFatalFailure()) return;
+    struct Exp {
+        int base;
+        bool amulet;
+        int ability;
+        int shown;
+    };
+    for (const Exp& e : {Exp{50, true, 12000, 120}, Exp{10, false, 10001, 10},
+                         Exp{50, false, 10000, 50}, Exp{50, true, 0, 0}}) {
+        EXPECT_EQ(BattleResultData::Experience(e.base, e.amulet, e.ability), e.shown)
+            << e.base << " " << e.amulet << " " << e.ability;
+    }
+    // Stage 111 has four missions; the record has three columns, the screen three slots.
+    LocalBattleRepository::SaveStartBattleInfomation(111, 1, false, false, false, false);
+    UserChallengeRepository::Insert(engine::JsonDict{{"id", 990},
+                                                     {"stageId", 111},
+                                                     {"isClearedChallenge1", true},
+                                                     {"isClearedChallenge2", true},
+                                                     {"isClearedChallenge3", false},
+                                                     {"enable", true}});
+    auto& mediator = MediatorBetweenBattleAndResult::Of(client->Runtime());
+    mediator.SetIsClearChallenge(false);
+    mediator.SetIsClearChallenge(0, true);
+    const BattleResultData data = BattleResultData::Create(mediator);
+    ASSERT_EQ(data.ChallengeRewardDatas.size(), 3u);
+    for (const auto& slot : data.ChallengeRewardDatas) ASSERT_TRUE(slot.has_value());
+    EXPECT_TRUE(data.ChallengeRewardDatas[0]->HasCleared);
+    EXPECT_FALSE(data.ChallengeRewardDatas[1]->HasCleared);
+    EXPECT_TRUE(data.ChallengeRewardDatas[1]->ClearedByThisBattle());
+    EXPECT_FALSE(data.ChallengeRewardDatas[2]->ClearThisTime);
+    EXPECT_EQ(data.ChallengeRewardDatas[2]->Message, "門の体力を50%以上残してクリア");
+    EXPECT_EQ(data.ChallengeRewardDatas[2]->Reward.Count, 3);
+    // Without a record, no slot is filled.
+    LocalBattleRepository::SaveStartBattleInfomation(103, 1, false, false, false, false);
+    const BattleResultData none = BattleResultData::Create(mediator);
+    for (const auto& slot : none.ChallengeRewardDatas) EXPECT_FALSE(slot.has_value());
 }
 
 }  // namespace
