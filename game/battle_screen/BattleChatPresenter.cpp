@@ -179,17 +179,22 @@ std::vector<engine::Node*> BattleChatPresenter::Bubbles() const {
 }
 
 void BattleChatPresenter::DeleteAllCell() {
+    // A leaving column finishes its slide: restarting it every idle second would keep the
+    // bubbles on screen whenever the slide is longer than the tick.
+    if (exitRunning) return;
     std::vector<engine::Ref<engine::Node>> shown;
     for (engine::Node* n : Bubbles()) shown.emplace_back(n);
     if (!shown.empty()) RequestExitScroll(std::move(shown));
 }
 
 void BattleChatPresenter::RequestChatterScroll() {
+    exitRunning = false;
     StartCoroutine(Slide(engine::Ref<BattleChatPresenter>(this), {0, enterMoveValue}, enterDuration,
                          false, {}, ++sequence));
 }
 
 void BattleChatPresenter::RequestExitScroll(std::vector<engine::Ref<engine::Node>> chatList) {
+    exitRunning = true;
     StartCoroutine(Slide(engine::Ref<BattleChatPresenter>(this), {exitMoveValue, 0}, exitDuration,
                          true, std::move(chatList), ++sequence));
 }
@@ -216,6 +221,7 @@ engine::Task BattleChatPresenter::Slide(engine::Ref<BattleChatPresenter> self, e
     if (!leaving) co_return;
     for (auto& bubble : gone)
         if (engine::Node* n = bubble.Get()) engine::Destroy(n);
+    self->exitRunning = false;
     self->ResetColumn();
 }
 

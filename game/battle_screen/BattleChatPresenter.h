@@ -60,6 +60,7 @@ public:
     std::vector<engine::Node*> Bubbles() const;
     engine::Node* Column() const { return column.Get(); }
     engine::Vector2 ColumnHome() const { return columnHome; }
+    bool ExitRunning() const { return exitRunning; }
 
 private:
     static engine::Task ChatterTimeControllAsTask(engine::Ref<BattleChatPresenter> self);
@@ -76,6 +77,7 @@ private:
     int currentOutTime = 0;
     bool initialized = false;
     int sequence = 0;  // the running slide's number; a new one stops it
+    bool exitRunning = false;
     engine::Ref<engine::Node> column, cellTemplate;
     engine::Vector2 columnHome{};
     std::vector<std::pair<int, std::int64_t>> requests;

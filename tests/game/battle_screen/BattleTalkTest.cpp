@@ -93,8 +93,16 @@ TEST_F(BattleTalk, ASummonTalksWithTheFieldAndTheColumnLeavesWhenIdle) {
     EXPECT_FLOAT_EQ(chat->Bubbles()[1]->GetComponent<engine::RectTransform>()->AnchoredPosition().y,
                     300);
 
-    // Three idle ticks, then the column slides out and comes back empty to where it was.
-    ASSERT_TRUE(client->RunUntil([&] { return chat->Bubbles().empty(); }, 60 * 6));
+    // Three idle ticks, then the column slides out and comes back empty to where it was; asked
+    // to leave again while it leaves, it still finishes in its own time.
+    ASSERT_TRUE(client->RunUntil([&] { return chat->ExitRunning(); }, 60 * 6));
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            chat->DeleteAllCell();
+            return !chat->ExitRunning();
+        },
+        static_cast<int>(60 * BattleChatPresenter::exitDuration) + 10));
+    ASSERT_TRUE(client->RunUntil([&] { return chat->Bubbles().empty(); }, 10));
     client->StepFrames(2);
     auto* column = chat->Column()->GetComponent<engine::RectTransform>();
     EXPECT_EQ(column->AnchoredPosition().x, chat->ColumnHome().x);
