@@ -51,6 +51,7 @@
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/BattleEntrance.h"
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 
 namespace {
 
@@ -208,6 +209,15 @@ void StartBattle(engine::Runtime& runtime) {
     engine::Destroy(node);
 }
 
+// The result screen reads the hand-over of a won battle: stage 101 with its two rewards.
+void SeedBattleResult(engine::Runtime& runtime) {
+    Tarvik::LocalBattleRepository::SaveStartBattleInfomation(101, 1, false, false, false, false);
+    auto& mediator = Tarvik::MediatorBetweenBattleAndResult::Of(runtime);
+    mediator.SetResultData(engine::JsonDict{{"stageRewardIds", engine::JsonList{1, 2}}});
+    mediator.SetIsFirstClear(false);
+    mediator.SetIsClearChallenge(0, true);
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -239,6 +249,7 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
         } else if (name == "Battle") {
             StartBattle(runtime);
         } else {
+            if (name == "BattleResult") SeedBattleResult(runtime);
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }
         if (!RunUntil(

@@ -229,6 +229,7 @@ bool BattleIconController::SlotIconClickedForBattle() {
     isSortie = true;
     SortieMark(true);
     if (IsUnit() && rank >= RankMax) Play(rankAnime, looks.rank, "max");
+    battlePresenter->OnAcceptedTap(characterId);
     return true;
 }
 

@@ -23,11 +23,14 @@
 #include "game/shell/enums/VoiceCategoryType.h"
 #include "game/shell/presenter/IBattlePresenter.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/presenter/TutorialCommentary.h"
 
 namespace Tarvik {
 
+class ApiCallWait;
 class BattleSlotController;
 class BattleSoldier;
+class UserScenarioEntity;
 class BattleSpellController;
 class BattleSpiritController;
 class CharacterSpawner;
@@ -35,7 +38,9 @@ class EnemySource;
 class LocalBattleEntity;
 class MasterStageEntity;
 
-class BattlePresenter : public TarvikPresenter, public IBattlePresenter {
+class BattlePresenter : public TarvikPresenter,
+                        public IBattlePresenter,
+                        public ITutorialBattleHost {
     ENGINE_COMPONENT(BattlePresenter)
 public:
     static constexpr bool kDeveloperBuild = AppConfig::AccessPoint != AccessPoint::product;
@@ -118,8 +123,8 @@ public:
     engine::Node* AssistObject() const { return assistObject.Get(); }
     int TutorialMessageCount() const { return tutorialMessageCount; }
     void SetTutorialMessageCount(int count) { tutorialMessageCount = count; }
-    bool IsWaitFinished() const { return isWaitFinished; }
-    void SetIsWaitFinished(bool finished) { isWaitFinished = finished; }
+    bool IsWaitFinished() const override { return isWaitFinished; }
+    void SetIsWaitFinished(bool finished) override { isWaitFinished = finished; }
     // Back from the pause pop: the chosen speed again, the pause look off.
     void BattleRestart();
     // True from a gate's death on; the pause and the resume pause do nothing then.
@@ -129,6 +134,30 @@ public:
     void Win();
     void Lose();
     bool HasEnded() const { return endStarted; }
+
+    // ---- the end of the battle ----
+    static constexpr float kRefundSeconds = 10;
+    // Reports the battle and hands it over to the result screen.
+    engine::Task GoToResult();
+    // Ends the battle in the core and records its state (the continue pop's give-up).
+    void FinishBattle();
+    // Back into play after a bought continue, at the speed chosen before the defeat.
+    void ContinueRestart();
+    // Starts the retire sequence; the flag has no effect.
+    void Retire(bool isLoseProduction);
+    // Reports the retreat of a quest battle and leaves the battle level. Runs at most once,
+    // and never while the result is being fetched or after a continue was bought.
+    engine::Task RetireSequence(bool isLoseProduction);
+    bool CanRefund() const { return elapsedRealBattleSeconds <= kRefundSeconds; }
+    void SetTempUserBattleRepository();
+    bool ResultRequested() const { return resultRequested; }
+    bool Retiring() const { return retiring; }
+    // A continue is being paid for: nothing retires the battle meanwhile.
+    void SetContinuePending(bool pending) { continuePending = pending; }
+    // An accepted tap on the summon bar (the tutorial's second sequences start on it).
+    void OnAcceptedTap(std::int64_t characterId);
+    // Sequences of the tutorial's commentary run so far in this battle, counted once ended.
+    bool TutorialSequenceRunning() const { return tutorialSequenceRunning; }
     // The look each of the four button animators was last set to ("on" or "off").
     const std::string& PauseLook() const { return pauseLook; }
     const std::string& QuickLook() const { return quickLook; }
@@ -194,7 +223,24 @@ private:
     static engine::Task SpellHandler(engine::Ref<BattlePresenter> self);
     static engine::Task DisplaySequence(engine::Ref<BattlePresenter> self);
     static engine::Task UpperLimitTextTask(engine::Ref<BattlePresenter> self);
-    static engine::Task EndSequence(engine::Ref<BattlePresenter> self, bool won);
+    static engine::Task WinSequence(engine::Ref<BattlePresenter> self);
+    static engine::Task LoseSequence(engine::Ref<BattlePresenter> self);
+    static engine::Task GoToResultSequence(engine::Ref<BattlePresenter> self);
+    static engine::Task OnSuccessGetBattleResultApi(engine::Ref<BattlePresenter> self,
+                                                    std::shared_ptr<ApiCallWait> reply,
+                                                    std::shared_ptr<UserScenarioEntity> scenario);
+    static engine::Task RetireSequenceOf(engine::Ref<BattlePresenter> self);
+    static engine::Task PlayAnimation(engine::Ref<BattlePresenter> self, bool won);
+    // The tutorial's commentary sequences.
+    void StartTutorialSequence(engine::Task (*sequence)(engine::Ref<BattlePresenter>));
+    static engine::Task TutorialStep2_1Task(engine::Ref<BattlePresenter> self);
+    static engine::Task TutorialStep2_2Task(engine::Ref<BattlePresenter> self);
+    static engine::Task TutorialStep4_1Task(engine::Ref<BattlePresenter> self);
+    static engine::Task TutorialStep4_2Task(engine::Ref<BattlePresenter> self);
+    static engine::Task OpenCommentary(engine::Ref<BattlePresenter> self, int phase);
+    static engine::Task NextCommentary(engine::Ref<BattlePresenter> self, int phase);
+    static engine::Task CloseCommentary(engine::Ref<BattlePresenter> self);
+    void Arrow(bool enable, const char* spot, bool halfTurn);
     static engine::Task LeaveScene(engine::Ref<BattlePresenter> self);
 
     engine::Ref<Vornex::BattleManager> battleManager;
@@ -216,6 +262,11 @@ private:
     bool isWaitFinished = false;
     int tutorialMessageCount = 0;
     bool endStarted = false;
+    bool resultRequested = false;
+    bool retiring = false;
+    bool continuePending = false;
+    bool tutorialSequenceRunning = false;
+    engine::Ref<engine::Component> tutorialCommentary;
     bool initialized = false;
     bool prepared = false;
     bool refused = false;

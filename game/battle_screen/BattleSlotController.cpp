@@ -42,6 +42,7 @@ void BattleSlotController::SetUpQuestBattle() {
     if (!battleChatPresenter)
         battleChatPresenter = engine::Ref<BattleChatPresenter>(
             GetNode()->GetRuntime().FindObjectOfType<BattleChatPresenter>());
+    if (BattleChatPresenter* chat = battleChatPresenter.Get()) chat->Initialize();
     BattleParty::Ids ids = BattleParty::CharacterIds();
     if (CurrentGameState() == GameState::TutorialStep4) ids[0] = kTutorialLentCharacterId;
     rows = NomalBattleRows;

@@ -12,6 +12,7 @@
 #include "game/client/FeatureFolders.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "tests/support/world/AccountHandlers.h"
+#include "tests/support/world/BattleHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
@@ -170,6 +171,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterShopHandlers(*this);
     RegisterQuestHandlers(*this);
     RegisterTutorialHandlers(*this);
+    RegisterBattleHandlers(*this);
     http_.Start();
 }
 

@@ -30,6 +30,7 @@
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/support/ClientHarness.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/BattleHandlers.h"
 
 namespace api_test {
 
@@ -107,6 +108,15 @@ protected:
     }
     // Starts CallRetryAPI with counting callbacks.
     std::shared_ptr<Outcome> Run(const std::shared_ptr<Tarvik::TarvikHttpClient>& c) {
+        const std::string api = c->ApiName();
+        // The pipeline's tests end battles they never started: the server is given the one
+        // StartBattle would leave (stage 101 unless a test started another).
+        if (api == "GetBattleResult" || api == "RetireBattle" || api == "ContinueBattle")
+            server.EditWorld([](engine::JsonDict& world) {
+                if (!world.Find(tarvik_test::kStartedBattleKey))
+                    world.Set(tarvik_test::kStartedBattleKey,
+                              engine::JsonDict{{"stageId", 101}, {"staminaCost", 0}});
+            });
         auto outcome = std::make_shared<Outcome>();
         auto success = [outcome](std::shared_ptr<Tarvik::ApiCallWait> wait) -> engine::Task {
             ++outcome->successes;

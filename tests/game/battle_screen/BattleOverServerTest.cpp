@@ -14,6 +14,7 @@
 #include "game/api/battle/StartBattleHttpClient.h"
 #include "game/battle/BattleSoldier.h"
 #include "game/battle_screen/BattleIconController.h"
+#include "game/battle_screen/BattlePopups.h"
 #include "game/battle_screen/BattlePresenter.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/data/local/LocalDeviceRepositories.h"
@@ -21,66 +22,13 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shell/presenter/BattleEntrance.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "tests/game/battle_screen/BattleOverServerFixture.h"
 #include "tests/game/shell/title/TitleFixture.h"
 
 namespace {
 
 using namespace Tarvik;
-
-class Starter : public Vornex::ComponentBase {
-    ENGINE_COMPONENT(Starter)
-};
-
-class BattleOverServer : public title_test::TitleFixture {
-protected:
-    // Home with the world's content downloaded (the battle masters among it), party 1 (two
-    // units and an artifact) chosen.
-    void SetUp() override {
-        LogInToHomeWithWorldContent();
-        if (HasFatalFailure()) return;
-        LocalUserRepository::SaveLastSelectPartyNumber(1);
-        engine::Node* node = engine::Node::Create("Starter");
-        engine::DontDestroyOnLoad(node);
-        starter = node->AddComponent<Starter>();
-        client->log.Clear();
-    }
-
-    // StartBattle on the server, the started battle saved, then the battle level opened.
-    // refusable: a battle the client cannot build may already be on its way back when the
-    // entrance ends (a slow machine), so the level need not stand.
-    void StartStage(std::int64_t stageId, bool autoFamiliar, bool refusable = false) {
-        const int party = LocalUserRepository::LastSelectPartyNumber();
-        auto call =
-            std::make_shared<StartBattleHttpClient>(stageId, party, std::vector<std::int64_t>{});
-        auto started = std::make_shared<bool>(false);
-        auto onSuccess = [started](std::shared_ptr<ApiCallWait>) -> engine::Task {
-            *started = true;
-            co_return;
-        };
-        engine::TaskHandle sent = starter->StartCoroutine(call->CallRetryAPI(onSuccess));
-        ASSERT_TRUE(client->RunUntil([&] { return sent.IsDone(); }, kPatientFrames));
-        ASSERT_TRUE(*started);
-        LocalBattleRepository::SaveStartBattleInfomation(stageId, party, autoFamiliar, false, false,
-                                                         false);
-        engine::TaskHandle open = starter->StartCoroutine(BattleEntrance::Open());
-        ASSERT_TRUE(client->RunUntil([&] { return open.IsDone(); }, kPatientFrames));
-        if (!refusable) {
-            ASSERT_EQ(client->CurrentScreen(), "Battle");
-        }
-        presenter = Vornex::LevelManager::ForefrontLevel()->FindPresenter<BattlePresenter>();
-        if (!refusable) {
-            ASSERT_NE(presenter, nullptr);
-        }
-    }
-    Vornex::BattleManager& Manager() { return *presenter->BattleManager(); }
-    std::string ActiveScene() {
-        engine::Scene* scene = client->Runtime().ActiveScene();
-        return scene ? scene->Name() : "";
-    }
-
-    Starter* starter = nullptr;
-    BattlePresenter* presenter = nullptr;
-};
+using battle_screen_test::BattleOverServer;
 
 TEST_F(BattleOverServer, AStartedStageIsFoughtByTheBotAndTapsUntilTheEnemyGateFalls) {
     if (HasFatalFailure()) return;
@@ -134,8 +82,9 @@ TEST_F(BattleOverServer, AStartedStageIsFoughtByTheBotAndTapsUntilTheEnemyGateFa
         MediatorBetweenBattleAndResult::Of(client->Runtime()).GetListOfDefeatedEnemyKey();
     EXPECT_NE(std::find(defeated.begin(), defeated.end(), 9001), defeated.end());
 
-    // The win sequence ends the level and the main scene comes back.
-    ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "Home"; }, 3000));
+    // The win sequence reports the battle and puts the result screen in its place.
+    ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "BattleResult"; }, 3000));
+    ASSERT_EQ(server->CallsOf("GetBattleResult").size(), 1u);
     EXPECT_TRUE(client->RunUntil([&] { return ActiveScene() == "TarvikMain"; }, 600));
     EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
 }
@@ -171,7 +120,17 @@ TEST_F(BattleOverServer, UnansweredWavesBreakThePlayerGateAtDoubleSpeed) {
     client->Tap(*presenter->buttonPause->GetNode());
     client->PlayInput();
     EXPECT_EQ(presenter->PauseLook(), "off");
+    // The defeat stops the clock and offers the continue; giving up leaves the battle.
+    ASSERT_TRUE(client->RunUntil(
+        [&] { return client->Runtime().FindObjectOfType<BattleContinuePopupPresenter>(); }, 3000));
+    EXPECT_FLOAT_EQ(Manager().GetTimeKeeper().TimeScale(), 0);
+    auto* pop = client->Runtime().FindObjectOfType<BattleContinuePopupPresenter>();
+    client->StepFrames(5);
+    client->Tap(*pop->noButton->GetNode());
+    client->PlayInput();
     ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "Home"; }, 3000));
+    ASSERT_EQ(server->CallsOf("RetireBattle").size(), 1u);
+    EXPECT_EQ(server->CallsOf("RetireBattle")[0].Data().Find("IsStaminaRecover")->AsBool(), false);
     EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
 }
 

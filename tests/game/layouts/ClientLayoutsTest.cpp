@@ -114,6 +114,15 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
           {"unit_grid_data_presenter/unit_grid_cell_view/row_cell_views_0/container/level_plate/"
            "level_text",
            {"50+99"}}}},
+        {"Layouts/BattleContinuePopup",
+         {{"window/notice_panel/notice_text",
+           {"幻金石を100個消費してコンティニューしますか？\n\n所持幻金石：9999999個\u3000\n "}}}},
+        {"Layouts/BattlePausePopup",
+         {{"window/quest_panel/quest_name_text", {"メインクエスト 第一章 旅立ち  小川のほとり"}}}},
+        {"Layouts/BattleResult",
+         {{"touch_trigger/exp_panel/acquired_exp_text", {"99999"}},
+          {"touch_trigger/challenge_panel/challenge_list/challenge_template/message_text",
+           {"門の体力を100%以上残してクリア", "59:59以内にクリア"}}}},
         {"Layouts/UnitFilter", {{"window/set_button/label_text", {"ON", "OFF"}}}},
     };
     for (const Case& c : cases) {

@@ -79,7 +79,8 @@ GameBattleScene::GameBattleScene(bool useRealSkills) {
     MasterSkillRepository::DeleteAll();
     MasterCharacterElementRepository::DeleteAll();
     LocalBattleRepository::Insert(Rows(R"([{"id":1,"stageId":1}])"));
-    LocalUserSettingReository::Insert(Rows(R"([{"id":1,"isEnabledBattleDamage":true}])"));
+    LocalUserSettingReository::Insert(
+        Rows(R"([{"id":1,"isEnabledBattleDamage":true,"isEnabledBattleTalk":true}])"));
 
     field = engine::Node::Create("BattleManager");
     manager = field->AddComponent<Vornex::BattleManager>();

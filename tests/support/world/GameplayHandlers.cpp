@@ -103,14 +103,6 @@ struct PlainApi {
 
 const std::vector<PlainApi>& PlainApis() {
     static const std::vector<PlainApi> apis = {
-        {"ContinueBattle", {"userBasicInfo", "userItem"}},
-        {"RetireBattle", {"userBasicInfo", "userItem"}},
-        {"GetBattleResult",
-         {"userBasicInfo", "userItem", "userStorage", "userChallenge", "userStage", "userScenario",
-          "userMission", "userCharacterAlbum", "userEnemyAlbum", "userMissionRecordCommon",
-          "userMissionRecordEnemy", "userMissionRecordCharacter",
-          "userMissionRecordCharacterCategory", "userMissionRecordQuest", "userPresentBox",
-          "userMissionRecordStage"}},
         {"StartMultiBattle", {"userBasicInfo"}},
         {"StrengthenFamiliar",
          {"userBasicInfo", "userCharacter", "userItemShop", "userMission", "userItem",

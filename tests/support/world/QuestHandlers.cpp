@@ -7,6 +7,7 @@
 
 #include "framework/ext/DateTime.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/BattleHandlers.h"
 #include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
@@ -79,6 +80,14 @@ Reply StartBattle(const Call& call, engine::JsonDict& world, const Vornex::DateT
         }
     for (auto* held : amulets) held->Set("quantity", Int(*held, "quantity") - 1);
     account.Set("stamina", stamina - cost);
+    // The battle's end is checked against what was started here.
+    bool experienceAmulet = false;
+    if (auto* items = data.Find("ItemId"); items && items->IsList())
+        for (const auto& item : *items->AsList())
+            experienceAmulet = experienceAmulet || (item.IsInteger() && item.AsInteger() == 10201);
+    world.Set(kStartedBattleKey, engine::JsonDict{{"stageId", stageId},
+                                                  {"staminaCost", cost},
+                                                  {"experienceAmulet", experienceAmulet}});
 
     if (!FindRow(Rows(world, "userStage"), "stageId", stageId)) {
         auto& stages = Rows(world, "userStage");

@@ -15,6 +15,7 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shop/BuyItemHttpClient.h"
 #include "tests/game/api/GameplayFixture.h"
+#include "tests/support/world/BattleHandlers.h"
 
 namespace api_test {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(BattleAndEvents, TheResultReportsTheStoryProgress) {
     server.EditWorld([](engine::JsonDict& world) {
         auto& stages = *world.At("tables").AsDict()->At("userStage").AsList();
         stages.emplace_back(engine::JsonDict{{"id", 52}, {"stageId", 100109}, {"isCleared", true}});
+        world.Set(tarvik_test::kStartedBattleKey, engine::JsonDict{{"stageId", 100109}});
     });
     Run(std::make_shared<Tarvik::GetBattleResultHttpClient>(std::int64_t{100109}, 1, 0, Longs{3001},
                                                             std::vector<std::int32_t>{3}));

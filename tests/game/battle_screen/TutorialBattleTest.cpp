@@ -1,0 +1,67 @@
+// The tutorial's first battle over the fake server: its opening sequence stops the clock
+// while the commentary stands and counts itself, an accepted tap starts the second sequence
+// once and only after the first, and the won battle moves the device's tutorial on.
+#include <gtest/gtest.h>
+
+#include "game/battle_screen/BattleIconController.h"
+#include "game/battle_screen/BattleSlotController.h"
+#include "game/data/local/LocalUserRepository.h"
+#include "tests/game/battle_screen/BattleOverServerFixture.h"
+
+namespace {
+
+using namespace Tarvik;
+using battle_screen_test::BattleOverServer;
+
+class TutorialBattle : public BattleOverServer {
+protected:
+    bool Tap(std::size_t icon) {
+        BattleIconController* unit = presenter->battleSlotController->Icon(icon);
+        if (!unit) return false;
+        presenter->BattlePresenterSpiritManager().Charge(1000);
+        return client->RunUntil(
+            [&] {
+                return unit->GetBattleIconState() == BattleIconState::Ready &&
+                       unit->SlotIconClicked();
+            },
+            600);
+    }
+};
+
+TEST_F(TutorialBattle, TheFirstBattlesSequencesRunOnceEachInTheirOrder) {
+    if (HasFatalFailure()) return;
+    // The server's account is in the tutorial's first battle; the start hands that over.
+    server->EditWorld([](engine::JsonDict& world) {
+        world.At("tables")
+            .AsDict()
+            ->At("userBasicInfo")
+            .AsList()
+            ->at(0)
+            .AsDict()
+            ->Set("gameState", static_cast<int>(GameState::TutorialStep2));
+    });
+    StartStage(101, false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(client->RunUntil([&] { return Manager().HasBattleStarted(); }, 3000));
+    EXPECT_FALSE(presenter->buttonPause->GetNode()->ActiveInHierarchy());
+    // The opening sequence: the clock stands while the commentary is read.
+    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialSequenceRunning(); }, 60));
+    EXPECT_EQ(presenter->TutorialMessageCount(), 0);
+    EXPECT_GE(presenter->GetSpiritValue(), 220);
+    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialMessageCount() == 1; }, 600));
+    EXPECT_FLOAT_EQ(Manager().GetTimeKeeper().TimeScale(), 1);
+
+    // The first accepted tap after it starts the second sequence, once.
+    ASSERT_TRUE(Tap(0));
+    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialMessageCount() == 2; }, 600));
+    ASSERT_TRUE(Tap(0));
+    client->StepFrames(200);
+    EXPECT_EQ(presenter->TutorialMessageCount(), 2);
+
+    // Won: the device's tutorial moves to its third step with the result.
+    presenter->EnemyBase()->Die();
+    ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "BattleResult"; }, 3000));
+    EXPECT_EQ(LocalUserRepository::GameStateInTutorial(), GameState::TutorialStep3);
+}
+
+}  // namespace
