@@ -14,6 +14,7 @@
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
+#include "tests/support/world/HomeHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
 
@@ -168,6 +169,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterGachaHandlers(*this);
     RegisterShopHandlers(*this);
     RegisterQuestHandlers(*this);
+    RegisterHomeHandlers(*this);
     http_.Start();
 }
 
