@@ -8,10 +8,8 @@ void MissionListPresenter::Bind() {
     if (bound_) return;
     SetFieldsFromSceneNodes();
     bound_ = true;
-    if (auto* original = missionListCellPresenter.Get()) {
-        original->Bind();
-        original->GetNode()->SetActive(false);
-    }
+    // The template stays unbound: a copy binds its own nodes, not the template's.
+    if (auto* original = missionListCellPresenter.Get()) original->GetNode()->SetActive(false);
 }
 
 MissionCellLists::CellList MissionListPresenter::ForDisplay(MissionCellLists::CellList list) {

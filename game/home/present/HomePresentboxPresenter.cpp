@@ -72,10 +72,8 @@ engine::Task HomePresentboxPresenter::ViewDidLoad() {
     if (!bound_) {
         SetFieldsFromSceneNodes();
         bound_ = true;
-        if (auto* cell = presentboxListCellView.Get()) {
-            cell->Bind();
-            cell->GetNode()->SetActive(false);
-        }
+        // The template stays unbound: a copy binds its own nodes, not the template's.
+        if (auto* cell = presentboxListCellView.Get()) cell->GetNode()->SetActive(false);
     }
     presentboxViewType = PresentboxViewType::List;
     HighlightTab();

@@ -48,10 +48,9 @@ void PlayNext(std::shared_ptr<Queue> queue) {
 
 void PresentboxFirstTimeSequence::PlaySingle(MasterCharacter character) {
     if (!character) return;
-    HookReveal(character, [character] {
-        StartScene(character, [] { Vornex::LevelManager::PopLevel(true); });
-    });
-    Vornex::LevelManager::PushLevel(LevelConfigFor(LevelState::HomePresentboxFirstTime), true);
+    // The same road as a receive-all of one: the reveal takes the box's place and a fresh box,
+    // its list read again, comes back at the end.
+    PlayAll({std::move(character)});
 }
 
 void PresentboxFirstTimeSequence::PlayAll(std::deque<MasterCharacter> characters) {

@@ -14,7 +14,7 @@ public:
     using MasterCharacter = std::shared_ptr<MasterCharacterEntity>;
     PresentboxFirstTimeSequence() = delete;
 
-    // A single receive: the reveal over the present box, its scene, then back to that box.
+    // A single receive: the reveal, its scene, then the present box again.
     static void PlaySingle(MasterCharacter character);
     // A receive-all: the reveals replace the box one after another; a fresh box at the end.
     static void PlayAll(std::deque<MasterCharacter> queue);
