@@ -4,6 +4,12 @@
 #include "game/home/HomePresenter.h"
 #include "game/home/NoticeListCellView.h"
 #include "game/home/NoticePresenter.h"
+#include "game/home/mission/HomeMissionPresenter.h"
+#include "game/home/mission/MissionListCellPresenter.h"
+#include "game/home/mission/MissionListPresenter.h"
+#include "game/home/present/HomePresentboxFirstTimePresenter.h"
+#include "game/home/present/HomePresentboxPresenter.h"
+#include "game/home/present/PresentboxListCellView.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(home) {
@@ -11,6 +17,13 @@ TARVIK_REGISTER_FEATURE(home) {
     registry.Component<HomeBannerPresenter>();
     registry.Component<HomeCharacterController>();
     registry.Component<NoticeListCellView>();
+    registry.Component<PresentboxListCellView>();
+    registry.Component<MissionListCellPresenter>();
+    registry.Component<MissionListPresenter>();
     registry.Screen<HomePresenter>(LevelState::Home, "ホーム");
     registry.Screen<NoticePresenter>(LevelState::Notice, "お知らせ");
+    registry.Screen<HomeMissionPresenter>(LevelState::HomeMission, "任務");
+    registry.Screen<HomePresentboxPresenter>(LevelState::HomePresentbox, "プレゼント");
+    registry.Screen<HomePresentboxFirstTimePresenter>(LevelState::HomePresentboxFirstTime,
+                                                      "プレゼント");
 }

@@ -15,6 +15,7 @@
 #include "tests/support/world/BattleHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
+#include "tests/support/world/HomeHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
 #include "tests/support/world/TutorialHandlers.h"
@@ -172,6 +173,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterQuestHandlers(*this);
     RegisterTutorialHandlers(*this);
     RegisterBattleHandlers(*this);
+    RegisterHomeHandlers(*this);
     http_.Start();
 }
 

@@ -19,7 +19,6 @@ using Reply = FakeGameServer::Reply;
 using Call = FakeGameServer::Call;
 
 constexpr int kCharacterNotExist = 23;
-constexpr int kNotFindPresent = 28;
 constexpr int kGemShort = 32;
 
 engine::JsonValue Copy(const engine::JsonValue& value) {
@@ -125,7 +124,6 @@ const std::vector<PlainApi>& PlainApis() {
         {"GetReceivedPresent", {"userPresentBox"}},
         {"GetMissionList", {"userMission"}},
         {"UpdateNormalMission", {"userBasicInfo"}},
-        {"ReceiveMissionReward", {"userPresentBox", "userMission", "userItem"}},
         {"ReceiveBeaconReward",
          {"userScenario", "userStorage", "userPresentBox", "userMission", "userReceiveBeaconReward",
           "userMissionRecordCommon", "userCharacterAlbum"}},
@@ -208,37 +206,6 @@ Reply StorageCall(const Call& call, engine::JsonDict& world, const std::vector<s
 
 // Draws the fixture characters in turn into storage, paid in gems.
 // Hands out the unreceived presents asked for (items by quantity); none of them is code 28.
-Reply ReceivePresent(const Call& call, engine::JsonDict& world) {
-    const auto ids = Ids(call.Data(), "PresentIds");
-    auto& presents = Rows(world, "userPresentBox");
-    auto& items = Rows(world, "userItem");
-    engine::JsonList received, notReceived, changedItems;
-    for (std::int64_t id : ids) {
-        auto it = std::find_if(presents.begin(), presents.end(), [&](const engine::JsonValue& r) {
-            return Int(*r.AsDict(), "id") == id;
-        });
-        if (it == presents.end() || (*it->AsDict()).At("isReceived").AsBool()) {
-            notReceived.emplace_back(id);
-            continue;
-        }
-        auto& present = *it->AsDict();
-        present.Set("isReceived", true);
-        received.push_back(Copy(*it));
-        for (auto& item : items) {
-            auto& row = *item.AsDict();
-            if (Int(row, "itemId") != Int(present, "relationId")) continue;
-            row.Set("quantity", Int(row, "quantity") + Int(present, "quantity"));
-            changedItems.push_back(Copy(item));
-        }
-    }
-    if (received.empty() && !ids.empty()) return Fail(kNotFindPresent);
-    engine::JsonDict result = Answer(world, {"userBasicInfo"});
-    result.Set("userItem", engine::JsonValue(std::move(changedItems)));
-    result.Set("userPresentBox", engine::JsonValue(std::move(received)));
-    result.Set("notReceivePresentList", engine::JsonValue(std::move(notReceived)));
-    return Ok(std::move(result));
-}
-
 }  // namespace
 
 void RegisterGameplayHandlers(FakeGameServer& server) {
@@ -250,7 +217,6 @@ void RegisterGameplayHandlers(FakeGameServer& server) {
     }
     server.Handle("GetNoticeList", NoticeList);
     server.Handle("ChangeParty", ChangeParty);
-    server.Handle("ReceivePresent", ReceivePresent);
     const std::pair<const char*, std::vector<std::string>> storageApis[] = {
         {"UseStorageCharacter",
          {"userCharacter", "userItemShop", "userBasicInfo", "userMission", "userCharacterGroup",

@@ -128,7 +128,7 @@ TEST_F(BattleAndEvents, PresentsReceivedFromTheWorldAndAGoneOneIsSilent) {
     ASSERT_TRUE(RunUntilDone());
     ASSERT_EQ(outcome->successes, 1);
     const auto& result = *outcome->last->Result()->Result();
-    EXPECT_EQ(engine::Json::Write(result.At("notReceivePresentList")), "[62]");
+    EXPECT_EQ(engine::Json::Write(result.At("notReceivePresentList")), R"([{"relationId":62}])");
     auto presents = Rows("userPresentBox");
     ASSERT_EQ(presents.size(), 1u);
     EXPECT_TRUE(presents[0].At("isReceived").AsBool());

@@ -430,7 +430,8 @@ TEST_F(SessionClients, GetUpdatedInfoSendsItsTimeAndAppliesOnlyThePresentBox) {
         Vornex::DateTime(2024, 5, 9, 8, 30, 15)));
     EXPECT_EQ(server.CallsOf("GetUpdatedInfo")[0].Data().At("ServerTime").AsString(),
               Tarvik::RequestEnvelope::WriteDateTime(Vornex::DateTime(2024, 5, 9, 8, 30, 15)));
-    EXPECT_EQ(Rows("userPresentBox").size(), 1u);
+    EXPECT_EQ(Rows("userPresentBox").size(),
+              server.World().At("tables").AsDict()->At("userPresentBox").AsList()->size());
     EXPECT_TRUE(Rows("userItem").empty());
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/home/MissionCellLists.h"
+#include "game/home/mission/MissionCellLists.h"
 
 #include <functional>
 #include <string>
@@ -330,18 +330,19 @@ TEST_F(MasterTablesII, ReceivableMissionsAndTheBadge) {
         *engine::Json::Parse(R"({"id":1,"stageId":9,"clearNum":4})").AsDict());
 
     // 1 received; 2 full on the client's count; 3 cleared by the server though not full;
-    // 4 waits for its stage; 5 has a zero target; 6 waits for mission 2; 7 full.
+    // 4 waits for its stage; 5 has a zero target, so is full; 6 waits for mission 2; 7 full.
     std::vector<std::int64_t> ids;
     auto receivable = MissionCellLists::GetReceivableMissionList();
     ASSERT_TRUE(receivable);
     for (auto& cell : *receivable) ids.push_back(cell.MasterMission()->Id());
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 7}));
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 5, 7}));
     EXPECT_TRUE(MissionCellLists::ExistReceivableMission());
 
     MissionListCellData zero(R::FindById(5));
     EXPECT_EQ(zero.GetCurrentMissionProgress(), 4);
-    EXPECT_EQ(zero.GetMissionFillAmount(), 0.0f);
-    EXPECT_FALSE(zero.IsReceivable());
+    EXPECT_EQ(zero.GetMissionProgressToString(), "0 / 0");
+    EXPECT_EQ(zero.GetMissionFillAmount(), 1.0f);
+    EXPECT_TRUE(zero.IsReceivable());
 
     MissionListCellData over(R::FindById(7));
     EXPECT_EQ(over.GetMissionProgressToString(), "1 / 1");

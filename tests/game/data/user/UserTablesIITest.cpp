@@ -27,7 +27,7 @@
 #include "game/data/user/UserReplyFrame.h"
 #include "game/data/user/UserReplyTables.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/home/PresentboxData.h"
+#include "game/home/present/PresentboxData.h"
 #include "tests/game/data/UserTablesFixture.h"
 
 namespace tables_test {

@@ -1,4 +1,4 @@
-#include "game/home/MissionCellLists.h"
+#include "game/home/mission/MissionCellLists.h"
 
 #include "game/data/master/MasterMissionRepository.h"
 #include "game/data/user/UserMissionRepository.h"

@@ -20,13 +20,22 @@ public:
     const std::shared_ptr<UserMissionEntity>& UserMission() const { return userMission_; }
     bool ExistUserMission() const { return userMission_ != nullptr; }
 
+    std::string GetMissionTitle() const;
+    std::string GetMissionDescriptin() const;
+    // "{0} × {1}": the reward's name and quantity.
+    std::string GetRewardName() const;
+    // The reward's icon resource: the item's or the character's; empty for other rewards.
+    std::string GetMissionIcon() const;
+    std::int32_t GetMissionPriority() const;
+    // Only normal missions can be exchanged for another.
+    bool IsShowChangeButton() const;
+
     // How far the player has come, counted from the player's tables by achievement type; a
     // missing row counts 0. Never capped.
     std::int32_t GetCurrentMissionProgress() const;
     // "{0} / {1}": the smaller of progress and target, then the target.
     std::string GetMissionProgressToString() const;
-    // Progress over target, computed on first use and then kept. A target of 0 or less gives
-    // 0: such a mission is never full on the client's count, only once the server clears it.
+    // Progress over target, computed on first use and then kept; a target of 0 or less is full.
     float GetMissionFillAmount();
     bool IsMaxFillAmount() { return GetMissionFillAmount() >= 1.0f; }
 

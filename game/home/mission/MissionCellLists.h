@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/home/MissionListCellData.h"
+#include "game/home/mission/MissionListCellData.h"
 #include "game/shell/enums/MissionCategoryType.h"
 
 namespace Tarvik {
