@@ -17,6 +17,7 @@ namespace tarvik_app::tour {
 namespace {
 
 constexpr int kStableFrames = 5;
+constexpr const char* kRetryTitle = "リトライ";
 
 std::string TextOf(const engine::Ref<engine::Text>& text) {
     return text ? text->GetText() : std::string();
@@ -87,6 +88,10 @@ std::string Describe(const Vornex::AlertDialog& dialog) {
     return "\"" + TextOf(dialog.titleText) + "\": \"" + TextOf(dialog.messageText) + "\"";
 }
 
+bool IsRetryDialog(const Vornex::AlertDialog& dialog) {
+    return TextOf(dialog.titleText) == kRetryTitle;
+}
+
 bool Settled(const std::string& screen, const TourContext& context) {
     auto* manager = Vornex::LevelManager::ExistingInstance();
     return manager && manager->IsStarted() && Vornex::LevelManager::CurrentStateName() == screen &&
@@ -126,11 +131,12 @@ TourMove TapButton(const std::string& what, std::function<engine::Button*()> but
             }};
 }
 
-TourMove Answer(const std::string& what, int buttonId, const std::string& expectedMessage) {
-    return {"answer " + what, [buttonId, expectedMessage](TourContext& context, std::string& why) {
+TourMove Answer(const std::string& what, int buttonId, const std::string& expectedTitle) {
+    return {"answer " + what, [buttonId, expectedTitle](TourContext& context, std::string& why) {
                 if (context.phase == 1)
                     return context.input->IsIdle() ? MoveResult::Done : MoveResult::Wait;
                 auto open = OpenDialogs();
+                std::erase_if(open, [](auto* d) { return IsRetryDialog(*d); });
                 if (open.empty() || !context.input->IsIdle()) {
                     context.frames = 0;
                     return MoveResult::Wait;
@@ -138,8 +144,8 @@ TourMove Answer(const std::string& what, int buttonId, const std::string& expect
                 // A dialog answered in the frame it opens may not listen yet.
                 if (++context.frames < kStableFrames) return MoveResult::Wait;
                 Vornex::AlertDialog* top = open.back();
-                if (!expectedMessage.empty() && TextOf(top->messageText) != expectedMessage) {
-                    why = "the dialog " + Describe(*top) + " stands where \"" + expectedMessage +
+                if (!expectedTitle.empty() && TextOf(top->titleText) != expectedTitle) {
+                    why = "the dialog " + Describe(*top) + " stands where \"" + expectedTitle +
                           "\" was expected";
                     return MoveResult::Fail;
                 }

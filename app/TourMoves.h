@@ -25,6 +25,8 @@ P* Front() {
 
 std::vector<Vornex::AlertDialog*> OpenDialogs();
 std::string Describe(const Vornex::AlertDialog& dialog);
+// The dialog a lost reply opens, whose one button sends the call again.
+bool IsRetryDialog(const Vornex::AlertDialog& dialog);
 // The screen stands: no transition or fade, input on, no dialog, no input queued.
 bool Settled(const std::string& screen, const TourContext& context);
 
@@ -35,8 +37,8 @@ TourMove Tap(const std::string& nodeName);
 // Taps the button the getter finds, once it is shown and input is on.
 TourMove TapButton(const std::string& what, std::function<engine::Button*()> button);
 // Answers the top dialog by the button of that id (0: its only button); a non-empty
-// expected message must match.
-TourMove Answer(const std::string& what, int buttonId, const std::string& expectedMessage = {});
+// expected title must match.
+TourMove Answer(const std::string& what, int buttonId, const std::string& expectedTitle = {});
 // Notes a value for the step's check.
 TourMove Note(const std::string& key, std::function<std::int64_t()> value);
 // Fails with the message the check returns, unless empty.

@@ -321,12 +321,34 @@ TourStep GemShop() {
             return MoveResult::Wait;
         },
         30000));
-    m.push_back(TapButton("the first pack", []() -> engine::Button* {
-        auto* shop = Front<Tarvik::CommonGemPresenter>();
-        if (!shop || shop->Cells().empty() || !shop->Cells().front()) return nullptr;
-        return shop->Cells().front()->button.Get();
-    }));
-    m.push_back(Answer("the purchase result", kOk));
+    // A pack's tap whose payload call fails ends quietly with the shop as it was: the player
+    // taps it again.
+    m.push_back(Until(
+        "buy the first pack",
+        [](TourContext& context, std::string& why) {
+            auto* shop = Front<Tarvik::CommonGemPresenter>();
+            engine::Button* pack = shop && !shop->Cells().empty() && shop->Cells().front()
+                                       ? shop->Cells().front()->button.Get()
+                                       : nullptr;
+            if (context.phase == 1) {
+                for (auto* d : OpenDialogs())
+                    if (!IsRetryDialog(*d)) return MoveResult::Done;
+                context.frames = Settled("CommonGem", context) ? context.frames + 1 : 0;
+                if (context.frames < 120) return MoveResult::Wait;
+                if (++context.counter > 2) {
+                    why = "the pack's tap came to nothing, three times";
+                    return MoveResult::Fail;
+                }
+                context.phase = 0;
+            }
+            if (!pack || !Settled("CommonGem", context)) return MoveResult::Wait;
+            context.input->Tap(*pack->GetNode());
+            context.phase = 1;
+            context.frames = 0;
+            return MoveResult::Wait;
+        },
+        30000));
+    m.push_back(Answer("the purchase result", kOk, Tarvik::PurchaseManager::kResultTitle));
     m.push_back(Check("the pack's paid gems", [](TourContext& context) {
         return UserItemRepository::PaidGemQuantity() > context.noted["paid"]
                    ? std::string()
@@ -363,8 +385,8 @@ TourStep ItemShop() {
                         return cell->buyButton.Get();
         return nullptr;
     }));
-    m.push_back(Answer("the purchase's question", kYes));
-    m.push_back(Answer("the purchase's completion", kOk));
+    m.push_back(Answer("the purchase's question", kYes, "購入確認"));
+    m.push_back(Answer("the purchase's completion", kOk, "購入完了"));
     m.push_back(Check("the offer's price paid", [](TourContext& context) {
         return UserItemRepository::TotalGem() < context.noted["gems"]
                    ? std::string()

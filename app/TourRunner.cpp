@@ -46,6 +46,7 @@ void TourRunner::Update() {
         Finish();
         return;
     }
+    if (AnswerRetry()) return;
     const TourStep& step = route_[step_];
     ++moveFrames_;
     if (!started_) {
@@ -90,6 +91,28 @@ void TourRunner::Update() {
                      " frames" + (why.empty() ? std::string() : " (" + why + ")"));
             break;
     }
+}
+
+// A lost reply's retry dialog is answered as a player would, whatever the step waits for.
+bool TourRunner::AnswerRetry() {
+    if (retryTapped_) {
+        if (!context_.input->IsIdle()) return true;
+        retryTapped_ = false;
+    }
+    Vornex::AlertDialog* retry = nullptr;
+    for (Vornex::AlertDialog* d : tour::OpenDialogs())
+        if (tour::IsRetryDialog(*d)) retry = d;
+    if (!retry) {
+        retryFrames_ = 0;
+        return false;
+    }
+    if (!context_.input->IsIdle() || ++retryFrames_ < 5 || retry->ButtonInfoList().empty())
+        return true;
+    context_.input->Tap(*retry->ButtonInfoList().front().Button->GetNode());
+    retryTapped_ = true;
+    retryFrames_ = 0;
+    ++retries_;
+    return true;
 }
 
 void TourRunner::Fail(const std::string& why) {

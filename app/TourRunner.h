@@ -33,6 +33,8 @@ public:
     const std::vector<std::string>& ScreensReached() const { return screens_; }
     const std::vector<std::string>& StepsPassed() const { return passed_; }
     const TourContext& Context() const { return context_; }
+    // Retry dialogs of lost replies answered on the way.
+    int RetriesAnswered() const { return retries_; }
 
 protected:
     void Update() override;
@@ -41,6 +43,7 @@ private:
     void Fail(const std::string& why);
     void Finish();
     void NoteScreen();
+    bool AnswerRetry();
 
     TourRoute route_;
     Hooks hooks_;
@@ -52,6 +55,9 @@ private:
     bool finished_ = false;
     std::string failure_;
     std::string lastScreen_;
+    bool retryTapped_ = false;
+    int retryFrames_ = 0;
+    int retries_ = 0;
     std::vector<std::string> screens_;
     std::vector<std::string> passed_;
 };

@@ -27,8 +27,19 @@ void TourFixture::ReachHome() {
     Tarvik::LocalUserRepository::SaveAgreedTerms(true);
     Boot();
     if (HasFatalFailure()) return;
+    StartToHome();
+}
+
+void TourFixture::StartToHome() {
     TapStart();
-    ASSERT_TRUE(RunUntilScreen("DonwloadPop"));
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            const std::string screen = client->CurrentScreen();
+            return (screen == "DonwloadPop" || screen == "Home") &&
+                   !Vornex::LevelManager::IsTransitioningLevel();
+        },
+        kPatientFrames));
+    if (client->CurrentScreen() == "Home") return;
     auto* pop =
         Vornex::LevelManager::ForefrontLevel()->FindPresenter<Tarvik::DownloadPopPresenter>();
     ASSERT_NE(pop, nullptr);

@@ -22,6 +22,8 @@ protected:
     // Content, server and device as a returning player's, then the title chain to Home,
     // where the tour's first step takes over (the arrival's dialogs are its own).
     void ReachHome();
+    // The title's start, and the download behind its pop-up when one is asked, to Home.
+    void StartToHome();
     // Plays the route; afterStep checks the player's tables against the server's after
     // each step. True when the runner passed.
     bool PlayTour(tarvik_app::TourRoute route, int maxFrames = 600000);

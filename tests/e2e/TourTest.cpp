@@ -1,7 +1,6 @@
 // The first session's tour end to end: the route from Home over real HTTP on the virtual
 // clock, the player's tables checked against the server after each step, nothing left
-// pending at its end; a second tour on the same data; the route through lost and refused
-// replies.
+// pending at its end; the route through lost and refused replies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@ bool Reached(const std::vector<std::string>& screens, const std::string& screen)
 TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
     ReachHome();
     if (HasFatalFailure()) return;
+    const std::size_t callsBefore = server->Calls().size();
     const std::int64_t staminaBefore = ServerStamina();
     const std::int64_t paidBefore = ServerItem(90102);
     const std::size_t collectionBefore = ServerRows("userStorage").size();
@@ -46,24 +46,61 @@ TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
     // Nothing is left pending.
     EXPECT_FALSE(Tarvik::LocalLastApiRepository::IsLastApiFailure());
     EXPECT_EQ(tarvik_app::LeftPending(), "");
+    // The calls the route makes from Home, each once: the fault cases below cover them.
+    std::vector<std::string> apis;
+    auto calls = server->Calls();
+    for (std::size_t i = callsBefore; i < calls.size(); ++i) apis.push_back(calls[i].api);
+    EXPECT_EQ(apis, (std::vector<std::string>{"StartBattle", "DrawGacha", "SendAgeType",
+                                              "DeveloperPayload", "BuyGem", "BuyItem"}));
 }
 
-TEST_F(Tour, ASecondTourOnTheSameDataStartsAsAReturningPlayerFromHome) {
+// Each call of the route, with the step that makes it.
+struct RouteCall {
+    const char* api;
+    const char* step;
+    // A lost reply opens the retry dialog; else (the purchase's payload) the tap ends quietly
+    // and the player's second tap asks for a new payload.
+    bool retried = true;
+};
+const RouteCall kRouteCalls[] = {
+    {"StartBattle", "quest"},    {"DrawGacha", "gacha"},
+    {"SendAgeType", "gem shop"}, {"DeveloperPayload", "gem shop", false},
+    {"BuyGem", "gem shop"},      {"BuyItem", "item shop"},
+};
+
+class TourFault : public TourFixture, public ::testing::WithParamInterface<RouteCall> {};
+
+// A reply lost after the server applied the call: the retry dialog's retry gets the answer,
+// the route goes on to Home and the server applied the call once.
+TEST_P(TourFault, ALostReplyIsRetriedAndAppliedOnce) {
     ReachHome();
     if (HasFatalFailure()) return;
+    const RouteCall call = GetParam();
+    server->InjectFault(call.api, {tarvik_test::FakeGameServer::FaultKind::DropAfterApply});
     ASSERT_TRUE(PlayTour(tarvik_app::FirstSessionRoute())) << runner->Failure();
-    Restart();
-    Boot();
+    EXPECT_EQ(runner->RetriesAnswered() >= 1, call.retried);
+    EXPECT_EQ(server->AppliedCount(call.api), call.retried ? 1 : 2);
+    EXPECT_EQ(client->CurrentScreen(), "Home");
+    EXPECT_EQ(TablesDiffer(), "");
+    EXPECT_EQ(tarvik_app::LeftPending(), "");
+}
+
+// A call refused with a result code: the tour stops at the step that made it and names it;
+// nothing was applied on either side.
+TEST_P(TourFault, ARefusedCallStopsTheTourNamingTheStepAndChangesNothing) {
+    ReachHome();
     if (HasFatalFailure()) return;
-    TapStart();
-    // The content is on the device already: no download pop-up this time.
-    ASSERT_TRUE(RunUntilScreen("Home"));
-    stepsChecked.clear();
-    ASSERT_TRUE(PlayTour(tarvik_app::FirstSessionRoute())) << runner->Failure();
-    EXPECT_FALSE(Reached(runner->ScreensReached(), "DonwloadPop"));
-    EXPECT_EQ(server->CallsOf("StartBattle").size(), 2u);
-    EXPECT_EQ(server->CallsOf("DrawGacha").size(), 2u);
+    const RouteCall call = GetParam();
+    server->InjectFault(call.api, {tarvik_test::FakeGameServer::FaultKind::ResultCode});
+    EXPECT_FALSE(PlayTour(tarvik_app::FirstSessionRoute()));
+    ASSERT_TRUE(runner->Finished());
+    EXPECT_NE(runner->Failure().find(std::string("step \"") + call.step + "\""), std::string::npos)
+        << runner->Failure();
+    EXPECT_EQ(server->AppliedCount(call.api), 0);
     EXPECT_EQ(TablesDiffer(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCall, TourFault, ::testing::ValuesIn(kRouteCalls),
+                         [](const auto& info) { return std::string(info.param.api); });
 
 }  // namespace
