@@ -28,6 +28,7 @@
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/shell/constants/AppConfig.h"
+#include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/title/TitlePresenter.h"
 #include "tests/support/FakeContentServer.h"
 #include "tests/support/FakeGameServer.h"
@@ -91,6 +92,7 @@ struct Run {
         Vornex::PathManager::Initialize();
         Tarvik::LocalUserRepository::SaveUUId(std::string("device-uuid-0001"));
         Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+        Tarvik::LocalUserRepository::SaveReadHelp(Tarvik::GameExplanationType::Home);
         input = std::make_unique<engine::ScriptedInput>(*runtime);
         runtime->LoadScene("TarvikBoot");
     }
@@ -162,7 +164,9 @@ void BM_TourFromHome(benchmark::State& state) {
         });
         auto run = std::make_unique<Run>(server.BaseUrl(), content.BaseUrl());
         if (!ReachHome(*run)) {
-            state.SkipWithError("Home was not reached");
+            const std::string where =
+                "Home was not reached; on \"" + Vornex::LevelManager::CurrentStateName() + "\"";
+            state.SkipWithError(where.c_str());
             break;
         }
         engine::Node* node = engine::Node::Create("Tour");
