@@ -430,10 +430,8 @@ void StockStoreStandIn() {
 }
 
 std::string LeftPending() {
-    if (Tarvik::LocalLastApiRepository::IsLastApiFailure()) {
-        auto last = Tarvik::LocalLastApiRepository::GetLastApi();
+    if (Tarvik::LocalLastApiRepository::IsLastApiFailure())
         return "the last call's record is still open";
-    }
     if (!engine::Runtime::Get().Service<engine::BillingService>().OpenTransactions().empty())
         return "a store purchase is still pending";
     if (!Vornex::LevelManager::GetActiveEventSystem()) return "input is off";
