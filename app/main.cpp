@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/RunWatcher.h"
+#include "app/TourApp.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
@@ -28,6 +29,7 @@ void PrintUsage() {
                  "                     [--until STATE] [--tap-through] [--device-uuid UUID]\n"
                  "                     [--window | --headless]\n"
                  "                     [--screenshot FILE.png] [--screenshot-every N DIR]\n"
+                 "                     [--tour [--tour-shots DIR]]\n"
                  "  --frames N  run N frames at the target frame rate, then quit (default: 60\n"
                  "              headless, until the window closes with a window; with --until\n"
                  "              3600, a healthy start-up's time and more)\n"
@@ -43,7 +45,11 @@ void PrintUsage() {
                  "  --window    draw to a window and play sound (default when a display is set)\n"
                  "  --headless  no window and no sound (default without a display)\n"
                  "  --screenshot FILE.png      write the last drawn frame when the client exits\n"
-                 "  --screenshot-every N DIR   write every Nth drawn frame into DIR\n";
+                 "  --screenshot-every N DIR   write every Nth drawn frame into DIR\n"
+                 "  --tour      play the first session's route from Home as a player would\n"
+                 "              (headless: on a virtual clock); exit 0 at its end, 1 naming\n"
+                 "              the step, screen and dialog where it stopped\n"
+                 "  --tour-shots DIR  with --tour, a picture of each screen reached\n";
 }
 
 // How the client draws: a window, SDL offscreen (screenshots without a display) or nothing.
@@ -52,7 +58,8 @@ struct BackEndChoice {
     std::string screenshot;
     int every = 0;
     std::string everyDirectory;
-    bool WantsPixels() const { return !screenshot.empty() || every > 0; }
+    std::string tourShots;
+    bool WantsPixels() const { return !screenshot.empty() || every > 0 || !tourShots.empty(); }
 };
 
 bool DisplayPresent() {
@@ -93,6 +100,7 @@ int main(int argc, char** argv) {
     std::string content;
     std::string deviceUuid;
     tarvik_app::RunGoal goal;
+    bool tour = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -128,6 +136,11 @@ int main(int argc, char** argv) {
             goal.until = argv[++i];
         } else if (arg == "--tap-through") {
             goal.tapThrough = true;
+        } else if (arg == "--tour") {
+            tour = true;
+            goal.tapThrough = true;
+        } else if (arg == "--tour-shots" && i + 1 < argc) {
+            backEnd.tourShots = argv[++i];
         } else if (arg == "--device-uuid" && i + 1 < argc) {
             deviceUuid = argv[++i];
         } else {
@@ -142,12 +155,14 @@ int main(int argc, char** argv) {
         std::filesystem::exists("assets/SoundConfig.json") ? "assets" : TARVIK_ASSETS_DIR,
         std::filesystem::exists("generated-assets/Kit/kit.json") ? "generated-assets"
                                                                  : TARVIK_GENERATED_ASSETS_DIR};
+    // A virtual clock's frames come as fast as they are made: loopback replies get real time.
+    if (tour) options.webRequestActivityWaitMs = 1;
     engine::Runtime runtime(options);
     Tarvik::SetUpClient(runtime);
     bool drawing = StartBackEnd(runtime, backEnd);
     if (frames == -2) {
         bool window = drawing && !engine::SdlBackend::For(runtime).Offscreen();
-        frames = goal.until ? 3600 : window ? -1 : 60;
+        frames = tour ? 2000000 : goal.until ? 3600 : window ? -1 : 60;
     }
     if (!server.empty()) Tarvik::ApiManager::OverrideBaseUrl(server);
     if (!content.empty()) Tarvik::AppConfig::SetContentUrl(content);
@@ -168,11 +183,18 @@ int main(int argc, char** argv) {
     watcher->Configure(goal, &input);
     runtime.LoadScene(Vornex::ExEnum::NameOf(Tarvik::SceneEnum::TarvikBoot));
 
-    std::int64_t ran = runtime.Run(frames);
+    tarvik_app::TourRunner* tourRunner = nullptr;
+    if (tour) tourRunner = tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots);
+    std::int64_t ran = 0;
+    if (tour && !(drawing && !engine::SdlBackend::For(runtime).Offscreen()))
+        ran = tarvik_app::RunOnVirtualClock(runtime, frames);
+    else
+        ran = runtime.Run(frames);
     std::cout << "tarvik_client: ran " << ran << " frames\n";
     if (!backEnd.screenshot.empty() &&
         !engine::SdlBackend::For(runtime).TakeScreenshot(backEnd.screenshot))
         return 1;
+    if (tourRunner) return tarvik_app::ReportTour(*tourRunner, watcher->Describe());
     if (goal.until && !watcher->Reached()) {
         std::cerr << "tarvik_client: " << *goal.until << " not reached in " << ran << " frames; "
                   << watcher->Describe() << '\n';

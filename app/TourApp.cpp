@@ -1,0 +1,56 @@
+#include "app/TourApp.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/TourRoute.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace tarvik_app {
+
+TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::ScriptedInput& input,
+                      const std::string& shotsDirectory) {
+    std::cout << "tour: from a device past the tutorial, as a returning player" << std::endl;
+    TourRunner::Hooks hooks;
+    hooks.quitAtEnd = true;
+    if (!shotsDirectory.empty()) {
+        std::filesystem::create_directories(shotsDirectory);
+        engine::Runtime* owner = &runtime;
+        hooks.onScreen = [owner, shotsDirectory](const std::string& screen) {
+            const std::string path = shotsDirectory + "/" + screen + ".png";
+            if (!engine::SdlBackend::For(*owner).TakeScreenshot(path))
+                std::cerr << "tour: no picture of " << screen << '\n';
+        };
+    }
+    auto* runner = node.AddComponent<TourRunner>();
+    runner->Configure(FirstSessionRoute(), &input, std::move(hooks));
+    return runner;
+}
+
+std::int64_t RunOnVirtualClock(engine::Runtime& runtime, std::int64_t maxFrames) {
+    const int rate =
+        runtime.GetClock().targetFrameRate > 0 ? runtime.GetClock().targetFrameRate : 60;
+    const float dt = 1.0f / static_cast<float>(rate);
+    std::int64_t frames = 0;
+    while (!runtime.App().quitRequested && (maxFrames < 0 || frames < maxFrames)) {
+        runtime.Step(frames == 0 ? 0.0f : dt);
+        ++frames;
+    }
+    return frames;
+}
+
+int ReportTour(const TourRunner& runner, const std::string& lastSeen) {
+    if (runner.Passed()) {
+        std::cout << "tour: passed " << runner.StepsPassed().size() << " steps over "
+                  << runner.ScreensReached().size() << " screens" << std::endl;
+        return 0;
+    }
+    if (!runner.Finished()) {
+        std::cerr << "tarvik_client: the tour did not end in its frames; " << lastSeen << '\n';
+        return 1;
+    }
+    std::cerr << "tarvik_client: tour " << runner.Failure() << '\n';
+    return 1;
+}
+
+}  // namespace tarvik_app

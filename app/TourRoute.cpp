@@ -1,0 +1,441 @@
+#include "app/TourRoute.h"
+
+#include "app/TourMoves.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/store/BillingService.h"
+#include "framework/battle/BattleManager.h"
+#include "framework/purchase/Purchaser.h"
+#include "game/battle/BattleSoldier.h"
+#include "game/battle_screen/BattleIconController.h"
+#include "game/battle_screen/BattlePresenter.h"
+#include "game/battle_screen/BattleSlotController.h"
+#include "game/data/local/LocalLastApiRepository.h"
+#include "game/data/master/MasterGemShopRepository.h"
+#include "game/data/master/MasterStageEntity.h"
+#include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserCharacterRepository.h"
+#include "game/data/user/UserItemRepository.h"
+#include "game/gacha/GachaPageContentPresenter.h"
+#include "game/gacha/GachaPresenter.h"
+#include "game/gacha/GachaRarePresenter.h"
+#include "game/gacha/GachaResultTopPresenter.h"
+#include "game/home/HomePresenter.h"
+#include "game/quest/QuestChapterCellView.h"
+#include "game/quest/QuestChapterPresenter.h"
+#include "game/quest/QuestDetailItemButtonController.h"
+#include "game/quest/QuestDetailPresenter.h"
+#include "game/quest/QuestPresenter.h"
+#include "game/quest/QuestStageListCellView.h"
+#include "game/quest/QuestStagePresenter.h"
+#include "game/quest/QuestTopPresenter.h"
+#include "game/shell/common/CommonHeaderPresenter.h"
+#include "game/shell/common/CommonPresenter.h"
+#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shop/CommonAgeGroupPopupPresenter.h"
+#include "game/shop/CommonGemPresenter.h"
+#include "game/shop/GemProductCellView.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopItemCellPresenter.h"
+#include "game/shop/ShopItemListPresenter.h"
+#include "game/shop/ShopPresenter.h"
+
+namespace tarvik_app {
+
+namespace {
+
+using namespace tour;
+using Tarvik::UserItemRepository;
+
+constexpr int kYes = static_cast<int>(Vornex::AlertButtonType::Yes);
+constexpr int kOk = static_cast<int>(Vornex::AlertButtonType::Ok);
+constexpr std::int64_t kUnitTicket = 30201;
+
+std::int64_t Held(std::int64_t itemId) {
+    auto row = UserItemRepository::FindByItemType(itemId);
+    return row ? row->Quantity() : 0;
+}
+std::int64_t Stamina() {
+    auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+    return user ? user->Stamina() : -1;
+}
+std::int64_t Collection() {
+    return static_cast<std::int64_t>(Tarvik::UserStorageRepository::FindAll().size());
+}
+
+Tarvik::CommonPresenter* Common() {
+    Vornex::LevelData* level = Vornex::LevelManager::CommonLevel();
+    return level ? level->FindPresenter<Tarvik::CommonPresenter>() : nullptr;
+}
+Tarvik::CommonHeaderPresenter* Header() {
+    Tarvik::CommonPresenter* common = Common();
+    return common ? common->headerPresenter.Get() : nullptr;
+}
+TourMove Back() {
+    return TapButton("the header's back", [] {
+        Tarvik::CommonPresenter* common = Common();
+        return common ? common->backButton.Get() : nullptr;
+    });
+}
+
+// Home's arrival: the login bonus and the notices, each answered by its one button.
+TourStep Arrival() {
+    TourStep step{"arrival", "Home", {}};
+    step.moves.push_back(Until(
+        "settle on Home, answering the login bonus and notices",
+        [](TourContext& context, std::string& why) {
+            auto* home = Front<Tarvik::HomePresenter>();
+            auto open = OpenDialogs();
+            if (context.phase == 1) {
+                if (!context.input->IsIdle()) return MoveResult::Wait;
+                context.phase = 0;
+                context.frames = 0;
+            }
+            if (home && home->ButtonsArmed() && open.empty() && context.input->IsIdle())
+                return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
+            if (open.empty()) return MoveResult::Wait;
+            Vornex::AlertDialog* top = open.back();
+            if (top->ButtonInfoList().size() != 1) {
+                why = "Home's arrival asks a question: " + Describe(*top);
+                return MoveResult::Fail;
+            }
+            if (++context.frames < 5) return MoveResult::Wait;
+            context.input->Tap(*top->ButtonInfoList()[0].Button->GetNode());
+            context.noted["notices"]++;
+            context.phase = 1;
+            return MoveResult::Wait;
+        },
+        60000));
+    step.moves.push_back(Check("the store stand-in's shelves", [](TourContext&) {
+        StockStoreStandIn();
+        return std::string();
+    }));
+    return step;
+}
+
+// Quest -> the first chapter -> its first stage -> start with the party.
+TourStep QuestStart() {
+    TourStep step{"quest", "Home", {}};
+    auto& m = step.moves;
+    m.push_back(Note("stamina", Stamina));
+    m.push_back(TapButton("questButton", [] {
+        auto* home = Front<Tarvik::HomePresenter>();
+        return home ? home->questButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("Quest"));
+    m.push_back(TapButton("storyButton", [] {
+        auto* quest = Front<Tarvik::QuestPresenter>();
+        return quest && quest->topPresenter ? quest->topPresenter->storyButton.Get() : nullptr;
+    }));
+    m.push_back(TapButton("the first chapter", []() -> engine::Button* {
+        auto* quest = Front<Tarvik::QuestPresenter>();
+        if (!quest || quest->State() != Tarvik::QuestViewStateType::Chapter) return nullptr;
+        auto cells = quest->chapterPresenter->Cells();
+        return cells.empty() ? nullptr : cells.front()->chapterButton.Get();
+    }));
+    m.push_back(TapButton("the chapter's first stage", []() -> engine::Button* {
+        auto* quest = Front<Tarvik::QuestPresenter>();
+        if (!quest || quest->State() != Tarvik::QuestViewStateType::Stage) return nullptr;
+        Tarvik::QuestStageListCellView* first = nullptr;
+        for (auto* cell : quest->stagePresenter->Cells())
+            if (!first || cell->MasterStage()->Id() < first->MasterStage()->Id()) first = cell;
+        return first ? first->stageButton.Get() : nullptr;
+    }));
+    m.push_back(TapButton("the auto-summon amulet", []() -> engine::Button* {
+        auto* quest = Front<Tarvik::QuestPresenter>();
+        if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;
+        auto* amulet = quest->detailPresenter->amuletAutoFamiliarButtonPresenter.Get();
+        return amulet ? amulet->button.Get() : nullptr;
+    }));
+    m.push_back(Check("the amulet is chosen", [](TourContext&) {
+        auto* quest = Front<Tarvik::QuestPresenter>();
+        auto* amulet =
+            quest ? quest->detailPresenter->amuletAutoFamiliarButtonPresenter.Get() : nullptr;
+        return amulet && amulet->IsActive() ? std::string()
+                                            : "the auto-summon amulet did not turn on";
+    }));
+    m.push_back(TapButton("battleStartButton", []() -> engine::Button* {
+        auto* quest = Front<Tarvik::QuestPresenter>();
+        if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;
+        return quest->detailPresenter->battleStartButton.Get();
+    }));
+    m.push_back(OnScreen("Battle"));
+    m.push_back(Check("the stage's stamina was paid", [](TourContext& context) {
+        return Stamina() < context.noted["stamina"]
+                   ? std::string()
+                   : "stamina " + std::to_string(Stamina()) + " after the start, " +
+                         std::to_string(context.noted["stamina"]) + " before";
+    }));
+    return step;
+}
+
+// The battle on auto, a unit summoned by tap whenever one is ready, to the win.
+TourStep Battle() {
+    TourStep step{"battle", "Battle", {}};
+    auto& m = step.moves;
+    m.push_back(Until(
+        "the battle's start",
+        [](TourContext&, std::string&) {
+            auto* battle = Front<Tarvik::BattlePresenter>();
+            return battle && battle->BattleManager() && battle->BattleManager()->HasBattleStarted()
+                       ? MoveResult::Done
+                       : MoveResult::Wait;
+        },
+        6000));
+    // The amulet turns auto on at the start; else its button does.
+    m.push_back(Until(
+        "auto on",
+        [](TourContext& context, std::string& why) {
+            auto* battle = Front<Tarvik::BattlePresenter>();
+            Tarvik::BattleSlotController* bar =
+                battle ? battle->battleSlotController.Get() : nullptr;
+            if (bar && bar->IsBotOn()) return MoveResult::Done;
+            engine::Button* button = battle ? battle->buttonAuto.Get() : nullptr;
+            if (!button || !button->GetNode()->ActiveInHierarchy()) {
+                why = "the auto button is not shown";
+                return MoveResult::Wait;
+            }
+            if (context.phase == 0 && context.input->IsIdle()) {
+                context.input->Tap(*button->GetNode());
+                context.phase = 1;
+            }
+            return MoveResult::Wait;
+        },
+        600));
+    m.push_back(Until(
+        "the win, summoning by tap",
+        [](TourContext& context, std::string& why) {
+            auto* battle = Front<Tarvik::BattlePresenter>();
+            if (!battle) {
+                why = "the battle left before it was won";
+                return MoveResult::Fail;
+            }
+            if (battle->HasEnded()) {
+                if (context.counter == 0) {
+                    why = "no unit was summoned by tap";
+                    return MoveResult::Fail;
+                }
+                if (battle->EnemyBase() && battle->EnemyBase()->Hp() > 0) {
+                    why = "the battle was lost";
+                    return MoveResult::Fail;
+                }
+                return MoveResult::Done;
+            }
+            Tarvik::BattleSlotController* bar = battle->battleSlotController.Get();
+            if (!bar || !context.input->IsIdle()) return MoveResult::Wait;
+            if (context.phase == 0 && !bar->IsBotOn()) {
+                why = "auto did not turn on";
+                return MoveResult::Fail;
+            }
+            context.phase = 1;
+            for (std::size_t i = 0; i < 2; ++i)
+                if (Tarvik::BattleIconController* unit = bar->Icon(i);
+                    unit && unit->GetBattleIconState() == Tarvik::BattleIconState::Ready) {
+                    context.input->Tap(*unit->GetNode());
+                    ++context.counter;
+                    break;
+                }
+            return MoveResult::Wait;
+        },
+        60 * 60 * 5));
+    // The result screen and its Next wait for the battle result screen (BattleResult); the
+    // win goes back to the quest until it lands.
+    m.push_back(OnScreen("Quest"));
+    m.push_back(TapButton("the header's homeButton", [] {
+        auto* header = Header();
+        return header ? header->homeButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+// Gacha: one draw, its result, back to Home. The draw's performance waits for its screen.
+TourStep GachaDraw() {
+    TourStep step{"gacha", "Home", {}};
+    auto& m = step.moves;
+    m.push_back(Note("tickets", [] { return Held(kUnitTicket); }));
+    m.push_back(Note("collection", Collection));
+    m.push_back(TapButton("gachaButton", [] {
+        auto* home = Front<Tarvik::HomePresenter>();
+        return home ? home->gachaButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("Gacha"));
+    m.push_back(TapButton("gachaOnceButton", []() -> engine::Button* {
+        auto* lobby = Front<Tarvik::GachaPresenter>();
+        if (!lobby || !lobby->gachaPageContentPresenter) return nullptr;
+        auto* rare = lobby->gachaPageContentPresenter->gachaRarePresenter.Get();
+        return rare ? rare->gachaOnceButton.Get() : nullptr;
+    }));
+    m.push_back(Answer("the draw's question", kYes));
+    m.push_back(OnScreen("GachaResultTop"));
+    m.push_back(Check("one ticket spent, one unit more", [](TourContext& context) {
+        std::string why = Expect("tickets", context.noted["tickets"] - 1, Held(kUnitTicket));
+        if (why.empty()) why = Expect("collection", context.noted["collection"] + 1, Collection());
+        return why;
+    }));
+    m.push_back(TapButton("the result's backButton", [] {
+        auto* result = Front<Tarvik::GachaResultTopPresenter>();
+        return result ? result->backButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("Gacha"));
+    m.push_back(Back());
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+// The gem shop from the header's gem button: the age asked once, one pack bought.
+TourStep GemShop() {
+    TourStep step{"gem shop", "Home", {}};
+    auto& m = step.moves;
+    m.push_back(Note("paid", [] { return UserItemRepository::PaidGemQuantity(); }));
+    m.push_back(TapButton("currencyAddButton", [] {
+        auto* header = Header();
+        return header ? header->currencyAddButton.Get() : nullptr;
+    }));
+    m.push_back(Until(
+        "the gem shop, telling the age when asked",
+        [](TourContext& context, std::string&) {
+            if (Settled("CommonGem", context) && Front<Tarvik::CommonGemPresenter>())
+                return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
+            context.frames = 0;
+            if (!context.input->IsIdle()) return MoveResult::Wait;
+            auto open = OpenDialogs();
+            if (!open.empty()) {
+                // The age's confirmation: Yes.
+                if (++context.counter < 5) return MoveResult::Wait;
+                for (const auto& info : open.back()->ButtonInfoList())
+                    if (info.Id == kYes && info.Button) {
+                        context.input->Tap(*info.Button->GetNode());
+                        context.counter = 0;
+                    }
+                return MoveResult::Wait;
+            }
+            context.counter = 0;
+            for (auto* pop : engine::FindObjectsOfType<Tarvik::CommonAgeGroupPopupPresenter>())
+                if (context.phase == 0 && pop->ageGroupButton3 &&
+                    pop->ageGroupButton3->GetNode()->ActiveInHierarchy() &&
+                    Vornex::LevelManager::GetActiveEventSystem() &&
+                    !Vornex::LevelManager::IsTransitioningLevel()) {
+                    context.input->Wait(10).Tap(*pop->ageGroupButton3->GetNode());
+                    context.phase = 1;
+                }
+            return MoveResult::Wait;
+        },
+        30000));
+    // A pack's tap whose payload call fails ends quietly with the shop as it was: the player
+    // taps it again.
+    m.push_back(Until(
+        "buy the first pack",
+        [](TourContext& context, std::string& why) {
+            auto* shop = Front<Tarvik::CommonGemPresenter>();
+            engine::Button* pack = shop && !shop->Cells().empty() && shop->Cells().front()
+                                       ? shop->Cells().front()->button.Get()
+                                       : nullptr;
+            if (context.phase == 1) {
+                for (auto* d : OpenDialogs())
+                    if (!IsRetryDialog(*d)) return MoveResult::Done;
+                context.frames = Settled("CommonGem", context) ? context.frames + 1 : 0;
+                if (context.frames < 120) return MoveResult::Wait;
+                if (++context.counter > 2) {
+                    why = "the pack's tap came to nothing, three times";
+                    return MoveResult::Fail;
+                }
+                context.phase = 0;
+            }
+            if (!pack || !Settled("CommonGem", context)) return MoveResult::Wait;
+            context.input->Tap(*pack->GetNode());
+            context.phase = 1;
+            context.frames = 0;
+            return MoveResult::Wait;
+        },
+        30000));
+    m.push_back(Answer("the purchase result", kOk, Tarvik::PurchaseManager::kResultTitle));
+    m.push_back(Check("the pack's paid gems", [](TourContext& context) {
+        return UserItemRepository::PaidGemQuantity() > context.noted["paid"]
+                   ? std::string()
+                   : "paid gems " + std::to_string(UserItemRepository::PaidGemQuantity()) +
+                         " after the purchase, " + std::to_string(context.noted["paid"]) +
+                         " before";
+    }));
+    m.push_back(TapButton("closeButton", [] {
+        auto* shop = Front<Tarvik::CommonGemPresenter>();
+        return shop ? shop->closeButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+// The item shop: one offer bought with gems. Home has no shop button; a home banner of the
+// shop opens it, as this does.
+TourStep ItemShop() {
+    TourStep step{"item shop", "Home", {}};
+    auto& m = step.moves;
+    m.push_back(Note("gems", [] { return UserItemRepository::TotalGem(); }));
+    m.push_back(Check("open the shop", [](TourContext&) {
+        Vornex::LevelManager::PushLevel(Tarvik::LevelConfigFor(Tarvik::LevelState::Shop), true);
+        return std::string();
+    }));
+    m.push_back(OnScreen("Shop"));
+    m.push_back(TapButton("the first offer's buyButton", []() -> engine::Button* {
+        auto* shop = Front<Tarvik::ShopPresenter>();
+        if (!shop) return nullptr;
+        for (auto category : {Tarvik::ShopCategoryType::Default, Tarvik::ShopCategoryType::Limited})
+            if (auto* list = shop->ListOf(category))
+                for (const auto& cell : list->Cells())
+                    if (cell && cell->GetNode()->ActiveInHierarchy() && cell->buyButton)
+                        return cell->buyButton.Get();
+        return nullptr;
+    }));
+    m.push_back(Answer("the purchase's question", kYes, "購入確認"));
+    m.push_back(Answer("the purchase's completion", kOk, "購入完了"));
+    m.push_back(Check("the offer's price paid", [](TourContext& context) {
+        return UserItemRepository::TotalGem() < context.noted["gems"]
+                   ? std::string()
+                   : "gems " + std::to_string(UserItemRepository::TotalGem()) +
+                         " after the purchase, " + std::to_string(context.noted["gems"]) +
+                         " before";
+    }));
+    m.push_back(TapButton("the header's homeButton", [] {
+        auto* header = Header();
+        return header ? header->homeButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+}  // namespace
+
+TourRoute FirstSessionRoute() {
+    TourRoute route;
+    // The tutorial waits for its screens (TutorialBase): the tour starts as a returning player.
+    route.push_back(Arrival());
+    route.push_back(QuestStart());
+    route.push_back(Battle());
+    // The second stage, lost or retired, waits for the battle result screen (BattleResult).
+    // The party editor waits for its screen (UnitPartyEdit).
+    // Strengthening waits for its screen (UnitStrengthen).
+    route.push_back(GachaDraw());
+    route.push_back(GemShop());
+    route.push_back(ItemShop());
+    // Presents wait for the present box (HomePresentbox); missions for theirs (Mission).
+    return route;
+}
+
+void StockStoreStandIn() {
+    std::vector<engine::CatalogItem> catalog;
+    for (const auto& row : Tarvik::MasterGemShopRepository::FindAll())
+        if (row && row->ProductId())
+            catalog.push_back({*row->ProductId(), row->Name().value_or(*row->ProductId()), "",
+                               static_cast<double>(row->Price())});
+    engine::Runtime::Get().Service<engine::BillingService>().SetCatalog(std::move(catalog));
+}
+
+std::string LeftPending() {
+    if (Tarvik::LocalLastApiRepository::IsLastApiFailure())
+        return "the last call's record is still open";
+    if (!engine::Runtime::Get().Service<engine::BillingService>().OpenTransactions().empty())
+        return "a store purchase is still pending";
+    if (!Vornex::LevelManager::GetActiveEventSystem()) return "input is off";
+    return {};
+}
+
+}  // namespace tarvik_app

@@ -1,0 +1,127 @@
+#include "tests/e2e/TourFixture.h"
+
+#include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserCharacterRepository.h"
+#include "game/data/user/UserItemRepository.h"
+#include "game/data/user/UserStageRepository.h"
+
+namespace tour_test {
+
+void TourFixture::ReachHome() {
+    content = std::make_unique<tarvik_test::FakeContentServer>();
+    for (auto& file :
+         tarvik_test::FakeContentServer::WorldContent(TARVIK_FAKE_WORLD, TARVIK_WORLD_MASTERS))
+        content->AddFile(std::move(file));
+    content->Start();
+    StartServer();
+    server->EditWorld([](engine::JsonDict& world) {
+        auto& items = *world.Find("tables")->AsDict()->Find("userItem")->AsList();
+        items.emplace_back(engine::JsonDict{{"id", 9001},
+                                            {"userId", 100001},
+                                            {"itemId", kAutoAmulet},
+                                            {"quantity", 5},
+                                            {"enable", true}});
+    });
+    Vornex::PathManager::Initialize();
+    Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
+    Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+    Boot();
+    if (HasFatalFailure()) return;
+    StartToHome();
+}
+
+void TourFixture::StartToHome() {
+    TapStart();
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            const std::string screen = client->CurrentScreen();
+            return (screen == "DonwloadPop" || screen == "Home") &&
+                   !Vornex::LevelManager::IsTransitioningLevel();
+        },
+        kPatientFrames));
+    if (client->CurrentScreen() == "Home") return;
+    auto* pop =
+        Vornex::LevelManager::ForefrontLevel()->FindPresenter<Tarvik::DownloadPopPresenter>();
+    ASSERT_NE(pop, nullptr);
+    Vornex::ExTrigger::OnForceClick(pop->allButton.Get());
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            auto* top = client->TopDialog();
+            return top &&
+                   tarvik_test::ClientHarness::MessageOf(*top) == "ダウンロードが完了しました";
+        },
+        kPatientFrames));
+    Vornex::ExTrigger::OnForceClick(client->TopDialog()->ButtonInfoList()[0].Button->Button());
+    ASSERT_TRUE(RunUntilScreen("Home"));
+}
+
+bool TourFixture::PlayTour(tarvik_app::TourRoute route, int maxFrames) {
+    engine::Node* node = engine::Node::Create("Tour");
+    engine::DontDestroyOnLoad(node);
+    runner = node->AddComponent<tarvik_app::TourRunner>();
+    tarvik_app::TourRunner::Hooks hooks;
+    hooks.afterStep = [this](const tarvik_app::TourStep& step) {
+        stepsChecked.push_back(step.name);
+        return TablesDiffer();
+    };
+    runner->Configure(std::move(route), &client->input, std::move(hooks));
+    client->RunUntil([&] { return runner->Finished(); }, maxFrames);
+    return runner->Passed();
+}
+
+engine::JsonList TourFixture::ServerRows(const char* table) const {
+    engine::JsonDict world = server->World();
+    auto* rows = world.Find("tables")->AsDict()->Find(table);
+    return rows && rows->IsList() ? *rows->AsList() : engine::JsonList{};
+}
+
+std::int64_t TourFixture::ServerItem(std::int64_t itemId) const {
+    for (auto& row : ServerRows("userItem"))
+        if (row.AsDict()->Find("itemId")->AsInteger() == itemId)
+            return row.AsDict()->Find("quantity")->AsInteger();
+    return 0;
+}
+
+bool TourFixture::ServerStageCleared(std::int64_t stageId) const {
+    for (auto& row : ServerRows("userStage"))
+        if (row.AsDict()->Find("stageId")->AsInteger() == stageId)
+            return row.AsDict()->Find("isCleared")->AsBool();
+    return false;
+}
+
+std::int64_t TourFixture::ServerStamina() const {
+    auto rows = ServerRows("userBasicInfo");
+    return rows.empty() ? -1 : rows.front().AsDict()->Find("stamina")->AsInteger();
+}
+
+std::string TourFixture::TablesDiffer() const {
+    auto differ = [](const std::string& what, std::int64_t client, std::int64_t server) {
+        return client == server ? std::string()
+                                : what + ": the client holds " + std::to_string(client) +
+                                      ", the server " + std::to_string(server);
+    };
+    auto held = [](std::int64_t itemId) {
+        auto row = Tarvik::UserItemRepository::FindByItemType(itemId);
+        return row ? row->Quantity() : 0;
+    };
+    std::vector<std::string> found;
+    for (std::int64_t item :
+         {std::int64_t{90101}, std::int64_t{90102}, std::int64_t{30201}, kAutoAmulet})
+        found.push_back(differ("item " + std::to_string(item), held(item), ServerItem(item)));
+    auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+    if (user) found.push_back(differ("stamina", user->Stamina(), ServerStamina()));
+    found.push_back(differ(
+        "collection", static_cast<std::int64_t>(Tarvik::UserStorageRepository::FindAll().size()),
+        static_cast<std::int64_t>(ServerRows("userStorage").size())));
+    for (auto& row : ServerRows("userStage")) {
+        const std::int64_t id = row.AsDict()->Find("stageId")->AsInteger();
+        auto stage = Tarvik::UserStageRepository::FindByStageId(id);
+        found.push_back(differ("stage " + std::to_string(id) + " cleared",
+                               stage && stage->IsCleared(), ServerStageCleared(id)));
+    }
+    for (const std::string& f : found)
+        if (!f.empty()) return f;
+    return {};
+}
+
+}  // namespace tour_test

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The tour as scripts/run plays it, over both fake servers: a first tour on a fresh data folder
+# with a picture of each screen, then a second tour on the same data, from Home.
+# Usage: tests/e2e/tour.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+export TARVIK_BUILD_DIR=$1
+work=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+rm -rf "$work"
+mkdir -p "$work"
+data=$work/data
+
+"$root/scripts/run" --headless --data "$data" --tour --tour-shots "$work/shots" \
+  | tee "$work/first.log"
+"$root/scripts/run" --headless --data "$data" --tour | tee "$work/second.log"
+
+for log in first second; do
+  for screen in Home Quest Battle Gacha GachaResultTop CommonGem Shop; do
+    grep -q "^screen: $screen\$" "$work/$log.log" ||
+      { echo "tour: the $log tour never showed $screen" >&2; exit 1; }
+  done
+  grep -q '^tour: passed ' "$work/$log.log" || { echo "tour: the $log tour did not pass" >&2; exit 1; }
+done
+# The second tour meets the content the first downloaded.
+if grep -q '^screen: Download$' "$work/second.log"; then
+  echo "tour: the second tour downloaded the content again" >&2
+  exit 1
+fi
+for screen in Home Quest Battle Gacha Shop; do
+  [[ -s $work/shots/$screen.png ]] || { echo "tour: no picture of $screen" >&2; exit 1; }
+done
