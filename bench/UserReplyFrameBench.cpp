@@ -9,56 +9,34 @@
 #include <memory>
 #include <optional>
 
+#include "bench/user_reply_tables/UserReplyBenchTables.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/rx/WorkerPool.h"
 #include "framework/data/CacheManager.h"
-#include "framework/data/EntityBase.h"
 #include "framework/data/PathManager.h"
-#include "game/data/TableColumns.h"
 #include "game/data/user/UserReplyFrame.h"
-#include "game/data/user/UserReplyTables.h"
-#include "game/data/user/UserRepositoryBase.h"
 
 namespace {
 
-constexpr int kTables = 35;
+using reply_bench::kTables;
 constexpr int kRows = 5000;
 
-#define BENCH_ROW_COLUMNS(KEY, COL, DATE)       \
-    KEY(std::int64_t, id, 0)                    \
-    COL(std::int64_t, userId, UserId)           \
-    COL(std::int64_t, masterId, MasterId)       \
-    COL(std::int32_t, level, Level)             \
-    COL(std::int32_t, count, Count)             \
-    COL(std::optional<std::string>, name, Name) \
-    DATE(updatedDate, UpdatedDate)              \
-    KEY(bool, enable, true)
-
-template <int N>
-class BenchEntity : public Vornex::EntityBase<BenchEntity<N>> {
-    TARVIK_ROW_COLUMNS(BenchEntity, BENCH_ROW_COLUMNS)
-
-public:
-    std::int64_t Id() const override { return id; }
-    bool Enable() const override { return enable; }
-};
-
-template <int N>
-class BenchRepository : public Tarvik::UserRepositoryBase<BenchEntity<N>, BenchRepository<N>> {};
-
-template <int... N>
-std::vector<std::unique_ptr<Tarvik::ReplyTable>> MakeTables(std::integer_sequence<int, N...>) {
-    std::vector<std::unique_ptr<Tarvik::ReplyTable>> tables;
-    (tables.push_back(std::make_unique<Tarvik::ReplyTableOf<BenchRepository<N>>>()), ...);
+reply_bench::Tables MakeTables() {
+    static_assert(reply_bench::kTables == 5 * reply_bench::kTablesPerPart);
+    reply_bench::Tables tables;
+    reply_bench::AddTablesPart0(tables);
+    reply_bench::AddTablesPart1(tables);
+    reply_bench::AddTablesPart2(tables);
+    reply_bench::AddTablesPart3(tables);
+    reply_bench::AddTablesPart4(tables);
     return tables;
 }
 
 struct Fixture {
     std::filesystem::path dir;
     std::unique_ptr<engine::Runtime> runtime;
-    std::vector<std::unique_ptr<Tarvik::ReplyTable>> tables =
-        MakeTables(std::make_integer_sequence<int, kTables>{});
+    reply_bench::Tables tables = MakeTables();
     std::vector<Tarvik::UserReplyFrame::KeyedTable> keyed;
     engine::JsonValue result;
 
