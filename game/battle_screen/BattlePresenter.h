@@ -23,7 +23,7 @@
 #include "game/shell/enums/VoiceCategoryType.h"
 #include "game/shell/presenter/IBattlePresenter.h"
 #include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/presenter/TutorialCommentary.h"
+#include "game/shell/presenter/TutorialCommentaryEntrance.h"
 
 namespace Tarvik {
 
@@ -40,7 +40,7 @@ class MasterStageEntity;
 
 class BattlePresenter : public TarvikPresenter,
                         public IBattlePresenter,
-                        public ITutorialBattleHost {
+                        public ITutorialCommentaryHost {
     ENGINE_COMPONENT(BattlePresenter)
 public:
     static constexpr bool kDeveloperBuild = AppConfig::AccessPoint != AccessPoint::product;
@@ -123,8 +123,10 @@ public:
     engine::Node* AssistObject() const { return assistObject.Get(); }
     int TutorialMessageCount() const { return tutorialMessageCount; }
     void SetTutorialMessageCount(int count) { tutorialMessageCount = count; }
-    bool IsWaitFinished() const override { return isWaitFinished; }
+    bool IsWaitFinished() const { return isWaitFinished; }
     void SetIsWaitFinished(bool finished) override { isWaitFinished = finished; }
+    // The commentary pushed over the battle introduces itself here.
+    void SetTutorialScenario(ITutorialCommentary* commentary) override;
     // Back from the pause pop: the chosen speed again, the pause look off.
     void BattleRestart();
     // True from a gate's death on; the pause and the resume pause do nothing then.

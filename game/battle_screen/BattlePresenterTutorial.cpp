@@ -27,14 +27,6 @@ engine::Node* FindSpot(engine::Node& root, const char* name) {
     return nullptr;
 }
 
-ITutorialCommentary* CommentaryIn(Vornex::LevelData& level) {
-    if (engine::Node* view = level.View())
-        for (engine::Node* node : view->Descendants(true))
-            for (engine::Component* c : node->Components())
-                if (auto* commentary = dynamic_cast<ITutorialCommentary*>(c)) return commentary;
-    return nullptr;
-}
-
 }  // namespace
 
 void BattlePresenter::StartTutorialSequence(
@@ -59,26 +51,21 @@ ITutorialCommentary* CommentaryOf(engine::Ref<engine::Component>& held) {
 }
 }  // namespace
 
+void BattlePresenter::SetTutorialScenario(ITutorialCommentary* commentary) {
+    tutorialCommentary =
+        engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(commentary));
+}
+
 engine::Task BattlePresenter::OpenCommentary(engine::Ref<BattlePresenter> self, int phase) {
     self->SetTimeScale(0);
     self->isWaitFinished = false;
-    auto config = LevelConfigFor(LevelState::TutorialCommentary);
-    if (!config) {
+    if (!LevelConfigFor(LevelState::TutorialCommentary)) {
         // Without the commentary there is nothing to read: each phase counts as read.
         self->isWaitFinished = true;
         co_return;
     }
-    engine::Ref<BattlePresenter> host = self;
-    auto& manager = Vornex::LevelManager::OnViewDidLoad([host, phase](Vornex::LevelData& level) {
-        if (BattlePresenter* p = host.Get())
-            if (ITutorialCommentary* commentary = CommentaryIn(level)) {
-                p->tutorialCommentary =
-                    engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(commentary));
-                commentary->Initialize(phase, *p);
-            }
-        return engine::Task();
-    });
-    co_await Vornex::LevelManagerExtentions::WithPushSubLevelAsCoroutine(manager, config, false);
+    engine::Task shown = TutorialCommentaryEntrance::Push(phase, self.Get());
+    co_await std::move(shown);
     if (!self) co_return;
     if (!self->tutorialCommentary) self->isWaitFinished = true;
     auto read = [self] { return !self || self->isWaitFinished; };
@@ -114,9 +101,11 @@ void BattlePresenter::Arrow(bool enable, const char* spot, bool halfTurn) {
     if (!commentary) return;
     commentary->SetArrowEnable(enable);
     if (spot) commentary->SetArrowParent(FindSpot(*GetNode(), spot));
-    if (spot)
-        commentary->SetArrowRotation(halfTurn ? engine::Quaternion{0, 0, -1, 0}
-                                              : engine::Quaternion::Identity());
+    if (spot) {
+        const engine::Quaternion turn =
+            halfTurn ? engine::Quaternion{0, 0, -1, 0} : engine::Quaternion::Identity();
+        commentary->SetArrowRotation(turn.x, turn.y, turn.z, turn.w);
+    }
 }
 
 engine::Task BattlePresenter::TutorialStep2_1Task(engine::Ref<BattlePresenter> self) {

@@ -19,7 +19,7 @@
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/shell/presenter/QuestViewCallbackManager.h"
-#include "game/shell/presenter/TutorialCommentary.h"
+#include "game/shell/presenter/TutorialBaseEntrance.h"
 #include "game/shell/validation/Validation.h"
 
 namespace Tarvik {

@@ -49,6 +49,16 @@ protected:
                     std::vector<std::int64_t> amulets = {}) {
         const int party = LocalUserRepository::LastSelectPartyNumber();
         const bool experience = std::find(amulets.begin(), amulets.end(), 10201) != amulets.end();
+        // The player holds one of each amulet taken: the server spends it.
+        server->EditWorld([&](engine::JsonDict& world) {
+            auto& items = *world.At("tables").AsDict()->At("userItem").AsList();
+            for (std::int64_t amulet : amulets)
+                items.emplace_back(engine::JsonDict{{"id", 9000 + amulet},
+                                                    {"userId", 100001},
+                                                    {"itemId", amulet},
+                                                    {"quantity", 1},
+                                                    {"enable", true}});
+        });
         auto call = std::make_shared<StartBattleHttpClient>(stageId, party, amulets);
         auto started = std::make_shared<bool>(false);
         auto onSuccess = [started](std::shared_ptr<ApiCallWait>) -> engine::Task {

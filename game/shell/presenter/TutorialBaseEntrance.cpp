@@ -1,4 +1,4 @@
-#include "game/shell/presenter/TutorialCommentary.h"
+#include "game/shell/presenter/TutorialBaseEntrance.h"
 
 #include <atomic>
 
