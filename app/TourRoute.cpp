@@ -9,6 +9,7 @@
 #include "game/battle_screen/BattleIconController.h"
 #include "game/battle_screen/BattlePresenter.h"
 #include "game/battle_screen/BattleSlotController.h"
+#include "game/battle_screen/result/BattleResultPresenter.h"
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/master/MasterGemShopRepository.h"
 #include "game/data/master/MasterStageEntity.h"
@@ -237,8 +238,28 @@ TourStep Battle() {
             return MoveResult::Wait;
         },
         60 * 60 * 5));
-    // The result screen and its Next wait for the battle result screen (BattleResult); the
-    // win goes back to the quest until it lands.
+    // The result: its phases tapped through as a player would, then Next back to the quest.
+    m.push_back(OnScreen("BattleResult"));
+    m.push_back(Until(
+        "the result's phases, tapped through",
+        [](TourContext& context, std::string& why) {
+            auto* result = Front<Tarvik::BattleResultPresenter>();
+            if (!result) {
+                why = "the result screen has no presenter";
+                return MoveResult::Wait;
+            }
+            if (result->CurrentPhase() == Tarvik::BattleResultPresenter::Phase::WaitNextAction)
+                return MoveResult::Done;
+            engine::Button* touch = result->touchTrigger.Get();
+            if (touch && context.input->IsIdle() && ++context.frames % 20 == 0)
+                context.input->Tap(*touch->GetNode());
+            return MoveResult::Wait;
+        },
+        3000));
+    m.push_back(TapButton("the result's nextButton", []() -> engine::Button* {
+        auto* result = Front<Tarvik::BattleResultPresenter>();
+        return result ? result->nextButton.Get() : nullptr;
+    }));
     m.push_back(OnScreen("Quest"));
     m.push_back(TapButton("the header's homeButton", [] {
         auto* header = Header();

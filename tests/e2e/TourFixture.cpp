@@ -105,9 +105,12 @@ std::string TourFixture::TablesDiffer() const {
         return row ? row->Quantity() : 0;
     };
     std::vector<std::string> found;
-    for (std::int64_t item :
-         {std::int64_t{90101}, std::int64_t{90102}, std::int64_t{30201}, kAutoAmulet})
+    for (std::int64_t item : {std::int64_t{90101}, std::int64_t{90102}, std::int64_t{30201}})
         found.push_back(differ("item " + std::to_string(item), held(item), ServerItem(item)));
+    // The start spends the amulets taken; the client hears of it with the battle's end.
+    if (client->CurrentScreen() != "Battle")
+        found.push_back(differ("item " + std::to_string(kAutoAmulet), held(kAutoAmulet),
+                               ServerItem(kAutoAmulet)));
     auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
     if (user) found.push_back(differ("stamina", user->Stamina(), ServerStamina()));
     found.push_back(differ(

@@ -50,8 +50,9 @@ TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
     std::vector<std::string> apis;
     auto calls = server->Calls();
     for (std::size_t i = callsBefore; i < calls.size(); ++i) apis.push_back(calls[i].api);
-    EXPECT_EQ(apis, (std::vector<std::string>{"StartBattle", "DrawGacha", "SendAgeType",
-                                              "DeveloperPayload", "BuyGem", "BuyItem"}));
+    EXPECT_EQ(apis,
+              (std::vector<std::string>{"StartBattle", "GetBattleResult", "DrawGacha",
+                                        "SendAgeType", "DeveloperPayload", "BuyGem", "BuyItem"}));
 }
 
 // Each call of the route, with the step that makes it.
@@ -63,9 +64,9 @@ struct RouteCall {
     bool retried = true;
 };
 const RouteCall kRouteCalls[] = {
-    {"StartBattle", "quest"},    {"DrawGacha", "gacha"},
-    {"SendAgeType", "gem shop"}, {"DeveloperPayload", "gem shop", false},
-    {"BuyGem", "gem shop"},      {"BuyItem", "item shop"},
+    {"StartBattle", "quest"},    {"GetBattleResult", "battle"},           {"DrawGacha", "gacha"},
+    {"SendAgeType", "gem shop"}, {"DeveloperPayload", "gem shop", false}, {"BuyGem", "gem shop"},
+    {"BuyItem", "item shop"},
 };
 
 class TourFault : public TourFixture, public ::testing::WithParamInterface<RouteCall> {};
