@@ -1,10 +1,16 @@
 #include <memory>
 
+#include "framework/screens/LevelConfig.h"
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/views/unit/FavouriteCharacterChange.h"
 #include "game/unit/UnitCollectionPresenter.h"
 #include "game/unit/UnitFilterPresenter.h"
+#include "game/unit/UnitPartySpellPresenter.h"
+#include "game/unit/UnitPresenter.h"
+#include "game/unit/UnitRecommendPopPresenter.h"
+#include "game/unit/UnitRenamePartyNamePresenter.h"
+#include "game/unit/UnitSelectCharacterPresenter.h"
 #include "game/unit/UnitSortPresenter.h"
 
 namespace {
@@ -22,8 +28,26 @@ engine::Task ChangeFavourite(std::int64_t favoriteCharaId, std::shared_ptr<bool>
 }  // namespace
 
 TARVIK_REGISTER_FEATURE(unit) {
-    registry.OnApply([] { FavouriteCharacterChange::Provide(&ChangeFavourite); });
-    registry.Screen<UnitCollectionPresenter>(LevelState::Unit, "ユニット");
+    registry.OnApply([] {
+        FavouriteCharacterChange::Provide(&ChangeFavourite);
+        // The whole collection in one grid, opened by name (the unit screen is the party
+        // editor; the growth screens list the collection their own way).
+        Vornex::LevelConfig::RegisterPresenter<UnitCollectionPresenter>("UnitCollection",
+                                                                        "ユニット");
+        UnitCharacterPresenter::ProvideSelectInitializer(
+            &UnitSelectCharacterPresenter::InitializeOn);
+    });
+    registry.Component<UnitCollectionPresenter>();
+    registry.Component<UnitPagePresenter>();
+    registry.Component<UnitPageIndicator>();
+    registry.Component<UnitSelectView>();
+    registry.Component<UnitRecommendUnitCellPresenter>();
+    registry.Component<UnitPartySpellCellPresenter>();
+    registry.Screen<UnitPresenter>(LevelState::Unit, "ユニット");
+    registry.Screen<UnitSelectCharacterPresenter>(LevelState::UnitSelectCharacter, "メンバー選択");
+    registry.Screen<UnitRecommendPopPresenter>(LevelState::UnitRecommendPop, "");
+    registry.Screen<UnitPartySpellPresenter>(LevelState::UnitPartySpell, "スペル選択");
+    registry.Screen<UnitRenamePartyNamePresenter>(LevelState::UnitRenamePartyName, "");
     registry.Screen<UnitSortPresenter>(LevelState::UnitSort, "");
     registry.Screen<UnitFilterPresenter>(LevelState::UnitFilter, "");
 }

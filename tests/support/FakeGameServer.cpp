@@ -19,6 +19,7 @@
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
 #include "tests/support/world/TutorialHandlers.h"
+#include "tests/support/world/UnitHandlers.h"
 
 namespace tarvik_test {
 
@@ -174,6 +175,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterTutorialHandlers(*this);
     RegisterBattleHandlers(*this);
     RegisterHomeHandlers(*this);
+    RegisterUnitHandlers(*this);
     http_.Start();
 }
 

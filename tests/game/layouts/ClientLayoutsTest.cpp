@@ -108,7 +108,7 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
           {"gacha_page_content_presenter/gacha_rare_presenter/step_gacha_button/"
            "step_gacha_quantity",
            {"9999"}}}},
-        {"Layouts/Unit",
+        {"Layouts/UnitCollection",
          {{"info_plate/sort_text", {"レアリティ / 降順", "プラス値 / 昇順"}},
           {"info_plate/count_text", {"2000体"}},
           {"unit_grid_data_presenter/unit_grid_cell_view/row_cell_views_0/container/level_plate/"

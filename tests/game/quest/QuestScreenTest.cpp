@@ -70,7 +70,7 @@ TEST_F(QuestScreen, WalksFromTheTopToAStartedBattleOnTheFirstStage) {
     EXPECT_EQ(Tarvik::LocalUserEntity::SelectedStages().at(1001), 1);
     EXPECT_EQ(Detail().stageNameText->GetText(), "森の入口");
     EXPECT_EQ(Detail().consumeStaminaText->GetText(), "10");
-    ASSERT_EQ(Detail().PageButtons().size(), 2u);  // the world's two parties
+    ASSERT_EQ(Detail().PageButtons().size(), 3u);  // the world's three parties
     EXPECT_TRUE(Detail().PageButtons()[0]->IsActiveLook());
     auto& party = *Detail().questDetailsPartyContentPresenter;
     ASSERT_EQ(party.characterCell.size(), 10u);

@@ -152,7 +152,7 @@ TEST_F(LayoutGrid, AFavouriteCellAnswersOneTapWithOneDialogOneRequestAndOnePop) 
     EXPECT_EQ(UserBasicInfoRepository::GetCurrentUser()->FavoriteCharaId(), 1003);
     Press(1);
     ASSERT_TRUE(client->RunUntil([&] { return client->LevelCount() == levels - 1; }, 2000));
-    ASSERT_TRUE(Ready("Unit"));
+    ASSERT_TRUE(Ready(kCollection));
     client->StepFrames(30);
     EXPECT_EQ(client->LevelCount(), levels - 1);  // one pop, not two
     EXPECT_EQ(FavouriteCalls(), 1);

@@ -22,12 +22,14 @@ using namespace Tarvik;
 
 class UnitScreen : public title_test::TitleFixture {
 protected:
+    static constexpr const char* kCollection = "UnitCollection";
     void OpenUnit() {
         LogInToHomeWithWorldContent();
         if (HasFatalFailure()) return;
-        Vornex::LevelManager::PushLevel(LevelConfigFor(LevelState::Unit), false);
-        ASSERT_TRUE(RunUntilScreen("Unit"));
-        ASSERT_TRUE(Ready("Unit"));
+        // The collection grid, by name: the unit screen proper is the party editor.
+        Vornex::LevelManager::PushLevel(Vornex::LevelConfig::LoadFromResources(kCollection), false);
+        ASSERT_TRUE(RunUntilScreen(kCollection));
+        ASSERT_TRUE(Ready(kCollection));
         screen_ = engine::Ref<UnitCollectionPresenter>(
             Vornex::LevelManager::ForefrontLevel()->FindPresenter<UnitCollectionPresenter>());
         ASSERT_TRUE(screen_);

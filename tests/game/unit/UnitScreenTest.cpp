@@ -73,7 +73,7 @@ TEST_F(UnitScreen, SortPopUpShowsTheStoredChoiceAndStoresOnlyAChange) {
     EXPECT_EQ(SpriteOf(sort->levelButton.Get()), UnitSortPresenter::kUnselectedSprite);
     TapButton(sort->levelButton.Get());
     TapButton(sort->closeButton.Get());
-    ASSERT_TRUE(Ready("Unit"));
+    ASSERT_TRUE(Ready(kCollection));
     EXPECT_EQ(Grid()->UnitGridCellDataList(), shown);
 
     TapButton(screen->sortButton.Get());
@@ -82,7 +82,7 @@ TEST_F(UnitScreen, SortPopUpShowsTheStoredChoiceAndStoresOnlyAChange) {
     TapButton(sort->costButton.Get());
     TapButton(sort->orderButton.Get());
     TapButton(sort->closeButton.Get());
-    ASSERT_TRUE(Ready("Unit"));
+    ASSERT_TRUE(Ready(kCollection));
     auto stored = LocalUserSettingReository::Current();
     EXPECT_EQ(stored.GetSortCategory(UnitViewType::Weapon), CharacterSortCategoryType::Cost);
     EXPECT_EQ(stored.GetSortOrder(UnitViewType::Weapon), CharacterSortOrderType::Order);
@@ -136,7 +136,7 @@ TEST_F(UnitScreen, FilterPopUpLeavesOutWhatIsStoredAndSavesOnlyAChange) {
     EXPECT_EQ(looks(),
               (std::vector<bool>{true, true, true, true, false, false, false, false, true}));
     TapButton(filter->closeButton.Get());
-    ASSERT_TRUE(Ready("Unit"));
+    ASSERT_TRUE(Ready(kCollection));
     EXPECT_EQ(ShownMasterIds(), Ids{1010});
     EXPECT_EQ(screen->countText->GetText(), "1体");
 
@@ -145,7 +145,7 @@ TEST_F(UnitScreen, FilterPopUpLeavesOutWhatIsStoredAndSavesOnlyAChange) {
     ASSERT_TRUE(Ready("UnitFilter"));
     TapButton(Pop<UnitFilterPresenter>()->deselectButton.Get());
     TapButton(Pop<UnitFilterPresenter>()->closeButton.Get());
-    ASSERT_TRUE(Ready("Unit"));
+    ASSERT_TRUE(Ready(kCollection));
     EXPECT_EQ(Grid()->DataCount(), 0);
     EXPECT_TRUE(screen->emptyText->GetNode()->ActiveSelf());
 
@@ -155,7 +155,7 @@ TEST_F(UnitScreen, FilterPopUpLeavesOutWhatIsStoredAndSavesOnlyAChange) {
     filter = Pop<UnitFilterPresenter>();
     TapButton(filter->allSelectButton.Get());
     TapButton(filter->closeButton.Get());
-    ASSERT_TRUE(Ready("Unit"));
+    ASSERT_TRUE(Ready(kCollection));
     EXPECT_EQ(ShownMasterIds(), kUnitsByLevel);
     EXPECT_FALSE(screen->emptyText->GetNode()->ActiveSelf());
 
@@ -170,7 +170,7 @@ TEST_F(UnitScreen, FilterPopUpLeavesOutWhatIsStoredAndSavesOnlyAChange) {
     EXPECT_EQ(looks(), std::vector<bool>(9, true));
     TapButton(filter->allSelectButton.Get());
     TapButton(filter->closeButton.Get());
-    ASSERT_TRUE(Ready("Unit"));
+    ASSERT_TRUE(Ready(kCollection));
     EXPECT_EQ(Grid()->UnitGridCellDataList(), shown);
 
     // In-party first for units only.
@@ -181,7 +181,7 @@ TEST_F(UnitScreen, FilterPopUpLeavesOutWhatIsStoredAndSavesOnlyAChange) {
     EXPECT_EQ(filter->setButton->GetNode()->GetComponentInChildren<engine::Text>()->GetText(),
               "ON");
     TapButton(filter->closeButton.Get());
-    ASSERT_TRUE(Ready("Unit"));
+    ASSERT_TRUE(Ready(kCollection));
     EXPECT_EQ(ShownMasterIds(), (Ids{1001, 1002, 1008, 1004, 1007, 1003, 1006, 1005, 1010, 1009}));
     EXPECT_FALSE(
         LocalUserSettingReository::Current().GetInPartyPriority(UnitViewType::FamiliarAndArticat));

@@ -38,12 +38,6 @@ engine::JsonList& Rows(engine::JsonDict& world, const std::string& key) {
     return *tables.Find(key)->AsList();
 }
 
-engine::JsonDict& Account(engine::JsonDict& world) {
-    auto& rows = Rows(world, "userBasicInfo");
-    if (rows.empty()) rows.emplace_back(engine::JsonDict{{"id", 1}});
-    return *rows[0].AsDict();
-}
-
 std::int64_t Int(const engine::JsonDict& row, const char* key) {
     auto* v = row.Find(key);
     return v && v->IsInteger() ? v->AsInteger() : 0;
@@ -148,41 +142,6 @@ Reply NoticeList(const Call&, engine::JsonDict& world) {
 }
 
 // Spends the battle's stamina and records the stage played.
-// The parties sent replace the saved ones of the same number.
-Reply ChangeParty(const Call& call, engine::JsonDict& world) {
-    auto& parties = Rows(world, "userPartyNormal");
-    const engine::JsonDict data = call.Data();
-    const auto* list = data.Find("PartyList");
-    engine::JsonList changed;
-    const engine::JsonList none;
-    for (const auto& record : list && list->IsList() ? *list->AsList() : none) {
-        if (!record.IsDict()) continue;
-        const auto& sent = *record.AsDict();
-        const std::int64_t number = Int(sent, "PartyNumber");
-        auto it = std::find_if(parties.begin(), parties.end(), [&](const engine::JsonValue& r) {
-            return Int(*r.AsDict(), "partyNumber") == number;
-        });
-        if (it == parties.end()) {
-            std::int64_t id = 0;
-            for (auto& r : parties) id = std::max(id, Int(*r.AsDict(), "id"));
-            parties.emplace_back(engine::JsonDict{{"id", id + 1},
-                                                  {"userId", Int(Account(world), "userId")},
-                                                  {"partyNumber", number},
-                                                  {"enable", true}});
-            it = parties.end() - 1;
-        }
-        auto& row = *it->AsDict();
-        const auto ids = Ids(sent, "CharacterGroupIds");
-        for (std::size_t i = 0; i < 10; ++i)
-            row.Set("position" + std::to_string(i + 1) + "CharacterGroupId",
-                    i < ids.size() ? ids[i] : 0);
-        row.Set("name", sent.Find("Name") ? Copy(*sent.Find("Name")) : engine::JsonValue());
-        row.Set("spellId", Int(sent, "SpellId"));
-        changed.push_back(Copy(*it));
-    }
-    return Ok({{"userPartyNormal", engine::JsonValue(std::move(changed))}});
-}
-
 // The storage entries asked for leave storage; an id the server lacks is code 23.
 Reply StorageCall(const Call& call, engine::JsonDict& world, const std::vector<std::string>& keys) {
     auto& storage = Rows(world, "userStorage");
@@ -216,7 +175,6 @@ void RegisterGameplayHandlers(FakeGameServer& server) {
         });
     }
     server.Handle("GetNoticeList", NoticeList);
-    server.Handle("ChangeParty", ChangeParty);
     const std::pair<const char*, std::vector<std::string>> storageApis[] = {
         {"UseStorageCharacter",
          {"userCharacter", "userItemShop", "userBasicInfo", "userMission", "userCharacterGroup",

@@ -41,6 +41,8 @@ void UnitCharacterPresenter::Initialize(Row row, int position) {
 }
 
 void UnitCharacterPresenter::UpdateCharacter(Row row) {
+    // A slot cloned inside a screen binds its own children the first time it is filled.
+    if (!characterButton) SetFieldsFromSceneNodes();
     userCharacterGroup_ = std::move(row);
     auto master = userCharacterGroup_ ? userCharacterGroup_->MasterCharacter() : nullptr;
     if (!userCharacterGroup_) {
@@ -78,32 +80,33 @@ engine::Task UnitCharacterPresenter::ViewDidLoad() {
 void UnitCharacterPresenter::StartTapLoop() {
     if (looping_) return;
     looping_ = true;
-    StartCoroutine(TapLoop(Self(this)));
+    // The button loop waits for the slot's node to be active (it loads switched off).
+    SubscribeButtonLoop(&UnitCharacterPresenter::OnClickCharacterButton);
 }
 
-engine::Task UnitCharacterPresenter::TapLoop(Self self) {
-    while (self) {
-        engine::Button* button = self->characterButton.Get();
-        if (!button) co_return;
-        auto wait = Vornex::ExTrigger::OnSingleOrLongClickToYieldInstruction(button, 0.5f);
-        co_await engine::WaitFor(wait);
-        if (!self || !wait->HasResult() || !wait->Result()) co_return;
-        SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
-        Row row = self->userCharacterGroup_;
-        if (wait->Result()->IsSingleTap()) {
-            auto view = row ? std::make_shared<CharacterData>(row) : nullptr;
-            auto config = LevelConfigFor(LevelState::UnitSelectCharacter);
-            if (!config) continue;  // a build without member selection
-            const int position = self->partyPosition;
-            auto& manager = Vornex::LevelManager::OnViewDidLoad(
-                [position, view](Vornex::LevelData& level) -> engine::Task {
-                    SelectInitializer init = selectInitializer.load();
-                    return init ? init(level, position, view) : engine::Task();
-                });
-            Vornex::LevelManagerExtentions::WithPushLevel(manager, config, false);
-        } else if (wait->Result()->IsLongTap() && row) {
-            WeaponCellPresenter::OpenCharacterDetail(row);
-        }
+engine::Task UnitCharacterPresenter::OnClickCharacterButton() {
+    Self self(this);
+    if (!characterButton) SetFieldsFromSceneNodes();
+    engine::Button* button = characterButton.Get();
+    if (!button) co_return;
+    auto wait = Vornex::ExTrigger::OnSingleOrLongClickToYieldInstruction(button, 0.5f);
+    co_await engine::WaitFor(wait);
+    if (!self || !wait->HasResult() || !wait->Result()) co_return;
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
+    Row row = self->userCharacterGroup_;
+    if (wait->Result()->IsSingleTap()) {
+        auto view = row ? std::make_shared<CharacterData>(row) : nullptr;
+        auto config = LevelConfigFor(LevelState::UnitSelectCharacter);
+        if (!config) co_return;  // a build without member selection
+        const int position = self->partyPosition;
+        auto& manager = Vornex::LevelManager::OnViewDidLoad(
+            [position, view](Vornex::LevelData& level) -> engine::Task {
+                SelectInitializer init = selectInitializer.load();
+                return init ? init(level, position, view) : engine::Task();
+            });
+        Vornex::LevelManagerExtentions::WithPushLevel(manager, config, false);
+    } else if (wait->Result()->IsLongTap() && row) {
+        WeaponCellPresenter::OpenCharacterDetail(row);
     }
 }
 

@@ -57,7 +57,7 @@ public:
 
 private:
     using Self = engine::Ref<UnitCharacterPresenter>;
-    static engine::Task TapLoop(Self self);
+    engine::Task OnClickCharacterButton();
     void StartTapLoop();
     Row userCharacterGroup_;
     bool looping_ = false;
