@@ -16,6 +16,7 @@
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
+#include "tests/support/world/UnitGrowthHandlers.h"
 
 namespace tarvik_test {
 
@@ -168,6 +169,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterGachaHandlers(*this);
     RegisterShopHandlers(*this);
     RegisterQuestHandlers(*this);
+    RegisterUnitGrowthHandlers(*this);
     http_.Start();
 }
 

@@ -18,7 +18,6 @@ namespace {
 using Reply = FakeGameServer::Reply;
 using Call = FakeGameServer::Call;
 
-constexpr int kCharacterNotExist = 23;
 constexpr int kNotFindPresent = 28;
 constexpr int kGemShort = 32;
 
@@ -112,15 +111,6 @@ const std::vector<PlainApi>& PlainApis() {
           "userMissionRecordCharacterCategory", "userMissionRecordQuest", "userPresentBox",
           "userMissionRecordStage"}},
         {"StartMultiBattle", {"userBasicInfo"}},
-        {"StrengthenFamiliar",
-         {"userBasicInfo", "userCharacter", "userItemShop", "userMission", "userItem",
-          "userPartyNormal", "userCharacterGroup", "userCharacterAlbum"}},
-        {"StrengthenWeapon",
-         {"userBasicInfo", "userCharacter", "userItemShop", "userItem", "userMission",
-          "userMissionRecordCommon", "userPartyNormal"}},
-        {"ForgingWeapon",
-         {"userCharacter", "userItem", "userItemShop", "userMission", "userBasicInfo",
-          "userPartyNormal"}},
         {"ExchangeCharacter", {"userItem", "userPresentBox"}},
         {"ChangeArenaParty", {"userPartyArena"}},
         {"GetArenaRivalList", {}},
@@ -193,27 +183,6 @@ Reply ChangeParty(const Call& call, engine::JsonDict& world) {
     return Ok({{"userPartyNormal", engine::JsonValue(std::move(changed))}});
 }
 
-// The storage entries asked for leave storage; an id the server lacks is code 23.
-Reply StorageCall(const Call& call, engine::JsonDict& world, const std::vector<std::string>& keys) {
-    auto& storage = Rows(world, "userStorage");
-    const auto ids = Ids(call.Data(), "UserStorageId");
-    for (std::int64_t id : ids) {
-        bool held = std::any_of(storage.begin(), storage.end(), [&](const engine::JsonValue& r) {
-            return Int(*r.AsDict(), "id") == id;
-        });
-        if (!held) return Fail(kCharacterNotExist);
-    }
-    const std::set<std::int64_t> gone(ids.begin(), ids.end());
-    std::erase_if(storage, [&](const engine::JsonValue& r) {
-        return gone.count(Int(*r.AsDict(), "id")) != 0;
-    });
-    engine::JsonList deleted;
-    for (std::int64_t id : ids) deleted.emplace_back(id);
-    engine::JsonDict result = Answer(world, keys);
-    result.Set("deleted", engine::JsonDict{{"userStorage", engine::JsonValue(std::move(deleted))}});
-    return Ok(std::move(result));
-}
-
 // Draws the fixture characters in turn into storage, paid in gems.
 // Hands out the unreceived presents asked for (items by quantity); none of them is code 28.
 Reply ReceivePresent(const Call& call, engine::JsonDict& world) {
@@ -259,19 +228,6 @@ void RegisterGameplayHandlers(FakeGameServer& server) {
     server.Handle("GetNoticeList", NoticeList);
     server.Handle("ChangeParty", ChangeParty);
     server.Handle("ReceivePresent", ReceivePresent);
-    const std::pair<const char*, std::vector<std::string>> storageApis[] = {
-        {"UseStorageCharacter",
-         {"userCharacter", "userItemShop", "userBasicInfo", "userMission", "userCharacterGroup",
-          "userMissionRecordCommon", "userPartyNormal"}},
-        {"ExchangeExperience", {"userBasicInfo", "userItem", "userPresentBox"}},
-        {"ExchangeTicket", {"userBasicInfo", "userItem", "userPresentBox"}},
-    };
-    for (const auto& [api, keys] : storageApis) {
-        std::vector<std::string> replyKeys = RequireReplyKeys(api, keys);
-        server.Handle(api, [replyKeys](const Call& call, engine::JsonDict& world) {
-            return StorageCall(call, world, replyKeys);
-        });
-    }
 }
 
 }  // namespace tarvik_test
