@@ -40,7 +40,7 @@ void StorageconfirmCharacterPresenter::Initialize(const StorageGridCellData* sto
     SetFieldsFromSceneNodes();
     if (!storageData || storageData->IsNull()) return;
     if (engine::Image* icon = characterIcon.Get())
-        icon->SetSprite("Icon/chara_" + std::to_string(storageData->MasterCharacterId()));
+        icon->SetSprite(StorageConversion::IconSprite(*storageData));
     GrowthScreens::SetText(characterNameText.Get(), storageData->GetCharacterCategoryName());
     GrowthScreens::SetText(characterWeaponNameText.Get(), storageData->GetWeaponName());
     SetRarityType(storageData->GetCharacterRarityType());
@@ -73,8 +73,10 @@ engine::Task StorageConfirmationPresenter::Initialize(std::shared_ptr<StorageGri
     SetNumberOfCharacterContents();
     const bool usable =
         selectedStorageGridCellData_ && !selectedStorageGridCellData_->IsMaximumAdditionalPoint();
-    if (NormalButtonChanger* changer = useNormalButtonChanger.Get())
+    if (NormalButtonChanger* changer = useNormalButtonChanger.Get()) {
+        StorageConversion::KeepButtonLook(changer);
         changer->SetActiveButton(usable);
+    }
     return {};
 }
 

@@ -7,9 +7,13 @@
 #include "game/api/party/ExchangeExperienceHttpClient.h"
 #include "game/api/party/ExchangeTicketHttpClient.h"
 #include "game/api/party/UseStorageCharacterHttpClient.h"
+#include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
+#include "game/shell/enums/AssetBundleCategoryType.h"
+#include "game/shell/presenter/NormalButtonChanger.h"
+#include "game/shell/views/unit/UnitIcons.h"
 
 namespace Tarvik {
 
@@ -67,6 +71,23 @@ std::int64_t StorageConversion::SentToPresentBoxCount(const HttpResponse* respon
         }
     }
     return count;
+}
+
+std::string StorageConversion::IconSprite(const StorageGridCellData& row) {
+    const auto& master = row.GetMasterCharacter();
+    if (!master) return "Kit/missing";
+    return UnitIcons::DrawnSpriteName(
+        master->LoadBattleIconSprite(AssetBundleCategoryType::Storage),
+        "Icon/chara_" + std::to_string(master->Id()));
+}
+
+void StorageConversion::KeepButtonLook(NormalButtonChanger* changer) {
+    if (!changer) return;
+    engine::Image* image =
+        changer->image ? changer->image.Get() : changer->GetNode()->GetComponent<engine::Image>();
+    if (!image) return;
+    changer->selectedSprite = image->Sprite();
+    changer->unSelectedSprite = image->Sprite();
 }
 
 std::int64_t StorageConversion::TicketPoints() {

@@ -16,6 +16,7 @@ class JsonDict;
 namespace Tarvik {
 
 class StorageHttpClient;
+class NormalButtonChanger;
 class HttpResponse;
 
 enum class StorageConfirmType { UseAll = 0, Exp = 1, Ticket = 2 };
@@ -44,6 +45,10 @@ public:
     // The "quantity" of each row of the reply's "userPresentBox" summed (0 for a missing one).
     static std::int64_t SentToPresentBoxCount(const HttpResponse* response);
     static std::int64_t TicketPoints();
+    // The stored character's battle icon: its loaded picture, else the icon drawn from its id.
+    static std::string IconSprite(const StorageGridCellData& row);
+    // The enabled look keeps the layout's picture; disabled lays the dark overlay over it.
+    static void KeepButtonLook(NormalButtonChanger* changer);
     static std::int64_t HeldExperience();
     // The result texts after an exchange (the ticket one names the tickets gained).
     static std::string ExpMessage(bool all, std::int64_t sentToPresentBox);

@@ -9,6 +9,7 @@
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/unit/growth/GrowthScreens.h"
 #include "game/unit/growth/StorageConfirmationPresenter.h"
+#include "game/unit/growth/StorageConversion.h"
 
 namespace Tarvik {
 
@@ -55,10 +56,9 @@ void StorageGridRowCellView::SetData(std::shared_ptr<StorageGridCellData> row) {
         return;
     }
     storageGridCellData_ = std::move(row);
-    const auto& master = storageGridCellData_->GetMasterCharacter();
     if (engine::Button* button = characterIconButton.Get())
         if (auto* image = button->GetNode()->GetComponent<engine::Image>())
-            image->SetSprite("Icon/chara_" + std::to_string(master->Id()));
+            image->SetSprite(StorageConversion::IconSprite(*storageGridCellData_));
     if (engine::Image* image = attackStyleImage.Get()) image->SetSprite("Kit/circle");
     if (engine::Node* mark = newIcon.Get()) mark->SetActive(storageGridCellData_->IsNewCharacter());
     const int rarity = storageGridCellData_->GetCharacterRarityType();

@@ -19,6 +19,9 @@ namespace Tarvik {
 engine::Task StoragePresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
     if (StorageGridCellView* row = storageGridCellView.Get()) row->GetNode()->SetActive(false);
+    for (NormalButtonChanger* changer :
+         {useAllButtonChanger.Get(), ticketButtonChanger.Get(), expButtonChanger.Get()})
+        StorageConversion::KeepButtonLook(changer);
     TempStorageSettingRepository::Initialize();
     co_await RefreshView();
     SubscribeButtonLoop(&StoragePresenter::OnClickExchangeAllTicketButton);

@@ -297,7 +297,7 @@ Reply Strengthen(const Call& call, engine::JsonDict& world, const std::vector<st
     std::int64_t cost = 0;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         engine::JsonDict* owned = Find(characters, "id", ids[i]);
-        if (!owned) return Fail(kCharacterNotExist);
+        if (!owned) continue;  // an id the player does not own raises nothing
         const engine::JsonDict* master = MasterRow("Character", "id", Int(*owned, "characterId"));
         const std::int64_t type = master ? Int(*master, "experienceTypeId") : 0;
         for (std::int64_t level = Int(*owned, "level"); level < levels[i]; ++level)
@@ -309,7 +309,7 @@ Reply Strengthen(const Call& call, engine::JsonDict& world, const std::vector<st
     experience.Set("quantity", held - cost);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         engine::JsonDict* owned = Find(characters, "id", ids[i]);
-        owned->Set("level", std::max(Int(*owned, "level"), levels[i]));
+        if (owned) owned->Set("level", std::max(Int(*owned, "level"), levels[i]));
     }
     return Ok(Answer(world, keys));
 }
