@@ -20,6 +20,7 @@
 #include "tests/support/world/ShopHandlers.h"
 #include "tests/support/world/TutorialHandlers.h"
 #include "tests/support/world/UnitHandlers.h"
+#include "tests/support/world/UnitGrowthHandlers.h"
 
 namespace tarvik_test {
 
@@ -176,6 +177,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterBattleHandlers(*this);
     RegisterHomeHandlers(*this);
     RegisterUnitHandlers(*this);
+    RegisterUnitGrowthHandlers(*this);
     http_.Start();
 }
 

@@ -18,7 +18,6 @@ namespace {
 using Reply = FakeGameServer::Reply;
 using Call = FakeGameServer::Call;
 
-constexpr int kCharacterNotExist = 23;
 constexpr int kGemShort = 32;
 
 engine::JsonValue Copy(const engine::JsonValue& value) {
@@ -97,15 +96,6 @@ struct PlainApi {
 const std::vector<PlainApi>& PlainApis() {
     static const std::vector<PlainApi> apis = {
         {"StartMultiBattle", {"userBasicInfo"}},
-        {"StrengthenFamiliar",
-         {"userBasicInfo", "userCharacter", "userItemShop", "userMission", "userItem",
-          "userPartyNormal", "userCharacterGroup", "userCharacterAlbum"}},
-        {"StrengthenWeapon",
-         {"userBasicInfo", "userCharacter", "userItemShop", "userItem", "userMission",
-          "userMissionRecordCommon", "userPartyNormal"}},
-        {"ForgingWeapon",
-         {"userCharacter", "userItem", "userItemShop", "userMission", "userBasicInfo",
-          "userPartyNormal"}},
         {"ExchangeCharacter", {"userItem", "userPresentBox"}},
         {"ChangeArenaParty", {"userPartyArena"}},
         {"GetArenaRivalList", {}},
@@ -141,30 +131,6 @@ Reply NoticeList(const Call&, engine::JsonDict& world) {
     return Ok({{"noticeList", WorldList(world, "notices")}});
 }
 
-// Spends the battle's stamina and records the stage played.
-// The storage entries asked for leave storage; an id the server lacks is code 23.
-Reply StorageCall(const Call& call, engine::JsonDict& world, const std::vector<std::string>& keys) {
-    auto& storage = Rows(world, "userStorage");
-    const auto ids = Ids(call.Data(), "UserStorageId");
-    for (std::int64_t id : ids) {
-        bool held = std::any_of(storage.begin(), storage.end(), [&](const engine::JsonValue& r) {
-            return Int(*r.AsDict(), "id") == id;
-        });
-        if (!held) return Fail(kCharacterNotExist);
-    }
-    const std::set<std::int64_t> gone(ids.begin(), ids.end());
-    std::erase_if(storage, [&](const engine::JsonValue& r) {
-        return gone.count(Int(*r.AsDict(), "id")) != 0;
-    });
-    engine::JsonList deleted;
-    for (std::int64_t id : ids) deleted.emplace_back(id);
-    engine::JsonDict result = Answer(world, keys);
-    result.Set("deleted", engine::JsonDict{{"userStorage", engine::JsonValue(std::move(deleted))}});
-    return Ok(std::move(result));
-}
-
-// Draws the fixture characters in turn into storage, paid in gems.
-// Hands out the unreceived presents asked for (items by quantity); none of them is code 28.
 }  // namespace
 
 void RegisterGameplayHandlers(FakeGameServer& server) {
@@ -175,19 +141,6 @@ void RegisterGameplayHandlers(FakeGameServer& server) {
         });
     }
     server.Handle("GetNoticeList", NoticeList);
-    const std::pair<const char*, std::vector<std::string>> storageApis[] = {
-        {"UseStorageCharacter",
-         {"userCharacter", "userItemShop", "userBasicInfo", "userMission", "userCharacterGroup",
-          "userMissionRecordCommon", "userPartyNormal"}},
-        {"ExchangeExperience", {"userBasicInfo", "userItem", "userPresentBox"}},
-        {"ExchangeTicket", {"userBasicInfo", "userItem", "userPresentBox"}},
-    };
-    for (const auto& [api, keys] : storageApis) {
-        std::vector<std::string> replyKeys = RequireReplyKeys(api, keys);
-        server.Handle(api, [replyKeys](const Call& call, engine::JsonDict& world) {
-            return StorageCall(call, world, replyKeys);
-        });
-    }
 }
 
 }  // namespace tarvik_test

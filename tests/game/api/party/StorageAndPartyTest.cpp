@@ -98,7 +98,8 @@ TEST_F(StorageAndParty, TheFakeWorldRemovesWhatWasUsed) {
     ASSERT_EQ(outcome->successes, 1);
     EXPECT_EQ(StorageIds(), Longs{72});
     auto world = server.World();
-    EXPECT_EQ(world.At("tables").AsDict()->At("userStorage").AsList()->size(), 1u);
+    EXPECT_EQ(world.At("tables").AsDict()->At("userStorage").AsList()->size(),
+              7u);  // the world's other stored rows stay
     // The same entries again: the server no longer holds them (23), silently.
     outcome = Run(std::make_shared<Tarvik::UseStorageCharacterHttpClient>(Longs{71}));
     ASSERT_TRUE(RunUntilDone());
