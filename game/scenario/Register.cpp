@@ -4,9 +4,20 @@
 #include "game/scenario/ScenarioScene.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/FirstTimeScenarioEntrance.h"
+
+namespace {
+engine::Task OpenFirstTimeScene(Vornex::LevelData& level,
+                                std::shared_ptr<Tarvik::MasterCharacterEntity> character,
+                                std::shared_ptr<Tarvik::IFirstTimeScenarioProcessor> processor) {
+    auto* scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
+    return scene ? scene->Initialize(std::move(character), std::move(processor)) : engine::Task();
+}
+}  // namespace
 
 TARVIK_REGISTER_FEATURE(scenario) {
     registry.Screen<StoryPresenter>(LevelState::Story, "");
     registry.Screen<FirstTimeScenarioPresenter>(LevelState::ScenarioFirstTime, "ガチャ");
+    FirstTimeScenarioEntrance::Provide(&OpenFirstTimeScene);
     registry.Scene("TarvikScenario", &BuildScenarioScene);
 }
