@@ -21,6 +21,9 @@ std::map<std::string, double>& Urls() {
 void VideoPlayer::RegisterUrl(const std::string& u, double length) {
     Urls()[u] = length;
 }
+bool VideoPlayer::HasUrl(const std::string& u) {
+    return Urls().count(u) != 0;
+}
 void VideoPlayer::ClearUrls() {
     Urls().clear();
 }

@@ -32,6 +32,7 @@ public:
     // Lengths of the movies URLs name; a URL missing here fails to prepare.
     static void RegisterUrl(const std::string& url, double lengthSeconds);
     static void ClearUrls();
+    static bool HasUrl(const std::string& url);
 
     VideoSource source = VideoSource::VideoClip;
     std::shared_ptr<const VideoClip> clip;

@@ -6,12 +6,20 @@
 #include "game/gacha/GachaPresenter.h"
 #include "game/gacha/GachaRarePresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
+#include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
+#include "game/gacha/result/GachaResultIconPresenter.h"
+#include "game/gacha/result/GachaResultTenPresenter.h"
+#include "game/gacha/result/GachaStateProcessor.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/GachaResultEntrance.h"
 
 TARVIK_REGISTER_FEATURE(gacha) {
     registry.Screen<GachaPresenter>(LevelState::Gacha, "ガチャ");
     registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop, "");
+    registry.Screen<GachaResultGetCharacterPhasePresenter>(LevelState::GachaResult, "");
+    registry.Screen<GachaResultTenPresenter>(LevelState::GachaResult10, "");
+    registry.Component<GachaStateProcessor>();
+    registry.Component<GachaResultIconPresenter>();
     registry.Component<GachaBannerPresenter>();
     registry.Component<GachaPageContentPresenter>();
     registry.Component<GachaRarePresenter>();

@@ -61,13 +61,13 @@ TEST_F(GachaExtraPage, TheMultipleDrawIsConfirmedDrawnAndShownAsAFamiliarDraw) {
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->Information()->isExGacha);
     EXPECT_FALSE(result->Information()->isOnce);
-    EXPECT_EQ(result->Icons().size(), 3u);
+    EXPECT_EQ(result->Information()->ResultCharacterTupleList().size(), 3u);
     EXPECT_EQ(result->Information()->beforeUserStorageList.size(),
               static_cast<std::size_t>(storageBefore));
     EXPECT_EQ(ServerHeld(GachaExtraPresenter::kTicketFamiliar), 0);
 
     // Back on the lobby: no tickets left, and the one draw says so.
-    Tap(result->backButton.Get());
+    LeaveResult();
     ASSERT_TRUE(Ready("Gacha"));
     EXPECT_EQ(Extra()->heldTicketText->GetText(), "0");
     EXPECT_FALSE(Extra()->severalTimesButton->GetNode()->ActiveSelf());

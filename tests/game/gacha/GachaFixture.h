@@ -132,6 +132,9 @@ protected:
             ->FindPresenter<Tarvik::GachaResultTopPresenter>();
     }
 
+    // Leaves the draw performance where it stands, as its draw-again button does.
+    void LeaveResult() { Vornex::LevelManager::PopLevel(true); }
+
     // The server's count of an item of the fixture account.
     std::int64_t ServerHeld(std::int64_t itemId) const {
         auto world = server->World();

@@ -101,7 +101,7 @@ TEST_F(GachaRarePage, OneDrawWithATicketSnapshotsTheStorageAndHandsTheCharacters
     EXPECT_FALSE(result->Information()->isExGacha);
     ASSERT_TRUE(result->Information()->resultCharacterIdList);
     ASSERT_EQ(result->Information()->resultCharacterIdList->size(), 1u);
-    EXPECT_EQ(result->Icons().size(), 1u);
+    EXPECT_EQ(result->Information()->ResultCharacterTupleList().size(), 1u);
     EXPECT_EQ(result->Information()->beforeUserStorageList.size(),
               static_cast<std::size_t>(storageBefore));
     // The server took the ticket and stored the character; the client holds both.
@@ -111,7 +111,7 @@ TEST_F(GachaRarePage, OneDrawWithATicketSnapshotsTheStorageAndHandsTheCharacters
     EXPECT_EQ(ServerHeld(90101), 1200);
 
     // Back on the lobby the page reads the tables again.
-    Tap(result->backButton.Get());
+    LeaveResult();
     ASSERT_TRUE(Ready("Gacha"));
     EXPECT_TRUE(Rare()->DetailButtonEnabled());
     EXPECT_EQ(Rare()->gachaOnceQuantity->GetText(), "1");
@@ -133,9 +133,9 @@ TEST_F(GachaRarePage, TenDrawsSpendTheTenTicketFirstThenGemsAndOnlyABonusGachaSa
     auto* result = Result();
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->Information()->isOnce);
-    EXPECT_EQ(result->Icons().size(), 10u);
+    EXPECT_EQ(result->Information()->ResultCharacterTupleList().size(), 10u);
     EXPECT_EQ(ServerHeld(30202), 0);
-    Tap(result->backButton.Get());
+    LeaveResult();
     ASSERT_TRUE(Ready("Gacha"));
 
     // No ten ticket left: gems, free ones first, and no bonus dialog without a bonus item.
@@ -214,7 +214,7 @@ TEST_F(GachaRarePage, AStepUpDrawIsConfirmedAtTenDrawsAndChargedTheStepPrice) {
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->Information()->isOnce);
     EXPECT_EQ(ServerHeld(90101), 1050);
-    Tap(result->backButton.Get());
+    LeaveResult();
     ASSERT_TRUE(Ready("Gacha"));
     EXPECT_EQ(Rare()->stepCountText->GetText(), "2");
     EXPECT_EQ(Rare()->stepGachaQuantity->GetText(), "250");
@@ -289,8 +289,8 @@ TEST_F(GachaRarePage, AReplyWithoutAUsableCharacterListShowsWhatItCan) {
         std::size_t icons;
         bool hasList;
     };
-    for (Case c :
-         {Case{R"("oops")", 0, false}, Case{R"([999999, "abc", "1001", 1002])", 3, true}}) {
+    for (Case c : {Case{R"("oops")", 0, false}, Case{R"([999999, "abc", "1001", 1002])", 2,
+                                                     true}}) {  // rows for 1001 and 1002 only
         SCOPED_TRACE(c.list);
         std::string list = c.list;
         server->Handle(
@@ -303,9 +303,9 @@ TEST_F(GachaRarePage, AReplyWithoutAUsableCharacterListShowsWhatItCan) {
         Answer(kYes);
         auto* result = Result();
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->Icons().size(), c.icons);
+        EXPECT_EQ(result->Information()->ResultCharacterTupleList().size(), c.icons);
         EXPECT_EQ(result->Information()->resultCharacterIdList.has_value(), c.hasList);
-        Tap(result->backButton.Get());
+        LeaveResult();
         ASSERT_TRUE(Ready("Gacha"));
     }
 }
@@ -320,7 +320,7 @@ TEST_F(GachaRarePage, DrawingAOnceOnlyGachaHidesItsBannerAndSelectsTheFirst) {
     Answer(kYes);
     auto* result = Result();
     ASSERT_NE(result, nullptr);
-    Tap(result->backButton.Get());
+    LeaveResult();
     ASSERT_TRUE(Ready("Gacha"));
     EXPECT_FALSE(Lobby()->GachaBannerPresenterList()[1]->GetNode()->ActiveSelf());
     EXPECT_EQ(Lobby()->GachaNumber(), 0);

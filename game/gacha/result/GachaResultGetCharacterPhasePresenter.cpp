@@ -1,0 +1,170 @@
+#include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
+
+#include <string>
+
+#include "framework/screens/LevelManager.h"
+#include "game/bridges/OfferwallHelper.h"
+#include "game/data/master/MasterCharacterCategoryRepository.h"
+#include "game/gacha/result/GachaStateProcessor.h"
+#include "game/shell/enums/LevelState.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundNameEnum.h"
+
+namespace Tarvik {
+
+namespace {
+void Show(const engine::Component* component, bool active) {
+    if (component) component->GetNode()->SetActive(active);
+}
+void Play(SoundNameEnum sound) {
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(sound));
+}
+}  // namespace
+
+double GachaResultGetCharacterPhasePresenter::RevealLength(CharacterRarityType rarity) {
+    switch (rarity) {
+        case CharacterRarityType::SuperRare:
+            return 1.5;
+        case CharacterRarityType::UltraRare:
+            return 2.0;
+        default:
+            return 1.0;
+    }
+}
+
+const char* GachaResultGetCharacterPhasePresenter::GetAnimatorStateName(
+    CharacterRarityType rarity) {
+    switch (rarity) {
+        case CharacterRarityType::Rare:
+            return "in_rare";
+        case CharacterRarityType::SuperRare:
+            return "in_super";
+        case CharacterRarityType::UltraRare:
+            return "in_ultra";
+        default:
+            return "in_ex";
+    }
+}
+
+void GachaResultGetCharacterPhasePresenter::PlayGachaAnimationSE(CharacterRarityType rarity) {
+    switch (rarity) {
+        case CharacterRarityType::Ex:
+        case CharacterRarityType::Rare:
+            Play(SoundNameEnum::SeGacha003);
+            break;
+        case CharacterRarityType::SuperRare:
+            Play(SoundNameEnum::SeGacha004);
+            break;
+        case CharacterRarityType::UltraRare:
+            Play(SoundNameEnum::SeGacha005);
+            break;
+        default:
+            break;
+    }
+}
+
+void GachaResultGetCharacterPhasePresenter::Awake() {
+    TarvikPresenter::Awake();
+    SetFieldsFromSceneNodes();
+    PutAtRest();
+}
+
+void GachaResultGetCharacterPhasePresenter::PutAtRest() {
+    Show(filterWhite.Get(), false);
+    Show(skipButton.Get(), false);
+    Show(characterSpriteRenderer.Get(), false);
+    Show(characterLightSpriteRenderer.Get(), false);
+    Show(familiarSkeletonData.Get(), false);
+    Show(newIcon.Get(), false);
+}
+
+engine::Task GachaResultGetCharacterPhasePresenter::Initialize(
+    GachaResultInformation::CharacterPair pair, engine::Ref<GachaStateProcessor> processor) {
+    SetFieldsFromSceneNodes();
+    gachaStateProcessor = processor;
+    resultCharacter = std::move(pair);
+    initialized_ = true;
+    PutAtRest();
+    SubscribeButtonLoop(&GachaResultGetCharacterPhasePresenter::OnClickScreen);
+    auto* p = processor.Get();
+    if (p && p->Information() && !p->Information()->IsOnce() && skipButton) {
+        Show(skipButton.Get(), true);
+        StartCoroutine(WaitSkip(Self(this)));
+    }
+    return {};
+}
+
+engine::Task GachaResultGetCharacterPhasePresenter::ViewWillActive() {
+    if (Vornex::LevelManager::BeforeStateName() == std::string(ToString(LevelState::GachaResult10)))
+        PutAtRest();
+    return {};
+}
+
+engine::Task GachaResultGetCharacterPhasePresenter::ViewDidDisplay() {
+    if (initialized_ &&
+        Vornex::LevelManager::BeforeStateName() != std::string(ToString(LevelState::GachaResult10)))
+        StartCoroutine(Reveal(Self(this)));
+    return {};
+}
+
+engine::Task GachaResultGetCharacterPhasePresenter::Reveal(Self self) {
+    auto character = self->resultCharacter.first;
+    if (!character) co_return;
+    auto category = MasterCharacterCategoryRepository::FindById(character->CharacterCategoryId());
+    // Without a category there is nothing to name: the view waits for a tap or the skip.
+    if (!category) co_return;
+    if (self->characterNameText) self->characterNameText->SetText(category->Name().value_or(""));
+    if (self->weaponNameText) self->weaponNameText->SetText(character->Name().value_or(""));
+    const std::string picture = "Icon/chara_" + std::to_string(character->Id());
+    if (character->IsUnit()) {
+        for (auto* image :
+             {self->characterSpriteRenderer.Get(), self->characterLightSpriteRenderer.Get()}) {
+            if (!image) continue;
+            image->SetSprite(picture);
+            Show(image, true);
+        }
+    } else if (auto* familiar = self->familiarSkeletonData.Get()) {
+        familiar->SetSprite(picture);
+        Show(familiar, true);
+    }
+    Show(self->newIcon.Get(), self->resultCharacter.second);
+    const CharacterRarityType rarity = character->RarityId();
+    self->animatorState_ = GetAnimatorStateName(rarity);
+    Show(self->filterWhite.Get(), true);
+    PlayGachaAnimationSE(rarity);
+    co_await engine::WaitForSeconds(RevealLength(rarity));
+    if (!self) co_return;
+    Show(self->filterWhite.Get(), false);
+    co_await engine::WaitForSeconds(1.0);
+    if (!self) co_return;
+    Show(self->screenSkipButton.Get(), false);
+    co_await engine::WaitForSeconds(1.0);
+    if (!self || self->isSkip || self->handedBack_) co_return;
+    self->handedBack_ = true;
+    if (auto* processor = self->gachaStateProcessor.Get()) processor->ChangeToNextState();
+    Vornex::LevelManager::PopSubLevel();
+}
+
+engine::Task GachaResultGetCharacterPhasePresenter::WaitSkip(Self self) {
+    co_await self->OnAnimationClickAsCoroutine(self->skipButton.Get());
+    if (!self || !IsTapTarget(self->skipButton.Get()) || self->handedBack_) co_return;
+    self->isSkip = true;
+    self->handedBack_ = true;
+    if (auto* processor = self->gachaStateProcessor.Get()) processor->SkipAllGetCharacterState();
+    OfferwallHelper::SetTrackEvent(CustomEventType::Gacha, CustomEventName::GachaSkipCount, "", 0);
+    Vornex::LevelManager::PopSubLevel();
+}
+
+engine::Task GachaResultGetCharacterPhasePresenter::OnClickScreen() {
+    return ScreenTap(Self(this));
+}
+
+engine::Task GachaResultGetCharacterPhasePresenter::ScreenTap(Self self) {
+    co_await self->OnAnimationClickAsCoroutine(self->screenSkipButton.Get());
+    if (!self || !IsTapTarget(self->screenSkipButton.Get()) || self->handedBack_) co_return;
+    self->handedBack_ = true;
+    Vornex::LevelManager::PopSubLevel();
+    if (auto* processor = self->gachaStateProcessor.Get()) processor->SkipToTargetState();
+}
+
+}  // namespace Tarvik
