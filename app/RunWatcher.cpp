@@ -16,6 +16,9 @@
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
+#include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
+#include "game/gacha/result/GachaResultTenPresenter.h"
+#include "game/gacha/result/GachaStateProcessor.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/title/TitlePresenter.h"
@@ -50,6 +53,26 @@ engine::Node* StoryTapSurface() {
     return nullptr;
 }
 
+}  // namespace
+
+engine::Node* GachaPerformanceTarget() {
+    for (auto* list : engine::FindObjectsOfType<Tarvik::GachaResultTenPresenter>())
+        if (Shown(list->nextButton)) return list->nextButton->GetNode();
+    for (auto* reveal :
+         engine::FindObjectsOfType<Tarvik::GachaResultGetCharacterPhasePresenter>()) {
+        if (Shown(reveal->skipButton)) return reveal->skipButton->GetNode();
+        if (Shown(reveal->screenSkipButton)) return reveal->screenSkipButton->GetNode();
+    }
+    for (auto* top : engine::FindObjectsOfType<Tarvik::GachaResultTopPresenter>())
+        if (Tarvik::GachaStateProcessor* processor = top->Processor())
+            for (auto* skip : {&processor->openingSkipButton, &processor->revealSkipButton,
+                               &processor->screenSkipButton})
+                if (Shown(*skip)) return (*skip)->GetNode();
+    return nullptr;
+}
+
+namespace {
+
 // The tutorial's answers: the wheels' default birthday, the default name, each scenario line
 // tapped on, the draw's result closed.
 engine::Node* TutorialTarget(Vornex::LevelData* front) {
@@ -62,9 +85,7 @@ engine::Node* TutorialTarget(Vornex::LevelData* front) {
         if (auto* name = user->tutorialUserNamePresenter.Get(); name && Shown(name->okButton))
             return name->okButton->GetNode();
     }
-    if (auto* result = front->FindPresenter<Tarvik::GachaResultTopPresenter>())
-        return Shown(result->backButton) ? result->backButton->GetNode() : nullptr;
-    return nullptr;
+    return GachaPerformanceTarget();
 }
 
 std::string TextOf(const engine::Ref<engine::Text>& text) {

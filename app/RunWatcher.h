@@ -11,6 +11,10 @@
 
 namespace tarvik_app {
 
+// What a player taps to go on through a draw's performance: the skip of the opening or the
+// reveal, the character view's skip, the final list's Next; null while none is shown.
+engine::Node* GachaPerformanceTarget();
+
 struct RunGoal {
     std::optional<std::string> until;  // a LevelState name
     bool tapThrough = false;

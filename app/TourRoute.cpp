@@ -1,10 +1,13 @@
 #include "app/TourRoute.h"
 
+#include "app/RunWatcher.h"
+
 #include "app/TourMoves.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/BillingService.h"
 #include "framework/battle/BattleManager.h"
 #include "framework/purchase/Purchaser.h"
+#include "framework/screens/LevelManager.h"
 #include "game/battle/BattleSoldier.h"
 #include "game/battle_screen/BattleIconController.h"
 #include "game/battle_screen/BattlePresenter.h"
@@ -293,10 +296,17 @@ TourStep GachaDraw() {
         if (why.empty()) why = Expect("collection", context.noted["collection"] + 1, Collection());
         return why;
     }));
-    m.push_back(TapButton("the result's backButton", [] {
-        auto* result = Front<Tarvik::GachaResultTopPresenter>();
-        return result ? result->backButton.Get() : nullptr;
-    }));
+    // The performance skipped as a player would, then the final list's Next.
+    m.push_back(Until(
+        "the draw's performance, skipped",
+        [](TourContext& context, std::string&) {
+            if (Vornex::LevelManager::CurrentStateName() == "Gacha") return MoveResult::Done;
+            engine::Node* target = GachaPerformanceTarget();
+            if (target && context.input->IsIdle() && ++context.frames % 10 == 0)
+                context.input->Tap(*target);
+            return MoveResult::Wait;
+        },
+        6000));
     m.push_back(OnScreen("Gacha"));
     m.push_back(Back());
     m.push_back(OnScreen("Home"));

@@ -10,70 +10,27 @@
 #include "engine/json/Json.h"
 #include "game/data/user/UserReplyTables.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 
 namespace {
 
-using Reply = FakeGameServer::Reply;
-using Call = FakeGameServer::Call;
-
-constexpr int kGemShort = 32;
-
-engine::JsonValue Copy(const engine::JsonValue& value) {
-    return engine::Json::Parse(engine::Json::Write(value));
-}
-
-engine::JsonDict& Tables(engine::JsonDict& world) {
-    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
-    return *world.Find("tables")->AsDict();
-}
-
-// The world's rows under a table key, made empty when absent.
-engine::JsonList& Rows(engine::JsonDict& world, const std::string& key) {
-    auto& tables = Tables(world);
-    if (auto* rows = tables.Find(key); !rows || !rows->IsList())
-        tables.Set(key, engine::JsonList{});
-    return *tables.Find(key)->AsList();
-}
-
-std::int64_t Int(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsInteger() ? v->AsInteger() : 0;
-}
-
-std::vector<std::int64_t> Ids(const engine::JsonDict& data, const char* key) {
-    std::vector<std::int64_t> ids;
-    if (auto* list = data.Find(key); list && list->IsList())
-        for (auto& v : *list->AsList())
-            if (v.IsInteger()) ids.push_back(v.AsInteger());
-    return ids;
-}
+using namespace world_rows;
 
 engine::JsonList WorldList(const engine::JsonDict& world, const char* key) {
     if (auto* v = world.Find(key); v && v->IsList()) return *Copy(*v).AsList();
     return {};
 }
 
-// The reply of the listed keys: the world's rows of each key it holds.
-engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>& keys) {
+// The reply of the listed keys: the world's rows of each key it holds (an absent key is left
+// out, so it changes no table of the client).
+engine::JsonDict HeldTables(engine::JsonDict& world, const std::vector<std::string>& keys) {
     engine::JsonDict result;
     auto& tables = Tables(world);
     for (const auto& key : keys)
         if (auto* rows = tables.Find(key); rows && rows->IsList()) result.Set(key, Copy(*rows));
     return result;
-}
-
-Reply Ok(engine::JsonDict result) {
-    Reply reply;
-    reply.result = std::move(result);
-    return reply;
-}
-
-Reply Fail(int code) {
-    Reply reply;
-    reply.resultCode = code;
-    return reply;
 }
 
 // The keys an API answers are the client's reply keys: a key no user table takes would be a
@@ -137,7 +94,7 @@ void RegisterGameplayHandlers(FakeGameServer& server) {
     for (const PlainApi& plain : PlainApis()) {
         std::vector<std::string> keys = RequireReplyKeys(plain.api, plain.keys);
         server.Handle(plain.api, [keys](const Call&, engine::JsonDict& world) {
-            return Ok(Answer(world, keys));
+            return Ok(HeldTables(world, keys));
         });
     }
     server.Handle("GetNoticeList", NoticeList);
