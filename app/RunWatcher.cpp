@@ -56,8 +56,11 @@ engine::Node* StoryTapSurface() {
 }  // namespace
 
 engine::Node* GachaPerformanceTarget() {
-    for (auto* list : engine::FindObjectsOfType<Tarvik::GachaResultTenPresenter>())
+    for (auto* list : engine::FindObjectsOfType<Tarvik::GachaResultTenPresenter>()) {
         if (Shown(list->nextButton)) return list->nextButton->GetNode();
+        // The final list: back to the draw's screen.
+        if (Shown(list->gachaButton)) return list->gachaButton->GetNode();
+    }
     for (auto* reveal :
          engine::FindObjectsOfType<Tarvik::GachaResultGetCharacterPhasePresenter>()) {
         if (Shown(reveal->skipButton)) return reveal->skipButton->GetNode();

@@ -12,7 +12,8 @@
 namespace tarvik_app {
 
 // What a player taps to go on through a draw's performance: the skip of the opening or the
-// reveal, the character view's skip, the final list's Next; null while none is shown.
+// reveal, the character view's skip, a list's Next, the final list's way back to the draw's
+// screen; null while none is shown.
 engine::Node* GachaPerformanceTarget();
 
 struct RunGoal {

@@ -84,6 +84,7 @@ TEST_F(BattleEnd, AWinShowsWhatTheServerAnsweredAndNextGoesBack) {
     Fight(101, {kExperienceAmulet});
     if (HasFatalFailure()) return;
     const std::int64_t held2001 = Held(2001), held2002 = Held(2002);
+    const std::int64_t experienceBefore = WorldItem(server->World(), 80101);
     presenter->EnemyBase()->Die();
     // Once the result is on its way the battle is not given up.
     ASSERT_TRUE(client->RunUntil([&] { return presenter->ResultRequested(); }, 600));
@@ -103,7 +104,7 @@ TEST_F(BattleEnd, AWinShowsWhatTheServerAnsweredAndNextGoesBack) {
     // The server's answer is in the player's tables: the stage's rewards, the experience
     // (doubled by the amulet), the stage cleared once more, the gate-health challenge won.
     const engine::JsonDict world = server->World();
-    EXPECT_EQ(WorldItem(world, 80101), 100);
+    EXPECT_EQ(WorldItem(world, 80101), experienceBefore + 100);
     for (const auto& row : *world.At("tables").AsDict()->At("userStage").AsList())
         if (row.AsDict()->At("stageId").AsInteger() == 101) {
             EXPECT_EQ(row.AsDict()->At("clearCount").AsInteger(), 2);
