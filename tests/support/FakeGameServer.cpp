@@ -19,8 +19,8 @@
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
 #include "tests/support/world/TutorialHandlers.h"
-#include "tests/support/world/UnitHandlers.h"
 #include "tests/support/world/UnitGrowthHandlers.h"
+#include "tests/support/world/UnitHandlers.h"
 
 namespace tarvik_test {
 
