@@ -437,17 +437,16 @@ TourStep ItemShop() {
 
 TourRoute FirstSessionRoute() {
     TourRoute route;
-    // The tutorial waits for its screens (TutorialBase): the tour starts as a returning player.
+    // The tutorial's road is not on the route yet (the fixture world has no tutorial stages):
+    // the tour starts as a returning player.
     route.push_back(Arrival());
     route.push_back(QuestStart());
     route.push_back(Battle());
-    // The second stage, lost or retired, waits for the battle result screen (BattleResult).
-    // The party editor waits for its screen (UnitPartyEdit).
-    // Strengthening waits for its screen (UnitStrengthen).
+    // Not on the route yet: the second stage lost or retired, the party editor (Unit),
+    // strengthening (not built), presents (HomePresentbox) and missions (HomeMission).
     route.push_back(GachaDraw());
     route.push_back(GemShop());
     route.push_back(ItemShop());
-    // Presents wait for the present box (HomePresentbox); missions for theirs (Mission).
     return route;
 }
 

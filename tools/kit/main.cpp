@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -26,6 +27,21 @@ std::set<std::int64_t> IdsOf(const nlohmann::json& world, const char* table, con
     for (const auto& row : tables.at(table))
         if (row.is_object() && row.contains(key) && row.at(key).is_number_integer())
             ids.insert(row.at(key).get<std::int64_t>());
+    return ids;
+}
+
+// The ids of a master file beside the world (masters/<table>.json, a list of rows); none when
+// there is no such file.
+std::set<std::int64_t> MasterIds(const std::string& world, const char* table) {
+    std::set<std::int64_t> ids;
+    std::ifstream in(std::filesystem::path(world).parent_path() / "masters" /
+                     (std::string(table) + ".json"));
+    if (!in) return ids;
+    auto rows = nlohmann::json::parse(in);
+    if (!rows.is_array()) return ids;
+    for (const auto& row : rows)
+        if (row.is_object() && row.contains("id") && row.at("id").is_number_integer())
+            ids.insert(row.at("id").get<std::int64_t>());
     return ids;
 }
 
@@ -56,9 +72,13 @@ int main(int argc, char** argv) {
             std::ifstream in(world);
             if (!in) throw std::runtime_error("cannot read " + world);
             auto json = nlohmann::json::parse(in);
-            for (auto id : IdsOf(json, "userItem", "itemId"))
-                writer.Add(Kit::PaintIdIcon(id, "", 1, Kit::IconKind::Item));
-            for (auto id : IdsOf(json, "userCharacter", "characterId"))
+            // Every item and character the world names: held, stored, rewarded or drawn.
+            auto items = IdsOf(json, "userItem", "itemId");
+            items.merge(MasterIds(world, "Item"));
+            auto characters = IdsOf(json, "userCharacter", "characterId");
+            characters.merge(MasterIds(world, "Character"));
+            for (auto id : items) writer.Add(Kit::PaintIdIcon(id, "", 1, Kit::IconKind::Item));
+            for (auto id : characters)
                 writer.Add(Kit::PaintIdIcon(id, "", 3, Kit::IconKind::Character));
         }
         std::size_t count = writer.Write();

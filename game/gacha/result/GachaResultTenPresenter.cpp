@@ -32,6 +32,7 @@ engine::Task GachaResultTenPresenter::Initialize(engine::Ref<GachaStateProcessor
     gachaStateProcessor = processor;
     GachaResultInformation* info = processor ? processor->Information() : nullptr;
     if (!info) return {};
+    initialized_ = true;
     engine::Node* grid = gridLayoutGroup.Get();
     GachaResultIconPresenter* source = gachaResultIconPresenter.Get();
     if (grid && source) {
@@ -53,6 +54,15 @@ engine::Task GachaResultTenPresenter::Initialize(engine::Ref<GachaStateProcessor
         SubscribeButtonLoop(&GachaResultTenPresenter::OnClickStorageButton);
     } else {
         SubscribeButtonLoop(&GachaResultTenPresenter::OnClickNextButton);
+    }
+    return {};
+}
+
+engine::Task GachaResultTenPresenter::ViewDidLoad() {
+    // A list opened without a draw is never a dead end: the way back to the gacha screen.
+    if (!initialized_) {
+        Show(gachaButton.Get(), true);
+        SubscribeButtonLoop(&GachaResultTenPresenter::OnClickGachaButton);
     }
     return {};
 }

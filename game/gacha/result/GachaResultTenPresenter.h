@@ -34,6 +34,7 @@ public:
 
 protected:
     void Awake() override;
+    engine::Task ViewDidLoad() override;
 
 private:
     using Self = engine::Ref<GachaResultTenPresenter>;
@@ -46,6 +47,7 @@ private:
 
     engine::Ref<GachaStateProcessor> gachaStateProcessor;
     std::vector<engine::Ref<GachaResultIconPresenter>> icons_;
+    bool initialized_ = false;
 };
 
 }  // namespace Tarvik
