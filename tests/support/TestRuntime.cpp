@@ -1,5 +1,8 @@
 #include "tests/support/TestRuntime.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
 
@@ -89,8 +92,17 @@ bool TestRuntime::RunUntil(const std::function<bool()>& condition, int maxFrames
         if (condition()) return true;
         runtime_->Step(dt);
     }
+    // Frames are cheap: on a loaded machine (the sanitizers, a parallel suite) a worker or the
+    // loopback server can fall behind them. Before failing, go on at a real-time pace.
+    const auto deadline = std::chrono::steady_clock::now() + kRealTimeGrace;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        runtime_->Step(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (condition()) return true;
-    ADD_FAILURE() << "condition not met within " << maxFrames << " frames";
+    ADD_FAILURE() << "condition not met within " << maxFrames << " frames and "
+                  << kRealTimeGrace.count() << " s more";
     return false;
 }
 

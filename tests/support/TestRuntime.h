@@ -1,6 +1,7 @@
 // Test harness: a Runtime on the virtual clock with its own temporary data folder.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -51,7 +52,10 @@ public:
     void Step(float dt = kFrame) { runtime_->Step(dt); }
     void StepFrames(int n, float dt = kFrame);
     // Steps until the condition holds; fails the test after maxFrames and returns false.
+    // Steps until the condition holds: up to maxFrames, then up to kRealTimeGrace of real time
+    // more before it fails the test.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600, float dt = kFrame);
+    static constexpr std::chrono::seconds kRealTimeGrace{30};
     std::int64_t Frame() const { return runtime_->GetClock().frameCount; }
 
 private:

@@ -10,10 +10,13 @@
 
 #include "engine/json/Json.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 
 namespace {
+
+using namespace world_rows;
 
 using Reply = FakeGameServer::Reply;
 using Call = FakeGameServer::Call;
@@ -32,39 +35,6 @@ constexpr int kTimeLimit = 2;
 constexpr int kBaseHealthSave = 3;
 // The player's gate at the fixture's ability level; a report above it is refused.
 constexpr std::int64_t kGateHealth = 1500;
-
-engine::JsonList MasterRows(const std::string& table) {
-    const auto path = std::filesystem::path(FakeGameServer::DefaultWorldFile()).parent_path() /
-                      "masters" / (table + ".json");
-    std::ifstream in(path);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::JsonValue rows = engine::Json::Parse(text.str());
-    return rows.IsList() ? *rows.AsList() : engine::JsonList{};
-}
-
-engine::JsonValue Copy(const engine::JsonValue& value) {
-    return engine::Json::Parse(engine::Json::Write(value));
-}
-
-std::int64_t Int(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsInteger() ? v->AsInteger() : 0;
-}
-
-bool Bool(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsBool() && v->AsBool();
-}
-
-engine::JsonList& Rows(engine::JsonDict& world, const std::string& key) {
-    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
-    auto& tables = *world.Find("tables")->AsDict();
-    if (auto* rows = tables.Find(key); !rows || !rows->IsList())
-        tables.Set(key, engine::JsonList{});
-    return *tables.Find(key)->AsList();
-}
 
 engine::JsonDict* UserRow(engine::JsonDict& world, const std::string& table, const char* key,
                           std::int64_t value) {
@@ -98,18 +68,6 @@ void AddItem(engine::JsonDict& world, std::int64_t itemId, std::int64_t quantity
                                        {"itemId", itemId},
                                        {"quantity", quantity},
                                        {"enable", true}});
-}
-
-Reply Fail(int code) {
-    Reply reply;
-    reply.resultCode = code;
-    return reply;
-}
-
-engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>& keys) {
-    engine::JsonDict result;
-    for (const auto& key : keys) result.Set(key, Copy(engine::JsonValue(Rows(world, key))));
-    return result;
 }
 
 // The battle StartBattle left for this stage, or null: an end reported for a battle the

@@ -12,10 +12,13 @@
 #include "engine/json/Json.h"
 #include "framework/ext/DateTime.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 
 namespace {
+
+using namespace world_rows;
 
 using Reply = FakeGameServer::Reply;
 using Call = FakeGameServer::Call;
@@ -46,33 +49,6 @@ engine::JsonList MasterRows(const std::string& folder, const char* table) {
     return {};
 }
 
-std::int64_t Int(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsInteger() ? v->AsInteger() : 0;
-}
-bool Bool(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsBool() && v->AsBool();
-}
-std::string Text(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsString() ? v->AsString() : std::string();
-}
-
-engine::JsonList& Rows(engine::JsonDict& world, const char* key) {
-    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
-    auto& tables = *world.Find("tables")->AsDict();
-    if (auto* rows = tables.Find(key); !rows || !rows->IsList())
-        tables.Set(key, engine::JsonList{});
-    return *tables.Find(key)->AsList();
-}
-
-std::int64_t NextId(const engine::JsonList& rows) {
-    std::int64_t id = 0;
-    for (auto& r : rows) id = std::max(id, Int(*r.AsDict(), "id"));
-    return id + 1;
-}
-
 engine::JsonDict* Find(engine::JsonList& rows, const char* key, std::int64_t value) {
     for (auto& r : rows)
         if (Int(*r.AsDict(), key) == value) return r.AsDict().get();
@@ -93,12 +69,6 @@ struct Account {
         if (row) row->Set("quantity", Int(*row, "quantity") - quantity);
     }
 };
-
-Reply Fail(int code) {
-    Reply reply;
-    reply.resultCode = code;
-    return reply;
-}
 
 // A weighted pick among rows; -1 when no row has weight.
 int Pick(std::mt19937_64& random, const std::vector<const engine::JsonDict*>& rows) {

@@ -23,16 +23,6 @@ engine::JsonList WorldList(const engine::JsonDict& world, const char* key) {
     return {};
 }
 
-// The reply of the listed keys: the world's rows of each key it holds (an absent key is left
-// out, so it changes no table of the client).
-engine::JsonDict HeldTables(engine::JsonDict& world, const std::vector<std::string>& keys) {
-    engine::JsonDict result;
-    auto& tables = Tables(world);
-    for (const auto& key : keys)
-        if (auto* rows = tables.Find(key); rows && rows->IsList()) result.Set(key, Copy(*rows));
-    return result;
-}
-
 // The keys an API answers are the client's reply keys: a key no user table takes would be a
 // server answering what no client keeps.
 const std::vector<std::string>& RequireReplyKeys(const char* api,

@@ -12,10 +12,13 @@
 #include "engine/json/Json.h"
 #include "framework/ext/DateTime.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 
 namespace {
+
+using namespace world_rows;
 
 using Reply = FakeGameServer::Reply;
 using Call = FakeGameServer::Call;
@@ -27,71 +30,9 @@ constexpr int kRelationItem = 2;
 constexpr int kItemCategorySymbol = 6;
 constexpr int kPresentDays = 30;
 
-engine::JsonValue Copy(const engine::JsonValue& value) {
-    return engine::Json::Parse(engine::Json::Write(value));
-}
-
-engine::JsonList MasterRows(const std::string& table) {
-    const auto path = std::filesystem::path(FakeGameServer::DefaultWorldFile()).parent_path() /
-                      "masters" / (table + ".json");
-    std::ifstream in(path);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::JsonValue rows = engine::Json::Parse(text.str());
-    return rows.IsList() ? *rows.AsList() : engine::JsonList{};
-}
-
-engine::JsonList& Rows(engine::JsonDict& world, const std::string& key) {
-    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
-    auto& tables = *world.Find("tables")->AsDict();
-    if (auto* rows = tables.Find(key); !rows || !rows->IsList())
-        tables.Set(key, engine::JsonList{});
-    return *tables.Find(key)->AsList();
-}
-
-std::int64_t Int(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsInteger() ? v->AsInteger() : 0;
-}
-
-bool Bool(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsBool() && v->AsBool();
-}
-
-std::string Text(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsString() ? v->AsString() : std::string();
-}
-
-std::int64_t NextId(const engine::JsonList& rows) {
-    std::int64_t id = 0;
-    for (auto& row : rows) id = std::max(id, Int(*row.AsDict(), "id"));
-    return id + 1;
-}
-
-engine::JsonDict* FindRow(engine::JsonList& rows, const char* key, std::int64_t value) {
-    for (auto& row : rows)
-        if (Int(*row.AsDict(), key) == value) return row.AsDict().get();
-    return nullptr;
-}
-
 std::int64_t UserId(engine::JsonDict& world) {
     auto& account = Rows(world, "userBasicInfo");
     return account.empty() ? 0 : Int(*account[0].AsDict(), "userId");
-}
-
-Reply Ok(engine::JsonDict result) {
-    Reply reply;
-    reply.result = std::move(result);
-    return reply;
-}
-
-Reply Fail(int code) {
-    Reply reply;
-    reply.resultCode = code;
-    return reply;
 }
 
 // What one reward adds to the player's tables; the changed rows are collected per table.

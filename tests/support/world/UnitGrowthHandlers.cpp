@@ -12,37 +12,15 @@
 
 #include "engine/json/Json.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 
 namespace {
 
-using Reply = FakeGameServer::Reply;
-using Call = FakeGameServer::Call;
+using namespace world_rows;
 
-constexpr int kCharacterNotExist = 23;
-constexpr int kExperienceNotEnough = 29;
-constexpr int kBadRequest = 1;
-constexpr std::int64_t kExperienceItem = 80101;
-constexpr std::int64_t kUnitTicketItem = 30201;
-constexpr std::int64_t kDecreaseLevelUpExperience = 8;
-constexpr std::int64_t kItemRelation = 2;
-
-engine::JsonValue Copy(const engine::JsonValue& value) {
-    return engine::Json::Parse(engine::Json::Write(value));
-}
-
-engine::JsonList MasterRows(const std::string& table) {
-    const auto path = std::filesystem::path(FakeGameServer::DefaultWorldFile()).parent_path() /
-                      "masters" / (table + ".json");
-    std::ifstream in(path);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::JsonValue rows = engine::Json::Parse(text.str());
-    return rows.IsList() ? *rows.AsList() : engine::JsonList{};
-}
-
+// An integer field, also when written as text (the constants' values are).
 std::int64_t Int(const engine::JsonDict& row, const char* key) {
     auto* v = row.Find(key);
     if (!v) return 0;
@@ -55,6 +33,17 @@ std::int64_t Int(const engine::JsonDict& row, const char* key) {
     }
     return 0;
 }
+
+using Reply = FakeGameServer::Reply;
+using Call = FakeGameServer::Call;
+
+constexpr int kCharacterNotExist = 23;
+constexpr int kExperienceNotEnough = 29;
+constexpr int kBadRequest = 1;
+constexpr std::int64_t kExperienceItem = 80101;
+constexpr std::int64_t kUnitTicketItem = 30201;
+constexpr std::int64_t kDecreaseLevelUpExperience = 8;
+constexpr std::int64_t kItemRelation = 2;
 
 const engine::JsonDict* MasterRow(const std::string& table, const char* key, std::int64_t value) {
     static std::map<std::string, engine::JsonList> cache;
@@ -75,63 +64,16 @@ std::int64_t Constant(const char* name, std::int64_t fallback) {
     return fallback;
 }
 
-engine::JsonDict& Tables(engine::JsonDict& world) {
-    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
-    return *world.Find("tables")->AsDict();
-}
-
-engine::JsonList& Rows(engine::JsonDict& world, const std::string& key) {
-    auto& tables = Tables(world);
-    if (auto* rows = tables.Find(key); !rows || !rows->IsList())
-        tables.Set(key, engine::JsonList{});
-    return *tables.Find(key)->AsList();
-}
-
 engine::JsonDict* Find(engine::JsonList& rows, const char* key, std::int64_t value) {
     for (auto& row : rows)
         if (row.IsDict() && Int(*row.AsDict(), key) == value) return row.AsDict().get();
     return nullptr;
 }
 
-std::int64_t NextId(const engine::JsonList& rows) {
-    std::int64_t id = 0;
-    for (const auto& row : rows)
-        if (row.IsDict()) id = std::max(id, Int(*row.AsDict(), "id"));
-    return id + 1;
-}
-
 engine::JsonDict& Account(engine::JsonDict& world) {
     auto& rows = Rows(world, "userBasicInfo");
     if (rows.empty()) rows.emplace_back(engine::JsonDict{{"id", 1}});
     return *rows[0].AsDict();
-}
-
-std::vector<std::int64_t> Ids(const engine::JsonDict& data, const char* key) {
-    std::vector<std::int64_t> ids;
-    if (auto* list = data.Find(key); list && list->IsList())
-        for (auto& v : *list->AsList())
-            if (v.IsInteger()) ids.push_back(v.AsInteger());
-    return ids;
-}
-
-engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>& keys) {
-    engine::JsonDict result;
-    auto& tables = Tables(world);
-    for (const auto& key : keys)
-        if (auto* rows = tables.Find(key); rows && rows->IsList()) result.Set(key, Copy(*rows));
-    return result;
-}
-
-Reply Ok(engine::JsonDict result) {
-    Reply reply;
-    reply.result = std::move(result);
-    return reply;
-}
-
-Reply Fail(int code) {
-    Reply reply;
-    reply.resultCode = code;
-    return reply;
 }
 
 // The held row of an item, made at 0 when missing.
@@ -227,7 +169,7 @@ Reply UseStorageCharacter(const Call& call, engine::JsonDict& world) {
                                              {"enable", true}});
     }
     engine::JsonDict result =
-        Answer(world, {"userCharacter", "userCharacterGroup", "userBasicInfo"});
+        HeldTables(world, {"userCharacter", "userCharacterGroup", "userBasicInfo"});
     Unstore(world, ids, result);
     return Ok(std::move(result));
 }
@@ -242,7 +184,7 @@ Reply ExchangeExperience(const Call& call, engine::JsonDict& world) {
             gained += Int(*master, "convertedExperience");
     engine::JsonList sent;
     GiveItem(world, kExperienceItem, gained, sent);
-    engine::JsonDict result = Answer(world, {"userBasicInfo", "userItem"});
+    engine::JsonDict result = HeldTables(world, {"userBasicInfo", "userItem"});
     result.Set("userPresentBox", engine::JsonValue(std::move(sent)));
     Unstore(world, ids, result);
     return Ok(std::move(result));
@@ -261,7 +203,7 @@ Reply ExchangeTicket(const Call& call, engine::JsonDict& world) {
     account.Set("ticketPoints", points);
     engine::JsonList sent;
     GiveItem(world, kUnitTicketItem, tickets, sent);
-    engine::JsonDict result = Answer(world, {"userBasicInfo", "userItem"});
+    engine::JsonDict result = HeldTables(world, {"userBasicInfo", "userItem"});
     result.Set("userPresentBox", engine::JsonValue(std::move(sent)));
     Unstore(world, ids, result);
     return Ok(std::move(result));
@@ -311,7 +253,7 @@ Reply Strengthen(const Call& call, engine::JsonDict& world, const std::vector<st
         engine::JsonDict* owned = Find(characters, "id", ids[i]);
         if (owned) owned->Set("level", std::max(Int(*owned, "level"), levels[i]));
     }
-    return Ok(Answer(world, keys));
+    return Ok(HeldTables(world, keys));
 }
 
 // Spends the unit's forge materials (the real held quantity) for one additional point.
@@ -337,7 +279,7 @@ Reply ForgingWeapon(const Call& call, engine::JsonDict& world) {
         held->Set("quantity", Int(*held, "quantity") - quantity);
     }
     owned->Set("additionalPoint", Int(*owned, "additionalPoint") + 1);
-    return Ok(Answer(world, {"userCharacter", "userItem", "userBasicInfo"}));
+    return Ok(HeldTables(world, {"userCharacter", "userItem", "userBasicInfo"}));
 }
 
 }  // namespace

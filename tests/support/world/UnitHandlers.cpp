@@ -8,10 +8,13 @@
 
 #include "engine/json/Json.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace tarvik_test {
 
 namespace {
+
+using namespace world_rows;
 
 using Reply = FakeGameServer::Reply;
 using Call = FakeGameServer::Call;
@@ -19,23 +22,6 @@ using Call = FakeGameServer::Call;
 // The client's codes for a character the account does not hold and a malformed request.
 constexpr int kCharacterNotExist = 23;
 constexpr int kInvalidParameter = 3;
-
-engine::JsonValue Copy(const engine::JsonValue& value) {
-    return engine::Json::Parse(engine::Json::Write(value));
-}
-
-engine::JsonList& Rows(engine::JsonDict& world, const std::string& key) {
-    if (auto* t = world.Find("tables"); !t || !t->IsDict()) world.Set("tables", engine::JsonDict{});
-    auto& tables = *world.Find("tables")->AsDict();
-    if (auto* rows = tables.Find(key); !rows || !rows->IsList())
-        tables.Set(key, engine::JsonList{});
-    return *tables.Find(key)->AsList();
-}
-
-std::int64_t Int(const engine::JsonDict& row, const char* key) {
-    auto* v = row.Find(key);
-    return v && v->IsInteger() ? v->AsInteger() : 0;
-}
 
 Reply Refuse(int code) {
     Reply reply;

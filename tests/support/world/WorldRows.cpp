@@ -44,6 +44,14 @@ engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>&
     return result;
 }
 
+engine::JsonDict HeldTables(engine::JsonDict& world, const std::vector<std::string>& keys) {
+    engine::JsonDict result;
+    auto& tables = Tables(world);
+    for (const auto& key : keys)
+        if (auto* rows = tables.Find(key); rows && rows->IsList()) result.Set(key, Copy(*rows));
+    return result;
+}
+
 std::int64_t Int(const engine::JsonDict& row, const char* key) {
     auto* v = row.Find(key);
     return v && v->IsInteger() ? v->AsInteger() : 0;

@@ -29,6 +29,10 @@ engine::JsonDict* AccountRow(engine::JsonDict& world);
 // Every listed table of the world as a reply carries it; an absent table goes out empty.
 engine::JsonDict Answer(engine::JsonDict& world, const std::vector<std::string>& keys);
 
+// The listed tables the world holds; an absent one is left out, so it changes no table of the
+// client.
+engine::JsonDict HeldTables(engine::JsonDict& world, const std::vector<std::string>& keys);
+
 // A field of a row; 0, false, "" or none when it is absent or of another type.
 std::int64_t Int(const engine::JsonDict& row, const char* key);
 bool Bool(const engine::JsonDict& row, const char* key);
