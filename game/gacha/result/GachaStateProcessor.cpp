@@ -108,13 +108,20 @@ void GachaStateProcessor::Cue(int sound) {
     SoundManager::Play(name);
 }
 
+void GachaStateProcessor::ArmOpeningSkip() {
+    if (!openingSkipPending_ || !GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    openingSkipPending_ = false;
+    StartCoroutine(ShowOpeningSkip(Self(this)));
+}
+
 void GachaStateProcessor::OnEnter(GachaStateChildType state) {
     GachaResultInformation& info = *information_;
     switch (state) {
         case GachaStateChildType::BeginningPhase:
             Cue(static_cast<int>(SoundNameEnum::BgmGacha001));
             openingState = VideoPlayerState::Init;
-            StartCoroutine(ShowOpeningSkip(Self(this)));
+            openingSkipPending_ = true;
+            ArmOpeningSkip();
             break;
         case GachaStateChildType::PreGetCharacterPhase:
             useCrushSE = false;

@@ -79,8 +79,12 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The opening's skip waits for the level to be shown: its task cannot start before.
+    void OnEnable() override { ArmOpeningSkip(); }
 
 private:
+    void ArmOpeningSkip();
+    bool openingSkipPending_ = false;
     using Self = engine::Ref<GachaStateProcessor>;
     void MakePlayers();
     GachaStateChildType AutoStateUpdate();
