@@ -268,6 +268,7 @@ void Runtime::Register(Component* c) {
     c->registryIndex_ = registry_.size();
     registry_.push_back(c);
     ++liveComponents_;
+    ++registryGeneration_;
 }
 
 void Runtime::Unregister(Component* c) {
@@ -275,6 +276,7 @@ void Runtime::Unregister(Component* c) {
         registry_[c->registryIndex_] = nullptr;
         registryHoles_ = true;
         --liveComponents_;
+        ++registryGeneration_;
     }
     c->registryIndex_ = static_cast<std::size_t>(-1);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -215,6 +216,16 @@ private:
     // returns true.
     template <class T, class Visit>
     void VisitObjectsOfType(bool includeInactive, Visit visit) const;
+    // The components of one type as of a registry generation: a type's walk casts every
+    // component only after one was added or removed, not on every frame that asks.
+    struct TypeMatches {
+        std::uint64_t generation = 0;
+        std::vector<std::pair<Component*, void*>> matches;  // the component and it as the type
+    };
+    template <class T>
+    const std::vector<std::pair<Component*, void*>>& MatchesOf() const;
+    mutable std::unordered_map<const void*, TypeMatches> typeMatches_;
+    std::uint64_t registryGeneration_ = 1;
     std::size_t liveComponents_ = 0;
     bool registryHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
@@ -275,13 +286,25 @@ T& Runtime::Service() {
     return ref;
 }
 
+template <class T>
+const std::vector<std::pair<Component*, void*>>& Runtime::MatchesOf() const {
+    TypeMatches& entry = typeMatches_[ServiceKey<T>()];
+    if (entry.generation != registryGeneration_) {
+        entry.matches.clear();
+        for (Component* c : registry_)
+            if (c)
+                if (auto* t = dynamic_cast<T*>(c)) entry.matches.emplace_back(c, t);
+        entry.generation = registryGeneration_;
+    }
+    return entry.matches;
+}
+
 template <class T, class Visit>
 void Runtime::VisitObjectsOfType(bool includeInactive, Visit visit) const {
-    for (Component* c : registry_) {
-        if (!c || c->IsDestroyed()) continue;
+    for (const auto& [c, t] : MatchesOf<T>()) {
+        if (c->IsDestroyed()) continue;
         if (!includeInactive && !c->IsActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c))
-            if (!visit(t)) return;
+        if (!visit(static_cast<T*>(t))) return;
     }
 }
 

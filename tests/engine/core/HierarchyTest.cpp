@@ -124,6 +124,43 @@ TEST(Hierarchy, ComponentLookupsHonourDerivedTypesNamesAndActivity) {
     EXPECT_EQ(rt->FindObjectsOfType<Base>(true).size(), 2u);
 }
 
+// A type's lookup is remembered between frames: what was added, destroyed, deactivated or
+// disabled after an earlier lookup must still show in the next one.
+TEST(Hierarchy, TypeLookupsFollowEveryChangeAfterAnEarlierLookup) {
+    TestRuntime rt;
+    Node* root = Node::Create("root");
+    Node* a = Node::Create("a", root);
+    auto* first = a->AddComponent<Derived>();
+    first->value = 1;
+    ASSERT_EQ(rt->FindObjectsOfType<Base>().size(), 1u);
+    ASSERT_EQ(rt->FindObjectsOfType<Derived>().size(), 1u);
+
+    Node* b = Node::Create("b", root);
+    auto* second = b->AddComponent<Base>();
+    second->value = 2;
+    EXPECT_EQ(rt->FindObjectsOfType<Base>().size(), 2u);
+    EXPECT_EQ(rt->FindObjectsOfType<Derived>().size(), 1u);
+    EXPECT_EQ(rt->FindObjectOfType<Base>()->value, 1);  // registration order
+
+    a->SetActive(false);
+    EXPECT_EQ(rt->FindObjectsOfType<Base>().size(), 1u);
+    EXPECT_EQ(rt->FindObjectsOfType<Base>(true).size(), 2u);
+    a->SetActive(true);
+    second->SetEnabled(false);
+    EXPECT_EQ(rt->FindObjectsOfType<Base>().size(), 1u);
+    second->SetEnabled(true);
+
+    Destroy(first);
+    rt.Step();
+    EXPECT_EQ(rt->FindObjectsOfType<Derived>(true).size(), 0u);
+    DestroyImmediate(b);
+    EXPECT_EQ(rt->FindObjectsOfType<Base>(true).size(), 0u);
+    Node* c = Node::Create("c", root);
+    c->AddComponent<Derived>()->value = 3;
+    ASSERT_EQ(rt->FindObjectsOfType<Base>().size(), 1u);
+    EXPECT_EQ(rt->FindObjectsOfType<Base>()[0]->value, 3);
+}
+
 TEST(Hierarchy, GlobalFindByNameAndTagSeesActiveNodesOnly) {
     TestRuntime rt;
     Node* a = Node::Create("Panel");
