@@ -1,6 +1,8 @@
 #include "game/battle/BuiltInFigure.h"
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonRenderer.h"
@@ -92,9 +94,13 @@ engine::Node* BuiltInFigure::MakePicture(engine::Node& parent, const std::string
         std::to_string(liftPixels) +
         R"(}],"slots":[{"name":"picture","bone":"picture","attachment":")" + picture + "\"" +
         (tint.empty() ? "" : R"(,"color":)" + tint) + R"(}],"animations":[]})";
+    // Effects ask for the same few pictures over and over while a battle runs: the skeleton
+    // is read once per picture and shared (it is never changed once read).
+    static std::unordered_map<std::string, std::shared_ptr<const engine::SkeletonData>> read;
+    auto& data = read[json];
+    if (!data) data = engine::SkeletonData::LoadFromJson(json, name);
     engine::Node* node = engine::Node::Create(name, &parent);
-    node->AddComponent<engine::SkeletonRenderer>()->SetSkeletonDataAsset(
-        engine::SkeletonData::LoadFromJson(json, name));
+    node->AddComponent<engine::SkeletonRenderer>()->SetSkeletonDataAsset(data);
     return node;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/anim/WaitForAnimation.h"
 #include "framework/battle/AttackData.h"
 #include "framework/battle/BattleManager.h"
+#include "framework/data/TableFile.h"
 #include "framework/ext/ExEnum.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelData.h"
@@ -33,6 +34,7 @@
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/LocalUserSettingReository.h"
+#include "game/data/master/MasterCharacterBattleTalkRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterCharacterVoiceRepository.h"
 #include "game/data/master/MasterEnemyRepository.h"
@@ -118,6 +120,12 @@ engine::Task BattlePresenter::Initialize() {
     initialized = true;
     SetFieldsFromSceneNodes();
     engine::Time::SetTargetFrameRate(60);
+    // The talk table is read as the device holds it now: the master load leaves it out.
+    try {
+        MasterCharacterBattleTalkRepository::LoadSync();
+    } catch (const Vornex::TableFileError& error) {
+        engine::Log::Error(std::string("battle: the talk table stays as it was: ") + error.what());
+    }
     if (!battleManager) {
         auto* found = GetNode()->GetRuntime().FindObjectOfType<Vornex::BattleManager>();
         if (!found) found = BuildField();

@@ -1,5 +1,6 @@
 #include "game/battle_screen/result/BattleResultElements.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/runtime/Runtime.h"
 #include "game/battle/BattleSound.h"
 #include "game/data/master/MasterChallengeMissionRepository.h"
@@ -19,6 +20,16 @@ const engine::Color kClosedBox{0.55f, 0.45f, 0.35f, 1};
 void ShowClosedMark(engine::Node& box, bool show) {
     for (engine::Node* n : box.Descendants(false))
         if (n->Name() == "closed_mark") n->SetActive(show);
+}
+
+void SetScale(engine::Node* node, float scale) {
+    if (node) node->SetLocalScale({scale, scale, 1});
+}
+
+std::shared_ptr<engine::Tween> Eased(std::shared_ptr<engine::Tweener<float>> tween,
+                                     engine::Ease ease) {
+    tween->SetEase(ease);
+    return tween;
 }
 
 void SetText(engine::Ref<engine::Text>& label, const std::string& text) {
@@ -91,12 +102,50 @@ engine::Task BattleResultStrongBoxPresenter::WaitForClickOfItem(
 }
 
 void BattleResultStrongBoxPresenter::Open(bool useSound) {
+    if (opened) return;
     opened = true;
-    if (engine::Image* icon = rewardIconImage.Get()) icon->GetNode()->SetActive(true);
-    if (engine::Text* t = rewardCountText.Get()) t->GetNode()->SetActive(true);
-    if (engine::Image* box = boxImage.Get()) box->SetColor(engine::Color::White());
-    ShowClosedMark(*GetNode(), false);
+    openStep = "Open";
     if (useSound) BattleSound::Play(GetNode()->GetRuntime(), SoundNameEnum::SeTreasure001);
+    engine::Node* box = GetNode();
+    engine::Ref<BattleResultStrongBoxPresenter> self(this);
+    engine::Ref<engine::Image> icon = rewardIconImage, frame = boxImage;
+    engine::Ref<engine::Text> count = rewardCountText;
+    auto scaleOf = [self] { return self ? self->GetNode()->LocalScale().x : 1.0f; };
+    auto setScale = [self](float v) {
+        if (self) SetScale(self->GetNode(), v);
+    };
+    auto iconScale = [icon] { return icon ? icon->GetNode()->LocalScale().x : 1.0f; };
+    auto setIconScale = [icon](float v) {
+        if (icon) SetScale(icon->GetNode(), v);
+    };
+    auto lit = [self, icon, frame, count] {
+        if (!self) return;
+        self->openStep = "lit";
+        ShowClosedMark(*self->GetNode(), false);
+        if (frame) frame->SetColor(engine::Color::White());
+        if (icon) {
+            SetScale(icon->GetNode(), 0);
+            icon->GetNode()->SetActive(true);
+        }
+        if (count) count->GetNode()->SetActive(true);
+    };
+    auto shown = [self, icon] {
+        if (!self) return;
+        self->openStep = "shown";
+        SetScale(self->GetNode(), 1);
+        if (icon) SetScale(icon->GetNode(), 1);
+    };
+    auto pop = engine::Tweens::MakeSequence();
+    pop->Append(
+        Eased(engine::Tweens::To(scaleOf, setScale, 1.15f, PopDuration), engine::Ease::OutQuad));
+    pop->Append(
+        Eased(engine::Tweens::To(scaleOf, setScale, 1.0f, PopDuration), engine::Ease::InQuad));
+    pop->AppendCallback(lit);
+    pop->Append(Eased(engine::Tweens::To(iconScale, setIconScale, 1.0f, RewardGrowDuration),
+                      engine::Ease::OutBack));
+    pop->AppendCallback(shown);
+    // A box destroyed while it opens takes its tween with it.
+    pop->SetTarget(box).SetUpdate(true);
 }
 
 // ---- the challenge row ----
@@ -136,9 +185,37 @@ void BattleResultChallengeRewardPresenter::SetCleared(bool hasCleared) {
 
 void BattleResultChallengeRewardPresenter::PlayGetAnime(bool useSound) {
     state = "get_anime";
-    // The animation brings the mark in; without one it stands at once.
-    if (engine::Node* mark = achievementObject.Get()) mark->SetActive(true);
     if (useSound) BattleSound::Play(GetNode()->GetRuntime(), SoundNameEnum::SeChallenge001);
+    engine::Node* mark = achievementObject.Get();
+    if (!mark) return;
+    // The mark stands from now on, but hidden: large and clear until it comes in.
+    engine::Image* image = mark->GetComponent<engine::Image>();
+    engine::Ref<engine::Image> markImage(image);
+    engine::Ref<engine::Node> markRef(mark);
+    auto setAlpha = [markImage](float a) {
+        if (!markImage) return;
+        engine::Color c = markImage->GetColor();
+        c.a = a;
+        markImage->SetColor(c);
+    };
+    setAlpha(0);
+    SetScale(mark, MarkStartScale);
+    mark->SetActive(true);
+    getAnimePlaying = true;
+    engine::Ref<BattleResultChallengeRewardPresenter> self(this);
+    auto scaleOf = [markRef] { return markRef ? markRef->LocalScale().x : 1.0f; };
+    auto setScale = [markRef](float v) { SetScale(markRef.Get(), v); };
+    auto alphaOf = [markImage] { return markImage ? markImage->GetColor().a : 1.0f; };
+    auto in = engine::Tweens::MakeSequence();
+    in->Append(
+        Eased(engine::Tweens::To(scaleOf, setScale, 1.0f, MarkInDuration), engine::Ease::OutBack));
+    in->Join(engine::Tweens::To(alphaOf, setAlpha, 1.0f, MarkInDuration * 0.5f));
+    in->AppendCallback([self, markRef, setAlpha] {
+        SetScale(markRef.Get(), 1);
+        setAlpha(1);
+        if (self) self->getAnimePlaying = false;
+    });
+    in->SetTarget(mark).SetUpdate(true);
 }
 
 }  // namespace Tarvik

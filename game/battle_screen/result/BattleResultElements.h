@@ -1,6 +1,7 @@
 // The result screen's elements: a treasure box per stage reward (closed until the screen opens
 // it) and a row per challenge mission (plain, achieved from the start, or becoming achieved).
-// Both show their reward's detail while their button is held.
+// Both show their reward's detail while their button is held. The box's opening and the mark's
+// coming in are tweens on real time (the result screen runs with the battle's clock stopped).
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,13 @@ public:
                        button)
 public:
     void Initialize(std::int64_t rewardId, int count, ShowItemDetailFunc func);
+    // The box pops, lights up with its reward showing, and the reward grows in.
     void Open(bool useSound);
     bool IsOpened() const { return opened; }
+    // Where the opening stands: "" closed, then "Open" (popping), "lit", "shown" at its end.
+    const std::string& OpenStep() const { return openStep; }
+    static constexpr float PopDuration = 0.12f;
+    static constexpr float RewardGrowDuration = 0.25f;
     std::int64_t ItemId() const { return itemId; }
     RelationType Relation() const { return relationType; }
     const ShowItemDetailFunc& ShowDetail() const { return showItemDetail; }
@@ -53,6 +59,7 @@ private:
     RelationType relationType = RelationType::Item;
     ShowItemDetailFunc showItemDetail;
     bool opened = false;
+    std::string openStep;
 };
 
 class BattleResultChallengeRewardPresenter : public Vornex::ComponentBase {
@@ -72,8 +79,12 @@ public:
                     ShowItemDetailFunc func);
     // Achieved in an earlier battle: the mark from the start.
     void SetCleared(bool hasCleared);
-    // Achieved by this battle: the mark comes in.
+    // Achieved by this battle: the mark, hidden, comes in large and faded and settles.
     void PlayGetAnime(bool useSound);
+    // Whether the mark's coming in still runs.
+    bool GetAnimePlaying() const { return getAnimePlaying; }
+    static constexpr float MarkInDuration = 0.3f;
+    static constexpr float MarkStartScale = 2.0f;
     // "get", "get_anime" or "" while plain.
     const std::string& State() const { return state; }
     const ShowItemDetailFunc& ShowDetail() const { return showItemDetail; }
@@ -92,6 +103,7 @@ private:
     RelationType relationType = RelationType::Item;
     ShowItemDetailFunc showItemDetail;
     std::string state;
+    bool getAnimePlaying = false;
 };
 
 }  // namespace Tarvik

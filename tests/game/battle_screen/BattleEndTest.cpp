@@ -155,6 +155,73 @@ TEST_F(BattleEnd, AWinShowsWhatTheServerAnsweredAndNextGoesBack) {
     EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
 }
 
+// Left to play without taps, the boxes open one by one from the last, each popping before it
+// lights up and before its reward grows in; the mark of a challenge won by this battle comes
+// in from hidden, the one won before stands at rest; all of them end at their resting shape.
+TEST_F(BattleEnd, TheResultsBoxesOpenAndItsNewMarkComesInInOrder) {
+    if (HasFatalFailure()) return;
+    Fight(101);
+    if (HasFatalFailure()) return;
+    presenter->EnemyBase()->Die();
+    ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "BattleResult"; }, 3000));
+    BattleResultPresenter* result = Result();
+    ASSERT_NE(result, nullptr);
+    const auto& boxes = result->RewardBoxes();
+    const auto& rows = result->ChallengeRows();
+    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(rows.size(), 2u);
+
+    auto closedMark = [](BattleResultStrongBoxPresenter& box) -> engine::Node* {
+        for (engine::Node* n : box.GetNode()->Descendants(true))
+            if (n->Name() == "closed_mark") return n;
+        return nullptr;
+    };
+    std::vector<std::vector<std::string>> steps(boxes.size());
+    std::vector<std::size_t> openingOrder;
+    bool markSeenHidden = false;
+    bool oldMarkMoved = false;
+    auto watch = [&] {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            BattleResultStrongBoxPresenter& box = *boxes[i];
+            const std::string& step = box.OpenStep();
+            if (steps[i].empty() || steps[i].back() != step) {
+                steps[i].push_back(step);
+                if (step == "Open") openingOrder.push_back(i);
+            }
+            // The reward shows only once the box is lit, never while it is still closed.
+            const bool rewardShown = box.rewardIconImage->GetNode()->ActiveSelf();
+            EXPECT_EQ(rewardShown, step == "lit" || step == "shown") << i << " " << step;
+            if (engine::Node* mark = closedMark(box)) {
+                EXPECT_EQ(mark->ActiveSelf(), !rewardShown);
+            }
+        }
+        engine::Node* mark = rows[1]->achievementObject.Get();
+        if (rows[1]->GetAnimePlaying() && mark->LocalScale().x > 1.5f &&
+            rows[1]->achievementObject->GetComponent<engine::Image>()->GetColor().a < 0.5f)
+            markSeenHidden = true;
+        if (rows[0]->achievementObject->LocalScale().x != 1) oldMarkMoved = true;
+        return result->CurrentPhase() == BattleResultPresenter::Phase::WaitNextAction &&
+               !rows[1]->GetAnimePlaying() && boxes[0]->OpenStep() == "shown";
+    };
+    ASSERT_TRUE(client->RunUntil(watch, 3000));
+
+    const std::vector<std::string> expected{"", "Open", "lit", "shown"};
+    for (const auto& seen : steps) EXPECT_EQ(seen, expected);
+    EXPECT_EQ(openingOrder, (std::vector<std::size_t>{1, 0}));
+    for (const auto& box : boxes) {
+        EXPECT_FLOAT_EQ(box->GetNode()->LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(box->rewardIconImage->GetNode()->LocalScale().x, 1);
+        EXPECT_EQ(box->boxImage->GetColor(), engine::Color::White());
+    }
+    EXPECT_EQ(rows[0]->State(), "get");
+    EXPECT_FALSE(oldMarkMoved);
+    EXPECT_EQ(rows[1]->State(), "get_anime");
+    EXPECT_TRUE(markSeenHidden);
+    EXPECT_FLOAT_EQ(rows[1]->achievementObject->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(rows[1]->achievementObject->GetComponent<engine::Image>()->GetColor().a, 1);
+    EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
+}
+
 TEST_F(BattleEnd, RetireFromThePausePopRefundsTheStaminaOnlyEarly) {
     if (HasFatalFailure()) return;
     struct Case {

@@ -1,6 +1,7 @@
 // A quest battle over the fake game server: the returning player starts stage 101 from Home,
 // the battle scene and level open from the started battle, the bot and taps on the bar fight
-// the stage's waves, and the enemy gate falls.
+// the stage's waves, and the enemy gate falls. An arena battle set out against a rival on the
+// server opens in the arena's scene and ends only by a gate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "framework/battle/BattleManager.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/LevelManager.h"
+#include "game/api/arena/DepartArenaHttpClient.h"
 #include "game/api/battle/StartBattleHttpClient.h"
 #include "game/battle/BattleSoldier.h"
 #include "game/battle_screen/BattleIconController.h"
@@ -171,6 +173,77 @@ TEST_F(BattleOverServer, ABattleThatCannotBeBuiltSaysSoAndGoesBack) {
         client->StepFrames(2);
         EXPECT_EQ(client->Runtime().FindObjectOfType<Vornex::BattleManager>(), nullptr);
     }
+}
+
+// The arena: set out on the server against one of its rivals, the battle opens in the arena's
+// scene with both gates at one hit point and without the quest's buttons; its empty rival panel
+// decides nothing, the enemy gate's fall ends it with one result call that clears no quest, and
+// the arena's screen stays. A rival the server does not know is refused.
+TEST_F(BattleOverServer, AnArenaBattleSetOutOnTheServerEndsByItsGateOnly) {
+    if (HasFatalFailure()) return;
+    constexpr std::int64_t kArenaStage = 2601;
+    auto depart = [&](std::int64_t rival) {
+        auto call = std::make_shared<DepartArenaHttpClient>(rival);
+        auto started = std::make_shared<bool>(false);
+        auto onSuccess = [started](std::shared_ptr<ApiCallWait>) -> engine::Task {
+            *started = true;
+            co_return;
+        };
+        auto onFailure = [](std::shared_ptr<ApiCallWait>) -> engine::Task { co_return; };
+        engine::TaskHandle sent = starter->StartCoroutine(call->CallRetryAPI(onSuccess, onFailure));
+        client->RunUntil([&] { return sent.IsDone() || client->TopDialog() != nullptr; },
+                         kPatientFrames);
+        return *started;
+    };
+    EXPECT_FALSE(depart(424242));
+    EXPECT_EQ(server->World().Find("startedBattle"), nullptr);
+    if (client->TopDialog()) client->TopDialog()->Dismiss();
+    client->StepFrames(5);
+    ASSERT_TRUE(depart(200001));
+
+    bool won = false;
+    int ends = 0;
+    LocalBattleRepository::SaveStartBattleInfomation(
+        kArenaStage, LocalUserRepository::LastSelectPartyNumber(), false, false, false, false);
+    engine::TaskHandle open = starter->StartCoroutine(BattleEntrance::Open(true));
+    ASSERT_TRUE(client->RunUntil([&] { return open.IsDone(); }, kPatientFrames));
+    ASSERT_EQ(client->CurrentScreen(), "Battle");
+    EXPECT_EQ(ActiveScene(), "TarvikArena");
+    presenter = Vornex::LevelManager::ForefrontLevel()->FindPresenter<BattlePresenter>();
+    ASSERT_NE(presenter, nullptr);
+    presenter->onEnded = [&](bool w) {
+        won = w;
+        ++ends;
+    };
+    ASSERT_TRUE(client->RunUntil([&] { return Manager().HasBattleStarted(); }, 3000));
+    EXPECT_EQ(presenter->BattleScene(), BattleSceneType::Arena);
+    EXPECT_EQ(presenter->PlayerBase()->Hp(), 1);
+    EXPECT_EQ(presenter->EnemyBase()->Hp(), 1);
+    for (const char* hidden : {"Assist_Button", "Auto_Button", "Spell_Button"})
+        for (engine::Node* n : presenter->GetNode()->Descendants(true))
+            if (n->Name() == hidden) {
+                EXPECT_FALSE(n->ActiveInHierarchy()) << hidden;
+            }
+
+    client->StepFrames(240);
+    EXPECT_FALSE(Manager().HasBattleFinished());
+    EXPECT_FALSE(presenter->HasEnded());
+    EXPECT_TRUE(server->CallsOf("GetBattleResult").empty());
+
+    presenter->EnemyBase()->Die();
+    ASSERT_TRUE(client->RunUntil([&] { return ends > 0; }, 3000));
+    client->StepFrames(120);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(won);
+    auto calls = server->CallsOf("GetBattleResult");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Data().At("StageId").AsInteger(), kArenaStage);
+    EXPECT_EQ(client->CurrentScreen(), "Battle");
+    const engine::JsonDict world = server->World();
+    EXPECT_EQ(world.Find("startedBattle"), nullptr);
+    for (const auto& row : *world.At("tables").AsDict()->At("userStage").AsList())
+        EXPECT_NE(row.AsDict()->At("stageId").AsInteger(), kArenaStage);
+    EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The battle talk over the fake server's battle: a summon with a talk row answered by a
-// character on the field shows its two bubbles a second apart, a row whose answerer is not on
-// the field shows nothing, a row already queued is not queued again, a monologue skips its
-// answer, and the column leaves after three idle seconds and comes back empty.
+// The battle talk over the fake server's battle, its rows read from the downloaded table: a summon
+// with a talk row answered by a character on the field shows its two bubbles a second apart, a row
+// whose answerer is not on the field shows nothing, a row already queued is not queued again, a
+// monologue skips its answer, and the column leaves after three idle seconds and comes back empty.
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
@@ -30,16 +30,8 @@ protected:
     void SetUp() override {
         BattleOverServer::SetUp();
         if (HasFatalFailure()) return;
-        // The world's talk rows, as the download would hold them when it serves the table.
-        if (!MasterCharacterBattleTalkRepository::FindById(1))
-            MasterCharacterBattleTalkRepository::Insert(engine::Json::Parse(R"([
-              {"id": 1, "typeId": 1, "firstCharacterId": 1001, "firstComment": "行くぞ！",
-               "secondCharacterId": 1001, "secondComment": "遅れるなよ！", "enable": true},
-              {"id": 2, "typeId": 1, "firstCharacterId": 1002, "firstComment": "待って！",
-               "secondCharacterId": 9999, "secondComment": "……", "enable": true},
-              {"id": 3, "typeId": 7, "firstCharacterId": 1002, "firstComment": "術を放つ！",
-               "secondCharacterId": 0, "secondComment": "", "enable": true}])")
-                                                            .AsList());
+        // The master load leaves the talk table out: the battle reads it from the download.
+        MasterCharacterBattleTalkRepository::DeleteAll();
     }
     BattleChatPresenter* Chat() {
         return client->Runtime().FindObjectOfType<BattleChatPresenter>();
@@ -63,6 +55,7 @@ TEST_F(BattleTalk, ASummonTalksWithTheFieldAndTheColumnLeavesWhenIdle) {
     StartStage(101, false);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(client->RunUntil([&] { return Manager().HasBattleStarted(); }, 3000));
+    ASSERT_NE(MasterCharacterBattleTalkRepository::FindById(2601), nullptr);
     BattleChatPresenter* chat = Chat();
     ASSERT_NE(chat, nullptr);
     ASSERT_NE(chat->Column(), nullptr);

@@ -94,11 +94,36 @@ std::vector<std::int64_t> Ints(const engine::JsonDict& data, const char* key, bo
     return values;
 }
 
+// Setting out against one of the world's arena rivals: the arena battle is on the rival's
+// field, and the server keeps it as the started battle its result must name.
+Reply DepartArena(const Call& call, engine::JsonDict& world) {
+    const std::int64_t rivalUserId = Int(call.Data(), "RivalUserId");
+    const engine::JsonDict* rival = nullptr;
+    if (auto* rivals = world.Find("arenaRivals"); rivals && rivals->IsList())
+        for (const auto& r : *rivals->AsList())
+            if (r.IsDict() && Int(*r.AsDict(), "userId") == rivalUserId) rival = r.AsDict().get();
+    if (!rival || rivalUserId <= 0) return Fail(kInvalidArgument);
+    world.Set(kStartedBattleKey, engine::JsonDict{{"stageId", Int(*rival, "stageId")},
+                                                  {"arena", true},
+                                                  {"rivalUserId", rivalUserId}});
+    return Ok(Answer(world, {"userBasicInfo"}));
+}
+
+// An arena battle's end names the arena's field: no quest is cleared and nothing is earned
+// through the quest's result; the battle is over for the server.
+Reply ArenaBattleResult(engine::JsonDict& world) {
+    world.Erase(kStartedBattleKey);
+    engine::JsonDict result = Answer(world, {"userBasicInfo"});
+    result.Set("stageRewardIds", engine::JsonList{});
+    return Ok(std::move(result));
+}
+
 Reply GetBattleResult(const Call& call, engine::JsonDict& world) {
     const engine::JsonDict data = call.Data();
     const std::int64_t stageId = Int(data, "StageId");
     engine::JsonDict* battle = StartedBattle(world, stageId);
     if (!battle) return Fail(kApiNotCallOrder);
+    if (Bool(*battle, "arena")) return ArenaBattleResult(world);
     // The client's figures are its word: what the server can check, it checks.
     bool ok = true;
     const std::int64_t gateHp = Int(data, "GateHp");
@@ -240,6 +265,7 @@ void RegisterBattleHandlers(FakeGameServer& server) {
     server.Handle("GetBattleResult", GetBattleResult);
     server.Handle("RetireBattle", RetireBattle);
     server.Handle("ContinueBattle", ContinueBattle);
+    server.Handle("DepartArena", DepartArena);
 }
 
 }  // namespace tarvik_test

@@ -46,7 +46,6 @@ const std::vector<PlainApi>& PlainApis() {
         {"ExchangeCharacter", {"userItem", "userPresentBox"}},
         {"ChangeArenaParty", {"userPartyArena"}},
         {"GetArenaRivalList", {}},
-        {"DepartArena", {"userBasicInfo"}},
         {"GetArenaResult", {"userBasicInfo", "userPresentBox", "userMission", "userItem"}},
         {"RetireArena", {"userBasicInfo"}},
         {"GetArenaRanking", {"userMissionRecordCommon"}},
