@@ -13,6 +13,7 @@
 #include "game/quest/QuestPartyPageButton.h"
 #include "game/quest/QuestPresenter.h"
 #include "game/quest/QuestStageListCellView.h"
+#include "game/quest/QuestStageMapChangeAnimator.h"
 #include "game/quest/QuestStagePresenter.h"
 #include "game/quest/QuestTopPresenter.h"
 
@@ -29,6 +30,7 @@ TARVIK_REGISTER_FEATURE(quest) {
     registry.Component<QuestChapterCellView>();
     registry.Component<QuestStagePresenter>();
     registry.Component<QuestStageListCellView>();
+    registry.Component<QuestStageMapChangeAnimator>();
     registry.Component<QuestDetailPresenter>();
     registry.Component<QuestDetailItemButtonController>();
     registry.Component<QuestDetailsPartyContentPresenter>();
