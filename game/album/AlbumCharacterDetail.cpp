@@ -37,7 +37,7 @@ void AlbumCharacterDetailFields::Show(
                                        UnitGridRowCellView::BattleIconSpriteOf(view)));
     SetText(characterNameText, view.GetCharacterName());
     SetText(weaponNameText, master->GetWeaponName());
-    SetText(levelText, "Lv." + view.LevelToString());
+    SetText(levelText, view.LevelToString());
     SetText(costText, std::to_string(master->SortieCost()));
 }
 

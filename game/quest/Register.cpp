@@ -1,4 +1,6 @@
+#include "game/data/master/MasterStageRepository.h"
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 
 #include "game/quest/QuestBgController.h"
 #include "game/quest/QuestChapterCellView.h"
@@ -18,6 +20,22 @@
 #include "game/quest/QuestTopPresenter.h"
 
 TARVIK_REGISTER_FEATURE(quest) {
+    registry.OnApply([] {
+        // The stage detail's pop-ups opened elsewhere with a stage id.
+        ScreenEntrance::Provide(LevelState::QuestDetailsClearReward, [](Vornex::LevelData& level,
+                                                                        std::int64_t stageId) {
+            auto* pop = level.FindPresenter<QuestDetailsClearRewardPresenter>();
+            auto stage = MasterStageRepository::FindById(stageId);
+            return pop && stage ? pop->Initialize(stage) : engine::Task();
+        });
+        ScreenEntrance::Provide(
+            LevelState::QuestDetailsChallengeMission,
+            [](Vornex::LevelData& level, std::int64_t stageId) {
+                auto* pop = level.FindPresenter<QuestDetailsChallengeMissionPresenter>();
+                auto stage = MasterStageRepository::FindById(stageId);
+                return pop && stage ? pop->Initialize(stage) : engine::Task();
+            });
+    });
     registry.Screen<QuestPresenter>(LevelState::Quest, "クエスト");
     registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward, "");
     registry.Screen<QuestDetailsChallengeMissionPresenter>(LevelState::QuestDetailsChallengeMission,
