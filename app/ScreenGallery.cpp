@@ -52,6 +52,7 @@
 #include "game/shell/presenter/BattleEntrance.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 
 namespace {
 
@@ -76,8 +77,34 @@ const std::map<std::string, std::string>& PopupParents() {
         {"OtherMigration01Pop", "Other"},
         {"UnitSort", "Unit"},
         {"UnitFilter", "Unit"},
+        {"QuestDetailsClearReward", "Quest"},
+        {"QuestDetailsChallengeMission", "Quest"},
     };
     return parents;
+}
+
+// The argument a screen opened through its entrance is shown with: an owned group, a stage of
+// the fixture world, so the picture holds what a player sees there.
+const std::map<std::string, std::int64_t>& EntranceArguments() {
+    static const std::map<std::string, std::int64_t> arguments{
+        {"AlbumDetailCharacter_Unit", 21},
+        {"AlbumDetailCharacter_Familiar", 36},
+        {"QuestDetailsClearReward", 102},
+        {"QuestDetailsChallengeMission", 101},
+    };
+    return arguments;
+}
+
+// Registers the screen's entrance hook with its gallery argument, when it has both.
+void HookEntrance(const std::string& name) {
+    auto argument = EntranceArguments().find(name);
+    auto state = Tarvik::ParseLevelState(name);
+    if (argument == EntranceArguments().end() || !state) return;
+    Tarvik::ScreenEntrance::Open open = Tarvik::ScreenEntrance::Find(*state);
+    if (!open) return;
+    const std::int64_t value = argument->second;
+    Vornex::LevelManager::OnViewDidLoad(
+        [open, value](Vornex::LevelData& level) { return open(level, value); });
 }
 
 bool IsPopup(const std::string& name) {
@@ -245,11 +272,13 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
                     runtime, [&] { return Shows(parent); }, 900);
             }
             errors.Take();  // the parent's own lines are its own screen's
+            HookEntrance(name);
             Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
         } else if (name == "Battle") {
             StartBattle(runtime);
         } else {
             if (name == "BattleResult") SeedBattleResult(runtime);
+            HookEntrance(name);
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }
         if (!RunUntil(

@@ -6,6 +6,8 @@
 #include "game/data/master/MasterChapterRepository.h"
 #include "game/data/master/MasterStageMapRepository.h"
 #include "game/data/master/MasterStageRepository.h"
+#include "game/quest/QuestMapCharacterMoveTrigger.h"
+#include "game/quest/QuestStageMapChangeAnimator.h"
 
 namespace Tarvik {
 
@@ -70,15 +72,28 @@ void QuestCharacterMoveController::ChangeBackgroundObject(int index) {
     StopCurrentPlayMapChangeAnimation();
     if (index < 0 || static_cast<std::size_t>(index) >= backgroundTypeList.size()) return;
     const int type = backgroundTypeList[static_cast<std::size_t>(index)];
-    if (type == currentMapType) return;
-    currentMapType = type;
+    // A move on to another set opens the stage list forward at once; a way back to the first
+    // set opens it backward once the set has switched.
+    bool isReturn = false;
+    if (type != currentMapType) {
+        if (auto* animator = QuestMapCharacterMoveTrigger::GetStageMapChangeAnimator()) {
+            isReturn = type == 1;
+            if (type == 2) animator->Play(QuestStageMapChangeAnimator::kForwardOpen);
+        }
+        currentMapType = type;
+    }
     engine::Ref<QuestCharacterMoveController> self(this);
-    float waited = 0;
-    auto delay = engine::Tweens::To([waited] { return waited; }, [](float) {}, 1.0f,
-                                    kBackgroundChangeDelay, this);
-    delay->SetUpdate(true).OnComplete([self, type] {
-        if (self) self->ShowBackgroundSet(type);
-    });
+    auto delay = engine::Tweens::DelayedCall(
+        kBackgroundChangeDelay,
+        [self, type, isReturn] {
+            if (!self) return;
+            self->ShowBackgroundSet(type);
+            if (!isReturn) return;
+            if (auto* animator = QuestMapCharacterMoveTrigger::GetStageMapChangeAnimator())
+                animator->Play(QuestStageMapChangeAnimator::kReturnOpen);
+        },
+        true);
+    delay->SetTarget(this);
     currentMapChangeTweenAnim = delay;
 }
 

@@ -31,6 +31,7 @@
 #include "game/shell/presenter/GemPurchaseEntrance.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LevelUtility.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 #include "game/shell/presenter/StaminaRecoverEntrance.h"
 #include "game/shell/validation/Validation.h"
 #include "game/sound/SoundManager.h"
@@ -288,12 +289,12 @@ engine::Task QuestDetailPresenter::Formation(Self self) {
     if (!self || !IsTapTarget(self->unitEditButton.Get())) co_return;
     Play(SoundNameEnum::SeOk001);
     self->TrackEvent(CustomEventName::QuestUnitEditButtonTapCount);
-    auto config = LevelConfigFor(LevelState::Unit);
-    if (!config) {
+    if (!LevelConfigFor(LevelState::Unit)) {
         engine::Log::Error("quest: the \"Unit\" screen is not registered");
         co_return;
     }
-    Vornex::LevelManager::PushLevel(config, true);
+    // The party editor opens on the party the detail shows.
+    ScreenEntrance::PushLevel(LevelState::Unit, LocalUserRepository::LastSelectPartyNumber());
 }
 
 engine::Task QuestDetailPresenter::ChallengeMission(Self self) {

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/quest/QuestCharacterMoveController.h"
+#include "game/quest/QuestStageMapChangeAnimator.h"
 
 namespace Tarvik {
 
@@ -19,6 +20,15 @@ void QuestMapCharacterMoveTrigger::Initialize(QuestCharacterMoveController* move
 
 QuestCharacterMoveController* QuestMapCharacterMoveTrigger::Mover() {
     return Current().moveController_.Get();
+}
+
+void QuestMapCharacterMoveTrigger::SetStageMapChangeAnimator(
+    QuestStageMapChangeAnimator* animator) {
+    Current().stageMapChangeAnimator_ = engine::Ref<QuestStageMapChangeAnimator>(animator);
+}
+
+QuestStageMapChangeAnimator* QuestMapCharacterMoveTrigger::GetStageMapChangeAnimator() {
+    return Current().stageMapChangeAnimator_.Get();
 }
 
 void QuestMapCharacterMoveTrigger::QuestCharacterMoveInitialize(std::int64_t chapterId) {

@@ -13,6 +13,7 @@ class Runtime;
 namespace Tarvik {
 
 class QuestCharacterMoveController;
+class QuestStageMapChangeAnimator;
 
 class QuestMapCharacterMoveTrigger {
 public:
@@ -24,9 +25,13 @@ public:
     static void StopMoveAnimation();
     static void StopAllTweenAnimation();
     static QuestCharacterMoveController* Mover();
+    // The stage list's map-change openings; null when none is registered or it is gone.
+    static void SetStageMapChangeAnimator(QuestStageMapChangeAnimator* animator);
+    static QuestStageMapChangeAnimator* GetStageMapChangeAnimator();
 
 private:
     engine::Ref<QuestCharacterMoveController> moveController_;
+    engine::Ref<QuestStageMapChangeAnimator> stageMapChangeAnimator_;
 };
 
 }  // namespace Tarvik

@@ -1,8 +1,10 @@
 #include "game/quest/QuestStagePresenter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "framework/ext/ExSceneNode.h"
 #include "game/data/local/LocalUserEntity.h"
 #include "game/data/master/MasterCampaignRepository.h"
@@ -11,12 +13,57 @@
 #include "game/data/master/MasterStageRepository.h"
 #include "game/quest/QuestMapCharacterMoveTrigger.h"
 #include "game/quest/QuestStageCounts.h"
+#include "game/quest/QuestStageMapChangeAnimator.h"
 
 namespace Tarvik {
 
 void QuestStagePresenter::Initialize() {
     SetFieldsFromSceneNodes();
     if (stageListCellView) stageListCellView->GetNode()->SetActive(false);
+    // The list's panel plays the map's change openings.
+    if (stageListScroller) {
+        engine::Node* panel = stageListScroller->GetNode();
+        mapChangeAnimator = engine::Ref<QuestStageMapChangeAnimator>(
+            panel->GetOrAddComponent<QuestStageMapChangeAnimator>());
+        mapChangeAnimator->SetTarget(panel->GetComponent<engine::RectTransform>());
+    }
+    QuestMapCharacterMoveTrigger::SetStageMapChangeAnimator(mapChangeAnimator.Get());
+}
+
+QuestStageMapChangeAnimator* QuestStagePresenter::MapChangeAnimator() const {
+    return mapChangeAnimator.Get();
+}
+
+void QuestStagePresenter::Update() {
+    if (engine::Input::GetMouseButtonUp(0) && GetNode()->ActiveInHierarchy()) ReleaseTest();
+}
+
+std::int64_t QuestStagePresenter::CalculateStageNumber() const {
+    const auto count = static_cast<std::int64_t>(releasedUserStageList.size());
+    if (count == 0) return 0;
+    if (count == 1 || !stageListScroller) return count;
+    // The snap puts data index d at the normalised position 1 - d / (count - 1).
+    const float position = std::clamp(stageListScroller->VerticalNormalizedPosition(), 0.0f, 1.0f);
+    const auto dataIndex =
+        static_cast<std::int64_t>(std::lround((1.0f - position) * static_cast<float>(count - 1)));
+    return count - std::clamp<std::int64_t>(dataIndex, 0, count - 1);
+}
+
+void QuestStagePresenter::ReleaseTest() {
+    const auto count = static_cast<std::int64_t>(releasedUserStageList.size());
+    if (count == 0 || !selectedMasterChapter || !stageListScroller) return;
+    // A list that fits its viewport never leaves its snap: a lift there selects nothing.
+    engine::RectTransform* content = stageListScroller->Content();
+    engine::RectTransform* viewport = stageListScroller->Viewport();
+    if (!viewport) viewport = stageListScroller->GetNode()->GetComponent<engine::RectTransform>();
+    if (!content || !viewport || content->GetRect().height <= viewport->GetRect().height) return;
+    const std::int64_t s = CalculateStageNumber();
+    const std::int64_t v = SelectedValue();
+    const bool changed = s == count ? v != kNewest : v != s;
+    if (!changed) return;
+    stageListScroller->StopMovement();
+    ChangeSelectedStage(s);
+    SnapToSelectedStage();
 }
 
 void QuestStagePresenter::ReloadStageList(std::shared_ptr<MasterChapterEntity> masterChapter) {

@@ -18,6 +18,7 @@
 namespace Tarvik {
 
 class MasterChapterEntity;
+class QuestStageMapChangeAnimator;
 
 class QuestStagePresenter : public Vornex::ComponentBase {
     ENGINE_COMPONENT(QuestStagePresenter)
@@ -44,6 +45,12 @@ public:
     // False (and a snap) when n is already the selection; true after changing it.
     bool ChangeSelectedStageAndSnap(std::int64_t stageNumber);
     std::int32_t GetChallengeMissionClearCount() const;
+    // The stage number standing at the snap point of the list as it is scrolled now; 0 for
+    // an empty list.
+    std::int64_t CalculateStageNumber() const;
+    // A lifted finger selects the stage it left at the snap point and snaps to it.
+    void ReleaseTest();
+    QuestStageMapChangeAnimator* MapChangeAnimator() const;
     // The chapter's stored selection (kNewest when none).
     std::int64_t SelectedValue() const;
     // The stage number the list stands on: the stored one, or the newest.
@@ -58,6 +65,8 @@ public:
                        clearMissionCountText, miniCharacterImage, stageListScroller,
                        stageListCellView, campaignStaminaObject, campaignExpObject)
 
+    void Update() override;
+
 private:
     // The list scrolled so the stage stands in view, and the map's figure sent to it.
     void SnapToStageNumber(std::int64_t stageNumber);
@@ -65,6 +74,7 @@ private:
     std::vector<std::shared_ptr<MasterStageEntity>> releasedUserStageList;
     std::shared_ptr<MasterChapterEntity> selectedMasterChapter;
     QuestCellList<QuestStageListCellView> cells_;
+    engine::Ref<QuestStageMapChangeAnimator> mapChangeAnimator;
 };
 
 }  // namespace Tarvik

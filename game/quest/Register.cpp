@@ -1,4 +1,6 @@
+#include "game/data/master/MasterStageRepository.h"
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 
 #include "game/quest/QuestBgController.h"
 #include "game/quest/QuestChapterCellView.h"
@@ -13,10 +15,27 @@
 #include "game/quest/QuestPartyPageButton.h"
 #include "game/quest/QuestPresenter.h"
 #include "game/quest/QuestStageListCellView.h"
+#include "game/quest/QuestStageMapChangeAnimator.h"
 #include "game/quest/QuestStagePresenter.h"
 #include "game/quest/QuestTopPresenter.h"
 
 TARVIK_REGISTER_FEATURE(quest) {
+    registry.OnApply([] {
+        // The stage detail's pop-ups opened elsewhere with a stage id.
+        ScreenEntrance::Provide(LevelState::QuestDetailsClearReward, [](Vornex::LevelData& level,
+                                                                        std::int64_t stageId) {
+            auto* pop = level.FindPresenter<QuestDetailsClearRewardPresenter>();
+            auto stage = MasterStageRepository::FindById(stageId);
+            return pop && stage ? pop->Initialize(stage) : engine::Task();
+        });
+        ScreenEntrance::Provide(
+            LevelState::QuestDetailsChallengeMission,
+            [](Vornex::LevelData& level, std::int64_t stageId) {
+                auto* pop = level.FindPresenter<QuestDetailsChallengeMissionPresenter>();
+                auto stage = MasterStageRepository::FindById(stageId);
+                return pop && stage ? pop->Initialize(stage) : engine::Task();
+            });
+    });
     registry.Screen<QuestPresenter>(LevelState::Quest, "クエスト");
     registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward, "");
     registry.Screen<QuestDetailsChallengeMissionPresenter>(LevelState::QuestDetailsChallengeMission,
@@ -29,6 +48,7 @@ TARVIK_REGISTER_FEATURE(quest) {
     registry.Component<QuestChapterCellView>();
     registry.Component<QuestStagePresenter>();
     registry.Component<QuestStageListCellView>();
+    registry.Component<QuestStageMapChangeAnimator>();
     registry.Component<QuestDetailPresenter>();
     registry.Component<QuestDetailItemButtonController>();
     registry.Component<QuestDetailsPartyContentPresenter>();

@@ -3,6 +3,7 @@
 #include "framework/screens/LevelConfig.h"
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 #include "game/shell/views/unit/FavouriteCharacterChange.h"
 #include "game/unit/UnitCollectionPresenter.h"
 #include "game/unit/UnitFilterPresenter.h"
@@ -36,6 +37,11 @@ TARVIK_REGISTER_FEATURE(unit) {
                                                                         "ユニット");
         UnitCharacterPresenter::ProvideSelectInitializer(
             &UnitSelectCharacterPresenter::InitializeOn);
+        // Opened elsewhere (Home, the stage detail) on the party the opener names.
+        ScreenEntrance::Provide(
+            LevelState::Unit, [](Vornex::LevelData& level, std::int64_t partyNumber) {
+                return UnitPresenter::InitializeOn(level, static_cast<std::int32_t>(partyNumber));
+            });
     });
     registry.Component<UnitCollectionPresenter>();
     registry.Component<UnitPagePresenter>();

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/ScriptedInput.h"
 #include "engine/json/Json.h"
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
+#include "game/album/AlbumCharacterDetail.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/master/MasterSpellEntity.h"
+#include "game/data/unit/CharacterData.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
 #include "game/shell/common/CommonPresenter.h"
@@ -404,6 +407,57 @@ TEST_F(PartyScreen, RenameRefusesForbiddenAndSingleByteNamesAndDefaultsAnEmptyOn
     TapButton(rename->noButton.Get());
     ASSERT_TRUE(Ready("Unit"));
     EXPECT_EQ(TempUserPartyNormalRepository::SelectedParty()->Name().value_or(""), "第３番隊");
+}
+
+TEST_F(PartyScreen, SlotsCaptionTheirMemberAndALongTapOpensItsAlbumDetail) {
+    OpenParty(1);
+    ASSERT_FALSE(HasFatalFailure());
+    // Party 2: a unit in slot 1, a familiar in slot 6, slot 3 empty.
+    auto& unitSlot = *Page()->unitCharacterPresenter[0];
+    auto& familiarSlot = *Page()->unitCharacterPresenter[5];
+    auto& emptySlot = *Page()->unitCharacterPresenter[2];
+    for (UnitCharacterPresenter* slot : {&unitSlot, &familiarSlot}) {
+        auto group = slot->UserCharacterGroup();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(slot->characterLevelText->GetText(), group->UserCharacter()->LevelToString());
+        EXPECT_EQ(slot->characterCostText->GetText(),
+                  std::to_string(group->MasterCharacter()->SortieCost()));
+    }
+    EXPECT_EQ(emptySlot.characterLevelText->GetText(), "");
+    EXPECT_EQ(emptySlot.characterCostText->GetText(), "");
+
+    const auto hold = [&](UnitCharacterPresenter& slot) {
+        client->input.PressAndHold(
+            engine::ScriptedInput::ScreenPointOf(*slot.characterButton->GetNode()), 60);
+        client->PlayInput();
+    };
+    // A long tap on an empty slot opens nothing.
+    hold(emptySlot);
+    client->StepFrames(30);
+    ASSERT_TRUE(Ready("Unit"));
+    EXPECT_EQ(Top<UnitPresenter>(), unit_.Get());
+
+    hold(unitSlot);
+    auto* unitDetail = WaitFor<AlbumCharacterUnitDetailPresenter>();
+    ASSERT_NE(unitDetail, nullptr);
+    ASSERT_NE(unitDetail->Group(), nullptr);
+    EXPECT_EQ(unitDetail->Group()->Id(), 21);
+    EXPECT_EQ(unitDetail->AlbumType(), SelectedAlbumType::Unit);
+    EXPECT_EQ(unitDetail->characterNameText->GetText(),
+              CharacterData(unitDetail->Group()).GetCharacterName());
+    Back();
+    ASSERT_TRUE(Ready("Unit"));
+    unit_ = engine::Ref<UnitPresenter>(Top<UnitPresenter>());
+
+    hold(*unit_->unitPagePresenter->unitCharacterPresenter[5]);
+    auto* familiarDetail = WaitFor<AlbumCharacterFamiliarDetailPresenter>();
+    ASSERT_NE(familiarDetail, nullptr);
+    ASSERT_NE(familiarDetail->Group(), nullptr);
+    EXPECT_EQ(familiarDetail->Group()->Id(), 36);
+    Back();
+    ASSERT_TRUE(Ready("Unit"));
+    // The editor came back on the same party, unchanged.
+    EXPECT_EQ(TempUserPartyNormalRepository::PartyNumber(), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 #include "game/shell/views/unit/FavouriteCharacterChange.h"
 #include "game/shell/views/unit/UnitGridRowCellView.h"
 #include "game/sound/SoundManager.h"
@@ -151,10 +152,10 @@ void WeaponCellPresenter::OnForceClickWeapon() {
 void WeaponCellPresenter::OpenCharacterDetail(const Row& row) {
     auto master = row ? row->MasterCharacter() : nullptr;
     if (!master) return;
-    // The album's detail screens; a build without them opens nothing.
-    auto config = LevelConfigFor(master->IsUnit() ? LevelState::AlbumDetailCharacter_Unit
-                                                  : LevelState::AlbumDetailCharacter_Familiar);
-    if (config) Vornex::LevelManager::PushLevel(config, true);
+    // The album's detail screens, given the owned group; a build without them opens nothing.
+    const LevelState state = master->IsUnit() ? LevelState::AlbumDetailCharacter_Unit
+                                              : LevelState::AlbumDetailCharacter_Familiar;
+    if (LevelConfigFor(state)) ScreenEntrance::PushLevel(state, row->Id());
 }
 
 engine::Task WeaponCellPresenter::TapLoop(Self self) {

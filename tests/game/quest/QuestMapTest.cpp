@@ -1,0 +1,169 @@
+// The quest map under the stage list over the fake servers: the walk to the selected stage,
+// the background sets with the list's openings in their order, and a drag of the list that
+// selects the stage it leaves at the snap point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+#include "game/data/local/LocalUserEntity.h"
+#include "game/quest/QuestCharacterMoveController.h"
+#include "game/quest/QuestMapCharacterMoveTrigger.h"
+#include "game/quest/QuestStageMapChangeAnimator.h"
+#include "tests/game/quest/QuestFixture.h"
+
+namespace {
+
+using quest_test::QuestFixture;
+using Tarvik::QuestStageMapChangeAnimator;
+using Tarvik::QuestViewStateType;
+
+class QuestMap : public QuestFixture {
+protected:
+    // Stage 102 cleared too: the first chapter lists 103 (background set 2), 102 and 101 (set 1).
+    void OpenThreeStageChapter(bool shortViewport) {
+        StartServer();
+        server->EditWorld([](engine::JsonDict& world) {
+            auto& stages = *world.Find("tables")->AsDict()->Find("userStage")->AsList();
+            stages.emplace_back(engine::JsonDict{{"id", 2701},
+                                                 {"userId", 100001},
+                                                 {"stageId", 102},
+                                                 {"clearCount", 1},
+                                                 {"isCleared", true},
+                                                 {"enable", true}});
+        });
+        OpenQuest();
+        if (HasFatalFailure()) return;
+        if (shortViewport) {
+            // A viewport of about one and a half cells, so the three cells scroll.
+            auto* viewport = Quest()->stagePresenter->stageListScroller->Viewport();
+            ASSERT_NE(viewport, nullptr);
+            viewport->SetAnchorMin({0, 1});
+            viewport->SetAnchorMax({1, 1});
+            viewport->SetPivot({0.5f, 1});
+            viewport->SetAnchoredPosition({0, 0});
+            viewport->SetSizeDelta({0, 150});
+        }
+        TapButton("storyButton");
+        ASSERT_FALSE(Quest()->chapterPresenter->Cells().empty());
+        TapNode(Quest()->chapterPresenter->Cells()[0]->chapterButton->GetNode());
+        ASSERT_EQ(Quest()->State(), QuestViewStateType::Stage);
+        ASSERT_EQ(Quest()->stagePresenter->Cells().size(), 3u);
+    }
+    Tarvik::QuestCharacterMoveController& Mover() {
+        return *Tarvik::QuestMapCharacterMoveTrigger::Mover();
+    }
+    QuestStageMapChangeAnimator& Animator() {
+        return *Tarvik::QuestMapCharacterMoveTrigger::GetStageMapChangeAnimator();
+    }
+    // Steps until the walk, the background change and the list's opening are over.
+    bool AwaitMapAt(engine::Vector3 point, int mapType) {
+        return client->RunUntil(
+            [&] {
+                auto* figure = Mover().movableCharacterObjectRT->GetNode();
+                const engine::Vector3 at = figure->LocalPosition();
+                return Near(at.x, point.x) && Near(at.y, point.y) &&
+                       Mover().CurrentMapType() == mapType && !Animator().IsPlaying() &&
+                       (mapType == 1 ? Mover().backGroundObject1->ActiveSelf()
+                                     : Mover().backGroundObject2->ActiveSelf());
+            },
+            kSomeFrames);
+    }
+    // Tweens land on their end within float rounding.
+    static bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+    float Facing() { return Mover().movableCharacterObjectRT->GetNode()->LocalScale().x; }
+    std::vector<bool> ShownSets() {
+        return {Mover().backGroundObject1->ActiveSelf(), Mover().backGroundObject2->ActiveSelf(),
+                Mover().backGroundObject3->ActiveSelf()};
+    }
+};
+
+TEST_F(QuestMap, ANewSetOpensTheListForwardAndTheWayBackOpensItBackward) {
+    OpenThreeStageChapter(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(Tarvik::QuestMapCharacterMoveTrigger::GetStageMapChangeAnimator(), nullptr);
+    auto* panel = Quest()
+                      ->stagePresenter->stageListScroller->GetNode()
+                      ->GetComponent<engine::RectTransform>();
+    const engine::Vector2 place = panel->AnchoredPosition();
+    const auto& points = Mover().TargetCoordinatePointList();
+    ASSERT_EQ(points.size(), 3u);  // the chapter's stages only, in table order
+    EXPECT_EQ(Mover().BackgroundTypeList(), (std::vector<int>{1, 1, 2}));
+
+    // The newest stage (103) stands on set 2: the figure walks there, then the set switches
+    // and the list opens forward.
+    ASSERT_TRUE(AwaitMapAt(points[2], 2));
+    EXPECT_EQ(ShownSets(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Animator().PlayedStates(),
+              (std::vector<std::string>{std::string(QuestStageMapChangeAnimator::kForwardOpen)}));
+    EXPECT_TRUE(Near(panel->AnchoredPosition().x, place.x)) << "the opening ends on its place";
+
+    // Back to stage 101 on set 1: the set switches back first, then the list opens backward.
+    Quest()->stagePresenter->ChangeSelectedStageAndSnap(1);
+    ASSERT_TRUE(AwaitMapAt(points[0], 1));
+    EXPECT_EQ(ShownSets(), (std::vector<bool>{true, false, false}));
+    // 101 stood left of the centre: the map scrolled right and the figure faces left.
+    EXPECT_EQ(Facing(), -1.0f);
+    EXPECT_EQ(Animator().PlayedStates(),
+              (std::vector<std::string>{std::string(QuestStageMapChangeAnimator::kForwardOpen),
+                                        std::string(QuestStageMapChangeAnimator::kReturnOpen)}));
+    EXPECT_TRUE(Near(panel->AnchoredPosition().x, place.x));
+
+    // Stage 102 on the same set: a walk, no opening.
+    Quest()->stagePresenter->ChangeSelectedStageAndSnap(2);
+    ASSERT_TRUE(AwaitMapAt(points[1], 1));
+    EXPECT_EQ(Facing(), 1.0f) << "102 stands right of 101: the map scrolls left";
+    EXPECT_EQ(Animator().PlayedStates().size(), 2u);
+}
+
+TEST_F(QuestMap, WithoutAnAnimatorTheSetsStillSwitch) {
+    OpenThreeStageChapter(false);
+    ASSERT_FALSE(HasFatalFailure());
+    Tarvik::QuestMapCharacterMoveTrigger::SetStageMapChangeAnimator(nullptr);
+    const auto points = Mover().TargetCoordinatePointList();
+    client->RunUntil([&] { return Mover().CurrentMapType() == 2; }, kSomeFrames);
+    Quest()->stagePresenter->ChangeSelectedStageAndSnap(1);
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            return Mover().backGroundObject1->ActiveSelf() &&
+                   Near(Mover().movableCharacterObjectRT->GetNode()->LocalPosition().x,
+                        points[0].x);
+        },
+        kSomeFrames));
+    EXPECT_EQ(ShownSets(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(QuestMap, LiftingADraggedListSelectsTheStageAtTheSnapPoint) {
+    OpenThreeStageChapter(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& stages = *Quest()->stagePresenter;
+    ASSERT_EQ(stages.SelectedValue(), Tarvik::QuestStagePresenter::kNewest);
+    ASSERT_EQ(stages.CalculateStageNumber(), 3);
+
+    // A release with the selection still at the snap point changes nothing.
+    client->input.Tap(engine::ScriptedInput::ScreenPointOf(*stages.chapterNameText->GetNode()));
+    client->PlayInput();
+    client->StepFrames(5);
+    EXPECT_EQ(stages.SelectedValue(), Tarvik::QuestStagePresenter::kNewest);
+
+    // Dragged towards the older stages and lifted there.
+    auto* viewport = stages.stageListScroller->Viewport()->GetNode();
+    const engine::Vector2 from = engine::ScriptedInput::ScreenPointOf(*viewport);
+    client->input.Drag(from, {from.x, from.y + 90}, 12);
+    client->PlayInput();
+    client->StepFrames(10);
+    const std::int64_t chosen = stages.SelectedValue();
+    EXPECT_NE(chosen, Tarvik::QuestStagePresenter::kNewest);
+    EXPECT_TRUE(chosen == 1 || chosen == 2) << chosen;
+    // Snapped: the list stands on the chosen stage and stays there.
+    client->StepFrames(30);
+    EXPECT_EQ(stages.CalculateStageNumber(), chosen);
+    EXPECT_EQ(Tarvik::LocalUserEntity::SelectedStages().at(1001), chosen);
+    const auto& points = Mover().TargetCoordinatePointList();
+    EXPECT_TRUE(AwaitMapAt(points[static_cast<std::size_t>(chosen - 1)], 1));
+    EXPECT_EQ(Quest()->State(), QuestViewStateType::Stage) << "a drag opens no detail";
+}
+
+}  // namespace
