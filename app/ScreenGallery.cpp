@@ -67,6 +67,7 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/shell/presenter/ScenarioEntry.h"
+#include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopItemDetailPresenter.h"
 
 namespace {
@@ -247,6 +248,7 @@ public:
 
 void StartStore(engine::Runtime& runtime) {
     auto& purchaser = Vornex::Purchase::Purchaser::Instance();
+    purchaser.SetSettingsSource(&Tarvik::PurchaseManager::GemShopProducts);
     purchaser.InitializePurchasing(std::make_shared<QuietStoreStart>());
     RunUntil(
         runtime, [&] { return purchaser.IsInitialized(); }, 120);
