@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/RunWatcher.h"
+#include "app/TourRoute.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
@@ -28,11 +29,19 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/data/PathManager.h"
+#include "framework/purchase/Purchaser.h"
+#include "framework/scenario/AdvScenarioButtons.h"
+#include "framework/scenario/TarvikAdvBackLogManager.h"
+#include "framework/scenario/TarvikAdvEngine.h"
+#include "framework/scenario/TarvikAdvInputManager.h"
+#include "framework/scenario/TarvikAdvScenarioPlayer.h"
+#include "framework/scenario/TarvikAdvSelectionManager.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/FadeManager.h"
@@ -44,7 +53,12 @@
 #include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/data/master/MasterCharacterRepository.h"
+#include "game/data/master/MasterFirstTimeScenarioRepository.h"
+#include "game/data/master/MasterItemShopRepository.h"
 #include "game/gacha/GachaPresenter.h"
+#include "game/scenario/FirstTimeScenarioPresenter.h"
+#include "game/scenario/StoryPresenter.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/enums/LevelState.h"
@@ -53,10 +67,15 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/presenter/ScenarioEntry.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopItemDetailPresenter.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// The fixture world's first chapter: lines with speakers, stands and a choice.
+constexpr std::int64_t kGalleryScenarioId = 9001;
 
 // The screen each pop-up is opened from in the game; a pop-up not listed opens over Home.
 const std::map<std::string, std::string>& PopupParents() {
@@ -69,6 +88,7 @@ const std::map<std::string, std::string>& PopupParents() {
         {"CommonGem", "Shop"},
         {"CommonAgeGroupPopup", "Shop"},
         {"CommonStaminaPop", "Home"},
+        {"ShopItemDetailPopup", "Shop"},
         {"OtherInquiryPop", "Other"},
         {"OtherWebView", "Other"},
         {"OtherSoundPop", "Other"},
@@ -245,6 +265,47 @@ void SeedBattleResult(engine::Runtime& runtime) {
     mediator.SetIsClearChallenge(0, true);
 }
 
+// The gem shop lists what the store sells: the store is initialized first, as the game's
+// entry to the gem shop does, with nothing done on its answer.
+class QuietStoreStart : public Vornex::Purchase::InitializePurchaseListener {
+public:
+    engine::Task DidPurchaseInitialize() override { return {}; }
+    engine::Task OnInitializedFailed(Vornex::Purchase::PurchaseErrorType) override { return {}; }
+};
+
+void StartStore(engine::Runtime& runtime) {
+    auto& purchaser = Vornex::Purchase::Purchaser::Instance();
+    purchaser.SetSettingsSource(&Tarvik::PurchaseManager::GemShopProducts);
+    purchaser.InitializePurchasing(std::make_shared<QuietStoreStart>());
+    RunUntil(
+        runtime, [&] { return purchaser.IsInitialized(); }, 120);
+}
+
+// The first-time scene is opened as the present box opens it: for the first character of the
+// world's first-time rows, with its own backdrop.
+void MeetFirstTimeCharacter() {
+    const auto rows = Tarvik::MasterFirstTimeScenarioRepository::FindAll();
+    if (rows.empty() || !rows.front()) return;
+    auto character = Tarvik::MasterCharacterRepository::FindById(rows.front()->CharacterId());
+    if (!character) return;
+    Vornex::LevelManager::OnViewDidLoad([character](Vornex::LevelData& level) -> engine::Task {
+        auto* scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
+        if (!scene) return {};
+        return scene->Initialize(character, std::function<void()>([] {}));
+    });
+}
+
+// The detail pop is opened as a tap on an offer opens it: for the shop's first offer.
+void ShowFirstOffer() {
+    const auto offers = Tarvik::MasterItemShopRepository::FindAll();
+    if (offers.empty() || !offers.front()) return;
+    auto offer = offers.front();
+    Vornex::LevelManager::OnViewDidLoad([offer](Vornex::LevelData& level) -> engine::Task {
+        auto* pop = level.FindPresenter<Tarvik::ShopItemDetailPresenter>();
+        return pop ? pop->Initialize(offer) : engine::Task();
+    });
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -273,20 +334,24 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             }
             errors.Take();  // the parent's own lines are its own screen's
             HookEntrance(name);
+            if (name == "CommonGem") StartStore(runtime);
+            if (name == "ShopItemDetailPopup") ShowFirstOffer();
             Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
         } else if (name == "Battle") {
             StartBattle(runtime);
         } else {
             if (name == "BattleResult") SeedBattleResult(runtime);
             HookEntrance(name);
+            if (name == "ScenarioFirstTime") MeetFirstTimeCharacter();
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }
         if (!RunUntil(
                 runtime, [&] { return Shows(name); }, 900))
             shot.problem =
                 "did not open (showing \"" + Vornex::LevelManager::CurrentStateName() + "\")";
-        // Past the open animations.
-        for (int i = 0; i < 60; ++i) runtime.Step(kFrame);
+        // Past the open animations (and a first-time scene's first line typed out).
+        const int settle = name == "ScenarioFirstTime" ? 180 : 60;
+        for (int i = 0; i < settle; ++i) runtime.Step(kFrame);
     } catch (const std::exception& e) {
         shot.problem = std::string("threw: ") + e.what();
     }
@@ -305,6 +370,84 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
     RunUntil(
         runtime, [] { return !Vornex::AlertDialogManager::IsShow(); }, 120);
     return shot;
+}
+
+Shot Picture(engine::Runtime& runtime, const std::filesystem::path& dir, const std::string& name,
+             const std::string& problem) {
+    Shot shot{name, (dir / (name + ".png")).string(), problem, ""};
+    if (!engine::SdlBackend::For(runtime).TakeScreenshot(shot.file)) {
+        if (shot.problem.empty()) shot.problem = "no picture was drawn";
+        shot.file.clear();
+    }
+    return shot;
+}
+
+Vornex::Scenario::TarvikAdvEngine* StoryEngine() {
+    auto* story = engine::Runtime::Get().FindObjectOfType<Tarvik::StoryPresenter>();
+    return story ? story->Engine() : nullptr;
+}
+
+// Plays the story on, tapping wherever a row waits for a tap, until the condition holds.
+bool PlayStoryUntil(engine::Runtime& runtime,
+                    const std::function<bool(Vornex::Scenario::TarvikAdvEngine&)>& done) {
+    return RunUntil(
+        runtime,
+        [&] {
+            auto* e = StoryEngine();
+            if (!e || e->HasEnded()) return false;
+            if (done(*e)) return true;
+            if (auto* input = e->InputManager(); input && input->IsReady()) {
+                engine::PointerEventData tap;
+                input->OnPointerDown(tap);
+            }
+            return false;
+        },
+        3000);
+}
+
+// The story as a player sees it: the first chapter's scene with a speaker's line typed out
+// in full (the background, the stands, the name plate), then its choices and the backlog.
+std::vector<Shot> CaptureStory(engine::Runtime& runtime, const std::filesystem::path& dir,
+                               ErrorLog& errors) {
+    Tarvik::ScenarioEntry::WriteById(kGalleryScenarioId, 1);
+    Shot opened = Capture(runtime, "Story", dir, errors);
+    if (!opened.problem.empty()) return {opened};
+    auto* story = engine::Runtime::Get().FindObjectOfType<Tarvik::StoryPresenter>();
+    std::string last;
+    int lines = 0;
+    const bool spoken = PlayStoryUntil(runtime, [&](Vornex::Scenario::TarvikAdvEngine& e) {
+        auto* label = e.ScenarioPlayer()->TargetLabel();
+        const std::string text = label ? label->GetText() : std::string();
+        if (text.empty() || text == last || !e.ScenarioPlayer()->IsCompleteDisplayText())
+            return false;
+        last = text;
+        ++lines;
+        return lines >= 2 && story && story->nameLabel && !story->nameLabel->GetText().empty();
+    });
+    for (int i = 0; i < 60; ++i) runtime.Step(kFrame);  // past the stands' dimming
+    std::vector<Shot> shots{
+        Picture(runtime, dir, "Story", spoken ? "" : "no spoken line was reached")};
+    shots.front().warning = opened.warning;
+    const bool choosing = PlayStoryUntil(runtime, [](Vornex::Scenario::TarvikAdvEngine& e) {
+        return e.SelectionManager()->IsActive() &&
+               !e.SelectionManager()->SelectionItemList().empty();
+    });
+    for (int i = 0; i < 30; ++i) runtime.Step(kFrame);
+    shots.push_back(
+        Picture(runtime, dir, "Story_choices", choosing ? "" : "no choice was reached"));
+    if (!choosing) return shots;
+    StoryEngine()->SelectionManager()->SelectionItemList().front()->OnSelect();
+    // A backlog longer than its view.
+    const bool logged = PlayStoryUntil(runtime, [](Vornex::Scenario::TarvikAdvEngine& e) {
+        return e.BackLogManager()->ReadTextList().size() >= 4;
+    });
+    for (int i = 0; i < 30; ++i) runtime.Step(kFrame);
+    auto* open = engine::Runtime::Get().FindObjectOfType<Vornex::Scenario::OpenBackLog>();
+    if (open) open->OnClick();
+    for (int i = 0; i < 30; ++i) runtime.Step(kFrame);
+    shots.push_back(Picture(runtime, dir, "Story_backlog",
+                            logged && open ? "" : "the backlog could not be opened"));
+    return shots;
 }
 
 // The lobby shows one page at a time: its familiar page is drawn as a second picture, with
@@ -458,6 +601,7 @@ int main(int argc, char** argv) {
     options.resourceRoots = {TARVIK_ASSETS_DIR, TARVIK_GENERATED_ASSETS_DIR};
     engine::Runtime runtime(options);
     Tarvik::SetUpClient(runtime);
+    tarvik_app::StockStoreStandIn();
     engine::SdlBackendOptions backEnd;
     backEnd.headless = true;
     backEnd.sound = false;
@@ -519,18 +663,25 @@ int main(int argc, char** argv) {
     std::vector<Shot> shots;
     int failures = 0;
     for (const std::string& name : names) {
-        Shot shot = name == "Common" ? CaptureCommonLevel(runtime, dir)
-                                     : Capture(runtime, name, dir, errors);
-        if (!shot.warning.empty())
-            std::cerr << "screens: " << name << ": logged an error: " << shot.warning << '\n';
-        if (shot.problem.empty()) {
-            std::cout << "screens: " << name << ": " << shot.file << '\n';
-        } else {
-            ++failures;
-            std::cerr << "screens: " << name << ": " << shot.problem << '\n';
+        std::vector<Shot> taken;
+        if (name == "Story")
+            taken = CaptureStory(runtime, dir, errors);
+        else
+            taken.push_back(name == "Common" ? CaptureCommonLevel(runtime, dir)
+                                             : Capture(runtime, name, dir, errors));
+        const bool lobbyShown = name == "Gacha" && taken.front().problem.empty();
+        for (Shot& shot : taken) {
+            if (!shot.warning.empty())
+                std::cerr << "screens: " << shot.name << ": logged an error: " << shot.warning
+                          << '\n';
+            if (shot.problem.empty()) {
+                std::cout << "screens: " << shot.name << ": " << shot.file << '\n';
+            } else {
+                ++failures;
+                std::cerr << "screens: " << shot.name << ": " << shot.problem << '\n';
+            }
+            shots.push_back(std::move(shot));
         }
-        const bool lobbyShown = name == "Gacha" && shot.problem.empty();
-        shots.push_back(std::move(shot));
         if (lobbyShown) {
             Shot familiar = CaptureGachaFamiliarPage(runtime, dir);
             if (familiar.problem.empty()) {

@@ -451,12 +451,15 @@ TourRoute FirstSessionRoute() {
 }
 
 void StockStoreStandIn() {
-    std::vector<engine::CatalogItem> catalog;
-    for (const auto& row : Tarvik::MasterGemShopRepository::FindAll())
-        if (row && row->ProductId())
-            catalog.push_back({*row->ProductId(), row->Name().value_or(*row->ProductId()), "",
-                               static_cast<double>(row->Price())});
-    engine::Runtime::Get().Service<engine::BillingService>().SetCatalog(std::move(catalog));
+    // Asked at each store initialization: the rows arrive with the masters after sign-in.
+    engine::Runtime::Get().Service<engine::BillingService>().SetCatalogSource([] {
+        std::vector<engine::CatalogItem> catalog;
+        for (const auto& row : Tarvik::MasterGemShopRepository::FindAll())
+            if (row && row->ProductId())
+                catalog.push_back({*row->ProductId(), row->Name().value_or(*row->ProductId()), "",
+                                   static_cast<double>(row->Price())});
+        return catalog;
+    });
 }
 
 std::string LeftPending() {

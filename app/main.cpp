@@ -8,6 +8,7 @@
 
 #include "app/RunWatcher.h"
 #include "app/TourApp.h"
+#include "app/TourRoute.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
     if (tour) options.webRequestActivityWaitMs = 1;
     engine::Runtime runtime(options);
     Tarvik::SetUpClient(runtime);
+    // The store stand-in sells the world's packs in every mode, not only on the tour.
+    tarvik_app::StockStoreStandIn();
     bool drawing = StartBackEnd(runtime, backEnd);
     if (frames == -2) {
         bool window = drawing && !engine::SdlBackend::For(runtime).Offscreen();

@@ -80,6 +80,7 @@ void BillingService::Initialize(StoreListener& listener, const ConfigurationBuil
             listener_->OnInitializeFailed(*initFailure_);
             return;
         }
+        if (catalogSource_) catalog_ = catalogSource_();
         controller_.reset(new StoreController(*this));
         bool any = false;
         for (auto& d : definitions) {

@@ -85,6 +85,11 @@ public:
 
     // ---- settings ----
     void SetCatalog(std::vector<CatalogItem> items) { catalog_ = std::move(items); }
+    // Asked for the catalogue at each initialization (a store console's listing that may
+    // change while the app runs); replaces what SetCatalog set.
+    void SetCatalogSource(std::function<std::vector<CatalogItem>()> source) {
+        catalogSource_ = std::move(source);
+    }
     // The store name whose per-store ids apply ("GooglePlay" unless set).
     void SetStoreName(std::string name) { storeName_ = std::move(name); }
     const std::string& StoreName() const { return storeName_; }
@@ -138,6 +143,7 @@ private:
 
     Runtime& runtime_;
     std::vector<CatalogItem> catalog_;
+    std::function<std::vector<CatalogItem>()> catalogSource_;
     std::string storeName_ = "GooglePlay";
     std::string packageName_ = "app.stand.in";
     Outcome default_{PurchaseOutcome::Success, PurchaseFailureReason::PaymentDeclined};

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+
+namespace engine {
+class LayoutAsset;
+}
 
 namespace Vornex::Scenario {
 
@@ -47,6 +52,12 @@ public:
 
     // "chr_story_" and the file name path's number in at least six digits (0 when it is none).
     std::string StoryTemplateName() const;
+    // The story template from its downloaded bundle, kept once found; null while there is
+    // none (asked again at the next call).
+    std::shared_ptr<engine::LayoutAsset> LoadCharacterStoryTemplate() const;
+
+private:
+    mutable std::shared_ptr<engine::LayoutAsset> storyTemplate_;
 };
 
 class AdvBackgroundData {

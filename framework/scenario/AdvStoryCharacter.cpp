@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/assets/LayoutAsset.h"
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/assets/AssetBundleRepository.h"
 
 namespace Vornex::Scenario {
 
@@ -55,6 +57,19 @@ engine::Node* AdvStoryCharacter::Create(std::int64_t characterId, engine::Node* 
         m->SetActive(v == 1);
     }
     return root;
+}
+
+std::shared_ptr<engine::LayoutAsset> AdvStoryCharacter::LoadTemplate(
+    const std::string& templateName, const std::string& category) {
+    return AssetBundleRepository::GetAssetWithMD5<engine::LayoutAsset>(templateName, category);
+}
+
+engine::Node* AdvStoryCharacter::Instantiate(std::int64_t characterId, engine::Node* parent,
+                                             const engine::LayoutAsset* storyTemplate) {
+    if (!storyTemplate) return Create(characterId, parent);
+    engine::Node* node = storyTemplate->Instantiate(parent);
+    node->SetName(TemplateName(characterId));
+    return node;
 }
 
 }  // namespace Vornex::Scenario

@@ -1,5 +1,8 @@
 #include "framework/scenario/ReadJsonForTarvikAdvData.h"
 
+#include "engine/assets/LayoutAsset.h"
+#include "framework/scenario/AdvStoryCharacter.h"
+
 #include <charconv>
 #include <cstdio>
 #include <system_error>
@@ -91,6 +94,11 @@ std::string AdvCharacterData::StoryTemplateName() const {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "chr_story_%06d", ExNumber::ToInt(fileNamePath, 0));
     return buffer;
+}
+
+std::shared_ptr<engine::LayoutAsset> AdvCharacterData::LoadCharacterStoryTemplate() const {
+    if (!storyTemplate_) storyTemplate_ = AdvStoryCharacter::LoadTemplate(StoryTemplateName(), "");
+    return storyTemplate_;
 }
 
 std::string ReadJsonForTarvikAdvData::TextForm(const engine::JsonValue& value) {

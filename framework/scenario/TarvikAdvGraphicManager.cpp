@@ -95,7 +95,9 @@ void TarvikAdvGraphicManager::CreateCharacter(const AdvCharacterData& chara, eng
         engine::Log::Warning("scenario stage: character \"" + chara.characterName +
                              "\" has no story picture (\"" + chara.fileNamePath +
                              "\"); the placeholder stands in");
-    engine::Node* node = AdvStoryCharacter::Create(id, parent);
+    // The downloaded template when there is one; the kit's figure stands in for it.
+    const auto storyTemplate = id < 1 ? nullptr : chara.LoadCharacterStoryTemplate();
+    engine::Node* node = AdvStoryCharacter::Instantiate(id, parent, storyTemplate.get());
     node->SetActive(visible);
     node->SetName(chara.characterName);
     node->AddComponent<TarvikAdvCharacterFaceChanger>();

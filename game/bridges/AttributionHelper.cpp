@@ -19,4 +19,8 @@ void AttributionHelper::TrackTutorialCompletion() {
     engine::Sdk::Attribution().TrackEvent(kTutorialCompletionToken);
 }
 
+void AttributionHelper::TrackGemPurchaseRevenue(double price) {
+    engine::Sdk::Attribution().TrackEvent(kGemPurchaseRevenueToken, price, "JPY");
+}
+
 }  // namespace Tarvik

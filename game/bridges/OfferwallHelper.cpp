@@ -28,6 +28,10 @@ void OfferwallHelper::SetTrackEvent(CustomEventType category, CustomEventName na
                                     std::int64_t value) {
     Self().sent_.push_back({category, name, {parameter1, parameter2}, value});
 }
+void OfferwallHelper::SetTrackPurchase(const std::string& productId, double price) {
+    engine::Sdk::Offerwall().TrackPurchase(productId, "JPY", price);
+}
+
 void OfferwallHelper::SetUserLevel() {
     if (auto user = UserBasicInfoRepository::GetCurrentUser())
         engine::Sdk::Offerwall().SetUserLevel(user->Rank());

@@ -37,6 +37,8 @@ public:
                               const std::string& parameter1, const std::string& parameter2,
                               std::int64_t value);
     // The account row's values handed to the offerwall SDK; each does nothing without a row.
+    // A credited store purchase, priced in yen.
+    static void SetTrackPurchase(const std::string& productId, double price);
     static void SetUserLevel();
     static void SetUserId();
     static void SetGender();

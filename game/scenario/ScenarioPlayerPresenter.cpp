@@ -66,7 +66,12 @@ void ScenarioPlayerPresenter::ScenarioDataLoad() {
 void ScenarioPlayerPresenter::CreateCharacterStand() {
     if (scenarioDataList.empty() || !characterStandRootObject) return;
     const std::int64_t id = scenarioDataList.front().CharacterId();
-    engine::Node* node = sc::AdvStoryCharacter::Create(id, characterStandRootObject.Get());
+    // The character's downloaded template; the kit's figure without one.
+    auto master = MasterCharacterRepository::FindById(id);
+    auto storyTemplate =
+        master ? master->LoadCharacterStoryTemplate(AssetBundleCategoryType::Gacha) : nullptr;
+    engine::Node* node =
+        sc::AdvStoryCharacter::Instantiate(id, characterStandRootObject.Get(), storyTemplate.get());
     node->SetName(std::to_string(id));
     auto* changer = node->AddComponent<sc::TarvikAdvCharacterFaceChanger>();
     changer->Initialize();

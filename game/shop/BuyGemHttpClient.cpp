@@ -10,6 +10,8 @@
 #include "game/api/ApiCallWait.h"
 #include "game/api/ResultCodeType.h"
 #include "game/api/TarvikException.h"
+#include "game/bridges/AttributionHelper.h"
+#include "game/bridges/OfferwallHelper.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 
 namespace Tarvik {
@@ -40,13 +42,15 @@ std::shared_ptr<BuyGemHttpClient> BuyGemHttpClient::ForProduct(const engine::Pro
 }
 
 engine::Task BuyGemHttpClient::CallRetryAPI(std::shared_ptr<BuyGemHttpClient> client,
-                                            engine::Product product, std::int32_t /*price*/,
+                                            engine::Product product, std::int32_t price,
                                             std::function<void()> alreadyReceived,
                                             std::function<engine::Task()> onSuccess, bool isRetry) {
     for (;;) {
         std::shared_ptr<ApiCallWait> wait = ApiCallWait::Start(client->CallAPI(isRetry));
         if (!wait->IsDone()) co_await engine::WaitFor(wait);
         if (!wait->IsFailed()) {
+            AttributionHelper::TrackGemPurchaseRevenue(static_cast<double>(price));
+            OfferwallHelper::SetTrackPurchase(product.definitionId, static_cast<double>(price));
             if (onSuccess) co_await onSuccess();
             co_return;
         }

@@ -74,15 +74,17 @@ void PurchaseManager::Initialize(bool isShowGemView) {
     InitializePurchasing();
 }
 
+Vornex::Purchase::PurchaseSettings PurchaseManager::GemShopProducts() {
+    Vornex::Purchase::PurchaseSettings settings;
+    for (const auto& row : MasterGemShopRepository::FindAll())
+        if (row && row->ProductId() && !row->ProductId()->empty())
+            settings.consumableProductInfos.push_back({*row->ProductId(), "", ""});
+    return settings;
+}
+
 void PurchaseManager::InitializePurchasing() {
     // Unless the app set its products, the store sells the gem shop rows' products.
-    Purchaser::Instance().SetSettingsSource([] {
-        Vornex::Purchase::PurchaseSettings settings;
-        for (const auto& row : MasterGemShopRepository::FindAll())
-            if (row && row->ProductId() && !row->ProductId()->empty())
-                settings.consumableProductInfos.push_back({*row->ProductId(), "", ""});
-        return settings;
-    });
+    Purchaser::Instance().SetSettingsSource(&PurchaseManager::GemShopProducts);
     Purchaser::Instance().InitializePurchasing(std::make_shared<EntryListener>());
 }
 

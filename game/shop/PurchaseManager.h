@@ -39,6 +39,8 @@ public:
     static void PushGemShopLevel();
     // The gem shop row of a store product: the last '.'-part of its id, 0 when no number.
     static std::int64_t GemShopIdOf(const std::string& productId);
+    // The products the store is set up with: those of the gem shop rows.
+    static Vornex::Purchase::PurchaseSettings GemShopProducts();
 
     bool IsShowGemView() const { return isShowGemView_; }
     // How often the store start was reached.

@@ -15,7 +15,9 @@
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/RecoverArenaPointHttpClient.h"
 #include "game/shop/RecoverStaminaHttpClient.h"
+#include "game/shop/ShopIdolController.h"
 #include "game/shop/ShopItemCellPresenter.h"
+#include "game/shop/ShopItemDetailPresenter.h"
 #include "game/shop/ShopItemListPresenter.h"
 #include "game/shop/ShopPresenter.h"
 
@@ -29,8 +31,10 @@ TARVIK_REGISTER_FEATURE(shop) {
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "");
     registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "");
     registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop, "");
+    registry.Screen<ShopItemDetailPresenter>(LevelState::ShopItemDetailPopup, "");
 
     registry.Component<GemProductCellView>();
+    registry.Component<ShopIdolController>();
     registry.Component<ShopItemCellPresenter>();
     registry.Component<ShopItemListPresenter>();
 

@@ -25,6 +25,8 @@ public:
     engine::Ref<engine::Text> itemLimitQtyText;
     engine::Ref<engine::Button> buyButton;
     engine::Ref<engine::Text> itemTimeLeftText;
+    // Opens the offer's detail pop.
+    engine::Ref<engine::Button> itemButton;
 
     void Bind() { SetFieldsFromSceneNodes(); }
     void Initialize(std::shared_ptr<MasterItemShopEntity> offer);
@@ -46,10 +48,11 @@ public:
         map.Remap(itemLimitQtyText);
         map.Remap(buyButton);
         map.Remap(itemTimeLeftText);
+        map.Remap(itemButton);
     }
 
     VORNEX_BIND_FIELDS(ShopItemCellPresenter, itemImage, itemNameText, itemPriceText, itemLimitQty,
-                       itemLimitQtyText, buyButton, itemTimeLeftText)
+                       itemLimitQtyText, buyButton, itemTimeLeftText, itemButton)
 
 private:
     std::shared_ptr<MasterItemShopEntity> masterItemShopEntity_;

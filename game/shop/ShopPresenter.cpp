@@ -5,11 +5,15 @@
 #include "engine/ui/Image.h"
 #include "framework/random/ExRandom.h"
 #include "framework/screens/LevelManager.h"
+#include "framework/screens/LevelManagerExtentions.h"
 #include "game/api/ApiCallWait.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/views/RichTextController.h"
 #include "game/shop/BuyItemHttpClient.h"
 #include "game/shop/ItemShopGemCheck.h"
+#include "game/shop/ShopItemDetailPresenter.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -21,9 +25,14 @@ void PlaySound(SoundNameEnum sound) {
     SoundManager::Play(SoundNameEnumExtensions::ClipName(sound));
 }
 
-void SetTabSprite(engine::Button* tab, const char* sprite) {
+// A tab's picture and its label's look (colour and font material).
+void SetTabLook(engine::Button* tab, bool selected) {
     if (!tab) return;
-    if (auto* image = tab->GetNode()->GetComponent<engine::Image>()) image->SetSprite(sprite);
+    if (auto* image = tab->GetNode()->GetComponent<engine::Image>())
+        image->SetSprite(selected ? ShopPresenter::kSelectedTabSprite
+                                  : ShopPresenter::kUnselectedTabSprite);
+    if (auto* label = tab->GetNode()->GetComponentInChildren<RichTextController>())
+        label->ChangeMaterialAndColor(selected);
 }
 
 }  // namespace
@@ -64,8 +73,23 @@ engine::Button* ShopPresenter::TabOf(ShopCategoryType category) const {
     return nullptr;
 }
 
+engine::Task ShopPresenter::Initialize(ShopCategoryType shopCategoryType) {
+    SetFieldsFromSceneNodes();
+    if (auto* idol = shopIdolController.Get()) {
+        idol->Initialize();
+        idolStood_ = true;
+    }
+    selectedShopCategoryType_ = shopCategoryType;
+    return {};
+}
+
 engine::Task ShopPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
+    // Opened without the hook (the default category): the idol stands all the same.
+    if (auto* idol = shopIdolController.Get(); idol && !idolStood_) {
+        idol->Initialize();
+        idolStood_ = true;
+    }
     for (ShopCategoryType c :
          {ShopCategoryType::Default, ShopCategoryType::Limited, ShopCategoryType::Rankup}) {
         if (ShopItemListPresenter* list = ListOf(c)) {
@@ -91,11 +115,15 @@ engine::Task ShopPresenter::ViewDidCreate() {
          {ShopCategoryType::Default, ShopCategoryType::Limited, ShopCategoryType::Rankup})
         if (ShopItemListPresenter* list = ListOf(c))
             for (const auto& cell : list->Cells())
-                if (cell) StartCoroutine(CellLoop(engine::Ref(this), cell));
+                if (cell) {
+                    StartCoroutine(CellLoop(engine::Ref(this), cell));
+                    StartCoroutine(ItemLoop(engine::Ref(this), cell));
+                }
     return {};
 }
 
 engine::Task ShopPresenter::ViewDidDisplay() {
+    if (auto* idol = shopIdolController.Get()) idol->PlayAnimation();
     PlaySound(SoundNameEnum::CvIdol1022Nshop);
     return {};
 }
@@ -110,11 +138,10 @@ engine::Task ShopPresenter::RefreshView() {
 }
 
 void ShopPresenter::ChooseTabLook(engine::Button* tab) {
-    if (engine::Button* last = lastTab_.Get(); last && last != tab)
-        SetTabSprite(last, kUnselectedTabSprite);
+    if (engine::Button* last = lastTab_.Get(); last && last != tab) SetTabLook(last, false);
     // The first choice after a category outside the three changes no look: it has no pair.
     const bool hadPair = lastTab_.Get() != nullptr || TabOf(selectedShopCategoryType_) == tab;
-    if (hadPair) SetTabSprite(tab, kSelectedTabSprite);
+    if (hadPair) SetTabLook(tab, true);
     lastTab_ = engine::Ref<engine::Button>(tab);
 }
 
@@ -144,6 +171,25 @@ engine::Task ShopPresenter::CellLoop(engine::Ref<ShopPresenter> self,
         co_await self->OnAnimationClickAsCoroutine(cell->buyButton.Get());
         if (!self || !cell || !IsTapTarget(cell->buyButton.Get())) co_return;
         if (cell->Offer()) co_await Buy(cell->Offer());
+    }
+}
+
+// A tap on the offer's picture (no press look) opens its detail pop.
+engine::Task ShopPresenter::ItemLoop(engine::Ref<ShopPresenter> self,
+                                     engine::Ref<ShopItemCellPresenter> cell) {
+    for (;;) {
+        if (!self || !cell || !cell->itemButton) co_return;
+        // Waits on the shop, not on the button: a hidden tab's cells cannot run tasks.
+        co_await self->OnAnimationClickAsCoroutine(cell->itemButton.Get(), nullptr, nullptr);
+        if (!self || !cell || !IsTapTarget(cell->itemButton.Get())) co_return;
+        auto offer = cell->Offer();
+        if (!offer) continue;
+        auto& manager = Vornex::LevelManager::OnViewDidLoad([offer](Vornex::LevelData& level) {
+            auto* pop = level.FindPresenter<ShopItemDetailPresenter>();
+            return pop ? pop->Initialize(offer) : engine::Task();
+        });
+        Vornex::LevelManagerExtentions::WithPushSubLevel(
+            manager, LevelConfigFor(LevelState::ShopItemDetailPopup), false);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/shell/enums/ShopCategoryType.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shop/ShopIdolController.h"
 #include "game/shop/ShopItemListPresenter.h"
 
 namespace Tarvik {
@@ -37,6 +38,7 @@ public:
           rankUpShopItemListPresenter(other.rankUpShopItemListPresenter),
           heldPaidCurrencyText(other.heldPaidCurrencyText),
           heldFreeCurrencyText(other.heldFreeCurrencyText),
+          shopIdolController(other.shopIdolController),
           selectedShopCategoryType_(other.selectedShopCategoryType_) {}
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(defaultButton);
@@ -47,6 +49,7 @@ public:
         map.Remap(rankUpShopItemListPresenter);
         map.Remap(heldPaidCurrencyText);
         map.Remap(heldFreeCurrencyText);
+        map.Remap(shopIdolController);
     }
 
     engine::Ref<engine::Button> defaultButton;
@@ -57,12 +60,10 @@ public:
     engine::Ref<ShopItemListPresenter> rankUpShopItemListPresenter;
     engine::Ref<engine::Text> heldPaidCurrencyText;
     engine::Ref<engine::Text> heldFreeCurrencyText;
+    engine::Ref<ShopIdolController> shopIdolController;
 
     // Run from the push's view-did-load hook; any value is kept as it is.
-    engine::Task Initialize(ShopCategoryType shopCategoryType) {
-        selectedShopCategoryType_ = shopCategoryType;
-        return {};
-    }
+    engine::Task Initialize(ShopCategoryType shopCategoryType);
     ShopCategoryType Category() const { return selectedShopCategoryType_; }
 
     engine::Task ViewDidLoad() override;
@@ -86,11 +87,14 @@ public:
 
     VORNEX_PRESENTER_FIELDS(ShopPresenter, defaultButton, limitedButton, rankUpButton,
                             defaultShopItemListPresenter, limitedShopItemListPresenter,
-                            rankUpShopItemListPresenter, heldPaidCurrencyText, heldFreeCurrencyText)
+                            rankUpShopItemListPresenter, heldPaidCurrencyText, heldFreeCurrencyText,
+                            shopIdolController)
 
 private:
     static engine::Task Tab(engine::Ref<ShopPresenter> self, ShopCategoryType category);
     static engine::Task CellLoop(engine::Ref<ShopPresenter> self,
+                                 engine::Ref<ShopItemCellPresenter> cell);
+    static engine::Task ItemLoop(engine::Ref<ShopPresenter> self,
                                  engine::Ref<ShopItemCellPresenter> cell);
     static engine::Task Buy(std::shared_ptr<MasterItemShopEntity> offer);
     // The pair rule of the tab looks: the last chosen tab goes unselected, this one selected.
@@ -99,6 +103,7 @@ private:
 
     ShopCategoryType selectedShopCategoryType_ = ShopCategoryType::Default;
     engine::Ref<engine::Button> lastTab_;
+    bool idolStood_ = false;
 };
 
 }  // namespace Tarvik

@@ -13,6 +13,8 @@
 #include "engine/rx/Observable.h"
 #include "framework/assets/AssetVersionRepository.h"
 #include "framework/crypto/Encrypt.h"
+#include "framework/scenario/AdvStoryCharacter.h"
+#include "tests/support/world/StoryStands.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPng.h"
 
@@ -307,6 +309,19 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
             file.isFirstTime = true;
             files.push_back(std::move(file));
         }
+    }
+    // The story characters' templates, downloaded with the first content as icons are.
+    for (std::int64_t id : StoryStandIds(worldFile, masterDirectory)) {
+        const std::string assetName = Vornex::Scenario::AdvStoryCharacter::TemplateName(id);
+        const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+        engine::AssetBundleWriter writer(bundleName);
+        writer.AddText(assetName, ".json", StoryStandLayoutJson(id));
+        File file;
+        file.name = bundleName;
+        file.originalName = assetName;
+        file.bytes = writer.Build();
+        file.isFirstTime = true;
+        files.push_back(std::move(file));
     }
     if (!masterDirectory.empty()) {
         std::vector<fs::path> masters;

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/SdfLabel.h"
+#include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 
 namespace Tarvik {
@@ -22,7 +23,8 @@ public:
           unselectedButtonMaterial(other.unselectedButtonMaterial) {}
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(label); }
 
-    // The label on this node when the layout leaves it empty.
+    // The label on this node when the layout leaves it empty; without one, the node's Text
+    // takes the colours.
     engine::Ref<engine::SdfLabel> label;
     std::shared_ptr<engine::Material> selectedButtonMaterial;
     std::shared_ptr<engine::Material> unselectedButtonMaterial;
@@ -36,6 +38,8 @@ protected:
 
 private:
     engine::SdfLabel& Label() const;
+    // The node's Text when it has no signed-distance label.
+    engine::Text* PlainLabel() const;
 };
 
 }  // namespace Tarvik

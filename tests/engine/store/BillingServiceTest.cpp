@@ -77,6 +77,23 @@ TEST_F(BillingServiceTest, CatalogueCarriesPerStoreIdsPricesAndAvailability) {
     EXPECT_EQ(listener.events.back(), "failed:gem.pack.gone:2");
 }
 
+// A store whose listing fills in while the app runs (the rows arrive after sign-in): each
+// initialization reads the listing as it stands then.
+TEST_F(BillingServiceTest, ACatalogueSourceIsReadAtEachInitialization) {
+    std::vector<CatalogItem> listing;
+    Store().SetCatalogSource([&listing] { return listing; });
+    Store().Initialize(listener, Catalogue());
+    rt->Step();
+    EXPECT_EQ(listener.events.back(), "init-failed:1");  // nothing on sale yet
+    listing = {{"gem.pack.2", "300 gems", "", 480, "JPY", true}};
+    Store().Initialize(listener, Catalogue());
+    rt->Step();
+    ASSERT_EQ(listener.events.back(), "initialized");
+    EXPECT_TRUE(listener.controller->WithID("gem.pack.2")->availableToPurchase);
+    EXPECT_DOUBLE_EQ(listener.controller->WithID("gem.pack.2")->metadata.localizedPrice, 480);
+    EXPECT_FALSE(listener.controller->WithID("gem.pack.1")->availableToPurchase);
+}
+
 TEST_F(BillingServiceTest, InitializationFailuresReachTheListener) {
     Store().SetInitializationFailure(InitializationFailureReason::AppNotKnown);
     Store().Initialize(listener, Catalogue());

@@ -2,7 +2,11 @@
 // buy flow with its limits, dates and gems, and the tab looks.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+#include "game/data/master/MasterCharacterRepository.h"
+#include "game/shell/constants/GameColor.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shop/ShopItemDetailPresenter.h"
 #include "game/shop/ShopPresenter.h"
 #include "tests/game/shop/ShopFixture.h"
 
@@ -148,6 +152,63 @@ TEST_F(ItemShop, ACategoryOutsideTheTabsSelectsNoTabUntilTwoTaps) {
     EXPECT_EQ(shop->Category(), ShopCategoryType::Rankup);
     EXPECT_EQ(Tarvik::ExShopCategoryType::ShopName(static_cast<ShopCategoryType>(5)), "");
     EXPECT_EQ(Tarvik::ExShopCategoryType::ShopName(ShopCategoryType::Rankup), "段位ショップ");
+}
+
+TEST_F(ItemShop, TabLabelsTakeTheSelectedLookWithTheirTab) {
+    auto* shop = Open(ShopCategoryType::Default);
+    ASSERT_NE(shop, nullptr);
+    auto colour = [](engine::Button* tab) {
+        return tab->GetNode()->GetComponentInChildren<engine::Text>()->GetColor();
+    };
+    EXPECT_EQ(colour(shop->defaultButton.Get()), Tarvik::GameColor::SelectedTextColor);
+    EXPECT_EQ(colour(shop->limitedButton.Get()), Tarvik::GameColor::UnSelectedTextColor);
+    TapButton(shop->limitedButton.Get());
+    client->StepFrames(5);
+    EXPECT_EQ(colour(shop->limitedButton.Get()), Tarvik::GameColor::SelectedTextColor);
+    EXPECT_EQ(colour(shop->defaultButton.Get()), Tarvik::GameColor::UnSelectedTextColor);
+    EXPECT_EQ(colour(shop->rankUpButton.Get()), Tarvik::GameColor::UnSelectedTextColor);
+}
+
+TEST_F(ItemShop, AnOffersPictureOpensItsDetailOnOneLineAndCloseReturnsToTheShop) {
+    // A name written on two lines for the cell.
+    engine::JsonDict edited;
+    for (const auto& row : tarvik_test::MasterRows("ItemShop"))
+        if (row.AsDict()->Find("id")->AsInteger() == 101) edited = *row.AsDict();
+    ASSERT_TRUE(edited.Find("id"));
+    edited.Set("id", std::int64_t{2801});
+    edited.Set("name", "回復の\n秘薬");
+    edited.Set("description", "スタミナを全回復する。");
+    Tarvik::MasterItemShopRepository::Insert(edited);
+    auto* shop = Open(ShopCategoryType::Default);
+    ASSERT_NE(shop, nullptr);
+    auto* cell = CellOf(shop, ShopCategoryType::Default, 2801);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->itemButton.Get(), nullptr);
+    TapButton(cell->itemButton.Get());
+    ASSERT_TRUE(OnScreen("ShopItemDetailPopup"));
+    auto* detail = Presenter<Tarvik::ShopItemDetailPresenter>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->nameText->GetText(), "回復の  秘薬");
+    EXPECT_EQ(detail->detailsText->GetText(), "スタミナを全回復する。");
+    EXPECT_TRUE(server.Calls().empty());  // looking buys nothing
+    TapButton(detail->button.Get());
+    EXPECT_TRUE(OnScreen("Shop"));
+    EXPECT_TRUE(client->RunUntil([this] { return client->SubLevelCount() == 0; }, 600));
+}
+
+TEST_F(ItemShop, TheIdolStandsWhenTheShopIsShown) {
+    // Without the café's bundle the kit's figure stands in for the idol's template.
+    Tarvik::MasterCharacterRepository::Insert(
+        engine::JsonDict{{"id", Tarvik::ShopIdolController::kIdolCharacterId}, {"typeId", 3}});
+    auto* shop = Open(ShopCategoryType::Default);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->shopIdolController.Get(), nullptr);
+    engine::Node* holder = shop->shopIdolController->parent.Get();
+    ASSERT_NE(holder, nullptr);
+    client->StepFrames(30);
+    ASSERT_EQ(holder->ChildCount(), 1u);
+    EXPECT_EQ(holder->GetChild(0)->Name(), "chr_story_500201");
+    EXPECT_TRUE(holder->ActiveInHierarchy());
 }
 
 }  // namespace

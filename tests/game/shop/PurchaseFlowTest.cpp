@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/sdk/Sdk.h"
 #include "engine/store/BillingService.h"
 #include "framework/purchase/Purchaser.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
+#include "game/bridges/AttributionHelper.h"
 #include "game/data/master/MasterGemShopRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shop/PurchaseManager.h"
@@ -65,6 +67,18 @@ protected:
     }
     void TearDown() override { Vornex::ServerTime::Reset(); }
 
+    static engine::RecordingAttributionSdk& Attribution() {
+        return dynamic_cast<engine::RecordingAttributionSdk&>(engine::Sdk::Attribution());
+    }
+    static engine::RecordingOfferwallSdk& Offerwall() {
+        return dynamic_cast<engine::RecordingOfferwallSdk&>(engine::Sdk::Offerwall());
+    }
+    static std::size_t RevenueEvents() {
+        std::size_t n = 0;
+        for (const auto& call : Attribution().CallsOf("TrackEvent"))
+            n += call.args.front() == Tarvik::AttributionHelper::kGemPurchaseRevenueToken;
+        return n;
+    }
     static engine::BillingService& Store() {
         return engine::Runtime::Get().Service<engine::BillingService>();
     }
@@ -126,6 +140,12 @@ TEST_F(PurchaseFlow, APaidPurchaseIsCreditedConfirmedAndShownBeforeTheGemShop) {
                                         data.Find("Signature")->AsString()));
     // Closed at the store only once the server has credited it.
     EXPECT_TRUE(Store().OpenTransactions().empty());
+    // The credit is reported once to attribution and analytics, at the row's price in yen.
+    const std::vector<engine::SdkCall> revenue{
+        {"TrackEvent", {Tarvik::AttributionHelper::kGemPurchaseRevenueToken, "120.000000", "JPY"}}};
+    EXPECT_EQ(Attribution().CallsOf("TrackEvent"), revenue);
+    const std::vector<engine::SdkCall> purchase{{"TrackPurchase", {kPack, "JPY", "120.000000"}}};
+    EXPECT_EQ(Offerwall().CallsOf("TrackPurchase"), purchase);
 
     ASSERT_TRUE(client.PressDialogButton(1));
     ASSERT_TRUE(OnGemShop());
@@ -158,6 +178,9 @@ TEST_F(PurchaseFlow, TheServersAnswerDecidesWhetherTheStoreTransactionCloses) {
         if (c.gemShop) client.RunUntil([&] { return client.CurrentScreen() == "CommonGem"; }, 4000);
         client.StepFrames(30);
         EXPECT_EQ(Store().OpenTransactions().empty(), c.closed);
+        // Not credited by this call: no revenue.
+        EXPECT_EQ(RevenueEvents(), 0u);
+        EXPECT_TRUE(Offerwall().CallsOf("TrackPurchase").empty());
         if (c.gemShop) {
             EXPECT_TRUE(OnGemShop());
         }

@@ -10,6 +10,8 @@
 #include "engine/json/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/EventData.h"
+#include "framework/scenario/AdvCharacterStand.h"
+#include "framework/scenario/TarvikAdvCharacterFaceChanger.h"
 #include "framework/scenario/TarvikAdvEngine.h"
 #include "framework/scenario/TarvikAdvInputManager.h"
 #include "framework/scenario/TarvikAdvSelectionManager.h"
@@ -91,6 +93,39 @@ TEST_F(WorldContent, EachScenarioOfTheWorldPlaysToItsEndFromTheAlbum) {
             kPatientFrames));
         EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
     }
+}
+
+// The stands of a story come from the templates the content server sends as bundles (their
+// shadow tells them from the kit's figures the client builds without one).
+TEST_F(WorldContent, StoryStandsAreTheDownloadedTemplates) {
+    LogInToHomeWithWorldContent();
+    if (HasFatalFailure()) return;
+    client->log.Clear();
+    Tarvik::ScenarioEntry::WriteById(9001, 1);
+    Tarvik::ScenarioEntry::LoadScene();
+    std::vector<Vornex::Scenario::AdvCharacterStand*> stands;
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            stands = engine::FindObjectsOfType<Vornex::Scenario::AdvCharacterStand>();
+            auto* story = engine::Runtime::Get().FindObjectOfType<Tarvik::StoryPresenter>();
+            auto* e = story ? story->Engine() : nullptr;
+            if (!stands.empty() || !e || e->HasEnded()) return !stands.empty();
+            if (auto* input = e->InputManager(); input && input->IsReady()) {
+                engine::PointerEventData tap;
+                input->OnPointerDown(tap);
+            }
+            return false;
+        },
+        3000));
+    for (auto* stand : stands) {
+        SCOPED_TRACE(stand->GetNode()->Name());
+        EXPECT_NE(Vornex::Scenario::TarvikAdvCharacterFaceChanger::FindDescendant(stand->GetNode(),
+                                                                                  "Shadow"),
+                  nullptr);
+        // The template's parts are the ones the stage dims and the faces switch.
+        EXPECT_EQ(stand->ColorableImageList().size(), 7u);
+    }
+    EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
 }
 
 }  // namespace
