@@ -46,14 +46,14 @@ bool Shown(const engine::Ref<C>& part) {
         return part && part->GetNode()->ActiveInHierarchy();
 }
 
+}  // namespace
+
 // A scenario plays in its own scene, whatever the screen stack shows.
 engine::Node* StoryTapSurface() {
     for (Tarvik::StoryPresenter* story : engine::FindObjectsOfType<Tarvik::StoryPresenter>())
         if (Shown(story->tapSurface)) return story->tapSurface.Get();
     return nullptr;
 }
-
-}  // namespace
 
 engine::Node* GachaPerformanceTarget() {
     for (auto* list : engine::FindObjectsOfType<Tarvik::GachaResultTenPresenter>()) {

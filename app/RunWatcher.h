@@ -15,6 +15,9 @@ namespace tarvik_app {
 // reveal, the character view's skip, a list's Next, the final list's way back to the draw's
 // screen; null while none is shown.
 engine::Node* GachaPerformanceTarget();
+// Where a player taps to go on through a scenario's lines, in whichever scene it plays; null
+// while none is shown.
+engine::Node* StoryTapSurface();
 
 struct RunGoal {
     std::optional<std::string> until;  // a LevelState name

@@ -16,10 +16,10 @@ TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::Scri
     if (!shotsDirectory.empty()) {
         std::filesystem::create_directories(shotsDirectory);
         engine::Runtime* owner = &runtime;
+        // The picture is of the frame drawn after the screen first stands.
         hooks.onScreen = [owner, shotsDirectory](const std::string& screen) {
-            const std::string path = shotsDirectory + "/" + screen + ".png";
-            if (!engine::SdlBackend::For(*owner).TakeScreenshot(path))
-                std::cerr << "tour: no picture of " << screen << '\n';
+            engine::SdlBackend::For(*owner).ScreenshotNextFrame(shotsDirectory + "/" + screen +
+                                                                ".png");
         };
     }
     auto* runner = node.AddComponent<TourRunner>();

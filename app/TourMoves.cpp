@@ -11,6 +11,8 @@
 #include "framework/component/FieldBinding.h"
 #include "framework/ext/ExString.h"
 #include "framework/screens/FadeManager.h"
+#include "game/shell/common/CommonHeaderPresenter.h"
+#include "game/shell/common/CommonPresenter.h"
 
 namespace tarvik_app::tour {
 
@@ -182,6 +184,30 @@ TourMove Check(const std::string& what, std::function<std::string(TourContext&)>
 TourMove Until(const std::string& what, std::function<MoveResult(TourContext&, std::string&)> poll,
                int patienceFrames) {
     return {what, std::move(poll), patienceFrames};
+}
+
+namespace {
+
+Tarvik::CommonPresenter* Common() {
+    Vornex::LevelData* level = Vornex::LevelManager::CommonLevel();
+    return level ? level->FindPresenter<Tarvik::CommonPresenter>() : nullptr;
+}
+
+}  // namespace
+
+TourMove HeaderBack() {
+    return TapButton("the header's back", []() -> engine::Button* {
+        Tarvik::CommonPresenter* common = Common();
+        return common ? common->backButton.Get() : nullptr;
+    });
+}
+
+TourMove HeaderHome() {
+    return TapButton("the header's homeButton", []() -> engine::Button* {
+        Tarvik::CommonPresenter* common = Common();
+        auto* header = common ? common->headerPresenter.Get() : nullptr;
+        return header ? header->homeButton.Get() : nullptr;
+    });
 }
 
 std::string Expect(const std::string& what, std::int64_t expected, std::int64_t actual) {

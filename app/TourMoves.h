@@ -47,6 +47,10 @@ TourMove Check(const std::string& what, std::function<std::string(TourContext&)>
 TourMove Until(const std::string& what, std::function<MoveResult(TourContext&, std::string&)> poll,
                int patienceFrames);
 
+// Taps the common header's back button, or its home button.
+TourMove HeaderBack();
+TourMove HeaderHome();
+
 // "expected 3, got 2" when the two differ, else empty.
 std::string Expect(const std::string& what, std::int64_t expected, std::int64_t actual);
 

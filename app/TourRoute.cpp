@@ -2,6 +2,8 @@
 
 #include "app/RunWatcher.h"
 
+#include "app/TourBattleSteps.h"
+#include "app/TourHomeSteps.h"
 #include "app/TourMoves.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/BillingService.h"
@@ -24,13 +26,9 @@
 #include "game/gacha/GachaRarePresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/home/HomePresenter.h"
-#include "game/quest/QuestChapterCellView.h"
-#include "game/quest/QuestChapterPresenter.h"
 #include "game/quest/QuestDetailItemButtonController.h"
 #include "game/quest/QuestDetailPresenter.h"
 #include "game/quest/QuestPresenter.h"
-#include "game/quest/QuestStageListCellView.h"
-#include "game/quest/QuestStagePresenter.h"
 #include "game/quest/QuestTopPresenter.h"
 #include "game/shell/common/CommonHeaderPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
@@ -75,10 +73,7 @@ Tarvik::CommonHeaderPresenter* Header() {
     return common ? common->headerPresenter.Get() : nullptr;
 }
 TourMove Back() {
-    return TapButton("the header's back", [] {
-        Tarvik::CommonPresenter* common = Common();
-        return common ? common->backButton.Get() : nullptr;
-    });
+    return HeaderBack();
 }
 
 // Home's arrival: the login bonus and the notices, each answered by its one button.
@@ -117,33 +112,12 @@ TourStep Arrival() {
 }
 
 // Quest -> the first chapter -> its first stage -> start with the party.
-TourStep QuestStart() {
-    TourStep step{"quest", "Home", {}};
+TourStep QuestStart(const char* name = "quest") {
+    TourStep step{name, "Home", {}};
     auto& m = step.moves;
     m.push_back(Note("stamina", Stamina));
-    m.push_back(TapButton("questButton", [] {
-        auto* home = Front<Tarvik::HomePresenter>();
-        return home ? home->questButton.Get() : nullptr;
-    }));
-    m.push_back(OnScreen("Quest"));
-    m.push_back(TapButton("storyButton", [] {
-        auto* quest = Front<Tarvik::QuestPresenter>();
-        return quest && quest->topPresenter ? quest->topPresenter->storyButton.Get() : nullptr;
-    }));
-    m.push_back(TapButton("the first chapter", []() -> engine::Button* {
-        auto* quest = Front<Tarvik::QuestPresenter>();
-        if (!quest || quest->State() != Tarvik::QuestViewStateType::Chapter) return nullptr;
-        auto cells = quest->chapterPresenter->Cells();
-        return cells.empty() ? nullptr : cells.front()->chapterButton.Get();
-    }));
-    m.push_back(TapButton("the chapter's first stage", []() -> engine::Button* {
-        auto* quest = Front<Tarvik::QuestPresenter>();
-        if (!quest || quest->State() != Tarvik::QuestViewStateType::Stage) return nullptr;
-        Tarvik::QuestStageListCellView* first = nullptr;
-        for (auto* cell : quest->stagePresenter->Cells())
-            if (!first || cell->MasterStage()->Id() < first->MasterStage()->Id()) first = cell;
-        return first ? first->stageButton.Get() : nullptr;
-    }));
+    OpenFirstChapter(m);
+    m.push_back(TapStage(0));
     m.push_back(TapButton("the auto-summon amulet", []() -> engine::Button* {
         auto* quest = Front<Tarvik::QuestPresenter>();
         if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;
@@ -162,7 +136,7 @@ TourStep QuestStart() {
         if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;
         return quest->detailPresenter->battleStartButton.Get();
     }));
-    m.push_back(OnScreen("Battle"));
+    m.push_back(ReadStoryToBattle());
     m.push_back(Check("the stage's stamina was paid", [](TourContext& context) {
         return Stamina() < context.noted["stamina"]
                    ? std::string()
@@ -173,8 +147,8 @@ TourStep QuestStart() {
 }
 
 // The battle on auto, a unit summoned by tap whenever one is ready, to the win.
-TourStep Battle() {
-    TourStep step{"battle", "Battle", {}};
+TourStep Battle(const char* name = "battle") {
+    TourStep step{name, "Battle", {}};
     auto& m = step.moves;
     m.push_back(Until(
         "the battle's start",
@@ -442,11 +416,17 @@ TourRoute FirstSessionRoute() {
     route.push_back(Arrival());
     route.push_back(QuestStart());
     route.push_back(Battle());
-    // Not on the route yet: the second stage lost or retired, the party editor (Unit),
-    // strengthening (not built), presents (HomePresentbox) and missions (HomeMission).
+    route.push_back(RetireStep());
+    route.push_back(LoseStep());
+    route.push_back(QuestStart("quest again"));
+    route.push_back(Battle("battle again"));
+    // Not on the route yet: strengthening.
+    route.push_back(PartyStep());
     route.push_back(GachaDraw());
     route.push_back(GemShop());
     route.push_back(ItemShop());
+    route.push_back(PresentsStep());
+    route.push_back(MissionStep());
     return route;
 }
 

@@ -88,6 +88,10 @@ bool StartBackEnd(engine::Runtime& runtime, const BackEndChoice& choice) {
     std::cout << (backend.Offscreen() ? "tarvik_client: headless, drawing offscreen\n"
                                       : "tarvik_client: drawing to a window\n");
     if (choice.every > 0) backend.ScreenshotEvery(choice.every, choice.everyDirectory);
+    // The tour's pictures alone: only their frames are drawn.
+    if (backend.Offscreen() && !choice.tourShots.empty() && choice.screenshot.empty() &&
+        choice.every == 0)
+        backend.DrawOnlyForPictures(true);
     return true;
 }
 
@@ -197,6 +201,8 @@ int main(int argc, char** argv) {
     if (!backEnd.screenshot.empty() &&
         !engine::SdlBackend::For(runtime).TakeScreenshot(backEnd.screenshot))
         return 1;
+    if (int failed = engine::SdlBackend::For(runtime).FailedScreenshots(); failed > 0)
+        std::cerr << "tarvik_client: " << failed << " pictures not written\n";
     if (tourRunner) return tarvik_app::ReportTour(*tourRunner, watcher->Describe());
     if (goal.until && !watcher->Reached()) {
         std::cerr << "tarvik_client: " << *goal.until << " not reached in " << ran << " frames; "

@@ -1,11 +1,13 @@
 // The first session's tour, headless on the virtual clock (the fades' and timers' waits are
 // not waited in real time), over the fake game and content servers on loopback: the route's
-// work from Home, each screen's time from its push to shown, and the peak resident memory.
+// work from Home, each screen's time from its push to shown, and the peak resident memory; and
+// one frame of the busiest screen, drawn and not.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,15 +20,18 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/sdl/SdlBackend.h"
 #include "framework/data/PathManager.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/FadeManager.h"
+#include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/api/ApiManager.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/home/present/HomePresentboxPresenter.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/title/TitlePresenter.h"
@@ -185,5 +190,50 @@ void BM_TourFromHome(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_TourFromHome)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame on the busiest screen of the client: the present box over Home with its 300 rows
+// (icon, title, message, time, button each), the header and the common level beneath, drawn
+// by SDL's software renderer offscreen (range 1) or the null renderer (range 0): the layout,
+// the rows' timers and the draw, milliseconds per frame.
+void BM_FrameOnThePresentBox(benchmark::State& state) {
+    tarvik_test::FakeContentServer content;
+    for (auto& file :
+         tarvik_test::FakeContentServer::WorldContent(TARVIK_FAKE_WORLD, TARVIK_WORLD_MASTERS))
+        content.AddFile(std::move(file));
+    content.Start();
+    tarvik_test::FakeGameServer server;
+    Run run(server.BaseUrl(), content.BaseUrl());
+    // The kit's pictures, as the client draws them.
+    engine::Resources::SetRoots({TARVIK_SOURCE_DIR "/assets", TARVIK_GENERATED_ASSETS});
+    if (state.range(0) == 1) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::SdlBackendOptions options;
+        options.headless = true;
+        options.sound = false;
+        if (!engine::SdlBackend::For(*run.runtime).Start(options)) {
+            state.SkipWithError("SDL's offscreen video did not start");
+            return;
+        }
+    }
+    if (!ReachHome(run)) {
+        state.SkipWithError("Home was not reached");
+        return;
+    }
+    Vornex::LevelManager::PushLevel(Vornex::LevelConfig::LoadFromResources("HomePresentbox"), true);
+    const bool shown = run.StepUntil([] {
+        auto* front = Vornex::LevelManager::ForefrontLevel();
+        auto* box = front ? front->FindPresenter<Tarvik::HomePresentboxPresenter>() : nullptr;
+        return box && box->Cells().size() >= 300 && !Vornex::LevelManager::IsTransitioningLevel() &&
+               !Vornex::FadeManager::IsFading();
+    });
+    if (!shown) {
+        state.SkipWithError("the present box did not stand with its 300 rows");
+        return;
+    }
+    run.StepUntil([] { return false; }, 30);
+    for (auto _ : state) run.runtime->Step(1.0f / 60);
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_FrameOnThePresentBox)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

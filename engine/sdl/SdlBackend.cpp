@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -62,7 +63,19 @@ void SdlBackend::ScreenshotEvery(int n, std::string directory) {
     everyDirectory_ = std::move(directory);
 }
 
+void SdlBackend::DrawOnlyForPictures(bool on) {
+    if (SdlRenderer* r = Renderer()) r->SetDrawOnDemand(on);
+}
+
+void SdlBackend::ScreenshotNextFrame(std::string path) {
+    pending_.push_back(std::move(path));
+    if (SdlRenderer* r = Renderer()) r->RequestDraw();
+}
+
 void SdlBackend::AfterRender() {
+    // Asked during this frame's update: the frame just drawn is the one wanted.
+    for (const std::string& path : std::exchange(pending_, {}))
+        if (!TakeScreenshot(path)) ++failed_;
     if (every_ <= 0) return;
     std::int64_t frame = runtime_.GetClock().frameCount;
     if (frame % every_ != 0) return;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Runtime.h"
 
@@ -45,6 +46,15 @@ public:
     bool TakeScreenshot(const std::string& path) const;
     // After every nth drawn frame, writes DIR/frame_000120.png; n <= 0 stops.
     void ScreenshotEvery(int n, std::string directory);
+    // Draws only the frames a picture is taken of (a run that wants a few pictures, not a
+    // window): a picture asked for by ScreenshotNextFrame is of the next frame, drawn for it.
+    void DrawOnlyForPictures(bool on);
+    // Writes the next drawn frame as a PNG after it is drawn (drawn for it when drawing only
+    // for pictures); several may wait for the same frame.
+    void ScreenshotNextFrame(std::string path);
+    // Pictures asked for and not written yet, and those that failed.
+    std::size_t PendingScreenshots() const { return pending_.size(); }
+    int FailedScreenshots() const { return failed_; }
 
 private:
     void AfterRender();
@@ -54,6 +64,8 @@ private:
     std::unique_ptr<SdlInputSource> input_;
     int every_ = 0;
     std::string everyDirectory_;
+    std::vector<std::string> pending_;
+    int failed_ = 0;
 };
 
 // Writes what a renderer shows as a PNG (read pixel by pixel for renderers other than SDL's).

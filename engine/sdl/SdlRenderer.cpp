@@ -200,6 +200,11 @@ void SdlRenderer::CopyFrame(SDL_Texture* to, const SDL_Rect& r) {
 }
 
 void SdlRenderer::Render(Runtime& runtime) {
+    if (drawOnDemand_ && !drawRequested_) {
+        effects_.Render(runtime);
+        return;
+    }
+    drawRequested_ = false;
     // Layout and meshes as of this frame, whichever step ran first.
     runtime.Service<CanvasUpdateRegistry>().PerformUpdate();
     frameRuntime_ = &runtime;

@@ -60,6 +60,11 @@ public:
     bool Offscreen() const { return offscreen_; }
     const std::string& VideoDriver() const { return driver_; }
     std::int64_t FramesRendered() const { return frames_; }
+    // On demand, a frame is drawn only after RequestDraw(); the others run the image effects
+    // and keep the clear colour as headless does, and the last drawn frame stays for read-back.
+    void SetDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
+    bool DrawOnDemand() const { return drawOnDemand_; }
+    void RequestDraw() { drawRequested_ = true; }
     GlyphAtlas& Glyphs() { return *glyphs_; }
     GlyphRunCache& Runs() { return *runs_; }
     SdlTextureCache& Textures() { return *textures_; }
@@ -154,6 +159,8 @@ private:
     CanvasDrawList drawList_;
     std::vector<std::uint8_t> covered_;  // per draw item
     std::int64_t frames_ = 0;
+    bool drawOnDemand_ = false;
+    bool drawRequested_ = false;
     Runtime* frameRuntime_ = nullptr;  // while Render runs
 
     // The batch being built: one texture and one clip.

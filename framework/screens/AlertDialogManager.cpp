@@ -45,7 +45,7 @@ std::vector<AlertDialog*> AlertDialogManager::Alerts() {
 
 int AlertDialogManager::GetForefrontSortingOrder() {
     PruneDestroyed();
-    return 2 * static_cast<int>(alertList_.size());
+    return sortingOrderBase_ + 2 * static_cast<int>(alertList_.size());
 }
 
 bool AlertDialogManager::IsShow() {
@@ -124,7 +124,8 @@ void AlertDialogManager::UpdateBlocker() {
     PruneDestroyed();
     if (!alertList_.empty()) {
         if (auto* canvas = blockerImageCanvas_.Get())
-            canvas->SetSortingOrder(2 * static_cast<int>(alertList_.size()) - 1);
+            canvas->SetSortingOrder(sortingOrderBase_ + 2 * static_cast<int>(alertList_.size()) -
+                                    1);
         if (auto* camera = renderingCamera_.Get()) camera->SetEnabled(true);
         // A newer fade-in starts from the alpha reached; the older one has nothing left to do.
         showBlocker_.Stop();

@@ -37,6 +37,10 @@ public:
     void SetBlockerImageShowAnimationSeconds(float s) { blockerImageShowAnimationSeconds_ = s; }
     float BlockerImageHideAnimationSeconds() const { return blockerImageHideAnimationSeconds_; }
     void SetBlockerImageHideAnimationSeconds(float s) { blockerImageHideAnimationSeconds_ = s; }
+    // Added to every dialog's and the blocker's sorting order: screens whose canvases sort
+    // as overlays too (pop-ups, the fade) stay beneath the dialogs.
+    int SortingOrderBase() const { return sortingOrderBase_; }
+    void SetSortingOrderBase(int base) { sortingOrderBase_ = base; }
 
     void Register(AlertDialog* alert);
     void Unregister(AlertDialog* alert);
@@ -71,6 +75,7 @@ private:
     engine::Ref<engine::Canvas> blockerImageCanvas_;
     engine::Ref<engine::Image> blockerImage_;
     int renderingCameraDepth_ = 95;
+    int sortingOrderBase_ = 0;
     engine::Vector2 canvasReferenceResolution_{1136, 640};
     engine::Color blockerImageColor_{0, 0, 0, 0.5f};
     float blockerImageShowAnimationSeconds_ = 0;

@@ -8,6 +8,7 @@
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/FadeTexture.h"
 #include "game/shell/boot/TarvikBoot.h"
+#include "game/shell/constants/CanvasOrders.h"
 #include "game/shell/enums/SceneEnum.h"
 
 namespace Tarvik {
@@ -18,11 +19,12 @@ void BuildBootScene(engine::Scene&) {
     engine::Node* camera = engine::Node::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
-    // The fade overlay stays for the whole run, above every screen and below the dialogs.
+    // The fade overlay stays for the whole run, above every screen and below the dialogs
+    // (they sort from TarvikBoot's dialog base up).
     engine::Node* fade = engine::Node::Create("Fade");
     fade->GetOrAddComponent<engine::RectTransform>();
     auto* canvas = fade->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(50);
+    canvas->SetSortingOrder(kFadeSortingOrder);
     fade->AddComponent<engine::GraphicRaycaster>();
     engine::Node* cover = engine::Node::Create("FadeTexture", fade);
     auto* rect = cover->GetOrAddComponent<engine::RectTransform>();

@@ -3,6 +3,9 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
+#include "game/data/user/UserMissionRepository.h"
+#include "game/data/user/UserPartyNormalRepository.h"
+#include "game/data/user/UserPresentBoxRepository.h"
 #include "game/data/user/UserStageRepository.h"
 
 namespace tour_test {
@@ -121,6 +124,39 @@ std::string TourFixture::TablesDiffer() const {
         auto stage = Tarvik::UserStageRepository::FindByStageId(id);
         found.push_back(differ("stage " + std::to_string(id) + " cleared",
                                stage && stage->IsCleared(), ServerStageCleared(id)));
+    }
+    // Presents received, missions claimed and parties saved, row by row.
+    for (auto& row : ServerRows("userPresentBox")) {
+        const auto& dict = *row.AsDict();
+        const std::int64_t id = dict.Find("id")->AsInteger();
+        auto present = Tarvik::UserPresentBoxRepository::FindById(id);
+        found.push_back(differ("present " + std::to_string(id) + " received",
+                               present && present->IsReceived(),
+                               dict.Find("isReceived")->AsBool()));
+    }
+    for (auto& row : ServerRows("userMission")) {
+        const auto& dict = *row.AsDict();
+        const std::int64_t id = dict.Find("missionId")->AsInteger();
+        bool received = false;
+        for (const auto& mission : Tarvik::UserMissionRepository::FindAll())
+            if (mission && mission->MissionId() == id) received = mission->IsReceived();
+        found.push_back(differ("mission " + std::to_string(id) + " received", received,
+                               dict.Find("isReceived")->AsBool()));
+    }
+    for (auto& row : ServerRows("userPartyNormal")) {
+        const auto& dict = *row.AsDict();
+        const std::int64_t number = dict.Find("partyNumber")->AsInteger();
+        std::shared_ptr<Tarvik::UserPartyNormalEntity> party;
+        for (const auto& p : Tarvik::UserPartyNormalRepository::FindAll())
+            if (p && p->PartyNumber() == number) party = p;
+        for (int position = 0; position < 10; ++position) {
+            const std::string column =
+                "position" + std::to_string(position + 1) + "CharacterGroupId";
+            const auto* server = dict.Find(column);
+            found.push_back(differ("party " + std::to_string(number) + " " + column,
+                                   party ? party->FindCharacterGroupIdByPosition(position) : -1,
+                                   server && server->IsInteger() ? server->AsInteger() : 0));
+        }
     }
     for (const std::string& f : found)
         if (!f.empty()) return f;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/local/LocalLastApiRepository.h"
+#include "game/data/user/UserPresentBoxRepository.h"
 #include "tests/e2e/TourFixture.h"
 
 namespace {
@@ -29,19 +30,37 @@ TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
     ASSERT_TRUE(PlayTour(tarvik_app::FirstSessionRoute())) << runner->Failure();
     const auto route = tarvik_app::FirstSessionRoute();
     EXPECT_EQ(stepsChecked.size(), route.size());
-    for (const char* screen :
-         {"Home", "Quest", "Battle", "Gacha", "GachaResultTop", "CommonGem", "Shop"})
+    for (const char* screen : {"Home", "Quest", "Battle", "BattleResult", "Unit",
+                               "UnitSelectCharacter", "Gacha", "GachaResultTop", "CommonGem",
+                               "Shop", "HomePresentbox", "ScenarioFirstTime", "HomeMission"})
         EXPECT_TRUE(Reached(runner->ScreensReached(), screen)) << screen;
     EXPECT_EQ(client->CurrentScreen(), "Home");
     // What the route did, as the server holds it.
-    // The stage's clear is told by the battle result screen, which is not in the route yet.
-    ASSERT_EQ(server->CallsOf("StartBattle").size(), 1u);
-    EXPECT_EQ(server->CallsOf("StartBattle")[0].Data().Find("StageId")->AsInteger(), 101);
+    // The first stage won, the second retired and lost, the first won again.
+    std::vector<std::int64_t> started;
+    for (const auto& call : server->CallsOf("StartBattle"))
+        started.push_back(call.Data().Find("StageId")->AsInteger());
+    ASSERT_EQ(started.size(), 4u);
+    EXPECT_EQ(started[0], 101);
+    EXPECT_GT(started[1], 101);
+    EXPECT_EQ(started[2], started[1]);
+    EXPECT_EQ(started[3], 101);
+    ASSERT_EQ(server->CallsOf("RetireBattle").size(), 2u);
+    for (const auto& call : server->CallsOf("RetireBattle"))
+        EXPECT_EQ(call.Data().Find("StageId")->AsInteger(), started[1]);
     EXPECT_LT(ServerStamina(), staminaBefore);
     EXPECT_EQ(server->CallsOf("DrawGacha").size(), 1u);
-    EXPECT_EQ(ServerRows("userStorage").size(), collectionBefore + 1);
+    EXPECT_GT(ServerRows("userStorage").size(), collectionBefore);  // the draw and the presents
     EXPECT_GT(ServerItem(90102), paidBefore);
     EXPECT_EQ(server->CallsOf("BuyItem").size(), 1u);
+    ASSERT_EQ(server->CallsOf("ChangeParty").size(), 1u);
+    // One present, then every other one; one mission's reward, which lands in the box.
+    ASSERT_EQ(server->CallsOf("ReceivePresent").size(), 2u);
+    EXPECT_EQ(server->CallsOf("ReceivePresent")[0].Data().Find("PresentIds")->AsList()->size(), 1u);
+    EXPECT_EQ(server->CallsOf("ReceiveMissionReward").size(), 1u);
+    auto receivable = Tarvik::UserPresentBoxRepository::FindAllReceivable();
+    ASSERT_TRUE(receivable.has_value());
+    EXPECT_EQ(receivable->size(), 1u);  // the mission's reward
     EXPECT_EQ(TablesDiffer(), "");
     // Nothing is left pending.
     EXPECT_FALSE(Tarvik::LocalLastApiRepository::IsLastApiFailure());
@@ -50,9 +69,11 @@ TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
     std::vector<std::string> apis;
     auto calls = server->Calls();
     for (std::size_t i = callsBefore; i < calls.size(); ++i) apis.push_back(calls[i].api);
-    EXPECT_EQ(apis,
-              (std::vector<std::string>{"StartBattle", "GetBattleResult", "DrawGacha",
-                                        "SendAgeType", "DeveloperPayload", "BuyGem", "BuyItem"}));
+    EXPECT_EQ(apis, (std::vector<std::string>{
+                        "StartBattle", "GetBattleResult", "StartBattle", "RetireBattle",
+                        "StartBattle", "RetireBattle", "StartBattle", "GetBattleResult",
+                        "ChangeParty", "DrawGacha", "SendAgeType", "DeveloperPayload", "BuyGem",
+                        "BuyItem", "ReceivePresent", "ReceivePresent", "ReceiveMissionReward"}));
 }
 
 // Each call of the route, with the step that makes it.
@@ -62,11 +83,23 @@ struct RouteCall {
     // A lost reply opens the retry dialog; else (the purchase's payload) the tap ends quietly
     // and the player's second tap asks for a new payload.
     bool retried = true;
+    // Times the server applies the api on the route when the first call's reply is lost.
+    int applied = 1;
 };
 const RouteCall kRouteCalls[] = {
-    {"StartBattle", "quest"},    {"GetBattleResult", "battle"},           {"DrawGacha", "gacha"},
-    {"SendAgeType", "gem shop"}, {"DeveloperPayload", "gem shop", false}, {"BuyGem", "gem shop"},
+    // The first of the route's four starts, two results and two retires.
+    {"StartBattle", "quest", true, 4},
+    {"GetBattleResult", "battle", true, 2},
+    {"RetireBattle", "retire", true, 2},
+    {"ChangeParty", "party"},
+    {"DrawGacha", "gacha"},
+    {"SendAgeType", "gem shop"},
+    {"DeveloperPayload", "gem shop", false, 2},
+    {"BuyGem", "gem shop"},
     {"BuyItem", "item shop"},
+    // One present, then all: the lost one is the first.
+    {"ReceivePresent", "presents", true, 2},
+    {"ReceiveMissionReward", "missions"},
 };
 
 class TourFault : public TourFixture, public ::testing::WithParamInterface<RouteCall> {};
@@ -80,7 +113,7 @@ TEST_P(TourFault, ALostReplyIsRetriedAndAppliedOnce) {
     server->InjectFault(call.api, {tarvik_test::FakeGameServer::FaultKind::DropAfterApply});
     ASSERT_TRUE(PlayTour(tarvik_app::FirstSessionRoute())) << runner->Failure();
     EXPECT_EQ(runner->RetriesAnswered() >= 1, call.retried);
-    EXPECT_EQ(server->AppliedCount(call.api), call.retried ? 1 : 2);
+    EXPECT_EQ(server->AppliedCount(call.api), call.applied);
     EXPECT_EQ(client->CurrentScreen(), "Home");
     EXPECT_EQ(TablesDiffer(), "");
     EXPECT_EQ(tarvik_app::LeftPending(), "");

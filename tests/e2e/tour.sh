@@ -15,7 +15,8 @@ data=$work/data
 "$root/scripts/run" --headless --data "$data" --tour | tee "$work/second.log"
 
 for log in first second; do
-  for screen in Home Quest Battle Gacha GachaResultTop CommonGem Shop; do
+  for screen in Home Quest Battle Unit Gacha GachaResultTop CommonGem Shop HomePresentbox \
+    HomeMission; do
     grep -q "^screen: $screen\$" "$work/$log.log" ||
       { echo "tour: the $log tour never showed $screen" >&2; exit 1; }
   done
@@ -26,6 +27,6 @@ if grep -q '^screen: Download$' "$work/second.log"; then
   echo "tour: the second tour downloaded the content again" >&2
   exit 1
 fi
-for screen in Home Quest Battle Gacha Shop; do
+for screen in Home Quest Battle Unit Gacha Shop HomePresentbox HomeMission; do
   [[ -s $work/shots/$screen.png ]] || { echo "tour: no picture of $screen" >&2; exit 1; }
 done

@@ -18,6 +18,7 @@
 #include "game/bridges/AttributionHelper.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/shell/constants/AppConfig.h"
+#include "game/shell/constants/CanvasOrders.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/LevelConfigFor.h"
@@ -44,6 +45,7 @@ void TarvikBoot::SetGameConfig() {
     dialogs->SetBlockerImageColor({0, 0, 0, 0.6f});
     dialogs->SetBlockerImageShowAnimationSeconds(0.25f);
     dialogs->SetBlockerImageHideAnimationSeconds(0.25f);
+    dialogs->SetSortingOrderBase(kDialogSortingOrderBase);
     // Dialogs sound through the sound manager and lead back to the title through the stack.
     Vornex::AlertDialogManager::SetSoundPlayer(
         [](const std::string& clipName) { SoundManager::Play(clipName); });

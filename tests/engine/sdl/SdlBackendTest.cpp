@@ -65,6 +65,48 @@ TEST_F(SdlBackendTest, StartsOffscreenAndWritesScreenshotsOnRequestAndEveryNthFr
     EXPECT_TRUE(backend.TakeScreenshot((rt.DataPath() / "null.png").string()));
 }
 
+// A run that wants a few pictures draws only their frames, and each picture is of the frame
+// after it was asked for, with what stands then.
+TEST_F(SdlBackendTest, DrawingOnlyForPicturesDrawsTheFramesAskedForAndShowsTheirState) {
+    auto& backend = engine::SdlBackend::For(rt.Get());
+    ASSERT_TRUE(backend.Start(Headless()));
+    backend.DrawOnlyForPictures(true);
+    engine::Node* canvas = engine::Node::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::Node* node = engine::Node::Create("Image", canvas);
+    node->AddComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    auto* image = node->AddComponent<engine::Image>();
+    image->SetColor({0, 1, 0, 1});
+    rt.StepFrames(5);
+    EXPECT_EQ(backend.Renderer()->FramesRendered(), 0);
+
+    image->SetColor({1, 0, 0, 1});
+    const auto first = rt.DataPath() / "first.png";
+    const auto second = rt.DataPath() / "second.png";
+    backend.ScreenshotNextFrame(first.string());
+    backend.ScreenshotNextFrame(second.string());
+    EXPECT_EQ(backend.PendingScreenshots(), 2u);
+    rt.Step();
+    EXPECT_EQ(backend.Renderer()->FramesRendered(), 1);
+    EXPECT_EQ(backend.PendingScreenshots(), 0u);
+    EXPECT_GT(std::filesystem::file_size(first), 0u);
+    EXPECT_GT(std::filesystem::file_size(second), 0u);
+    EXPECT_EQ(backend.Renderer()->ScreenPixel(32, 16), (engine::Color32{255, 0, 0, 255}));
+
+    // Later frames are not drawn: the last drawn one stays for read-back.
+    image->SetColor({0, 0, 1, 1});
+    rt.StepFrames(3);
+    EXPECT_EQ(backend.Renderer()->FramesRendered(), 1);
+    EXPECT_EQ(backend.Renderer()->ScreenPixel(32, 16), (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(backend.FailedScreenshots(), 0);
+
+    // Off again: every frame is drawn.
+    backend.DrawOnlyForPictures(false);
+    rt.StepFrames(2);
+    EXPECT_EQ(backend.Renderer()->FramesRendered(), 3);
+    EXPECT_EQ(backend.Renderer()->ScreenPixel(32, 16), (engine::Color32{0, 0, 255, 255}));
+}
+
 TEST_F(SdlBackendTest, AScreenshotThatCannotBeWrittenIsAnErrorNotACrash) {
     tarvik_test::LogCapture log;
     auto& backend = engine::SdlBackend::For(rt.Get());

@@ -207,6 +207,18 @@ TEST_F(AlertDialogs, StackedDialogsGetOrdersTwoNAndTheBlockerSitsBelowTheTop) {
     EXPECT_EQ(m->Alerts().size(), 2u);
 }
 
+TEST_F(AlertDialogs, TheSortingBaseLiftsDialogsAndBlockerTogether) {
+    auto* m = AlertDialogManager::Instance();
+    m->SetSortingOrderBase(100);
+    AlertDialog* first = Load()->AddPositiveButton("a", 1)->Show();
+    EXPECT_EQ(first->RootCanvas()->SortingOrder(), 102);
+    EXPECT_EQ(m->BlockerImageCanvas()->SortingOrder(), 101);
+    AlertDialog* second = Load()->AddPositiveButton("b", 1)->Show();
+    EXPECT_EQ(second->RootCanvas()->SortingOrder(), 104);
+    EXPECT_EQ(m->BlockerImageCanvas()->SortingOrder(), 103);
+    m->SetSortingOrderBase(0);
+}
+
 TEST_F(AlertDialogs, BlockerFadesInOnceAndOutAfterTheLast) {
     AlertDialog* a = Load()->AddPositiveButton("a", 1)->Show();
     auto* m = AlertDialogManager::Instance();

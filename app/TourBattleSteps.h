@@ -1,0 +1,24 @@
+// The route's battles after the first win: the second stage retired from the pause pop-up and
+// lost (the continue refused), then the first stage won again.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "app/TourStep.h"
+
+namespace tarvik_app {
+
+// Home -> Quest -> the story quests -> the first chapter's stage list.
+void OpenFirstChapter(std::vector<TourMove>& moves);
+// The stage list's stage of that place by id (0: the first).
+TourMove TapStage(std::size_t ordinal);
+// A stage's start: its story, when one plays first in its own scene, read line by line until
+// the battle stands.
+TourMove ReadStoryToBattle();
+// The chapter's second stage started, given up at once from the pause pop-up: the stamina back.
+TourStep RetireStep();
+// The second stage again, nothing summoned, auto off, until the gate falls; no continue.
+TourStep LoseStep();
+
+}  // namespace tarvik_app

@@ -1,0 +1,233 @@
+#include "app/TourHomeSteps.h"
+
+#include "app/RunWatcher.h"
+#include "app/TourMoves.h"
+#include "game/data/master/MasterMissionEntity.h"
+#include "game/data/user/UserMissionRepository.h"
+#include "game/data/user/UserPartyNormalRepository.h"
+#include "game/data/user/UserPresentBoxRepository.h"
+#include "game/home/HomePresenter.h"
+#include "game/home/mission/HomeMissionPresenter.h"
+#include "game/home/mission/MissionListCellPresenter.h"
+#include "game/home/present/HomePresentboxPresenter.h"
+#include "game/scenario/FirstTimeScenarioPresenter.h"
+#include "game/scenario/ScenarioPlayerPresenter.h"
+#include "game/shell/views/unit/UnitCharacterPresenter.h"
+#include "game/unit/UnitPagePresenter.h"
+#include "game/unit/UnitPresenter.h"
+#include "game/unit/UnitSelectCharacterPresenter.h"
+
+namespace tarvik_app {
+
+namespace {
+
+using namespace tour;
+
+constexpr int kYes = static_cast<int>(Vornex::AlertButtonType::Yes);
+// The achievement the fixture account has reached and not claimed.
+constexpr std::int64_t kClaimedMission = 101;
+// The first party's slot the tour fills (empty on the fixture account) or, filled, empties.
+constexpr int kFilledSlot = 2;
+
+std::int64_t Receivable() {
+    auto rows = Tarvik::UserPresentBoxRepository::FindAllReceivable();
+    return rows ? static_cast<std::int64_t>(rows->size()) : 0;
+}
+
+bool MissionReceived(std::int64_t missionId) {
+    for (const auto& row : Tarvik::UserMissionRepository::FindAll())
+        if (row && row->MissionId() == missionId) return row->IsReceived();
+    return false;
+}
+
+std::int64_t FirstPartySlot(int position) {
+    for (const auto& party : Tarvik::UserPartyNormalRepository::FindAll())
+        if (party->PartyNumber() == 0) return party->FindCharacterGroupIdByPosition(position);
+    return -1;
+}
+
+TourMove HomeButton(const std::string& name,
+                    engine::Ref<engine::Button> Tarvik::HomePresenter::*field) {
+    return TapButton(name, [field]() -> engine::Button* {
+        auto* home = Front<Tarvik::HomePresenter>();
+        return home && home->ButtonsArmed() ? (home->*field).Get() : nullptr;
+    });
+}
+
+// A new character's first-time scene after a receive-all: its lines tapped on until the box
+// stands again.
+TourMove ReadScenesBackTo(const std::string& screen) {
+    return Until(
+        "the new characters' scenes, read to their end",
+        [screen](TourContext& context, std::string& why) {
+            if (Settled(screen, context))
+                return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
+            context.frames = 0;
+            why = "on " + Vornex::LevelManager::CurrentStateName();
+            if (!context.input->IsIdle()) return MoveResult::Wait;
+            for (auto* player : engine::FindObjectsOfType<Tarvik::ScenarioPlayerPresenter>())
+                if (player->inputButton && player->inputButton->GetNode()->ActiveInHierarchy() &&
+                    ++context.counter % 10 == 0) {
+                    context.input->Tap(*player->inputButton->GetNode());
+                    ++context.noted["lines"];
+                    break;
+                }
+            return MoveResult::Wait;
+        },
+        60000);
+}
+
+// The move, when the key was noted non-zero; else nothing (a returning player's tour finds
+// what the first took already taken).
+TourMove When(const std::string& key, TourMove move) {
+    auto poll = move.poll;
+    move.poll = [key, poll](TourContext& context, std::string& why) {
+        return context.noted[key] != 0 ? poll(context, why) : MoveResult::Done;
+    };
+    return move;
+}
+
+bool Claimable(std::int64_t missionId) {
+    auto* missions = Front<Tarvik::HomeMissionPresenter>();
+    auto* panel = missions ? missions->PanelOf(Tarvik::MissionCategoryType::Achieve) : nullptr;
+    for (auto* row : panel ? panel->Cells() : std::vector<Tarvik::MissionListCellPresenter*>{})
+        if (row->MissionListCellInfo() &&
+            row->MissionListCellInfo()->MasterMission()->Id() == missionId)
+            return row->receiveButton && row->receiveButton->GetNode()->ActiveInHierarchy();
+    return false;
+}
+
+}  // namespace
+
+TourStep PresentsStep() {
+    TourStep step{"presents", "Home", {}};
+    auto& m = step.moves;
+    m.push_back(HomeButton("presentBoxButton", &Tarvik::HomePresenter::presentBoxButton));
+    m.push_back(OnScreen("HomePresentbox"));
+    m.push_back(Note("receivable", Receivable));
+    m.push_back(TapButton("the first present's receiveButton", []() -> engine::Button* {
+        auto* box = Front<Tarvik::HomePresentboxPresenter>();
+        if (!box) return nullptr;
+        for (auto* cell : box->Cells())
+            if (cell->Data() && cell->receiveButton &&
+                cell->receiveButton->GetNode()->ActiveInHierarchy())
+                return cell->receiveButton.Get();
+        return nullptr;
+    }));
+    m.push_back(Answer("the present's receipt", 0, Tarvik::HomePresentboxPresenter::kConfirmTitle));
+    m.push_back(OnScreen("HomePresentbox"));
+    m.push_back(Check("one present received", [](TourContext& context) {
+        return Expect("receivable presents", context.noted["receivable"] - 1, Receivable());
+    }));
+    m.push_back(Note("more", [] {
+        auto* box = Front<Tarvik::HomePresentboxPresenter>();
+        return box ? static_cast<std::int64_t>(box->PresentboxDataList().size()) : 0;
+    }));
+    m.push_back(When("more", TapButton("allReceiveButton", []() -> engine::Button* {
+                         auto* box = Front<Tarvik::HomePresentboxPresenter>();
+                         return box ? box->allReceiveButton.Get() : nullptr;
+                     })));
+    m.push_back(When(
+        "more", Answer("the receipt of all", 0, Tarvik::HomePresentboxPresenter::kConfirmTitle)));
+    m.push_back(When("more", ReadScenesBackTo("HomePresentbox")));
+    m.push_back(Check("every present received", [](TourContext&) {
+        auto* box = Front<Tarvik::HomePresentboxPresenter>();
+        if (!box) return std::string("the present box is not in front");
+        std::string why = Expect("receivable presents", 0, Receivable());
+        if (why.empty()) why = Expect("listed presents", 0, box->PresentboxDataList().size());
+        return why;
+    }));
+    m.push_back(HeaderBack());
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+TourStep MissionStep() {
+    TourStep step{"missions", "Home", {}};
+    auto& m = step.moves;
+    m.push_back(Note("receivable", Receivable));
+    m.push_back(HomeButton("missionButton", &Tarvik::HomePresenter::missionButton));
+    m.push_back(OnScreen("HomeMission"));
+    m.push_back(TapButton("achievementButton", []() -> engine::Button* {
+        auto* missions = Front<Tarvik::HomeMissionPresenter>();
+        return missions ? missions->achievementButton.Get() : nullptr;
+    }));
+    m.push_back(Until(
+        "the achievements listed",
+        [](TourContext& context, std::string&) {
+            auto* missions = Front<Tarvik::HomeMissionPresenter>();
+            if (!missions || missions->ActiveCategory() != Tarvik::MissionCategoryType::Achieve ||
+                !Settled("HomeMission", context) || ++context.frames < 5)
+                return MoveResult::Wait;
+            context.noted["claimable"] = Claimable(kClaimedMission) ? 1 : 0;
+            return MoveResult::Done;
+        },
+        6000));
+    m.push_back(When(
+        "claimable", TapButton("the achieved mission's receiveButton", []() -> engine::Button* {
+            auto* missions = Front<Tarvik::HomeMissionPresenter>();
+            if (!missions || missions->ActiveCategory() != Tarvik::MissionCategoryType::Achieve)
+                return nullptr;
+            auto* panel = missions->PanelOf(Tarvik::MissionCategoryType::Achieve);
+            for (auto* row :
+                 panel ? panel->Cells() : std::vector<Tarvik::MissionListCellPresenter*>{})
+                if (row->MissionListCellInfo() &&
+                    row->MissionListCellInfo()->MasterMission()->Id() == kClaimedMission)
+                    return row->receiveButton.Get();
+            return nullptr;
+        })));
+    m.push_back(When("claimable", Answer("the mission's reward", 0,
+                                         Tarvik::HomeMissionPresenter::kRewardTitle)));
+    m.push_back(OnScreen("HomeMission"));
+    m.push_back(When(
+        "claimable",
+        Check("the mission claimed, its reward in the present box", [](TourContext& context) {
+            if (!MissionReceived(kClaimedMission))
+                return "mission " + std::to_string(kClaimedMission) + " is not marked received";
+            return Expect("receivable presents", context.noted["receivable"] + 1, Receivable());
+        })));
+    m.push_back(HeaderBack());
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+TourStep PartyStep() {
+    TourStep step{"party", "Home", {}};
+    auto& m = step.moves;
+    m.push_back(Note("slot", [] { return FirstPartySlot(kFilledSlot); }));
+    m.push_back(HomeButton("unitButton", &Tarvik::HomePresenter::unitButton));
+    m.push_back(OnScreen("Unit"));
+    m.push_back(TapButton("the first party's empty slot", []() -> engine::Button* {
+        auto* unit = Front<Tarvik::UnitPresenter>();
+        auto* page = unit ? unit->unitPagePresenter.Get() : nullptr;
+        if (!page || page->unitCharacterPresenter.size() <= kFilledSlot) return nullptr;
+        auto& slot = page->unitCharacterPresenter[kFilledSlot];
+        return slot ? slot->characterButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("UnitSelectCharacter"));
+    // An empty slot takes the selected member; a filled one (a tour before this one filled it)
+    // is emptied: a change either way.
+    m.push_back(TapButton("the selection's okButton or removeButton", []() -> engine::Button* {
+        auto* select = Front<Tarvik::UnitSelectCharacterPresenter>();
+        if (!select || !select->Selected()) return nullptr;
+        for (auto* button : {select->okButton.Get(), select->removeButton.Get()})
+            if (button && button->GetNode()->ActiveInHierarchy()) return button;
+        return nullptr;
+    }));
+    m.push_back(OnScreen("Unit"));
+    m.push_back(HeaderBack());
+    m.push_back(Answer("the save question", kYes, Tarvik::UnitPresenter::kSaveTitle));
+    m.push_back(OnScreen("Home"));
+    m.push_back(Check("the slot changed and saved", [](TourContext& context) {
+        const std::int64_t now = FirstPartySlot(kFilledSlot);
+        if (now == context.noted["slot"])
+            return "slot " + std::to_string(kFilledSlot) + " still holds " + std::to_string(now);
+        return (now > 0) == (context.noted["slot"] == 0)
+                   ? std::string()
+                   : "slot " + std::to_string(kFilledSlot) + " went from " +
+                         std::to_string(context.noted["slot"]) + " to " + std::to_string(now);
+    }));
+    return step;
+}
+
+}  // namespace tarvik_app
