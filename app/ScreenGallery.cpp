@@ -44,7 +44,9 @@
 #include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaPresenter.h"
+#include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/enums/LevelState.h"
@@ -76,6 +78,9 @@ const std::map<std::string, std::string>& PopupParents() {
         {"OtherMigration01Pop", "Other"},
         {"UnitSort", "Unit"},
         {"UnitFilter", "Unit"},
+        {"GachaTicketSelect", "Gacha"},
+        {"GachaTicketCharacterSelect", "Gacha"},
+        {"GachaTicketConfirmPop", "Gacha"},
     };
     return parents;
 }
@@ -218,6 +223,36 @@ void SeedBattleResult(engine::Runtime& runtime) {
     mediator.SetIsClearChallenge(0, true);
 }
 
+// The draw's views are drawn from a draw of the fixture world, as the gacha page hands it on:
+// one new UltraRare for the character view; ten, owned and new of every rarity, for the list,
+// reached by the character view's skip-all.
+void OpenWithSampleDraw(engine::Runtime& runtime, engine::ScriptedInput& input,
+                        const std::string& name) {
+    using Info = Tarvik::GachaResultInformation;
+    const bool list = name == "GachaResult10";
+    Info::CharacterIds ids =
+        list ? std::vector<std::int64_t>{1004, 1002, 1011, 1001, 1003, 1012, 1008, 1005, 1013, 1002}
+             : std::vector<std::int64_t>{1012};
+    if (!Shows("Home")) {
+        Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources("Home"), false);
+        RunUntil(
+            runtime, [] { return Shows("Home"); }, 900);
+    }
+    Tarvik::GachaDraw::PushResult(
+        Info(std::move(ids), Info::SnapshotStorage(), !list, false, false));
+    if (!list) return;
+    if (!RunUntil(
+            runtime, [] { return Shows("GachaResult"); }, 3600))
+        return;
+    for (int i = 0; i < 10; ++i) runtime.Step(kFrame);
+    auto* view = Vornex::LevelManager::ForefrontLevel()
+                     ->FindPresenter<Tarvik::GachaResultGetCharacterPhasePresenter>();
+    if (!view || !view->skipButton) return;
+    input.Tap(*view->skipButton->GetNode());
+    RunUntil(
+        runtime, [&] { return input.IsIdle(); }, 120);
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -225,8 +260,8 @@ struct Shot {
     std::string warning;  // an error line logged while it opened
 };
 
-Shot Capture(engine::Runtime& runtime, const std::string& name, const std::filesystem::path& dir,
-             ErrorLog& errors) {
+Shot Capture(engine::Runtime& runtime, engine::ScriptedInput& input, const std::string& name,
+             const std::filesystem::path& dir, ErrorLog& errors) {
     Shot shot{name, (dir / (name + ".png")).string(), "", ""};
     errors.Take();
     // A dialog the screen did not open would stand over its picture.
@@ -248,6 +283,8 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
         } else if (name == "Battle") {
             StartBattle(runtime);
+        } else if (name == "GachaResult" || name == "GachaResult10") {
+            OpenWithSampleDraw(runtime, input, name);
         } else {
             if (name == "BattleResult") SeedBattleResult(runtime);
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
@@ -491,7 +528,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const std::string& name : names) {
         Shot shot = name == "Common" ? CaptureCommonLevel(runtime, dir)
-                                     : Capture(runtime, name, dir, errors);
+                                     : Capture(runtime, input, name, dir, errors);
         if (!shot.warning.empty())
             std::cerr << "screens: " << name << ": logged an error: " << shot.warning << '\n';
         if (shot.problem.empty()) {
