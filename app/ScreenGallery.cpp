@@ -46,7 +46,6 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaPresenter.h"
-#include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/enums/LevelState.h"
@@ -224,10 +223,9 @@ void SeedBattleResult(engine::Runtime& runtime) {
 }
 
 // The draw's views are drawn from a draw of the fixture world, as the gacha page hands it on:
-// one new UltraRare for the character view; ten, owned and new of every rarity, for the list,
-// reached by the character view's skip-all.
-void OpenWithSampleDraw(engine::Runtime& runtime, engine::ScriptedInput& input,
-                        const std::string& name) {
+// one new UltraRare for the character view; ten, owned and new of every rarity, for the list
+// that follows their reveals.
+void OpenWithSampleDraw(engine::Runtime& runtime, const std::string& name) {
     using Info = Tarvik::GachaResultInformation;
     const bool list = name == "GachaResult10";
     Info::CharacterIds ids =
@@ -241,16 +239,9 @@ void OpenWithSampleDraw(engine::Runtime& runtime, engine::ScriptedInput& input,
     Tarvik::GachaDraw::PushResult(
         Info(std::move(ids), Info::SnapshotStorage(), !list, false, false));
     if (!list) return;
-    if (!RunUntil(
-            runtime, [] { return Shows("GachaResult"); }, 3600))
-        return;
-    for (int i = 0; i < 10; ++i) runtime.Step(kFrame);
-    auto* view = Vornex::LevelManager::ForefrontLevel()
-                     ->FindPresenter<Tarvik::GachaResultGetCharacterPhasePresenter>();
-    if (!view || !view->skipButton) return;
-    input.Tap(*view->skipButton->GetNode());
+    // Every reveal plays out by itself; the list follows the last one.
     RunUntil(
-        runtime, [&] { return input.IsIdle(); }, 120);
+        runtime, [] { return Shows("GachaResult10"); }, 20000);
 }
 
 struct Shot {
@@ -260,8 +251,8 @@ struct Shot {
     std::string warning;  // an error line logged while it opened
 };
 
-Shot Capture(engine::Runtime& runtime, engine::ScriptedInput& input, const std::string& name,
-             const std::filesystem::path& dir, ErrorLog& errors) {
+Shot Capture(engine::Runtime& runtime, const std::string& name, const std::filesystem::path& dir,
+             ErrorLog& errors) {
     Shot shot{name, (dir / (name + ".png")).string(), "", ""};
     errors.Take();
     // A dialog the screen did not open would stand over its picture.
@@ -284,7 +275,7 @@ Shot Capture(engine::Runtime& runtime, engine::ScriptedInput& input, const std::
         } else if (name == "Battle") {
             StartBattle(runtime);
         } else if (name == "GachaResult" || name == "GachaResult10") {
-            OpenWithSampleDraw(runtime, input, name);
+            OpenWithSampleDraw(runtime, name);
         } else {
             if (name == "BattleResult") SeedBattleResult(runtime);
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
@@ -528,7 +519,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const std::string& name : names) {
         Shot shot = name == "Common" ? CaptureCommonLevel(runtime, dir)
-                                     : Capture(runtime, input, name, dir, errors);
+                                     : Capture(runtime, name, dir, errors);
         if (!shot.warning.empty())
             std::cerr << "screens: " << name << ": logged an error: " << shot.warning << '\n';
         if (shot.problem.empty()) {
