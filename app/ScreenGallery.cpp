@@ -56,6 +56,7 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterFirstTimeScenarioRepository.h"
 #include "game/data/master/MasterItemShopRepository.h"
+#include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaPresenter.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/StoryPresenter.h"
@@ -99,6 +100,9 @@ const std::map<std::string, std::string>& PopupParents() {
         {"UnitFilter", "Unit"},
         {"QuestDetailsClearReward", "Quest"},
         {"QuestDetailsChallengeMission", "Quest"},
+        {"GachaTicketSelect", "Gacha"},
+        {"GachaTicketCharacterSelect", "Gacha"},
+        {"GachaTicketConfirmPop", "Gacha"},
     };
     return parents;
 }
@@ -306,6 +310,28 @@ void ShowFirstOffer() {
     });
 }
 
+// The draw's views are drawn from a draw of the fixture world, as the gacha page hands it on:
+// one new UltraRare for the character view; ten, owned and new of every rarity, for the list
+// that follows their reveals.
+void OpenWithSampleDraw(engine::Runtime& runtime, const std::string& name) {
+    using Info = Tarvik::GachaResultInformation;
+    const bool list = name == "GachaResult10";
+    Info::CharacterIds ids =
+        list ? std::vector<std::int64_t>{1004, 1002, 1011, 1001, 1003, 1012, 1008, 1005, 1013, 1002}
+             : std::vector<std::int64_t>{1012};
+    if (!Shows("Home")) {
+        Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources("Home"), false);
+        RunUntil(
+            runtime, [] { return Shows("Home"); }, 900);
+    }
+    Tarvik::GachaDraw::PushResult(
+        Info(std::move(ids), Info::SnapshotStorage(), !list, false, false));
+    if (!list) return;
+    // Every reveal plays out by itself; the list follows the last one.
+    RunUntil(
+        runtime, [] { return Shows("GachaResult10"); }, 20000);
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -339,6 +365,8 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
         } else if (name == "Battle") {
             StartBattle(runtime);
+        } else if (name == "GachaResult" || name == "GachaResult10") {
+            OpenWithSampleDraw(runtime, name);
         } else {
             if (name == "BattleResult") SeedBattleResult(runtime);
             HookEntrance(name);

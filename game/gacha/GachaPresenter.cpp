@@ -1,7 +1,10 @@
 #include "game/gacha/GachaPresenter.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/assets/AssetBundleRepository.h"
 #include "framework/screens/LevelManager.h"
 #include "game/data/master/MasterGachaRepository.h"
@@ -91,6 +94,43 @@ engine::Task GachaPresenter::Build(Self self, int selectedGachaId) {
             }
     }
     co_await Select(self, position);
+    if (!self) co_return;
+    // A banner named by the opener may lie below the list's fold: once the lobby is shown and
+    // laid out, the list is moved to show it.
+    if (position > 0) self->pendingScroll_ = position;
+}
+
+engine::Task GachaPresenter::ViewDidDisplay() {
+    if (pendingScroll_ > 0) ScrollToBanner(std::exchange(pendingScroll_, -1));
+    return {};
+}
+
+void GachaPresenter::ScrollToBanner(int index) {
+    engine::ScrollRect* scroll = bannerScrollRect.Get();
+    if (!scroll || !scroll->Vertical() || !bannerContent) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= gachaBannerPresenterList.size()) return;
+    auto& banner = gachaBannerPresenterList[static_cast<std::size_t>(index)];
+    auto* content = bannerContent->GetComponent<engine::RectTransform>();
+    auto* viewport = scroll->Viewport() ? scroll->Viewport()
+                     : content          ? content->ParentRect()
+                                        : nullptr;
+    if (!banner || !content || !viewport) return;
+    auto* rect = banner->GetNode()->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    const auto b = rect->GetWorldCorners();
+    const auto v = viewport->GetWorldCorners();
+    const float localHeight = viewport->GetRect().height;
+    if (localHeight <= 0) return;
+    const float worldPerLocal = (v[1].y - v[0].y) / localHeight;
+    if (worldPerLocal <= 0) return;
+    float shift = 0;
+    if (b[0].y < v[0].y) shift = v[0].y - b[0].y;  // below the fold: the list moves up
+    if (b[1].y + shift > v[1].y) shift = v[1].y - b[1].y;
+    if (shift == 0) return;
+    engine::Vector2 position = content->AnchoredPosition();
+    position.y += shift / worldPerLocal;
+    content->SetAnchoredPosition(position);
 }
 
 engine::Task GachaPresenter::OnClickGachaBannerButton(int index) {

@@ -43,6 +43,7 @@ public:
     engine::Task ViewDidLoad() override;
     engine::Task ViewWillActive() override;
     engine::Task ViewDidActive() override;
+    engine::Task ViewDidDisplay() override;
     engine::Task RefreshView() override;
     engine::Task ViewWillUnload() override;
 
@@ -71,10 +72,13 @@ private:
     // The first shown banner from position `from` on, then from the start; -1 when none.
     int NextShownBanner(std::size_t from) const;
     void ShowEmpty(bool empty);
+    // Moves the banner list so the banner at that position stands whole in view.
+    void ScrollToBanner(int index);
 
     std::vector<engine::Ref<GachaBannerPresenter>> gachaBannerPresenterList;
     std::vector<std::shared_ptr<MasterGachaEntity>> masterGachaList;
     int gachaNumber = 0;
+    int pendingScroll_ = -1;
     bool initialized_ = false;
 };
 

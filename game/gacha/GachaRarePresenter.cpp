@@ -13,6 +13,7 @@
 #include "game/data/user/UserGachaRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/gacha/GachaDraw.h"
+#include "game/gacha/ticket/TicketGacha_TicketSelectPresenter.h"
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/validation/Validation.h"
 #include "game/sound/SoundManager.h"
@@ -168,7 +169,12 @@ engine::Task GachaRarePresenter::TicketButtonLoop(Self self) {
     while (self) {
         co_await self->OnAnimationClickAsCoroutine(self->ticketButton.Get());
         if (!self) co_return;
-        // What the ticket leads to is not settled; the press only gives its feedback.
+        // The ticket leads to its exchange: the tickets held, then a character for one.
+        if (IsTapTarget(self->ticketButton.Get())) {
+            Play(SoundNameEnum::SeOk001);
+            co_await TicketGacha_TicketSelectPresenter::Open();
+            if (!self) co_return;
+        }
         co_await engine::NextFrame();
     }
 }

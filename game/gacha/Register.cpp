@@ -8,8 +8,14 @@
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/gacha/result/GachaResultIconPresenter.h"
+#include "game/gacha/result/GachaResultTalkPresenter.h"
 #include "game/gacha/result/GachaResultTenPresenter.h"
 #include "game/gacha/result/GachaStateProcessor.h"
+#include "game/gacha/ticket/TicketGacha_CharacterCellPresenter.h"
+#include "game/gacha/ticket/TicketGacha_CharacterSelectPresenter.h"
+#include "game/gacha/ticket/TicketGacha_GetCharacterConfirmationPopPresenter.h"
+#include "game/gacha/ticket/TicketGacha_ItemCellPresenter.h"
+#include "game/gacha/ticket/TicketGacha_TicketSelectPresenter.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/GachaResultEntrance.h"
 
@@ -18,6 +24,14 @@ TARVIK_REGISTER_FEATURE(gacha) {
     registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop, "");
     registry.Screen<GachaResultGetCharacterPhasePresenter>(LevelState::GachaResult, "");
     registry.Screen<GachaResultTenPresenter>(LevelState::GachaResult10, "");
+    registry.Screen<GachaResultTalkPresenter>(LevelState::GachaResultTalk, "ガチャ");
+    registry.Screen<TicketGacha_TicketSelectPresenter>(LevelState::GachaTicketSelect, "ガチャ");
+    registry.Screen<TicketGacha_CharacterSelectPresenter>(LevelState::GachaTicketCharacterSelect,
+                                                          "ガチャ");
+    registry.Screen<TicketGacha_GetCharacterConfirmationPopPresenter>(
+        LevelState::GachaTicketConfirmPop, "");
+    registry.Component<TicketGacha_ItemCellPresenter>();
+    registry.Component<TicketGacha_CharacterCellPresenter>();
     registry.Component<GachaStateProcessor>();
     registry.Component<GachaResultIconPresenter>();
     registry.Component<GachaBannerPresenter>();

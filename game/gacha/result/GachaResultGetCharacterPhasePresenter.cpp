@@ -7,17 +7,13 @@
 #include "game/data/master/MasterCharacterCategoryRepository.h"
 #include "game/gacha/result/GachaStateProcessor.h"
 #include "game/shell/enums/LevelState.h"
-#include "game/sound/SoundManager.h"
-#include "game/sound/SoundNameEnum.h"
+#include "game/shell/views/CharacterRevealCues.h"
 
 namespace Tarvik {
 
 namespace {
 void Show(const engine::Component* component, bool active) {
     if (component) component->GetNode()->SetActive(active);
-}
-void Play(SoundNameEnum sound) {
-    SoundManager::Play(SoundNameEnumExtensions::ClipName(sound));
 }
 }  // namespace
 
@@ -34,33 +30,11 @@ double GachaResultGetCharacterPhasePresenter::RevealLength(CharacterRarityType r
 
 const char* GachaResultGetCharacterPhasePresenter::GetAnimatorStateName(
     CharacterRarityType rarity) {
-    switch (rarity) {
-        case CharacterRarityType::Rare:
-            return "in_rare";
-        case CharacterRarityType::SuperRare:
-            return "in_super";
-        case CharacterRarityType::UltraRare:
-            return "in_ultra";
-        default:
-            return "in_ex";
-    }
+    return CharacterRevealCues::AnimatorStateName(rarity);
 }
 
 void GachaResultGetCharacterPhasePresenter::PlayGachaAnimationSE(CharacterRarityType rarity) {
-    switch (rarity) {
-        case CharacterRarityType::Ex:
-        case CharacterRarityType::Rare:
-            Play(SoundNameEnum::SeGacha003);
-            break;
-        case CharacterRarityType::SuperRare:
-            Play(SoundNameEnum::SeGacha004);
-            break;
-        case CharacterRarityType::UltraRare:
-            Play(SoundNameEnum::SeGacha005);
-            break;
-        default:
-            break;
-    }
+    CharacterRevealCues::PlaySound(rarity);
 }
 
 void GachaResultGetCharacterPhasePresenter::Awake() {

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/master/MasterCharacterRepository.h"
+#include "game/gacha/result/GachaResultTalkPresenter.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundNameEnum.h"
+
 namespace Tarvik {
 
 void GachaResultIconPresenter::Initialize(const MasterCharacterEntity& masterCharacter,
@@ -16,6 +21,31 @@ void GachaResultIconPresenter::Initialize(const MasterCharacterEntity& masterCha
     const int rarity = std::clamp(static_cast<int>(masterCharacter.RarityId()), 1, 5);
     if (rarityIcon) rarityIcon->SetSprite("Kit/frame_rarity_" + std::to_string(rarity));
     if (newIcon) newIcon->SetActive(isNew);
+}
+
+void GachaResultIconPresenter::OfferTalk() {
+    talkOffered_ = true;
+    OnEnable();
+}
+
+void GachaResultIconPresenter::OnEnable() {
+    TarvikPresenter::OnEnable();
+    if (!talkOffered_ || talkLoop_.IsRunning() || !GetNode()->ActiveInHierarchy()) return;
+    talkLoop_ = StartCoroutine(TalkLoop(Self(this)));
+}
+
+engine::Task GachaResultIconPresenter::TalkLoop(Self self) {
+    while (self) {
+        engine::Button* button = self->characterIconButton.Get();
+        co_await self->OnAnimationClickAsCoroutine(button);
+        if (!self) co_return;
+        if (IsTapTarget(button))
+            if (auto character = MasterCharacterRepository::FindById(self->characterId_)) {
+                SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
+                GachaResultTalkPresenter::Open(character);
+            }
+        co_await engine::NextFrame();
+    }
 }
 
 }  // namespace Tarvik

@@ -28,10 +28,20 @@ public:
 
     std::int64_t CharacterId() const { return characterId_; }
     bool IsNew() const { return isNew_; }
+    // From now on a tap of the icon opens the character's talk.
+    void OfferTalk();
+
+protected:
+    void OnEnable() override;
 
 private:
+    using Self = engine::Ref<GachaResultIconPresenter>;
+    static engine::Task TalkLoop(Self self);
+
     std::int64_t characterId_ = 0;
     bool isNew_ = false;
+    bool talkOffered_ = false;
+    engine::TaskHandle talkLoop_;
 };
 
 }  // namespace Tarvik

@@ -50,6 +50,9 @@ engine::Task GachaResultTenPresenter::Initialize(engine::Ref<GachaStateProcessor
     Show(gachaButton.Get(), final);
     Show(storageButton.Get(), final);
     if (final) {
+        // On the final list each drawn character can be met in full.
+        for (auto& icon : icons_)
+            if (icon) icon->OfferTalk();
         SubscribeButtonLoop(&GachaResultTenPresenter::OnClickGachaButton);
         SubscribeButtonLoop(&GachaResultTenPresenter::OnClickStorageButton);
     } else {

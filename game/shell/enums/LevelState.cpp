@@ -114,6 +114,9 @@ constexpr std::array<std::string_view, kLevelStateCount> kLabels = {
     "アイテム一覧",            // UserInfoItemList
     "",                        // UserInfoPlayerName
     "称　号",                  // UserInfoSymbol
+    "ガチャ",                  // GachaTicketSelect
+    "ガチャ",                  // GachaTicketCharacterSelect
+    "ガチャ",                  // GachaTicketConfirmPop
 };
 
 constexpr std::string_view kOutsideLabel = "図　鑑";

@@ -111,7 +111,10 @@ namespace Tarvik {
     X(UserInfoFavoiriteList)         \
     X(UserInfoItemList)              \
     X(UserInfoPlayerName)            \
-    X(UserInfoSymbol)
+    X(UserInfoSymbol)                \
+    X(GachaTicketSelect)             \
+    X(GachaTicketCharacterSelect)    \
+    X(GachaTicketConfirmPop)
 
 enum class LevelState : std::int32_t {
 #define TARVIK_LEVEL_STATE_VALUE(name) name,
@@ -119,7 +122,11 @@ enum class LevelState : std::int32_t {
 #undef TARVIK_LEVEL_STATE_VALUE
 };
 
-inline constexpr int kLevelStateCount = 102;
+// The first 102 screens keep the numbers they have always had (0 to 101); screens added since
+// follow them, so no recorded number moves.
+#define TARVIK_LEVEL_STATE_ONE(name) +1
+inline constexpr int kLevelStateCount = 0 TARVIK_LEVEL_STATES(TARVIK_LEVEL_STATE_ONE);
+#undef TARVIK_LEVEL_STATE_ONE
 
 // The value's name exactly as the screen asset is named; empty for a value outside the enum.
 std::string_view ToString(LevelState state);

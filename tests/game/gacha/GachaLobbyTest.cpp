@@ -34,6 +34,32 @@ TEST_F(GachaLobby, ListsTheOpenGachasByPriorityAndSelectsTheOneAskedFor) {
     }
 }
 
+// Whether the banner at that position stands whole inside the list's viewport.
+bool InView(GachaPresenter& lobby, int position) {
+    auto* banner = lobby.GachaBannerPresenterList()[static_cast<std::size_t>(position)]
+                       ->GetNode()
+                       ->GetComponent<engine::RectTransform>();
+    auto b = banner->GetWorldCorners();
+    auto v = lobby.bannerScrollRect->Viewport()->GetWorldCorners();
+    constexpr float kSlack = 0.5f;
+    return b[0].y >= v[0].y - kSlack && b[1].y <= v[1].y + kSlack;
+}
+
+TEST_F(GachaLobby, TheBannerAskedForIsScrolledIntoView) {
+    LogIn();
+    OpenLobby(10);  // the last of seven, below the fold
+    ASSERT_EQ(Lobby()->GachaNumber(), 6);
+    client->StepFrames(10);  // the scroll view's own clamping has run
+    EXPECT_TRUE(InView(*Lobby(), 6));
+    EXPECT_FALSE(InView(*Lobby(), 0));
+    Pop("Home");
+    // The first banner keeps the list at its top.
+    OpenLobby(101);
+    client->StepFrames(10);
+    EXPECT_TRUE(InView(*Lobby(), 0));
+    EXPECT_FALSE(InView(*Lobby(), 6));
+}
+
 TEST_F(GachaLobby, TheTicketGachaNeedsAnExchangeTicketAndADrawnOnceOnlyGachaIsGone) {
     LogIn();
     Tarvik::UserItemRepository::FindByItemType(GachaPresenter::kExchangeTicket)->SetQuantity(0);

@@ -267,12 +267,41 @@ private:
     engine::JsonDict& world_;
 };
 
+// A character exchange ticket turned into the character of its exchange row: one ticket
+// taken, the character sent to the present box.
+Reply ExchangeCharacter(const std::string& folder, const Call& call, engine::JsonDict& world) {
+    const std::int64_t rowId = Int(call.Data(), "ExchangeTicketId");
+    engine::JsonList rows = MasterRows(folder, "ExchangeTicket");
+    const engine::JsonDict* exchange = Find(rows, "id", rowId);
+    if (!exchange) return Fail(Tarvik::ResultCodeType::InvalidArgument);
+    auto* account = AccountRow(world);
+    const std::int64_t userId = account ? Int(*account, "userId") : 0;
+    Account held{world, userId};
+    const std::int64_t ticket = Int(*exchange, "itemId");
+    if (held.Held(ticket) < 1) return Fail(Tarvik::ResultCodeType::ItemNotEnough);
+    held.Take(ticket, 1);
+    auto& box = Rows(world, "userPresentBox");
+    engine::JsonDict present{
+        {"id", NextId(box)},   {"userId", userId},
+        {"relationId", 1},     {"relationMasterId", Int(*exchange, "characterId")},
+        {"quantity", 1},       {"message", "キャラ交換チケットの交換"},
+        {"isReceived", false}, {"enable", true}};
+    box.emplace_back(present);
+    engine::JsonDict result;
+    result.Set("userItem", Copy(engine::JsonValue(Rows(world, "userItem"))));
+    result.Set("userPresentBox", engine::JsonValue(engine::JsonList{std::move(present)}));
+    return Ok(std::move(result));
+}
+
 }  // namespace
 
 void RegisterGachaHandlers(FakeGameServer& server, std::string mastersFolder) {
     if (mastersFolder.empty()) mastersFolder = DefaultMastersFolder();
     server.Handle("DrawGacha", [mastersFolder](const Call& call, engine::JsonDict& world) {
         return Draw(mastersFolder, call, world).Run();
+    });
+    server.Handle("ExchangeCharacter", [mastersFolder](const Call& call, engine::JsonDict& world) {
+        return ExchangeCharacter(mastersFolder, call, world);
     });
 }
 

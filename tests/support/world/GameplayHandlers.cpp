@@ -43,7 +43,6 @@ struct PlainApi {
 const std::vector<PlainApi>& PlainApis() {
     static const std::vector<PlainApi> apis = {
         {"StartMultiBattle", {"userBasicInfo"}},
-        {"ExchangeCharacter", {"userItem", "userPresentBox"}},
         {"ChangeArenaParty", {"userPartyArena"}},
         {"GetArenaRivalList", {}},
         {"GetArenaResult", {"userBasicInfo", "userPresentBox", "userMission", "userItem"}},

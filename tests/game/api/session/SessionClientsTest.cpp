@@ -183,7 +183,8 @@ TEST_F(SessionClients, LoginAppliesItsTablesThenTheHooksSeeTheSavedRow) {
     auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
     ASSERT_TRUE(user);
     EXPECT_EQ(user->TotalLogin(), 42);  // the server counted this login
-    EXPECT_EQ(Rows("userItem").size(), 16u);
+    EXPECT_EQ(Rows("userItem").size(),
+              server.World().At("tables").AsDict()->At("userItem").AsList()->size());
     EXPECT_TRUE(Rows("userStage").empty());  // not a Login table
     // Stamina clock from the saved row; analytics read the same row.
     EXPECT_EQ(Tarvik::StaminaManager::Current().Stamina(), 40);
@@ -345,7 +346,9 @@ TEST_F(SessionClients, AGetUserDataReplyLackingKeysStillWritesEveryFile) {
     });
     RunToEnd(std::make_shared<Tarvik::GetUserDataHttpClient>());
     EXPECT_EQ(Files(), full);
-    EXPECT_EQ(Rows("userItem").size(), 16u);  // an absent key changes no row
+    // An absent key changes no row.
+    EXPECT_EQ(Rows("userItem").size(),
+              server.World().At("tables").AsDict()->At("userItem").AsList()->size());
     // The hooks ran on the saved row.
     EXPECT_EQ(Tarvik::StaminaManager::Current().Stamina(), 3);
     EXPECT_EQ(Offerwall().CallsOf("SetUserLevel").back().args, std::vector<std::string>{"13"});

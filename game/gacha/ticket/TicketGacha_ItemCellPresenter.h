@@ -1,0 +1,46 @@
+// One ticket of the ticket exchange's list: its icon, name, description and the count held.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/screens/PresenterFields.h"
+#include "game/data/user/UserItemEntity.h"
+#include "game/shell/presenter/TarvikPresenter.h"
+
+namespace Tarvik {
+
+class TicketGacha_ItemCellPresenter : public TarvikPresenter {
+    ENGINE_COMPONENT(TicketGacha_ItemCellPresenter)
+public:
+    engine::Ref<engine::Image> itemImage;
+    engine::Ref<engine::Text> itemName;
+    engine::Ref<engine::Text> itemDetail;
+    engine::Ref<engine::Text> itemQuantity;
+    engine::Ref<engine::Button> useItemButton;
+
+    VORNEX_PRESENTER_FIELDS(TicketGacha_ItemCellPresenter, itemImage, itemName, itemDetail,
+                            itemQuantity, useItemButton)
+
+public:
+    void Initialize(std::shared_ptr<UserItemEntity> userItem);
+    const std::shared_ptr<UserItemEntity>& UserItem() const { return userItem; }
+
+protected:
+    // The use button's loop starts once the cell is shown.
+    void OnEnable() override;
+
+private:
+    using Self = engine::Ref<TicketGacha_ItemCellPresenter>;
+    // The use button: opens the character choice of this ticket.
+    static engine::Task Loop(Self self);
+
+    std::shared_ptr<UserItemEntity> userItem;
+    bool armed_ = false;
+    engine::TaskHandle loop_;
+};
+
+}  // namespace Tarvik
