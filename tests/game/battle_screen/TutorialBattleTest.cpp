@@ -3,6 +3,10 @@
 // once and only after the first, and the won battle moves the device's tutorial on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/battle_screen/BattleIconController.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/data/local/LocalUserRepository.h"
@@ -26,6 +30,21 @@ protected:
             },
             600);
     }
+    // Steps until the condition holds, tapping the commentary's lines on as a player reads.
+    bool ReadUntil(const std::function<bool()>& done) {
+        int frame = 0;
+        return client->RunUntil(
+            [&] {
+                if (done()) return true;
+                if (++frame % 30 == 0 && client->input.IsIdle())
+                    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
+                        if (button->GetNode()->Name() == "screen_input_button" &&
+                            button->GetNode()->ActiveInHierarchy())
+                            client->input.Tap(*button->GetNode());
+                return false;
+            },
+            6000);
+    }
 };
 
 TEST_F(TutorialBattle, TheFirstBattlesSequencesRunOnceEachInTheirOrder) {
@@ -48,12 +67,12 @@ TEST_F(TutorialBattle, TheFirstBattlesSequencesRunOnceEachInTheirOrder) {
     ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialSequenceRunning(); }, 60));
     EXPECT_EQ(presenter->TutorialMessageCount(), 0);
     EXPECT_GE(presenter->GetSpiritValue(), 220);
-    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialMessageCount() == 1; }, 600));
+    ASSERT_TRUE(ReadUntil([&] { return presenter->TutorialMessageCount() == 1; }));
     EXPECT_FLOAT_EQ(Manager().GetTimeKeeper().TimeScale(), 1);
 
     // The first accepted tap after it starts the second sequence, once.
     ASSERT_TRUE(Tap(0));
-    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialMessageCount() == 2; }, 600));
+    ASSERT_TRUE(ReadUntil([&] { return presenter->TutorialMessageCount() == 2; }));
     ASSERT_TRUE(Tap(0));
     client->StepFrames(200);
     EXPECT_EQ(presenter->TutorialMessageCount(), 2);
