@@ -19,6 +19,7 @@
 #include "game/battle_screen/BattlePresenter.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/battle_screen/result/BattleResultPresenter.h"
+#include "game/data/user/UserBasicInfoRepository.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/gacha/result/GachaResultTenPresenter.h"
@@ -86,6 +87,9 @@ namespace {
 // summoned whenever one is ready (the commentary waits for a summon by tap), the result's
 // phases tapped through and its Next.
 engine::Node* TutorialBattleTarget(Vornex::LevelData* front) {
+    // Only the tutorial's battles: the tour plays the others by its own moves.
+    auto account = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+    if (!account || !account->IsTutorialState()) return nullptr;
     if (auto* commentary = front->FindPresenter<Tarvik::TutorialScenarioPresenter>())
         return Shown(commentary->screenInputButton) ? commentary->screenInputButton->GetNode()
                                                     : nullptr;
