@@ -15,6 +15,11 @@
 #include "framework/screens/LevelManager.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
+#include "game/battle_screen/BattleIconController.h"
+#include "game/battle_screen/BattlePresenter.h"
+#include "game/battle_screen/BattleSlotController.h"
+#include "game/battle_screen/result/BattleResultPresenter.h"
+#include "game/data/user/UserBasicInfoRepository.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/gacha/result/GachaResultTenPresenter.h"
@@ -23,6 +28,8 @@
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/title/TitlePresenter.h"
 #include "game/tutorial/TutorialConfirmBirthdayPresenter.h"
+#include "game/tutorial/TutorialFastPopupPresenter.h"
+#include "game/tutorial/TutorialScenarioPresenter.h"
 #include "game/tutorial/TutorialUserPresenter.h"
 
 namespace tarvik_app {
@@ -76,9 +83,40 @@ engine::Node* GachaPerformanceTarget() {
 
 namespace {
 
+// The tutorial battle's answers: each commentary line tapped on, auto turned on, a unit
+// summoned whenever one is ready (the commentary waits for a summon by tap), the result's
+// phases tapped through and its Next.
+engine::Node* TutorialBattleTarget(Vornex::LevelData* front) {
+    // Only the tutorial's battles: the tour plays the others by its own moves.
+    auto account = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+    if (!account || !account->IsTutorialState()) return nullptr;
+    if (auto* commentary = front->FindPresenter<Tarvik::TutorialScenarioPresenter>())
+        return Shown(commentary->screenInputButton) ? commentary->screenInputButton->GetNode()
+                                                    : nullptr;
+    if (auto* result = front->FindPresenter<Tarvik::BattleResultPresenter>()) {
+        if (result->CurrentPhase() == Tarvik::BattleResultPresenter::Phase::WaitNextAction)
+            return Shown(result->nextButton) ? result->nextButton->GetNode() : nullptr;
+        return Shown(result->touchTrigger) ? result->touchTrigger->GetNode() : nullptr;
+    }
+    auto* battle = front->FindPresenter<Tarvik::BattlePresenter>();
+    if (!battle || battle->HasEnded() || battle->TutorialSequenceRunning()) return nullptr;
+    Tarvik::BattleSlotController* bar = battle->battleSlotController.Get();
+    if (!bar) return nullptr;
+    if (!bar->IsBotOn() && Shown(battle->buttonAuto)) return battle->buttonAuto->GetNode();
+    for (std::size_t i = 0; i < 10; ++i)
+        if (Tarvik::BattleIconController* unit = bar->Icon(i);
+            unit && unit->GetBattleIconState() == Tarvik::BattleIconState::Ready &&
+            unit->GetNode()->ActiveInHierarchy())
+            return unit->GetNode();
+    return nullptr;
+}
+
 // The tutorial's answers: the wheels' default birthday, the default name, each scenario line
 // tapped on, the draw's result closed.
 engine::Node* TutorialTarget(Vornex::LevelData* front) {
+    // Home's help pages on its first visit: read and closed.
+    if (auto* help = front->FindPresenter<Tarvik::TutorialFastPopupPresenter>())
+        return Shown(help->closeButton) ? help->closeButton->GetNode() : nullptr;
     if (auto* pop = front->FindPresenter<Tarvik::TutorialConfirmBirthdayPresenter>())
         return Shown(pop->okButton) ? pop->okButton->GetNode() : nullptr;
     if (auto* user = front->FindPresenter<Tarvik::TutorialUserPresenter>()) {
@@ -88,6 +126,7 @@ engine::Node* TutorialTarget(Vornex::LevelData* front) {
         if (auto* name = user->tutorialUserNamePresenter.Get(); name && Shown(name->okButton))
             return name->okButton->GetNode();
     }
+    if (engine::Node* battle = TutorialBattleTarget(front)) return battle;
     return GachaPerformanceTarget();
 }
 

@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
         std::filesystem::exists("generated-assets/Kit/kit.json") ? "generated-assets"
                                                                  : TARVIK_GENERATED_ASSETS_DIR};
     // A virtual clock's frames come as fast as they are made: loopback replies get real time.
-    if (tour) options.webRequestActivityWaitMs = 1;
+    // A headless tap-through walks the tutorial (scenarios, battles) on the virtual clock too.
+    const bool virtualClock = tour || (goal.tapThrough && goal.until);
+    if (virtualClock) options.webRequestActivityWaitMs = 1;
     engine::Runtime runtime(options);
     Tarvik::SetUpClient(runtime);
     // The store stand-in sells the world's packs in every mode, not only on the tour.
@@ -169,7 +171,7 @@ int main(int argc, char** argv) {
     bool drawing = StartBackEnd(runtime, backEnd);
     if (frames == -2) {
         bool window = drawing && !engine::SdlBackend::For(runtime).Offscreen();
-        frames = tour ? 2000000 : goal.until ? 3600 : window ? -1 : 60;
+        frames = tour ? 2000000 : goal.until ? (virtualClock ? 200000 : 3600) : window ? -1 : 60;
     }
     if (!server.empty()) Tarvik::ApiManager::OverrideBaseUrl(server);
     if (!content.empty()) Tarvik::AppConfig::SetContentUrl(content);
@@ -193,7 +195,7 @@ int main(int argc, char** argv) {
     tarvik_app::TourRunner* tourRunner = nullptr;
     if (tour) tourRunner = tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots);
     std::int64_t ran = 0;
-    if (tour && !(drawing && !engine::SdlBackend::For(runtime).Offscreen()))
+    if (virtualClock && !(drawing && !engine::SdlBackend::For(runtime).Offscreen()))
         ran = tarvik_app::RunOnVirtualClock(runtime, frames);
     else
         ran = runtime.Run(frames);

@@ -20,7 +20,10 @@ public:
 
     void OnEndDrag(engine::PointerEventData& e) override;
 
+    // Pages laid out by hand (no grid): page p sits at p * height + offset on the content.
+    void SetPages(float height, float offset);
     float PageHeight() const { return pageHeight_; }
+    float PageOffset() const { return pageOffset_; }
     int PageIndex() const { return pageIndex_; }
 
 protected:
@@ -28,6 +31,7 @@ protected:
 
 private:
     float pageHeight_ = 0;
+    float pageOffset_ = 0;
     int pageIndex_ = 0;
     std::shared_ptr<engine::Tween> tween_;
 };

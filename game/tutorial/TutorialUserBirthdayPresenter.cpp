@@ -86,6 +86,9 @@ void TutorialUserBirthdayPresenter::Intialize(Action didProfileBirthdayApi) {
             }
         wheel->SetHorizontal(false);
     }
+    // A drag's release settles the wheel on the page nearest its stop.
+    for (auto* wheel : {pageScrollMonth.Get(), pageScrollDay.Get()})
+        if (wheel) wheel->SetPages(kPageStep, kPageOffset);
     if (!started_) {
         started_ = true;
         SubscribeButtonLoop(&TutorialUserBirthdayPresenter::OnClickYesButton);

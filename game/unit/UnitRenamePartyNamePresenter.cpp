@@ -35,7 +35,7 @@ void UnitRenamePartyNamePresenter::WireInput() {
     engine::Ref<engine::InputField> ref(field);
     field->OnValueChanged().AddListener(this, [ref](const std::string& text) {
         if (!ref) return;
-        std::string kept = ForbiddenWords::WithoutSurrogatePairs(text);
+        std::string kept = NameValidator::WithoutSurrogatePairs(text);
         if (kept != text) ref->SetTextWithoutNotify(std::move(kept));
     });
 }
@@ -55,14 +55,14 @@ engine::Task UnitRenamePartyNamePresenter::Initialize() {
     WireInput();
     SubscribeButtonLoop(&UnitRenamePartyNamePresenter::OnClickYesButton);
     SubscribeButtonLoop(&UnitRenamePartyNamePresenter::OnClickNoButton);
-    ngWordDataList_ = ForbiddenWords::LoadFromResources();
+    ngWordDataList_ = ForbiddenWordList::Load();
     if (engine::Text* label = placeHolderText.Get()) label->SetText(name);
     if (field) field->SetTextWithoutNotify("");
     return {};
 }
 
 void UnitRenamePartyNamePresenter::ReadNGWordData(std::string_view text) {
-    ngWordDataList_ = ForbiddenWords::Parse(text);
+    ngWordDataList_ = ForbiddenWordList::Parse(text);
 }
 
 bool UnitRenamePartyNamePresenter::CheckNGWord() {
@@ -85,7 +85,7 @@ engine::Task UnitRenamePartyNamePresenter::OnClickYesButton() {
     engine::InputField* field = self->inputField.Get();
     if (!field) co_return;
     const bool forbidden = self->CheckNGWord();
-    if (forbidden || ForbiddenWords::ContainsOneByteChar(field->GetText())) {
+    if (forbidden || NameValidator::ContainsOneByteChar(field->GetText())) {
         // The dialog outlives this pop-up: it runs on the screen stack's manager.
         Vornex::LevelManager::PopSubLevel();
         Vornex::LevelManager::Get().StartCoroutine(ForbiddenPopUp());

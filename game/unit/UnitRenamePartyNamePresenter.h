@@ -12,7 +12,8 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/validation/ForbiddenWords.h"
+#include "game/shell/validation/ForbiddenWordList.h"
+#include "game/shell/validation/NameValidator.h"
 
 namespace Tarvik {
 
@@ -50,7 +51,7 @@ private:
     static engine::Task ForbiddenPopUp();
     void WireInput();
 
-    ForbiddenWords ngWordDataList_;
+    ForbiddenWordList ngWordDataList_;
     bool initialized_ = false;
 };
 

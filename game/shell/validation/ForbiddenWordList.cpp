@@ -25,10 +25,13 @@ ForbiddenWordList ForbiddenWordList::Parse(std::string_view text) {
     ForbiddenWordList list;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        const std::size_t end = text.find_first_of("\r\n", start);
         std::string_view line = text.substr(start, end - start);
-        start = end == std::string_view::npos ? text.size() : end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (end == std::string_view::npos)
+            start = text.size();
+        else
+            start =
+                end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
         std::vector<std::string> fields = Split(line, ',');
         if (fields.size() < 2 || fields[1].empty()) continue;
         list.lines_.push_back(std::move(fields));
@@ -36,15 +39,22 @@ ForbiddenWordList ForbiddenWordList::Parse(std::string_view text) {
     return list;
 }
 
-ForbiddenWordList ForbiddenWordList::Load() {
-    auto asset = engine::Resources::Load<engine::TextAsset>(kResource);
+ForbiddenWordList ForbiddenWordList::Load(const std::string& resource) {
+    auto asset = engine::Resources::Load<engine::TextAsset>(resource);
     return asset ? Parse(asset->Text()) : ForbiddenWordList();
 }
 
-std::optional<std::string> ForbiddenWordList::FindIn(std::string_view name) const {
+std::optional<std::string> ForbiddenWordList::FindIn(std::string_view text) const {
     for (const auto& fields : lines_)
-        if (name.find(fields[1]) != std::string_view::npos) return fields[1];
+        if (text.find(fields[1]) != std::string_view::npos) return fields[1];
     return std::nullopt;
+}
+
+std::vector<std::string> ForbiddenWordList::Words() const {
+    std::vector<std::string> words;
+    words.reserve(lines_.size());
+    for (const auto& fields : lines_) words.push_back(fields[1]);
+    return words;
 }
 
 }  // namespace Tarvik

@@ -15,15 +15,18 @@ public:
     static constexpr const char* kResource = "Text/ng_word";
 
     ForbiddenWordList() = default;
-    // Lines with fewer than two fields, or an empty word, are skipped: such a line would
-    // otherwise refuse every name or none at random.
+    // Lines end at "\n", "\r\n" or "\r". Lines with fewer than two fields, or an empty word,
+    // are skipped: such a line would otherwise refuse every name or none at random.
     static ForbiddenWordList Parse(std::string_view text);
-    // The shipped list; empty when the resource is missing.
-    static ForbiddenWordList Load();
+    // A shipped list; empty (every name allowed) when the resource is missing.
+    static ForbiddenWordList Load(const std::string& resource = kResource);
 
-    // The first word, in line order, that occurs in the name.
-    std::optional<std::string> FindIn(std::string_view name) const;
+    // The first word, in line order, that occurs in the text (exact, case-sensitive).
+    std::optional<std::string> FindIn(std::string_view text) const;
+    bool Contains(std::string_view text) const { return FindIn(text).has_value(); }
+    // Every kept line's fields, and its words (the second fields), in line order.
     const std::vector<std::vector<std::string>>& Lines() const { return lines_; }
+    std::vector<std::string> Words() const;
 
 private:
     std::vector<std::vector<std::string>> lines_;

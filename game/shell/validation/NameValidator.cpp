@@ -1,14 +1,65 @@
 #include "game/shell/validation/NameValidator.h"
 
-#include "framework/ext/ExString.h"
+#include <cstdint>
+#include <optional>
+
 #include "game/shell/dialogs/DialogWait.h"
 
 namespace Tarvik {
 
+namespace {
+
+// One code point from UTF-8 at `i` (advanced past it); nullopt for a malformed sequence.
+std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > s.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    i += static_cast<std::size_t>(length);
+    return cp;
+}
+
+}  // namespace
+
+bool NameValidator::ContainsOneByteChar(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto cp = NextCodePoint(utf8, i);
+        if (!cp) return true;
+        if (*cp < 0x81 || (*cp >= 0xF8F0 && *cp <= 0xF8F3) || (*cp >= 0xFF61 && *cp <= 0xFF9F))
+            return true;
+    }
+    return false;
+}
+
+std::string NameValidator::WithoutSurrogatePairs(std::string_view utf8) {
+    std::string kept;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t from = i;
+        auto cp = NextCodePoint(utf8, i);
+        if (cp && *cp <= 0xFFFF) kept.append(utf8.substr(from, i - from));
+    }
+    return kept;
+}
+
 NameValidator::ForbiddenType NameValidator::Check(std::string_view name) const {
     if (name.empty()) return ForbiddenType::BlankInputField;
     if (words_.FindIn(name)) return ForbiddenType::ContainsNGWord;
-    if (Vornex::ExString::ContainsOneByteChar(name)) return ForbiddenType::ContainsOneByteChar;
+    if (ContainsOneByteChar(name)) return ForbiddenType::ContainsOneByteChar;
     return ForbiddenType::None;
 }
 

@@ -31,6 +31,13 @@ public:
 
     const ForbiddenWordList& Words() const { return words_; }
 
+    // Any character below U+0081, in U+F8F0..U+F8F3, or a half-width katakana form
+    // (U+FF61..U+FF9F): what a name may not hold. Invalid UTF-8 counts as single-byte.
+    static bool ContainsOneByteChar(std::string_view utf8);
+    // The text without characters beyond the basic multilingual plane (those that need a
+    // surrogate pair in UTF-16, such as emoji).
+    static std::string WithoutSurrogatePairs(std::string_view utf8);
+
 private:
     ForbiddenWordList words_;
 };

@@ -90,5 +90,23 @@ TEST_F(PageScrollVerticalTest, WithoutAGridThereIsNoPageToSettleOn) {
     EXPECT_TRUE(std::isfinite(Y()));
 }
 
+// Pages laid out by hand, the first one off the content's origin: a release settles on a page
+// centre, never between two.
+TEST_F(PageScrollVerticalTest, HandLaidPagesSettleOnTheirOwnPositions) {
+    Build(false);
+    scroll->SetPages(50, 25);
+    struct Case {
+        float y, delta;
+        int page;
+    } cases[] = {
+        {25 + 2.4f * 50, 0, 2}, {25 + 2.6f * 50, 0, 3}, {25 + 3.2f * 50, 8, 4}, {10, 0, 0}};
+    for (const Case& c : cases) {
+        Release(c.y, c.delta);
+        rt.StepFrames(30);
+        EXPECT_EQ(scroll->PageIndex(), c.page) << c.y;
+        EXPECT_NEAR(Y(), c.page * 50 + 25, 1e-3f) << c.y;
+    }
+}
+
 }  // namespace
 }  // namespace scroll_test

@@ -4,6 +4,10 @@
 // fourth battle puts the lent character first on the bar and only its own summon goes on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "framework/trigger/ExTrigger.h"
 #include "game/battle_screen/BattleIconController.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/battle_screen/result/BattleResultPresenter.h"
@@ -39,6 +43,21 @@ protected:
                 ->Set("gameState", static_cast<int>(state));
         });
     }
+    // Steps until the condition holds, tapping the commentary's lines on as a player reads.
+    bool ReadUntil(const std::function<bool()>& done) {
+        int frame = 0;
+        return client->RunUntil(
+            [&] {
+                if (done()) return true;
+                if (++frame % 30 == 0 && client->input.IsIdle())
+                    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
+                        if (button->GetNode()->Name() == "screen_input_button" &&
+                            button->GetNode()->ActiveInHierarchy())
+                            client->input.Tap(*button->GetNode());
+                return false;
+            },
+            6000);
+    }
 };
 
 TEST_F(TutorialBattle, TheFirstBattlesSequencesRunOnceEachInTheirOrder) {
@@ -53,12 +72,12 @@ TEST_F(TutorialBattle, TheFirstBattlesSequencesRunOnceEachInTheirOrder) {
     ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialSequenceRunning(); }, 60));
     EXPECT_EQ(presenter->TutorialMessageCount(), 0);
     EXPECT_GE(presenter->GetSpiritValue(), 220);
-    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialMessageCount() == 1; }, 600));
+    ASSERT_TRUE(ReadUntil([&] { return presenter->TutorialMessageCount() == 1; }));
     EXPECT_FLOAT_EQ(Manager().GetTimeKeeper().TimeScale(), 1);
 
     // The first accepted tap after it starts the second sequence, once.
     ASSERT_TRUE(Tap(0));
-    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialMessageCount() == 2; }, 600));
+    ASSERT_TRUE(ReadUntil([&] { return presenter->TutorialMessageCount() == 2; }));
     ASSERT_TRUE(Tap(0));
     client->StepFrames(200);
     EXPECT_EQ(presenter->TutorialMessageCount(), 2);

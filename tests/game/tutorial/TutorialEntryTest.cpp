@@ -1,11 +1,14 @@
 // The birthday and name entry of a tutorial account, through to the finish and Home.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/sdk/AttributionSdk.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/bridges/AttributionHelper.h"
 #include "game/shell/validation/NameValidator.h"
 #include "game/tutorial/TutorialConfirmBirthdayPresenter.h"
+#include "game/tutorial/TutorialUserBirthdayPresenter.h"
 #include "game/tutorial/TutorialUserPresenter.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
@@ -14,6 +17,7 @@ namespace {
 
 using States = std::vector<std::int64_t>;
 using Tarvik::NameValidator;
+using Birthday = Tarvik::TutorialUserBirthdayPresenter;
 
 class TutorialEntry : public TutorialFixture {
 protected:
@@ -43,22 +47,6 @@ protected:
         client->RunUntil([&] { return client->TopDialog() == nullptr; }, 2000);
         client->StepFrames(60);
         return message;
-    }
-    // Through the finish's download to the screen after the tutorial.
-    bool RunUntilHome() {
-        return client->RunUntil(
-            [&] {
-                if (auto* top = client->TopDialog();
-                    top &&
-                    tarvik_test::ClientHarness::MessageOf(*top) == "ダウンロードが完了しました")
-                    Vornex::ExTrigger::OnForceClick(top->ButtonInfoList()[0].Button->Button());
-                if (client->CurrentScreen() == "DonwloadPop")
-                    if (auto* pop = Vornex::LevelManager::ForefrontLevel()
-                                        ->FindPresenter<Tarvik::DownloadPopPresenter>())
-                        Vornex::ExTrigger::OnForceClick(pop->allButton.Get());
-                return client->CurrentScreen() == "Home" || client->CurrentScreen() == "LoginBonus";
-            },
-            kPatientFrames);
     }
 };
 
@@ -130,6 +118,42 @@ TEST_F(TutorialEntry, BirthdayThenNameThenTheFinishReachHome) {
 }
 
 // The finish repeated after its last post failed sends the completion event no second time.
+// A drag released between pages settles on the nearest page, where the wheels read their date.
+TEST_F(TutorialEntry, TheBirthdayWheelsSettleOnAPageAfterADrag) {
+    StartAt(106, 106);
+    ASSERT_TRUE(RunUntilScreen("TutorialUser"));
+    client->StepFrames(5);
+    auto* birthday = User()->tutorialUserBirthdayPresenter.Get();
+    auto contentY = [](auto& wheel) { return wheel->Content()->AnchoredPosition().y; };
+    for (auto* wheel : {birthday->pageScrollMonth.Get(), birthday->pageScrollDay.Get()}) {
+        SCOPED_TRACE(wheel->GetNode()->Name());
+        const engine::Vector2 at = engine::ScriptedInput::ScreenPointOf(*wheel->GetNode());
+        // Upwards (screen y grows upwards), some three pages less the drag threshold, slowly enough
+        // for no flick: the third page.
+        client->input.Drag(at, {at.x, at.y + 155}, 40);
+        client->PlayInput();
+        client->StepFrames(40);
+        const float y = contentY(wheel);
+        const float pages = (y - Birthday::kPageOffset) / Birthday::kPageStep;
+        EXPECT_NEAR(pages, std::round(pages), 1e-3f) << y;
+        EXPECT_EQ(std::lround(pages), 3);
+        EXPECT_EQ(wheel->PageIndex(), std::lround(pages));
+    }
+    const int month = birthday->MonthPage(), day = birthday->DayPage();
+    EXPECT_EQ(month, 3);  // April
+    EXPECT_EQ(day, 3);
+    // Dragged far past the first entry, each wheel settles back on it.
+    for (auto* wheel : {birthday->pageScrollMonth.Get(), birthday->pageScrollDay.Get()}) {
+        const engine::Vector2 at = engine::ScriptedInput::ScreenPointOf(*wheel->GetNode());
+        client->input.Drag(at, {at.x, at.y - 400}, 40);
+        client->PlayInput();
+        client->StepFrames(40);
+        EXPECT_NEAR(contentY(wheel), Birthday::kPageOffset, 1e-3f);
+    }
+    EXPECT_EQ(birthday->MonthPage(), 0);
+    EXPECT_EQ(birthday->DayPage(), 0);
+}
+
 TEST_F(TutorialEntry, AFailedLastPostRepeatsTheFinishButNotItsEvent) {
     StartAt(107, 108);
     RefuseProgress();

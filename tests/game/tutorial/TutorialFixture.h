@@ -10,6 +10,8 @@
 
 #include "engine/sdk/Sdk.h"
 #include "framework/screens/LevelManager.h"
+#include "framework/trigger/ExTrigger.h"
+#include "game/assets/DownloadPopPresenter.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/shell/enums/GameState.h"
 #include "tests/game/shell/title/TitleFixture.h"
@@ -70,6 +72,22 @@ protected:
                        [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
                            return tarvik_test::FakeGameServer::Reply{99, engine::JsonDict{}, ""};
                        });
+    }
+    // Through the finish's download to the screen after the tutorial.
+    bool RunUntilHome() {
+        return client->RunUntil(
+            [&] {
+                if (auto* top = client->TopDialog();
+                    top &&
+                    tarvik_test::ClientHarness::MessageOf(*top) == "ダウンロードが完了しました")
+                    Vornex::ExTrigger::OnForceClick(top->ButtonInfoList()[0].Button->Button());
+                if (client->CurrentScreen() == "DonwloadPop")
+                    if (auto* pop = Vornex::LevelManager::ForefrontLevel()
+                                        ->FindPresenter<Tarvik::DownloadPopPresenter>())
+                        Vornex::ExTrigger::OnForceClick(pop->allButton.Get());
+                return client->CurrentScreen() == "Home" || client->CurrentScreen() == "LoginBonus";
+            },
+            kPatientFrames);
     }
     static Tarvik::GameState DeviceState() {
         return Tarvik::LocalUserRepository::CurrentGameStateInTutorial();

@@ -1,7 +1,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/shell/validation/ForbiddenWords.h"
+#include "game/shell/validation/ForbiddenWordList.h"
+#include "game/shell/validation/NameValidator.h"
 #include "game/unit/UnitRecommend.h"
 #include "game/unit/UnitRenamePartyNamePresenter.h"
 #include "tests/game/unit/UnitTablesFixture.h"
@@ -72,13 +73,13 @@ TEST(PartyName, DefaultNamesUseFullWidthNumbers) {
 
 TEST(PartyName, TheListReadsTheSecondFieldAndSkipsBadLines) {
     // A short line, an empty word and every line ending; one bad line never blocks all names.
-    auto list = ForbiddenWords::Parse("1,Bad,x\r\nlonely\n2,\r3,悪口\n,\n4,最後");
+    auto list = ForbiddenWordList::Parse("1,Bad,x\r\nlonely\n2,\r3,悪口\n,\n4,最後");
     EXPECT_EQ(list.Words(), (std::vector<std::string>{"Bad", "悪口", "最後"}));
     EXPECT_TRUE(list.Contains("とてもBadな"));
     EXPECT_FALSE(list.Contains("bad"));  // case-sensitive
     EXPECT_TRUE(list.Contains("悪口雑言"));
     EXPECT_FALSE(list.Contains("よい名前"));
-    EXPECT_FALSE(ForbiddenWords::Parse("").Contains("x"));
+    EXPECT_FALSE(ForbiddenWordList::Parse("").Contains("x"));
 }
 
 TEST(PartyName, SingleByteAndSurrogateCharacters) {
@@ -91,8 +92,8 @@ TEST(PartyName, SingleByteAndSurrogateCharacters) {
           Case{"部隊1", true}, Case{"ｱｲｳ", true}, Case{"A", true},
           Case{"\xEF\xA3\xB0", true} /* U+F8F0 */, Case{"\xC2\x80", true} /* U+0080 */,
           Case{"\xC2\x81", false}, Case{"\xFF", true} /* not UTF-8 */})
-        EXPECT_EQ(ForbiddenWords::ContainsOneByteChar(c.text), c.refused) << c.text;
-    EXPECT_EQ(ForbiddenWords::WithoutSurrogatePairs("隊\xF0\x9F\x98\x80長"), "隊長");
+        EXPECT_EQ(NameValidator::ContainsOneByteChar(c.text), c.refused) << c.text;
+    EXPECT_EQ(NameValidator::WithoutSurrogatePairs("隊\xF0\x9F\x98\x80長"), "隊長");
 }
 
 }  // namespace

@@ -61,15 +61,47 @@ FakeGameServer::Handler ProfileHandler(const char* requestKey, const char* colum
     };
 }
 
-// The world of an account that has not started: one account row in game state 0.
+// The world of an account that has not started: its account row in game state 0, the
+// starting units a new player is given and three parties holding them, so the tutorial's
+// battles have a party to start with.
 engine::JsonDict NewAccountWorld(int number) {
-    engine::JsonDict row{{"id", 1},        {"userId", 200000 + number},
-                         {"name", ""},     {"rank", 1},
-                         {"stamina", 20},  {"maxStamina", 20},
-                         {"gameState", 0}, {"customerId", std::to_string(900000000 + number)},
-                         {"enable", true}};
+    const std::int64_t userId = 200000 + number;
+    engine::JsonDict row{{"id", 1},         {"userId", userId},
+                         {"name", ""},      {"rank", 1},
+                         {"stamina", 20},   {"maxStamina", 20},
+                         {"gameState", 0},  {"customerId", std::to_string(900000000 + number)},
+                         {"partyCount", 3}, {"enable", true}};
+    static constexpr std::int64_t kStarters[] = {1001, 1002, 1003};
+    engine::JsonList characters, groups, parties;
+    for (std::int64_t i = 0; i < 3; ++i) {
+        characters.emplace_back(engine::JsonDict{{"id", i + 1},
+                                                 {"userId", userId},
+                                                 {"characterId", kStarters[i]},
+                                                 {"level", 1},
+                                                 {"experience", 0},
+                                                 {"enable", true}});
+        groups.emplace_back(engine::JsonDict{{"id", i + 1},
+                                             {"userId", userId},
+                                             {"userCharacterId", i + 1},
+                                             {"characterId", kStarters[i]},
+                                             {"enable", true}});
+    }
+    static const char* const kPartyNames[] = {"第一部隊", "第二部隊", "第三部隊"};
+    for (std::int64_t party = 0; party < 3; ++party)
+        parties.emplace_back(engine::JsonDict{{"id", party + 1},
+                                              {"userId", userId},
+                                              {"partyNumber", party},
+                                              {"name", kPartyNames[party]},
+                                              {"position1CharacterGroupId", 1},
+                                              {"position2CharacterGroupId", 2},
+                                              {"position3CharacterGroupId", 3},
+                                              {"spellId", 0},
+                                              {"enable", true}});
     return engine::JsonDict{
-        {"tables", engine::JsonDict{{"userBasicInfo", engine::JsonList{engine::JsonValue(row)}}}},
+        {"tables", engine::JsonDict{{"userBasicInfo", engine::JsonList{engine::JsonValue(row)}},
+                                    {"userCharacter", std::move(characters)},
+                                    {"userCharacterGroup", std::move(groups)},
+                                    {"userPartyNormal", std::move(parties)}}},
         {"replies", engine::JsonDict{{"Launch", engine::JsonDict{{"isExam", false}}}}}};
 }
 
