@@ -1,6 +1,8 @@
 // Asset delivery: the version-list difference at a live game's size, one asset from an open
-// bundle, and a file run of 200 bundles over loopback against the fake content server.
+// bundle, and file runs over loopback against the fake content server, beside plain curl
+// fetching the same files at the same concurrency.
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -77,15 +79,33 @@ void BM_AssetFromOpenBundle(benchmark::State& state) {
 }
 BENCHMARK(BM_AssetFromOpenBundle);
 
-// 200 bundles of 64 KiB each, downloaded, checked, staged and recorded one after another.
-void BM_Download200Files(benchmark::State& state) {
-    constexpr int kFiles = 200;
-    constexpr std::size_t kBytes = 64 * 1024;
+// A run's files: count small ones of smallBytes, then large ones of largeBytes.
+struct FileMix {
+    int small = 0;
+    std::size_t smallBytes = 0;
+    int large = 0;
+    std::size_t largeBytes = 0;
+    int Count() const { return small + large; }
+    double Bytes() const {
+        return static_cast<double>(small) * static_cast<double>(smallBytes) +
+               static_cast<double>(large) * static_cast<double>(largeBytes);
+    }
+};
+
+void AddFiles(tarvik_test::FakeContentServer& content, const FileMix& mix) {
+    for (int i = 0; i < mix.Count(); ++i)
+        content.AddBundle(
+            "asset_" + std::to_string(i), ".txt",
+            std::vector<std::uint8_t>(i < mix.small ? mix.smallBytes : mix.largeBytes,
+                                      static_cast<std::uint8_t>(i)));
+}
+
+// The downloader's own work: each file fetched, its hash checked, staged, moved, flushed and
+// recorded, at the downloader's concurrency.
+void RunDownloader(benchmark::State& state, const FileMix& mix) {
     Setup s;
     tarvik_test::FakeContentServer content;
-    for (int i = 0; i < kFiles; ++i)
-        content.AddBundle("asset_" + std::to_string(i), ".txt",
-                          std::vector<std::uint8_t>(kBytes, static_cast<std::uint8_t>(i)));
+    AddFiles(content, mix);
     content.Start();
     Tarvik::AppConfig::SetContentUrl(content.BaseUrl());
     AssetVersionRepository::DecryptAddRepository(
@@ -113,17 +133,93 @@ void BM_Download200Files(benchmark::State& state) {
         }
         totalSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (LocalAssetVersionRepository::Count() != kFiles) state.SkipWithError("files missing");
+        if (LocalAssetVersionRepository::Count() != mix.Count())
+            state.SkipWithError("files missing");
     }
     double runs = static_cast<double>(state.iterations());
-    state.counters["ms_per_file"] = totalSeconds * 1000 / runs / kFiles;
-    state.counters["MB_per_s"] = kFiles * static_cast<double>(kBytes) * runs / totalSeconds / 1e6;
+    state.counters["ms_per_file"] = totalSeconds * 1000 / runs / mix.Count();
+    state.counters["MB_per_s"] = mix.Bytes() * runs / totalSeconds / 1e6;
     state.counters["longest_frame_ms"] = longestFrameMs;
     // Frames longer than one of a 60 Hz display.
     state.counters["frames_over_16ms"] = static_cast<double>(slowFrames);
     state.counters["frames"] = static_cast<double>(frames);
     content.Stop();
 }
+// The same files fetched by curl alone into memory, as many at once as the downloader runs:
+// the floor the downloader is measured against.
+void RunCurl(benchmark::State& state, const FileMix& mix) {
+    tarvik_test::FakeContentServer content;
+    AddFiles(content, mix);
+    content.Start();
+    const std::string base = content.BaseUrl();
+    const std::string host = base.substr(0, base.find('/', std::string("http://").size()));
+    std::vector<std::string> urls;
+    for (const auto& file : content.Files()) urls.push_back(host + content.FilePath(file.name));
+    constexpr int kConcurrent = 8;  // the downloader's transfers at once
+    CURLM* multi = curl_multi_init();
+    double totalSeconds = 0;
+    std::size_t received = 0;
+    for (auto _ : state) {
+        received = 0;
+        auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> bodies(urls.size());
+        std::size_t next = 0;
+        int running = 0;
+        auto add = [&](std::size_t i) {
+            CURL* easy = curl_easy_init();
+            curl_easy_setopt(easy, CURLOPT_URL, urls[i].c_str());
+            curl_easy_setopt(easy, CURLOPT_PRIVATE, &bodies[i]);
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bodies[i]);
+            curl_easy_setopt(
+                easy, CURLOPT_WRITEFUNCTION,
+                +[](char* data, std::size_t size, std::size_t count, void* out) -> std::size_t {
+                    static_cast<std::string*>(out)->append(data, size * count);
+                    return size * count;
+                });
+            curl_multi_add_handle(multi, easy);
+        };
+        for (; next < urls.size() && next < kConcurrent; ++next) add(next);
+        std::size_t done = 0;
+        while (done < urls.size()) {
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                std::string* body = nullptr;
+                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &body);
+                received += body->size();
+                ++done;
+                curl_multi_remove_handle(multi, msg->easy_handle);
+                curl_easy_cleanup(msg->easy_handle);
+                if (next < urls.size()) add(next++);
+            }
+            if (done < urls.size()) curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+        }
+        totalSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    curl_multi_cleanup(multi);
+    if (static_cast<double>(received) < mix.Bytes()) state.SkipWithError("bytes missing");
+    double runs = static_cast<double>(state.iterations());
+    state.counters["ms_per_file"] = totalSeconds * 1000 / runs / mix.Count();
+    state.counters["MB_per_s"] = mix.Bytes() * runs / totalSeconds / 1e6;
+    content.Stop();
+}
+
+// 200 bundles of 64 KiB each.
+constexpr FileMix k200Files{200, 64 * 1024, 0, 0};
+// 500 small files of 4 KiB and 20 large ones of 4 MiB: a live game's first download in little.
+constexpr FileMix kMixedFiles{500, 4 * 1024, 20, 4 * 1024 * 1024};
+
+void BM_Download200Files(benchmark::State& state) { RunDownloader(state, k200Files); }
 BENCHMARK(BM_Download200Files)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_Download500SmallAnd20LargeFiles(benchmark::State& state) {
+    RunDownloader(state, kMixedFiles);
+}
+BENCHMARK(BM_Download500SmallAnd20LargeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_Curl200Files(benchmark::State& state) { RunCurl(state, k200Files); }
+BENCHMARK(BM_Curl200Files)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_Curl500SmallAnd20LargeFiles(benchmark::State& state) { RunCurl(state, kMixedFiles); }
+BENCHMARK(BM_Curl500SmallAnd20LargeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

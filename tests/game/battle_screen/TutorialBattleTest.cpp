@@ -111,7 +111,7 @@ TEST_F(TutorialBattle, TheFourthBattleWaitsForTheLentCharactersSummon) {
     // The opening: the clock stands while the commentary is read, with enough spirit after.
     ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialSequenceRunning(); }, 60));
     EXPECT_GE(presenter->GetSpiritValue(), 20);
-    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialMessageCount() == 1; }, 600));
+    ASSERT_TRUE(ReadUntil([&] { return presenter->TutorialMessageCount() == 1; }));
     EXPECT_FLOAT_EQ(Manager().GetTimeKeeper().TimeScale(), 1);
 
     // A unit of the player's own is summoned, but the tutorial waits for the lent one.
@@ -121,7 +121,7 @@ TEST_F(TutorialBattle, TheFourthBattleWaitsForTheLentCharactersSummon) {
     EXPECT_FALSE(presenter->TutorialSequenceRunning());
     ASSERT_TRUE(Tap(0));
     ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialSequenceRunning(); }, 60));
-    ASSERT_TRUE(client->RunUntil([&] { return presenter->TutorialMessageCount() == 2; }, 900));
+    ASSERT_TRUE(ReadUntil([&] { return presenter->TutorialMessageCount() == 2; }));
     // The lent character again: the second sequence never runs twice.
     ASSERT_TRUE(Tap(0));
     client->StepFrames(200);
