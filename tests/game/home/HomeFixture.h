@@ -112,6 +112,35 @@ protected:
             client->RunUntil([this] { return !client->AnyDialogOnScreen(); }, kPatientFrames));
     }
     void StepSeconds(double seconds) { client->StepFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    // The presenter of the forefront level while `screen` is the one shown.
+    template <class P>
+    P* Front(const char* screen) {
+        auto* front = Vornex::LevelManager::ForefrontLevel();
+        if (client->CurrentScreen() != screen || !front) return nullptr;
+        return front->FindPresenter<P>();
+    }
+    // Nothing moving, input on, no dialog.
+    bool Settled() {
+        return !Vornex::LevelManager::IsTransitioningLevel() &&
+               Vornex::LevelManager::GetActiveEventSystem() && !client->AnyDialogOnScreen();
+    }
+    // Home with the world's masters, then `button` to `screen`, settled with its presenter.
+    template <class P>
+    void OpenFromHome(const char* button, const char* screen) {
+        LogInToHomeWithWorldContent();
+        if (HasFatalFailure()) return;
+        TapIn("Home", button);
+        ASSERT_TRUE(RunUntilScreen(screen));
+        ASSERT_TRUE(
+            client->RunUntil([&] { return Front<P>(screen) && Settled(); }, kPatientFrames));
+        client->StepFrames(5);
+    }
+    void TapNode(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        client->Tap(*node);
+        client->PlayInput();
+    }
 };
 
 }  // namespace home_test
