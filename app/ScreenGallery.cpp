@@ -44,6 +44,7 @@
 #include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/data/local/TempTables.h"
 #include "game/gacha/GachaPresenter.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/enums/GameExplanationType.h"
@@ -218,6 +219,13 @@ void SeedBattleResult(engine::Runtime& runtime) {
     mediator.SetIsClearChallenge(0, true);
 }
 
+// A returning player's pending board: the world's daily login bonus on its third day.
+void SeedLoginBonus() {
+    Tarvik::TempLoginBonusRepository::InsertFromJsonObject(engine::JsonDict{
+        {"userLoginBonus",
+         engine::JsonList{engine::JsonDict{{"id", 1}, {"loginBonusId", 2501}, {"position", 3}}}}});
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -250,6 +258,7 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             StartBattle(runtime);
         } else {
             if (name == "BattleResult") SeedBattleResult(runtime);
+            if (name == "LoginBonus") SeedLoginBonus();
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }
         if (!RunUntil(

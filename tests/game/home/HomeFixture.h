@@ -69,7 +69,7 @@ protected:
         TapStart();
         ASSERT_TRUE(RunUntilScreen(screen));
     }
-    // Notices in effect on the device's own date, so they count as unread news.
+    // Notices of every kind in effect, so they count as unread news.
     static void FreshNotices(engine::JsonDict& world) {
         world.Set("notices", engine::Json::Parse(R"([
             {"id": 1, "kind": 1, "title": "メンテナンスのお知らせ", "iconName": "", "url": "maintenance",
@@ -79,6 +79,9 @@ protected:
             {"id": 3, "kind": 2, "title": "公式サイト", "iconName": "", "url": "site",
              "startDate": "2024/05/06 00:00:00", "endDate": "2099/05/20 00:00:00", "openBrowser": true}])"));
     }
+
+    // The fixture world's notices are in effect on the server's clock: this leaves none.
+    static void NoNews(engine::JsonDict& world) { world.Set("notices", engine::JsonList{}); }
 
     Tarvik::HomePresenter* Home() const {
         auto* front = Vornex::LevelManager::ForefrontLevel();

@@ -60,6 +60,10 @@ protected:
             },
             kPatientFrames));
         EXPECT_EQ(reveal->PlayedState(), state);
+        PassScene();
+    }
+    // The scene stands with its lines; it is ended as a finished reading would.
+    void PassScene() {
         ASSERT_TRUE(RunUntilScreen("ScenarioFirstTime"));
         Tarvik::FirstTimeScenarioPresenter* scene = nullptr;
         ASSERT_TRUE(client->RunUntil(
@@ -212,16 +216,7 @@ TEST_F(Presentbox, ARevealWithoutItsCategoryRowEndsAtOnceAndTheBoxComesBack) {
     TapReceive(1005);
     Answer("確 認", "プレゼントを1件受け取りました");
     // Nothing to reveal: the reveal hands on to the scene at once, and the scene to the box.
-    ASSERT_TRUE(RunUntilScreen("ScenarioFirstTime"));
-    Tarvik::FirstTimeScenarioPresenter* scene = nullptr;
-    ASSERT_TRUE(client->RunUntil(
-        [&] {
-            scene = Front<Tarvik::FirstTimeScenarioPresenter>("ScenarioFirstTime");
-            return scene && !Vornex::LevelManager::IsTransitioningLevel();
-        },
-        kPatientFrames));
-    EXPECT_FALSE(scene->MasterFirstTimeScenarioList().empty());
-    scene->EndSequence();
+    PassScene();
     ASSERT_TRUE(
         client->RunUntil([this] { return Box() && Settled() && !CellOf(1005); }, kPatientFrames));
     EXPECT_EQ(Vornex::LevelManager::SubLevelCount(), 0);
