@@ -57,6 +57,7 @@
 #include "game/data/master/MasterFirstTimeScenarioRepository.h"
 #include "game/data/master/MasterItemShopRepository.h"
 #include "game/gacha/GachaDraw.h"
+#include "game/data/local/TempTables.h"
 #include "game/gacha/GachaPresenter.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/StoryPresenter.h"
@@ -332,6 +333,13 @@ void OpenWithSampleDraw(engine::Runtime& runtime, const std::string& name) {
         runtime, [] { return Shows("GachaResult10"); }, 20000);
 }
 
+// A returning player's pending board: the world's daily login bonus on its third day.
+void SeedLoginBonus() {
+    Tarvik::TempLoginBonusRepository::InsertFromJsonObject(engine::JsonDict{
+        {"userLoginBonus",
+         engine::JsonList{engine::JsonDict{{"id", 1}, {"loginBonusId", 2501}, {"position", 3}}}}});
+}
+
 struct Shot {
     std::string name;
     std::string file;
@@ -371,6 +379,7 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             if (name == "BattleResult") SeedBattleResult(runtime);
             HookEntrance(name);
             if (name == "ScenarioFirstTime") MeetFirstTimeCharacter();
+            if (name == "LoginBonus") SeedLoginBonus();
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }
         if (!RunUntil(

@@ -5,6 +5,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/TempTables.h"
+#include "game/data/master/MasterGachaRepository.h"
 #include "game/home/NoticePresenter.h"
 #include "game/shell/enums/HomeBannerLevelType.h"
 #include "game/shell/presenter/LevelConfigFor.h"
@@ -37,6 +38,19 @@ KindLook LookOf(HomeBannerLevelType type) {
     }
 }
 
+// Without its picture a banner names what it opens: the gacha or the notice by its own name.
+std::string CaptionOf(const MasterHomeBannerEntity& banner, const char* kindCaption) {
+    std::optional<std::string> name;
+    if (banner.LevelTypeId() == HomeBannerLevelType::Gacha) {
+        if (auto gacha = MasterGachaRepository::FindById(banner.ShowMasterId()))
+            name = gacha->Name();
+    } else if (banner.LevelTypeId() == HomeBannerLevelType::News) {
+        if (auto notice = TempNoticeRepository::FindById(banner.ShowMasterId()))
+            name = notice->Title();
+    }
+    return name && !name->empty() ? *name : std::string(kindCaption);
+}
+
 }  // namespace
 
 void HomeBannerCellView::Initialize() {
@@ -67,7 +81,7 @@ void HomeBannerCellView::SetData(std::shared_ptr<MasterHomeBannerEntity> banner)
     } else {
         KindLook look = LookOf(masterHomeBanner->LevelTypeId());
         sprite = look.sprite;
-        caption = look.caption;
+        caption = CaptionOf(*masterHomeBanner, look.caption);
     }
     if (engine::Image* image = bannerImage.Get()) image->SetSprite(sprite, size);
     if (engine::Text* label = bannerLabel.Get()) label->SetText(caption);

@@ -1,8 +1,13 @@
 #include "game/home/HomeBannerPresenter.h"
 
+#include <utility>
+
 #include "engine/anim/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/master/MasterHomeBannerRepository.h"
+#include "game/shell/presenter/ButtonAnimationUtility.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundNameEnum.h"
 
 namespace Tarvik {
 
@@ -54,6 +59,10 @@ void HomeBannerPresenter::Initialize() {
     const bool any = list && !list->empty();
     if (auto* scroller = homeBannerScroller.Get()) scroller->GetNode()->SetActive(any);
     if (auto* indicator = homeBannerPageIndicator.Get()) indicator->GetNode()->SetActive(any);
+    // Arrows only where there is somewhere to step to.
+    const bool many = any && list->size() > 1;
+    if (auto* button = prevButton.Get()) button->GetNode()->SetActive(many);
+    if (auto* button = nextButton.Get()) button->GetNode()->SetActive(many);
     if (!any) {
         ReloadCells();
         return;
@@ -92,7 +101,45 @@ void HomeBannerPresenter::ReloadCells() {
 
 void HomeBannerPresenter::PlayBannerScroll() {
     if (masterHomeBannerEntityList.empty()) return;
-    StartCoroutine(InternalPlayBannerScroll(engine::Ref<HomeBannerPresenter>(this)));
+    if (!GetNode() || !GetNode()->ActiveInHierarchy()) return;
+    engine::Ref<HomeBannerPresenter> self(this);
+    StartCoroutine(InternalPlayBannerScroll(self));
+    // A level shown again has lost its loops with its last deactivation.
+    if (prevButton && !prevLoop_.IsRunning()) prevLoop_ = StartCoroutine(ArrowLoop(self, false));
+    if (nextButton && !nextLoop_.IsRunning()) nextLoop_ = StartCoroutine(ArrowLoop(self, true));
+}
+
+engine::Task HomeBannerPresenter::OnClickPrevButton() {
+    return ArrowRound(engine::Ref<HomeBannerPresenter>(this), false);
+}
+
+engine::Task HomeBannerPresenter::OnClickNextButton() {
+    return ArrowRound(engine::Ref<HomeBannerPresenter>(this), true);
+}
+
+engine::Task HomeBannerPresenter::ArrowRound(engine::Ref<HomeBannerPresenter> self, bool next) {
+    engine::Button* button = next ? self->nextButton.Get() : self->prevButton.Get();
+    if (!button) co_return;
+    co_await ButtonAnimationUtility::OnAnimationClickAsCoroutine(button);
+    if (self) self->StepBy(next ? 1 : -1);
+}
+
+engine::Task HomeBannerPresenter::ArrowLoop(engine::Ref<HomeBannerPresenter> self, bool next) {
+    while (self && (next ? self->nextButton : self->prevButton)) {
+        co_await ArrowRound(self, next);
+        co_await engine::NextFrame();
+    }
+}
+
+void HomeBannerPresenter::StepBy(int delta) {
+    const int count = NumberOfCells();
+    if (count <= 1) return;
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
+    const int target = ((currentDataIndex_ + delta) % count + count) % count;
+    JumpTo(target);
+    if (auto* indicator = homeBannerPageIndicator.Get()) indicator->SetCurrent(target);
+    nextJumpDataIndex = NextIndex(target, count);
+    arrowStepped_ = true;
 }
 
 void HomeBannerPresenter::DisableScrolling() {
@@ -129,13 +176,16 @@ void HomeBannerPresenter::JumpTo(int index) {
 engine::Task HomeBannerPresenter::InternalPlayBannerScroll(engine::Ref<HomeBannerPresenter> self) {
     co_await engine::WaitForSeconds(kWaitScrollAnimationReverberation);
     while (self) {
+        self->arrowStepped_ = false;
         self->JumpTo(self->nextJumpDataIndex);
         if (auto* indicator = self->homeBannerPageIndicator.Get())
             indicator->SetCurrent(self->nextJumpDataIndex);
         co_await engine::WaitForSeconds(kWaitScrollAnimation);
         co_await engine::WaitForSeconds(kWaitScrollAnimationReverberation);
         if (!self) co_return;
-        self->nextJumpDataIndex = NextIndex(self->nextJumpDataIndex, self->NumberOfCells());
+        // An arrow tap meanwhile has set the next banner itself.
+        if (!std::exchange(self->arrowStepped_, false))
+            self->nextJumpDataIndex = NextIndex(self->nextJumpDataIndex, self->NumberOfCells());
     }
 }
 

@@ -33,8 +33,12 @@ public:
 
     // The running banners bound anew; without any the strip is left empty and still.
     void Initialize();
-    // Starts the advance loop when there is a banner.
+    // Starts the advance loop when there is a banner, and the arrows' tap loops.
     void PlayBannerScroll();
+    // The arrows step one banner back or on; the advance goes on from there.
+    engine::Task OnClickPrevButton();
+    engine::Task OnClickNextButton();
+    void StepBy(int delta);
     // The strip moves only by itself; taps still reach the banners.
     void DisableScrolling();
 
@@ -54,6 +58,8 @@ public:
 
 private:
     static engine::Task InternalPlayBannerScroll(engine::Ref<HomeBannerPresenter> self);
+    static engine::Task ArrowRound(engine::Ref<HomeBannerPresenter> self, bool next);
+    static engine::Task ArrowLoop(engine::Ref<HomeBannerPresenter> self, bool next);
     void ReloadCells();
     void SetUpIndicator();
     void JumpTo(int index);
@@ -62,7 +68,10 @@ private:
 
     std::vector<std::shared_ptr<MasterHomeBannerEntity>> masterHomeBannerEntityList;
     std::vector<engine::Ref<HomeBannerCellView>> cells_;
+    engine::TaskHandle prevLoop_;
+    engine::TaskHandle nextLoop_;
     int nextJumpDataIndex = 1;
+    bool arrowStepped_ = false;
     int currentDataIndex_ = 0;
     bool bound_ = false;
 };

@@ -66,8 +66,9 @@ public:
     }
     bool NotRead() const { return !isRead; }
     void SetRead() { isRead = true; }
-    // The device's today (local midnight) lies within the notice's dates.
+    // The server's now lies within the notice's dates.
     bool InEffect() const;
+    bool InEffectAt(const Vornex::DateTime& now) const;
 };
 
 #define TARVIK_LOCAL_USER_BEACON_RECEIVE_COLUMNS(KEY, COL, DATE) \

@@ -1,12 +1,18 @@
 #include "game/data/local/LocalDeviceRepositories.h"
 
+#include "framework/time/ServerTime.h"
 #include "game/data/master/MasterBeaconRepository.h"
 
 namespace Tarvik {
 
 bool LocalUserNoticeEntity::InEffect() const {
-    auto today = Vornex::DateTime::Now().Date();
-    return startDate <= today && today <= endDate;
+    return InEffectAt(Vornex::ServerTime::Now());
+}
+
+// On the server's clock, as the notice list itself: a device whose date is off by days must
+// neither hide a fresh notice's mark nor keep an ended one's.
+bool LocalUserNoticeEntity::InEffectAt(const Vornex::DateTime& now) const {
+    return startDate <= now && now <= endDate;
 }
 
 std::shared_ptr<MasterBeaconEntity> LocalUserBeaconReceiveEntity::MasterBeacon() const {

@@ -88,6 +88,15 @@ engine::Task HomePresentboxPresenter::ViewDidCreate() {
     return {};
 }
 
+void HomePresentboxPresenter::OnEnable() {
+    ArmCells();
+}
+
+void HomePresentboxPresenter::OnDisable() {
+    for (auto& cell : cells_)
+        if (cell) cell->SetArmed(false);
+}
+
 engine::Task HomePresentboxPresenter::ViewWillUnload() {
     Vornex::AssetBundleRepository::UnloadAllByCategoryAssetBundle(
         std::string(Vornex::ExEnum::NameOf(AssetBundleCategoryType::Present)), true);

@@ -75,6 +75,11 @@ public:
         const std::optional<PresentboxData::List>& rows,
         const engine::JsonList& notReceivePresentList) const;
 
+protected:
+    // The rows' receive loops run on the box and stop while a reveal stands over it.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     using Self = engine::Ref<HomePresentboxPresenter>;
     engine::Task OnClickListButton();

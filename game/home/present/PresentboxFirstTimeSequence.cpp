@@ -48,9 +48,11 @@ void PlayNext(std::shared_ptr<Queue> queue) {
 
 void PresentboxFirstTimeSequence::PlaySingle(MasterCharacter character) {
     if (!character) return;
-    // The same road as a receive-all of one: the reveal takes the box's place and a fresh box,
-    // its list read again, comes back at the end.
-    PlayAll({std::move(character)});
+    // The reveal stands over the box; popping it (and its scene) shows the same box again.
+    HookReveal(character, [character] {
+        StartScene(character, [] { Vornex::LevelManager::PopLevel(true); });
+    });
+    Vornex::LevelManager::PushLevel(LevelConfigFor(LevelState::HomePresentboxFirstTime), true);
 }
 
 void PresentboxFirstTimeSequence::PlayAll(std::deque<MasterCharacter> characters) {

@@ -35,7 +35,7 @@ public:
     // Times the time text was written since the last SetData.
     int TimerTicks() const { return timerTicks_; }
     bool Armed() const { return armed_; }
-    void SetArmed() { armed_ = true; }
+    void SetArmed(bool armed = true) { armed_ = armed; }
 
     VORNEX_PRESENTER_FIELDS(PresentboxListCellView, itemSceneNode, itemImage, characterImage,
                             titleText, descriptionText, receiveButton, expireTextSceneNode,

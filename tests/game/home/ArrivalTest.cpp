@@ -2,7 +2,10 @@
 // bonus dialog, the notices and the home help, in that order, and the nine buttons after them.
 #include <gtest/gtest.h>
 
+#include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempTables.h"
+#include "game/data/master/MasterGameConstantRepository.h"
+#include "game/data/master/MasterItemShopRepository.h"
 #include "game/loginbonus/LoginBonusPresenter.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "tests/game/home/HomeFixture.h"
@@ -86,8 +89,7 @@ TEST_F(Arrival, WithoutBonusRowsUnreadNoticesShowOnlyAsTheBadge) {
 }
 
 TEST_F(Arrival, WithNothingUnreadTheHelpOpensDirectlyAndHomeEndsWithInputOn) {
-    // The fixture's notices lie before the device's date: nothing is news.
-    LogInTo("TutorialFastPopup", {}, /*helpRead=*/false);
+    LogInTo("TutorialFastPopup", &NoNews, /*helpRead=*/false);
     TapIn("TutorialFastPopup", "closeButton");
     ASSERT_TRUE(HomeSettled());
     EXPECT_FALSE(Home()->newsButch->ActiveSelf());
@@ -96,6 +98,7 @@ TEST_F(Arrival, WithNothingUnreadTheHelpOpensDirectlyAndHomeEndsWithInputOn) {
 TEST_F(Arrival, BonusRowsWithoutMasterRowsStillEndOnHome) {
     // A login bonus the master tables do not know: no board, Home's dialog, then Home.
     LogInTo("Home", [](engine::JsonDict& world) {
+        NoNews(world);
         world.At("tables").AsDict()->Set(
             "userLoginBonus",
             engine::Json::Parse(R"([{"id": 5, "loginBonusId": 777, "position": 1}])"));
@@ -153,6 +156,52 @@ TEST_F(Arrival, DeveloperButtonsDoNotExistInAProductBuild) {
     for (engine::Node* node : home->GetNode()->Descendants(true))
         for (const char* name : {"ReceiveButton", "TestButton", "TobbleButton"})
             EXPECT_NE(node->Name(), name);
+}
+
+// The account stands at rank 12. Five parties open at 10 and a rank-shop item at 11.
+class RankUp : public Arrival {
+protected:
+    void ArriveAfterRank(std::int32_t lastRank) {
+        Tarvik::MasterGameConstantRepository::Insert(engine::JsonDict{
+            {"id", 2501}, {"key", "UserRankRequiredFor5Parties"}, {"value", "10"}});
+        Tarvik::MasterItemShopRepository::Insert(*engine::Json::Parse(R"({"id": 2501,
+            "categoryId": 3, "groupId": 1, "name": "段位の札", "price": 10,
+            "purchaseQuantityLimitCount": 1, "startDate": "2024/01/01 00:00:00",
+            "endDate": "2099/01/01 00:00:00", "requiredUserRank": 11, "enable": true})")
+                                                      .AsDict());
+        StartServer();
+        Vornex::PathManager::Initialize();
+        Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
+        Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+        Tarvik::LocalUserRepository::SaveLastRank(lastRank);
+        Boot();
+        if (HasFatalFailure()) return;
+        TapStart();
+        ASSERT_TRUE(RunUntilScreen("Home"));
+    }
+};
+
+TEST_F(RankUp, BothUnlocksShareOneDialogOnceAndTheRankIsSaved) {
+    ArriveAfterRank(5);
+    Answer("確 認", std::string(Tarvik::HomePresenter::kPartyAddedLine) + "\n\n\n" +
+                        Tarvik::HomePresenter::kRankShopAddedLine + "\n");
+    EXPECT_EQ(Tarvik::LocalUserRepository::LastRank(), 12);
+    ASSERT_TRUE(HomeSettled());
+    // Back on Home from a screen above it: nothing new to tell.
+    Vornex::LevelManager::PushLevel(Tarvik::LevelConfigFor(LevelState::Shop), true);
+    ASSERT_TRUE(RunUntilScreen("Shop"));
+    Vornex::LevelManager::PopLevel(true);
+    ASSERT_TRUE(HomeSettled());
+    client->StepFrames(30);
+    EXPECT_FALSE(client->AnyDialogOnScreen());
+}
+
+TEST_F(RankUp, ARankUpThatUnlocksNothingSaysNothingAndKeepsTheSavedRank) {
+    ArriveAfterRank(11);  // past both thresholds already
+    ASSERT_TRUE(HomeSettled());
+    client->StepFrames(30);
+    EXPECT_FALSE(client->AnyDialogOnScreen());
+    EXPECT_EQ(Tarvik::LocalUserRepository::LastRank(), 11);
 }
 
 }  // namespace

@@ -70,12 +70,41 @@ TEST_F(HomeBanners, ThreeBannersAdvanceEveryTwoAndAHalfSecondsAndGoOnForwardAcro
     EXPECT_FLOAT_EQ(ContentX(), 0);
 }
 
+TEST_F(HomeBanners, TheArrowsStepOneBannerEitherWayAcrossTheEndsAndTheAdvanceGoesOnFromThere) {
+    InsertBanners(3);
+    LogInToHome();
+    ASSERT_TRUE(HomeSettled());
+    auto* strip = Strip();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->prevButton->GetNode()->ActiveInHierarchy());
+    const auto tap = [&](engine::Button& button) {
+        client->Tap(*button.GetNode());
+        client->PlayInput();
+        client->StepFrames(12);
+    };
+    // Right after an automatic step, so the next one is 2.5 s away.
+    const int before = strip->CurrentDataIndex();
+    ASSERT_TRUE(client->RunUntil([&] { return strip->CurrentDataIndex() != before; }, 400));
+    const int shown = strip->CurrentDataIndex();
+    tap(*strip->nextButton);
+    EXPECT_EQ(strip->CurrentDataIndex(), (shown + 1) % 3);
+    tap(*strip->prevButton);
+    tap(*strip->prevButton);
+    const int back = (shown + 2) % 3;
+    EXPECT_EQ(strip->CurrentDataIndex(), back);
+    EXPECT_EQ(strip->homeBannerPageIndicator->GetCurrentIndex(), back);
+    EXPECT_EQ(strip->NextJumpDataIndex(), (back + 1) % 3);
+    ASSERT_TRUE(client->RunUntil([&] { return strip->CurrentDataIndex() != back; }, 400));
+    EXPECT_EQ(strip->CurrentDataIndex(), (back + 1) % 3);
+}
+
 TEST_F(HomeBanners, OneBannerStaysOnItselfAndNoBannerMeansNoStrip) {
     InsertBanners(1);
     LogInToHome();
     ASSERT_TRUE(HomeSettled());
     auto* strip = Strip();
     ASSERT_EQ(strip->Banners().size(), 1u);
+    EXPECT_FALSE(strip->nextButton->GetNode()->ActiveSelf());
     StepSeconds(8);
     EXPECT_EQ(strip->CurrentDataIndex(), 0);
     EXPECT_EQ(strip->NextJumpDataIndex(), 0);

@@ -69,7 +69,7 @@ protected:
         TapStart();
         ASSERT_TRUE(RunUntilScreen(screen));
     }
-    // Notices in effect on the device's own date, so they count as unread news.
+    // Notices of every kind in effect, so they count as unread news.
     static void FreshNotices(engine::JsonDict& world) {
         world.Set("notices", engine::Json::Parse(R"([
             {"id": 1, "kind": 1, "title": "メンテナンスのお知らせ", "iconName": "", "url": "maintenance",
@@ -79,6 +79,9 @@ protected:
             {"id": 3, "kind": 2, "title": "公式サイト", "iconName": "", "url": "site",
              "startDate": "2024/05/06 00:00:00", "endDate": "2099/05/20 00:00:00", "openBrowser": true}])"));
     }
+
+    // The fixture world's notices are in effect on the server's clock: this leaves none.
+    static void NoNews(engine::JsonDict& world) { world.Set("notices", engine::JsonList{}); }
 
     Tarvik::HomePresenter* Home() const {
         auto* front = Vornex::LevelManager::ForefrontLevel();
@@ -112,6 +115,35 @@ protected:
             client->RunUntil([this] { return !client->AnyDialogOnScreen(); }, kPatientFrames));
     }
     void StepSeconds(double seconds) { client->StepFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    // The presenter of the forefront level while `screen` is the one shown.
+    template <class P>
+    P* Front(const char* screen) {
+        auto* front = Vornex::LevelManager::ForefrontLevel();
+        if (client->CurrentScreen() != screen || !front) return nullptr;
+        return front->FindPresenter<P>();
+    }
+    // Nothing moving, input on, no dialog.
+    bool Settled() {
+        return !Vornex::LevelManager::IsTransitioningLevel() &&
+               Vornex::LevelManager::GetActiveEventSystem() && !client->AnyDialogOnScreen();
+    }
+    // Home with the world's masters, then `button` to `screen`, settled with its presenter.
+    template <class P>
+    void OpenFromHome(const char* button, const char* screen) {
+        LogInToHomeWithWorldContent();
+        if (HasFatalFailure()) return;
+        TapIn("Home", button);
+        ASSERT_TRUE(RunUntilScreen(screen));
+        ASSERT_TRUE(
+            client->RunUntil([&] { return Front<P>(screen) && Settled(); }, kPatientFrames));
+        client->StepFrames(5);
+    }
+    void TapNode(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        client->Tap(*node);
+        client->PlayInput();
+    }
 };
 
 }  // namespace home_test

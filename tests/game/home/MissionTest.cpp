@@ -15,23 +15,8 @@ using FaultKind = tarvik_test::FakeGameServer::FaultKind;
 
 class MissionScreen : public home_test::HomeFixture {
 protected:
-    HomeMissionPresenter* Screen() {
-        auto* front = Vornex::LevelManager::ForefrontLevel();
-        if (client->CurrentScreen() != "HomeMission" || !front) return nullptr;
-        return front->FindPresenter<HomeMissionPresenter>();
-    }
-    bool Settled() {
-        return !Vornex::LevelManager::IsTransitioningLevel() &&
-               Vornex::LevelManager::GetActiveEventSystem() && !client->AnyDialogOnScreen();
-    }
-    void Open() {
-        LogInToHomeWithWorldContent();
-        if (HasFatalFailure()) return;
-        TapIn("Home", "missionButton");
-        ASSERT_TRUE(RunUntilScreen("HomeMission"));
-        ASSERT_TRUE(client->RunUntil([this] { return Screen() && Settled(); }, kPatientFrames));
-        client->StepFrames(5);
-    }
+    HomeMissionPresenter* Screen() { return Front<HomeMissionPresenter>("HomeMission"); }
+    void Open() { OpenFromHome<HomeMissionPresenter>("missionButton", "HomeMission"); }
     std::vector<std::int64_t> Ids(MissionCategoryType category) {
         std::vector<std::int64_t> ids;
         for (auto& cell : Screen()->PanelOf(category)->MissionListCellInfoList())
@@ -44,11 +29,6 @@ protected:
                 row->MissionListCellInfo()->MasterMission()->Id() == id)
                 return row;
         return nullptr;
-    }
-    void Tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        client->Tap(*node);
-        client->PlayInput();
     }
     bool ServerReceived(std::int64_t missionId) {
         const engine::JsonDict world = server->World();
@@ -97,7 +77,7 @@ TEST_F(MissionScreen, EveryAchievementTypeShowsItsProgressInListOrder) {
     EXPECT_EQ(Ids(MissionCategoryType::Symbol), (std::vector<std::int64_t>{201, 202, 203}));
     EXPECT_EQ(Row(MissionCategoryType::Achieve, 101)->missionRewardText->GetText(), "幻金石 × 50");
 
-    Tap(screen->symbolButton->GetNode());
+    TapNode(screen->symbolButton->GetNode());
     ASSERT_TRUE(client->RunUntil(
         [&] { return screen->ActiveCategory() == MissionCategoryType::Symbol; }, kPatientFrames));
     EXPECT_TRUE(screen->PanelOf(MissionCategoryType::Symbol)->GetNode()->ActiveSelf());
@@ -106,7 +86,7 @@ TEST_F(MissionScreen, EveryAchievementTypeShowsItsProgressInListOrder) {
 
 TEST_F(MissionScreen, AClaimSaysWhereTheRewardWentAndTheRowTurnsReceived) {
     Open();
-    Tap(Row(MissionCategoryType::Achieve, 101)->receiveButton->GetNode());
+    TapNode(Row(MissionCategoryType::Achieve, 101)->receiveButton->GetNode());
     Answer("任務報酬", "段位を上げようの報酬として\n幻金石 × 50をプレゼントボックスに送りました");
     ASSERT_TRUE(client->RunUntil(
         [this] {
@@ -118,18 +98,18 @@ TEST_F(MissionScreen, AClaimSaysWhereTheRewardWentAndTheRowTurnsReceived) {
     EXPECT_EQ(Ids(MissionCategoryType::Achieve).back(), 101);
 
     // A symbol item is received at once.
-    Tap(Screen()->symbolButton->GetNode());
+    TapNode(Screen()->symbolButton->GetNode());
     ASSERT_TRUE(client->RunUntil(
         [this] { return Screen()->ActiveCategory() == MissionCategoryType::Symbol; },
         kPatientFrames));
-    Tap(Row(MissionCategoryType::Symbol, 201)->receiveButton->GetNode());
+    TapNode(Row(MissionCategoryType::Symbol, 201)->receiveButton->GetNode());
     Answer("任務報酬", "見習い陰陽師の報酬として\n称号「見習い陰陽師」 × 1を受け取りました");
     EXPECT_TRUE(ServerReceived(201));
 }
 
 TEST_F(MissionScreen, ReceiveAllClaimsEveryCategoryInOrderWithItsPausesThenNothingIsLeft) {
     Open();
-    Tap(Screen()->allReceiveButton->GetNode());
+    TapNode(Screen()->allReceiveButton->GetNode());
     const std::vector<std::int64_t> expected{301, 401, 101, 103, 104, 106,
                                              107, 111, 115, 201, 202, 501};
     int frames = 0;
@@ -149,7 +129,7 @@ TEST_F(MissionScreen, ReceiveAllClaimsEveryCategoryInOrderWithItsPausesThenNothi
     for (std::int64_t id : expected) EXPECT_TRUE(ServerReceived(id)) << id;
     ASSERT_TRUE(client->RunUntil([this] { return Screen() && Settled(); }, kPatientFrames));
 
-    Tap(Screen()->allReceiveButton->GetNode());
+    TapNode(Screen()->allReceiveButton->GetNode());
     Answer("確 認", HomeMissionPresenter::kNothingMessage);
     EXPECT_EQ(server->CallsOf("ReceiveMissionReward").size(), expected.size());
 }
@@ -157,7 +137,7 @@ TEST_F(MissionScreen, ReceiveAllClaimsEveryCategoryInOrderWithItsPausesThenNothi
 TEST_F(MissionScreen, ALostClaimIsRetriedAndTheRewardComesOnce) {
     Open();
     server->InjectFault("ReceiveMissionReward", Fault{FaultKind::DropAfterApply});
-    Tap(Row(MissionCategoryType::Achieve, 103)->receiveButton->GetNode());
+    TapNode(Row(MissionCategoryType::Achieve, 103)->receiveButton->GetNode());
     ASSERT_TRUE(
         client->RunUntil([this] { return client->TopDialog() != nullptr; }, kPatientFrames));
     client->StepFrames(2);

@@ -2,7 +2,10 @@
 // and all received, the present already gone, expiry, a lost reply, and the first-time reveals.
 #include <gtest/gtest.h>
 
+#include "framework/time/ServerTime.h"
 #include "game/data/local/LocalUserRepository.h"
+#include "game/data/master/MasterCharacterCategoryRepository.h"
+#include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 #include "game/home/present/HomePresentboxFirstTimePresenter.h"
 #include "game/home/present/HomePresentboxPresenter.h"
@@ -19,39 +22,25 @@ using FaultKind = tarvik_test::FakeGameServer::FaultKind;
 
 class Presentbox : public home_test::HomeFixture {
 protected:
-    template <class P>
-    P* Front(const char* screen) {
-        auto* front = Vornex::LevelManager::ForefrontLevel();
-        if (client->CurrentScreen() != screen || !front) return nullptr;
-        return front->FindPresenter<P>();
-    }
     HomePresentboxPresenter* Box() { return Front<HomePresentboxPresenter>("HomePresentbox"); }
-    bool Settled() {
-        return !Vornex::LevelManager::IsTransitioningLevel() &&
-               Vornex::LevelManager::GetActiveEventSystem() && !client->AnyDialogOnScreen();
-    }
-    void Open() {
-        LogInToHomeWithWorldContent();
-        if (HasFatalFailure()) return;
-        TapIn("Home", "presentBoxButton");
-        ASSERT_TRUE(RunUntilScreen("HomePresentbox"));
-        ASSERT_TRUE(client->RunUntil([this] { return Box() && Settled(); }, kPatientFrames));
-        client->StepFrames(5);
-    }
+    void Open() { OpenFromHome<HomePresentboxPresenter>("presentBoxButton", "HomePresentbox"); }
     Tarvik::PresentboxListCellView* CellOf(std::int64_t presentId) {
         for (auto* cell : Box()->Cells())
             if (cell->Data() && cell->Data()->UserPresentBox()->Id() == presentId) return cell;
         return nullptr;
     }
+    // The row scrolled to the top of the list first, where a finger can reach it.
     void TapReceive(std::int64_t presentId) {
         auto* cell = CellOf(presentId);
         ASSERT_NE(cell, nullptr) << presentId;
+        const auto& rows = Box()->PresentboxDataList();
+        std::size_t index = 0;
+        while (index < rows.size() && rows[index]->UserPresentBox()->Id() != presentId) ++index;
+        auto* content = Box()->presentboxListScroller->Content();
+        ASSERT_NE(content, nullptr);
+        content->SetAnchoredPosition({content->AnchoredPosition().x, 138.0f * index});
+        client->StepFrames(2);
         client->Tap(*cell->receiveButton->GetNode());
-        client->PlayInput();
-    }
-    void TapNode(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        client->Tap(*node);
         client->PlayInput();
     }
     engine::JsonDict ServerPresent(std::int64_t id) {
@@ -71,6 +60,10 @@ protected:
             },
             kPatientFrames));
         EXPECT_EQ(reveal->PlayedState(), state);
+        PassScene();
+    }
+    // The scene stands with its lines; it is ended as a finished reading would.
+    void PassScene() {
         ASSERT_TRUE(RunUntilScreen("ScenarioFirstTime"));
         Tarvik::FirstTimeScenarioPresenter* scene = nullptr;
         ASSERT_TRUE(client->RunUntil(
@@ -190,6 +183,56 @@ TEST_F(Presentbox, ALostReplyIsRetriedAndThePresentComesOnce) {
     EXPECT_TRUE(client->PressDialogButton(1));
     ASSERT_TRUE(client->RunUntil([this] { return Box() && !CellOf(1002); }, kPatientFrames));
     EXPECT_TRUE(ServerPresent(1002).At("isReceived").AsBool());
+}
+
+TEST_F(Presentbox, ASingleNewCharacterIsRevealedOverTheBoxWhichThenTakesTheNextReceive) {
+    Open();
+    auto* box = Box();
+    const int levels = Vornex::LevelManager::LevelCount();
+    TapReceive(1005);
+    Answer("確 認", "プレゼントを1件受け取りました");
+    // The reveal stands over the box rather than in its place.
+    ASSERT_TRUE(RunUntilScreen("HomePresentboxFirstTime"));
+    EXPECT_EQ(Vornex::LevelManager::LevelCount(), levels + 1);
+    PassReveal("in_ultra");
+    ASSERT_TRUE(RunUntilScreen("HomePresentbox"));
+    ASSERT_TRUE(client->RunUntil([this] { return Box() && Settled(); }, kPatientFrames));
+    EXPECT_EQ(Box(), box);
+    EXPECT_EQ(Vornex::LevelManager::LevelCount(), levels);
+    EXPECT_EQ(CellOf(1005), nullptr);
+    // The box's rows answer taps again once it is back.
+    client->StepFrames(5);
+    TapReceive(1001);
+    Answer("確 認", "プレゼントを1件受け取りました");
+    ASSERT_TRUE(client->RunUntil([this] { return Box() && !CellOf(1001); }, kPatientFrames));
+    EXPECT_EQ(server->CallsOf("ReceivePresent").size(), 2u);
+}
+
+TEST_F(Presentbox, ARevealWithoutItsCategoryRowEndsAtOnceAndTheBoxComesBack) {
+    Open();
+    const auto character = Tarvik::MasterCharacterRepository::FindById(1201);
+    ASSERT_NE(character, nullptr);
+    Tarvik::MasterCharacterCategoryRepository::DeleteById(character->CharacterCategoryId());
+    TapReceive(1005);
+    Answer("確 認", "プレゼントを1件受け取りました");
+    // Nothing to reveal: the reveal hands on to the scene at once, and the scene to the box.
+    PassScene();
+    ASSERT_TRUE(
+        client->RunUntil([this] { return Box() && Settled() && !CellOf(1005); }, kPatientFrames));
+    EXPECT_EQ(Vornex::LevelManager::SubLevelCount(), 0);
+}
+
+TEST_F(Presentbox, ARowThatExpiredWhileShownSaysSoAndLeavesTheList) {
+    Open();
+    ASSERT_NE(CellOf(1001), nullptr);
+    // The server's clock passes the row's expiry before the list is read again.
+    Vornex::ServerTime::Initialize("2024/05/11 16:00:00");
+    TapReceive(1001);
+    Answer(HomePresentboxPresenter::kExpiredTitle, HomePresentboxPresenter::kExpiredMessage);
+    ASSERT_TRUE(
+        client->RunUntil([this] { return Box() && Settled() && !CellOf(1001); }, kPatientFrames));
+    EXPECT_TRUE(server->CallsOf("ReceivePresent").empty());
+    EXPECT_FALSE(Tarvik::UserPresentBoxRepository::FindById(1001)->IsReceived());
 }
 
 TEST_F(Presentbox, ReceiveAllSendsEveryIdCountsAndRevealsTheNewCharactersShownInOrder) {

@@ -1,4 +1,5 @@
 #include "framework/ext/CultureInfo.h"
+#include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/LocalDeviceRepositories.h"
@@ -209,12 +210,16 @@ TEST_F(DeviceTables, SettingsKeepTheirFiltersAcrossARestartAndSendTheirEvents) {
 }
 
 TEST_F(DeviceTables, NoticeMarksKeepOnlyTheirReadFlagAndBattleSetupResets) {
-    auto today = DateTime::Now().Date();
-    LocalUserNoticeRepository::SaveNotice(1, today.AddTicks(-DateTime::kTicksPerDay), today);
-    LocalUserNoticeRepository::SaveNotice(2, today.AddTicks(10 * 3600 * DateTime::kTicksPerSecond),
-                                          today.AddTicks(5 * DateTime::kTicksPerDay));
-    EXPECT_TRUE(LocalUserNoticeRepository::FindById(1)->InEffect());   // ends today at 00:00
+    // The server's clock two years behind the device's: the marks follow the server.
+    Vornex::ServerTime::Initialize("2024/05/10 12:00:00");
+    const auto at = [](const char* text) { return DateTime::Parse(text); };
+    LocalUserNoticeRepository::SaveNotice(1, at("2024/05/01 00:00:00"), at("2024/05/20 00:00:00"));
+    LocalUserNoticeRepository::SaveNotice(2, at("2024/05/10 18:00:00"), at("2024/05/30 00:00:00"));
+    LocalUserNoticeRepository::SaveNotice(3, at("2024/05/01 00:00:00"), at("2024/05/10 11:00:00"));
+    EXPECT_TRUE(LocalUserNoticeRepository::FindById(1)->InEffect());
     EXPECT_FALSE(LocalUserNoticeRepository::FindById(2)->InEffect());  // starts later today
+    EXPECT_FALSE(LocalUserNoticeRepository::FindById(3)->InEffect());  // ended this morning
+    EXPECT_TRUE(LocalUserNoticeRepository::FindById(1)->InEffectAt(at("2024/05/20 00:00:00")));
     EXPECT_TRUE(LocalUserNoticeRepository::HasNewBatch());
     LocalUserNoticeRepository::SetRead(1);
     EXPECT_FALSE(LocalUserNoticeRepository::HasNewBatch());
@@ -222,8 +227,9 @@ TEST_F(DeviceTables, NoticeMarksKeepOnlyTheirReadFlagAndBattleSetupResets) {
     Restart<LocalUserNoticeRepository>();
     EXPECT_TRUE(LocalUserNoticeRepository::FindById(1)->IsRead());
     EXPECT_FALSE(LocalUserNoticeRepository::FindById(2)->IsRead());
-    EXPECT_EQ(FileJson<LocalUserNoticeRepository>(),
-              R"({"data":[{"id":1,"isRead":true},{"id":2,"isRead":false}]})");
+    EXPECT_EQ(
+        FileJson<LocalUserNoticeRepository>(),
+        R"({"data":[{"id":1,"isRead":true},{"id":2,"isRead":false},{"id":3,"isRead":false}]})");
 
     LocalBattleRepository::SaveStartBattleInfomation(40, 3, true, false, true, false);
     LocalBattleRepository::Initialize();

@@ -130,6 +130,8 @@ TEST_F(TitleChain, TheHandOverFollowsTheAccountsGameState) {
 
 TEST_F(TitleChain, LaunchWithoutIsExamReadsFalseAndATextTrueReadsTrue) {
     StartServer();
+    // No unread news: Home's help is what opens over it.
+    server->EditWorld([](engine::JsonDict& world) { world.Set("notices", engine::JsonList{}); });
     Vornex::PathManager::Initialize();
     LocalUserRepository::SaveUUId(server->FixtureUuid());
     LocalUserRepository::SaveAgreedTerms(true);
