@@ -76,6 +76,7 @@ const std::map<std::string, std::string>& PopupParents() {
         {"OtherMigration01Pop", "Other"},
         {"UnitSort", "Unit"},
         {"UnitFilter", "Unit"},
+        {"UnitForgeItemDetailPop", "UnitForge"},
     };
     return parents;
 }
