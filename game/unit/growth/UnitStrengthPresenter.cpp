@@ -21,8 +21,9 @@ namespace Tarvik {
 
 namespace {
 
-void ShowNode(engine::Button* button, bool active) {
-    if (button) button->GetNode()->SetActive(active);
+// The evolution button stands inside its changer, which carries its look.
+void ShowEvolution(NormalButtonChanger* changer, bool active) {
+    if (changer) changer->GetNode()->SetActive(active);
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ engine::Task UnitStrengthPresenter::ViewDidLoad() {
             });
     auto experience = UserItemRepository::FindExperience();
     holdExperience_ = experience ? experience->Quantity() : 0;
-    ShowNode(evolutionButton.Get(), false);
+    ShowEvolution(evolutionButtonNormalButtonChanger.Get(), false);
     co_await RefreshView();
     SubscribeButtonLoop(&UnitStrengthPresenter::OnClickEvolutionButton);
     SubscribeButtonLoop(&UnitStrengthPresenter::OnClickUnitButton);
@@ -179,7 +180,8 @@ engine::Task UnitStrengthPresenter::ResetForView(Self self) {
         if (view->Cursor()) view->Cursor()->SetActiveCursor(false);
     }
     self->selectedCharacterData_.reset();
-    ShowNode(self->evolutionButton.Get(), self->unitViewType_ == UnitViewType::FamiliarAndArticat);
+    ShowEvolution(self->evolutionButtonNormalButtonChanger.Get(),
+                  self->unitViewType_ == UnitViewType::FamiliarAndArticat);
     co_await self->RefreshView();
 }
 
