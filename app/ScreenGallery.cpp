@@ -104,6 +104,7 @@ const std::map<std::string, std::string>& PopupParents() {
         {"GachaTicketSelect", "Gacha"},
         {"GachaTicketCharacterSelect", "Gacha"},
         {"GachaTicketConfirmPop", "Gacha"},
+        {"UnitForgeItemDetailPop", "UnitForge"},
     };
     return parents;
 }

@@ -1,5 +1,6 @@
 #include "game/unit/growth/GrowthScreens.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
@@ -9,11 +10,20 @@
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/views/unit/UnitCursorController.h"
+#include "game/shell/views/unit/UnitDetailPresenter.h"
+#include "game/shell/views/unit/UnitGridCellView.h"
+#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/views/unit/UnitGridRowCellView.h"
 #include "game/sound/SoundManager.h"
 #include "game/unit/UnitFilterPresenter.h"
 #include "game/unit/UnitSortPresenter.h"
 
 namespace Tarvik {
+
+namespace {
+constexpr int kCursorFrames = 30;
+}  // namespace
 
 void GrowthScreens::Play(SoundNameEnum sound) {
     SoundManager::Play(SoundNameEnumExtensions::ClipName(sound));
@@ -76,6 +86,60 @@ std::string GrowthScreens::SortLabel(UnitViewType view) {
 
 void GrowthScreens::SetText(engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);
+}
+
+std::string GrowthScreens::ItemIconSprite(std::int64_t itemId) {
+    return itemId > 0 ? "Icon/item_" + std::to_string(itemId) : UnitGridRowCellView::kMissingSprite;
+}
+
+bool GrowthScreens::SameGroup(const CharacterData& a, const CharacterData& b) {
+    const auto& x = a.UserCharacterGroup();
+    const auto& y = b.UserCharacterGroup();
+    return x && y && x->Id() == y->Id();
+}
+
+void GrowthScreens::FillPanel(UnitDetailPresenter* detail, engine::Image* picture,
+                              const CharacterData* character) {
+    auto master = character ? character->GetMasterCharacter() : nullptr;
+    if (picture)
+        picture->SetSprite(character ? UnitGridRowCellView::BattleIconSpriteOf(*character)
+                                     : UnitGridRowCellView::kMissingSprite);
+    if (!detail) return;
+    if (!master) {
+        detail->SetUnknownDetail();
+        return;
+    }
+    detail->SetUnitDetail(master.get());
+    // The style icon as the grid cells show it (drawn when the master row has none).
+    if (engine::Image* style = detail->attackStyleImage.Get())
+        style->SetSprite(UnitGridRowCellView::AttackStyleSpriteOf(*character));
+}
+
+engine::RectTransform* GrowthScreens::FirstCellRect(UnitGridDataPresenter* grid) {
+    if (!grid) return nullptr;
+    for (UnitGridCellView* row : grid->RowViews()) {
+        if (row->StartingIndex() != 0 || !row->GetNode()->ActiveInHierarchy()) continue;
+        if (row->rowCellViews.empty() || !row->rowCellViews.front()) return nullptr;
+        return row->rowCellViews.front()->GetNode()->GetComponent<engine::RectTransform>();
+    }
+    return nullptr;
+}
+
+engine::Task GrowthScreens::PlaceCursorOnFirstCell(engine::Ref<UnitGridDataPresenter> grid,
+                                                   engine::Ref<UnitCursorController> cursor) {
+    for (int frame = 0; frame < kCursorFrames && grid && cursor; ++frame) {
+        if (engine::RectTransform* cell = FirstCellRect(grid.Get())) {
+            cursor->SetCursor(cell);
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void GrowthScreens::ParkCursor(UnitCursorController* cursor, engine::Node* home) {
+    if (!cursor) return;
+    cursor->SetActiveCursor(false);
+    if (home) cursor->GetNode()->SetParent(home, false);
 }
 
 }  // namespace Tarvik

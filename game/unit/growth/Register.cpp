@@ -4,7 +4,12 @@
 #include "game/unit/growth/StorageFilterPresenter.h"
 #include "game/unit/growth/StorageGridCellView.h"
 #include "game/unit/growth/StoragePresenter.h"
+#include "game/unit/growth/UnitForgeDetailPresener.h"
+#include "game/unit/growth/UnitForgePresenter.h"
+#include "game/unit/growth/UnitForgeView.h"
 #include "game/unit/growth/UnitListPresenter.h"
+#include "game/unit/growth/UnitStrengthPresenter.h"
+#include "game/unit/growth/UnitStrengthView.h"
 
 TARVIK_REGISTER_FEATURE(unit_growth) {
     registry.Screen<StoragePresenter>(LevelState::Storage, "貯蔵庫");
@@ -12,8 +17,14 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
     registry.Screen<StorageConfirmationPresenter>(LevelState::StorageConfirm, "");
     registry.Screen<StorageConfirmationAllPresenter>(LevelState::StorageConfirmAll, "");
     registry.Screen<UnitListPresenter>(LevelState::UnitList, "キャラクター一覧");
+    registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength, "強化");
+    registry.Screen<UnitForgePresenter>(LevelState::UnitForge, "鍛錬");
+    registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop, "");
 
     registry.Component<StorageGridCellView>();
     registry.Component<StorageGridRowCellView>();
     registry.Component<StorageconfirmCharacterPresenter>();
+    registry.Component<UnitStrengthView>();
+    registry.Component<UnitForgeView>();
+    registry.Component<ForgeMaterialPresenter>();
 }

@@ -165,21 +165,8 @@ engine::Task StorageConfirmationAllPresenter::OnSuccessExchange(Self self,
 engine::Task StorageConfirmationAllPresenter::OnFailure(Self self,
                                                         std::shared_ptr<ApiCallWait> call,
                                                         std::vector<std::int64_t> storageIdList) {
-    if (!call || !call->Error()) co_return;
-    bool gone = false;
-    try {
-        std::rethrow_exception(call->Error());
-    } catch (const TarvikException& error) {
-        gone = error.ResultCode() == ResultCodeType::CharacterNotExist;
-    } catch (...) {
-    }
-    if (!gone || !self) co_return;
-    // A stale row among them: the request client shows nothing for this code, so the player
-    // is told and the tables are repaired at the title instead of a silent dead end.
-    LocalUserRepository::SaveShouldGetUserData(true);
-    for (std::int64_t id : storageIdList) UserStorageRepository::DeleteAndSaveById(id);
-    co_await DialogWait::ShowOk(StorageConversion::kTitle, StorageConversion::kAlreadyUsed);
-    LevelUtility::GoTitleLevel();
+    if (!self) co_return;
+    co_await StorageConversion::OnFailure(std::move(call), std::move(storageIdList));
 }
 
 }  // namespace Tarvik

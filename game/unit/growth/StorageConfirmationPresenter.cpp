@@ -288,21 +288,8 @@ engine::Task StorageConfirmationPresenter::ExecuteDidStorageApi(Self self,
 engine::Task StorageConfirmationPresenter::OnFailureApi(Self self,
                                                         std::shared_ptr<ApiCallWait> call,
                                                         std::vector<std::int64_t> storageIdList) {
-    if (!call || !call->Error()) co_return;
-    bool gone = false;
-    try {
-        std::rethrow_exception(call->Error());
-    } catch (const TarvikException& error) {
-        gone = error.ResultCode() == ResultCodeType::CharacterNotExist;
-    } catch (...) {
-    }
-    if (!gone || !self) co_return;
-    // A stale row: the local tables are repaired from the server at the title, whatever the
-    // number of ids sent, so no Yes can send the same stale list again.
-    LocalUserRepository::SaveShouldGetUserData(true);
-    for (std::int64_t id : storageIdList) UserStorageRepository::DeleteAndSaveById(id);
-    co_await DialogWait::ShowOk(StorageConversion::kTitle, StorageConversion::kAlreadyUsed);
-    LevelUtility::GoTitleLevel();
+    if (!self) co_return;
+    co_await StorageConversion::OnFailure(std::move(call), std::move(storageIdList));
 }
 
 }  // namespace Tarvik

@@ -3,15 +3,22 @@
 #include <map>
 
 #include "engine/json/JsonValue.h"
+#include "game/api/ApiCallWait.h"
 #include "game/api/HttpResponse.h"
+#include "game/api/ResultCodeType.h"
+#include "game/api/TarvikException.h"
 #include "game/api/party/ExchangeExperienceHttpClient.h"
 #include "game/api/party/ExchangeTicketHttpClient.h"
 #include "game/api/party/UseStorageCharacterHttpClient.h"
+#include "game/data/local/LocalUserRepository.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
+#include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/enums/AssetBundleCategoryType.h"
+#include "game/shell/presenter/LevelUtility.h"
 #include "game/shell/presenter/NormalButtonChanger.h"
 #include "game/shell/views/unit/UnitIcons.h"
 
@@ -120,6 +127,23 @@ std::string StorageConversion::TicketMessage(std::int64_t ticketsBefore,
             message += "\n\n上限を超えた神刀ガチャチケはプレゼントに送られます";
     }
     return message;
+}
+
+engine::Task StorageConversion::OnFailure(std::shared_ptr<ApiCallWait> call,
+                                          std::vector<std::int64_t> storageIdList) {
+    if (!call || !call->Error()) co_return;
+    bool gone = false;
+    try {
+        std::rethrow_exception(call->Error());
+    } catch (const TarvikException& error) {
+        gone = error.ResultCode() == ResultCodeType::CharacterNotExist;
+    } catch (...) {
+    }
+    if (!gone) co_return;
+    LocalUserRepository::SaveShouldGetUserData(true);
+    for (std::int64_t id : storageIdList) UserStorageRepository::DeleteAndSaveById(id);
+    co_await DialogWait::ShowOk(kTitle, kAlreadyUsed);
+    LevelUtility::GoTitleLevel();
 }
 
 }  // namespace Tarvik

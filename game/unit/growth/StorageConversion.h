@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/task/Task.h"
 #include "game/unit/growth/StorageGridCellData.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ namespace Tarvik {
 class StorageHttpClient;
 class NormalButtonChanger;
 class HttpResponse;
+class ApiCallWait;
 
 enum class StorageConfirmType { UseAll = 0, Exp = 1, Ticket = 2 };
 
@@ -53,6 +55,11 @@ public:
     // The result texts after an exchange (the ticket one names the tickets gained).
     static std::string ExpMessage(bool all, std::int64_t sentToPresentBox);
     static std::string TicketMessage(std::int64_t ticketsBefore, std::int64_t sentToPresentBox);
+    // A refused conversion: a stale row among the ids sent (whatever their number) is said so,
+    // the rows are dropped and the tables repaired at the title, so no Yes can send the same
+    // stale list again. Other refusals were handled by the request client.
+    static engine::Task OnFailure(std::shared_ptr<ApiCallWait> call,
+                                  std::vector<std::int64_t> storageIdList);
 };
 
 }  // namespace Tarvik

@@ -156,6 +156,18 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
           {"name_plate/weapon_name_text", {"星詠みの巫女"}},
           {"message_window/talk_text",
            {"はじめまして、ソラだよ。", "風の向くまま、一緒に行こう！"}}}},
+        {"Layouts/UnitStrength",
+         {{"unit_strength_view/panel_window/required_exp_text",
+           {"これ以上強化できません", "9,999,999"}},
+          {"unit_strength_view/panel_window/held_exp_text", {"9,999,999,999"}},
+          {"unit_strength_view/panel_window/sort_text", {"レアリティ / 降順"}},
+          {"unit_strength_view/panel_window/level_text", {"50+12"}}}},
+        {"Layouts/UnitForge",
+         {{"unit_forge_view/level_text", {"50+12"}},
+          {"unit_forge_view/sort_text", {"レアリティ / 降順"}},
+          {"unit_forge_view/forge_material_presenter_list_0/material_button/warning_state/"
+           "warning_text",
+           {"あと9999"}}}},
     };
     for (const Case& c : cases) {
         LiveLayout live(ClientFile(c.file), kScreenShapes[2]);

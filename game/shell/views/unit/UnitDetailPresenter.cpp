@@ -37,4 +37,20 @@ void UnitDetailPresenter::SetUnitDetail(const MasterCharacterEntity* master) {
                                                     UnitGridRowCellView::kStyleDiscSprite));
 }
 
+void UnitDetailPresenter::SetUnknownDetail() {
+    if (!weaponNameText) SetFieldsFromSceneNodes();
+    if (engine::Text* label = nameText.Get()) label->SetText("??????????");
+    if (engine::Text* label = weaponNameText.Get()) label->SetText("??????????");
+    if (engine::Text* label = costText.Get()) label->SetText("????");
+    for (auto& mark : rarityImageObjectList)
+        if (engine::Node* n = mark.Get()) n->SetActive(false);
+    for (auto& slot : characterElementImageList)
+        if (engine::Image* image = slot.Get()) {
+            image->GetNode()->SetActive(true);
+            image->SetSprite(UnitGridRowCellView::kStyleDiscSprite);
+        }
+    if (engine::Image* image = attackStyleImage.Get())
+        image->SetSprite(UnitGridRowCellView::kStyleDiscSprite);
+}
+
 }  // namespace Tarvik

@@ -29,6 +29,8 @@ public:
     std::vector<engine::Ref<engine::Node>> rarityImageObjectList;
 
     void SetUnitDetail(const MasterCharacterEntity* master);
+    // No character: unknown names ("??????????", "????"), no rarity, the placeholder icons.
+    void SetUnknownDetail();
 
     VORNEX_PRESENTER_FIELDS(UnitDetailPresenter, nameText, weaponNameText, costText,
                             attackStyleImage, characterElementImageList, rarityImageObjectList)

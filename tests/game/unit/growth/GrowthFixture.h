@@ -27,7 +27,7 @@ protected:
         if (HasFatalFailure()) return nullptr;
         Vornex::LevelManager::PushLevel(LevelConfigFor(state), false);
         const std::string name(ToString(state));
-        EXPECT_TRUE(Ready(name));
+        EXPECT_TRUE(Ready(name)) << WhyNotReady(name);
         return Top<P>();
     }
     // The server's world, before or after the login (the server starts when needed).
@@ -43,6 +43,14 @@ protected:
                        Vornex::LevelManager::GetActiveEventSystem() && !client->TopDialog();
             },
             kShortWait);
+    }
+    std::string WhyNotReady(const std::string& screen) const {
+        std::string why;
+        if (client->CurrentScreen() != screen) why += " on " + client->CurrentScreen();
+        if (Vornex::LevelManager::IsTransitioningLevel()) why += " transitioning";
+        if (!Vornex::LevelManager::GetActiveEventSystem()) why += " input off";
+        if (client->TopDialog()) why += " a dialog stands";
+        return why;
     }
     // A dialog stands and listens (a tap in its opening frames could come before it does).
     bool DialogUp() {
