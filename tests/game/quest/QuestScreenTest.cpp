@@ -80,6 +80,10 @@ TEST_F(QuestScreen, WalksFromTheTopToAStartedBattleOnTheFirstStage) {
 
     const int staminaBefore = Tarvik::UserBasicInfoRepository::GetCurrentUser()->Stamina();
     Start();
+    // The start's success step runs once the reply has come and its tables are saved, on the
+    // loopback's and the worker pool's time rather than the frames'.
+    ASSERT_TRUE(client->RunUntil(
+        [] { return Vornex::LevelManager::Prefs().GetInt("NextScenarioTypeId", 0) == 1; }, 600));
     ASSERT_EQ(StartCalls(), 1u);
     const auto data = server->CallsOf("StartBattle")[0].Data();
     EXPECT_EQ(data.Find("StageId")->AsInteger(), 101);
@@ -88,7 +92,6 @@ TEST_F(QuestScreen, WalksFromTheTopToAStartedBattleOnTheFirstStage) {
     EXPECT_EQ(Tarvik::UserBasicInfoRepository::GetCurrentUser()->Stamina(), staminaBefore - 10);
     auto record = Tarvik::LocalBattleRepository::FindById(1);
     ASSERT_TRUE(record || !Tarvik::LocalBattleRepository::FindAll().empty());
-    EXPECT_EQ(Vornex::LevelManager::Prefs().GetInt("NextScenarioTypeId", 0), 1);
     for (int i = 0; i < 600 && ActiveScene() != "TarvikBattle"; ++i) client->Step();
     EXPECT_EQ(ActiveScene(), "TarvikBattle")
         << (client->TopDialog() ? client->MessageOf(*client->TopDialog()) : std::string());

@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "framework/screens/LevelManager.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/presenter/LoadingManager.h"
 #include "tests/game/shell/title/TitleFixture.h"
 
 namespace growth_test {
@@ -77,12 +78,19 @@ protected:
         return level ? level->FindPresenter<P>() : nullptr;
     }
     // A button shown a moment ago listens from its loop's next round: give it a few frames.
+    // As a player taps: once the loading indicator of the last call is gone (it stays a few
+    // frames after the reply and takes the taps that land on it).
     void TapButton(engine::Button* button) {
         ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(client->RunUntil([] { return !LoadingIndicatorUp(); }, kPatientFrames));
         client->StepFrames(5);
         client->Tap(*button->GetNode());
         client->PlayInput();
         client->StepFrames(2);
+    }
+    static bool LoadingIndicatorUp() {
+        engine::Node* indicator = LoadingManager::LoadingObject();
+        return indicator && indicator->ActiveInHierarchy();
     }
     // The id lists the server received under a body key, one per call.
     std::vector<Ids> Bodies(const std::string& api, const char* key) const {
