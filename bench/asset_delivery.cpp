@@ -94,10 +94,9 @@ struct FileMix {
 
 void AddFiles(tarvik_test::FakeContentServer& content, const FileMix& mix) {
     for (int i = 0; i < mix.Count(); ++i)
-        content.AddBundle(
-            "asset_" + std::to_string(i), ".txt",
-            std::vector<std::uint8_t>(i < mix.small ? mix.smallBytes : mix.largeBytes,
-                                      static_cast<std::uint8_t>(i)));
+        content.AddBundle("asset_" + std::to_string(i), ".txt",
+                          std::vector<std::uint8_t>(i < mix.small ? mix.smallBytes : mix.largeBytes,
+                                                    static_cast<std::uint8_t>(i)));
 }
 
 // The downloader's own work: each file fetched, its hash checked, staged, moved, flushed and
@@ -211,15 +210,21 @@ constexpr FileMix k200Files{200, 64 * 1024, 0, 0};
 // 500 small files of 4 KiB and 20 large ones of 4 MiB: a live game's first download in little.
 constexpr FileMix kMixedFiles{500, 4 * 1024, 20, 4 * 1024 * 1024};
 
-void BM_Download200Files(benchmark::State& state) { RunDownloader(state, k200Files); }
+void BM_Download200Files(benchmark::State& state) {
+    RunDownloader(state, k200Files);
+}
 BENCHMARK(BM_Download200Files)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_Download500SmallAnd20LargeFiles(benchmark::State& state) {
     RunDownloader(state, kMixedFiles);
 }
 BENCHMARK(BM_Download500SmallAnd20LargeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
-void BM_Curl200Files(benchmark::State& state) { RunCurl(state, k200Files); }
+void BM_Curl200Files(benchmark::State& state) {
+    RunCurl(state, k200Files);
+}
 BENCHMARK(BM_Curl200Files)->Unit(benchmark::kMillisecond)->Iterations(3);
-void BM_Curl500SmallAnd20LargeFiles(benchmark::State& state) { RunCurl(state, kMixedFiles); }
+void BM_Curl500SmallAnd20LargeFiles(benchmark::State& state) {
+    RunCurl(state, kMixedFiles);
+}
 BENCHMARK(BM_Curl500SmallAnd20LargeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
