@@ -98,8 +98,10 @@ void EmptyStaging() {
 
 using SaveWait = std::shared_ptr<engine::rx::ObservableYieldInstruction<engine::rx::Unit>>;
 
-// At most this many files are received or written at once.
+// At most this many files are received at once, and at most this many received files wait in
+// memory for their write: a slow disk flush holds no transfer back, and memory stays bounded.
 constexpr int kConcurrentTransfers = 8;
+constexpr int kPendingWrites = 16;
 
 // One file of a run, from its transfer to its record.
 struct Job {
@@ -214,7 +216,8 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     std::vector<Job> jobs(clientList.size());
     for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].client = clientList[i];
     std::size_t nextStart = 0, nextRecord = 0;
-    int inFlight = 0;  // transfers and file saves not yet landed
+    int receiving = 0;  // transfers not yet landed
+    int writing = 0;    // landed files whose write has not ended
     bool failed = false, missing = false;
     std::size_t firstFailed = jobs.size();
     auto fail = [&](std::size_t i) {
@@ -225,7 +228,8 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     std::set<std::string> missingNow;
     while (nextRecord < jobs.size()) {
         // Start transfers up to the bound, in the list's order, while nothing has failed.
-        while (!failed && nextStart < jobs.size() && inFlight < kConcurrentTransfers) {
+        while (!failed && nextStart < jobs.size() && receiving < kConcurrentTransfers &&
+               writing < kPendingWrites) {
             Job& job = jobs[nextStart++];
             if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
                 // Never requested: a name that would leave the asset folder.
@@ -240,16 +244,16 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
             }
             job.received = job.client->Call().ToYieldInstruction();
             job.stage = Job::Stage::Receiving;
-            ++inFlight;
+            ++receiving;
         }
         // Landed transfers go to the worker pool to be checked and written.
         for (std::size_t i = nextRecord; i < nextStart; ++i) {
             Job& job = jobs[i];
             if (job.stage == Job::Stage::Receiving && job.received->IsDone()) {
+                --receiving;
                 if (!job.received->HasError()) {
                     if (i > firstFailed) {  // nothing after a failure is written
                         job.stage = Job::Stage::Failed;
-                        --inFlight;
                         continue;
                     }
                     auto response = job.received->Result();
@@ -257,8 +261,8 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
                     auto write = [client, response] { SaveVerified(*client, response->Data()); };
                     job.saved = engine::rx::Start(write).ToYieldInstruction();
                     job.stage = Job::Stage::Saving;
+                    ++writing;
                 } else {
-                    --inFlight;
                     if (IsNotFound(job.received->Error())) {
                         job.stage = Job::Stage::Missing;
                     } else {
@@ -268,7 +272,7 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
                     }
                 }
             } else if (job.stage == Job::Stage::Saving && job.saved->IsDone()) {
-                --inFlight;
+                --writing;
                 if (job.saved->HasError()) {
                     engine::Log::Error(
                         "the download " + job.client->DownloadUrl() +
