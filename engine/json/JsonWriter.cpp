@@ -182,6 +182,18 @@ void JsonWriter::WriteEscaped(std::string_view value) {
     static constexpr char kHex[] = "0123456789abcdef";
     out_ += '"';
     for (std::size_t i = 0; i < value.size();) {
+        // A run of plain ASCII goes in one append: most keys and texts are nothing else.
+        std::size_t plain = i;
+        while (plain < value.size()) {
+            auto p = static_cast<unsigned char>(value[plain]);
+            if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+            ++plain;
+        }
+        if (plain > i) {
+            out_.append(value.data() + i, plain - i);
+            i = plain;
+            continue;
+        }
         auto c = static_cast<unsigned char>(value[i]);
         if (c >= 0x80) {
             auto n = Utf8Length(value, i);
