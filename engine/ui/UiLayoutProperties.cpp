@@ -120,6 +120,11 @@ constexpr Name<TextAnchor> kAnchors[] = {
     {"LowerRight", TextAnchor::LowerRight},
 };
 
+constexpr Name<HorizontalWrapMode> kHorizontalWraps[] = {
+    {"Wrap", HorizontalWrapMode::Wrap},
+    {"Overflow", HorizontalWrapMode::Overflow},
+};
+
 // Reads a nested object of known keys ("outline", "shadow").
 template <class F>
 void Fields(const JsonValue& v, std::initializer_list<std::string_view> keys, F&& read) {
@@ -239,6 +244,9 @@ const Property<Text> kText[] = {
     {"minSize", [](Text& c, const JsonValue& v) { c.SetResizeTextMinSize(Integer(v, 1)); }},
     {"maxSize", [](Text& c, const JsonValue& v) { c.SetResizeTextMaxSize(Integer(v, 1)); }},
     {"lineSpacing", [](Text& c, const JsonValue& v) { c.SetLineSpacing(Number(v)); }},
+    // Overflow keeps each written line whole: with bestFit the text shrinks instead of wrapping.
+    {"horizontalOverflow",
+     [](Text& c, const JsonValue& v) { c.SetHorizontalOverflow(Choice(v, kHorizontalWraps)); }},
     {"raycastTarget", [](Text& c, const JsonValue& v) { c.SetRaycastTarget(Flag(v)); }},
     {"outline",
      [](Text& c, const JsonValue& v) {

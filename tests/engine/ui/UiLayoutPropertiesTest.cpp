@@ -142,6 +142,9 @@ TEST_F(UiLayoutPropertiesTest, TextTakesItsFieldsAndEffects) {
     EXPECT_FLOAT_EQ(text->Outline().distance.x, 2);
     EXPECT_TRUE(text->Shadow().enabled);
     EXPECT_EQ(text->Shadow().distance, Vector2(3, -4));
+    EXPECT_EQ(text->HorizontalOverflow(), HorizontalWrapMode::Wrap);
+    Node* oneLine = One("Text", R"({"text": "x", "horizontalOverflow": "Overflow"})");
+    EXPECT_EQ(oneLine->GetComponent<Text>()->HorizontalOverflow(), HorizontalWrapMode::Overflow);
     // Without the keys the label has neither effect.
     Node* plain = One("Text", R"({"text": "x"})");
     EXPECT_FALSE(plain->GetComponent<Text>()->Outline().enabled);

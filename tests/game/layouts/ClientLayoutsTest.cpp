@@ -176,6 +176,29 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
     }
 }
 
+// Names on cells keep their written lines: a long one shrinks to its cell's width rather than
+// break in two (a line feed the master writes is its own).
+TEST_F(ClientLayoutsTest, NamesOnCellsKeepTheirWrittenLines) {
+    struct Case {
+        const char* file;
+        const char* label;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"Layouts/Shop",
+         "shop_item_cell_presenter/item_name_text",
+         {"有償限定チケット", "限定 十連チケット", "段位五十の交換券", "回復の\n秘薬"}},
+        {"Layouts/CommonGem", "currency_title_text", {"初回限定 幻金石 300個", "幻金石 6000個"}},
+    };
+    for (const Case& c : cases)
+        for (ScreenShape shape : kScreenShapes) {
+            LiveLayout live(ClientFile(c.file), shape);
+            auto findings = LayoutCheck().Run(live.Root(), {{c.label, c.names}}, {c.label});
+            EXPECT_TRUE(findings.empty()) << c.file << " at " << shape.name << ":\n"
+                                          << Describe(findings);
+        }
+}
+
 const Node* FindBelow(const Node& node, const std::string& name) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         const Node* child = node.GetChild(i);

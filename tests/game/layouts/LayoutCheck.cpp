@@ -36,6 +36,8 @@ const char* NameOf(LayoutFault fault) {
             return "overlap";
         case LayoutFault::TextOverflow:
             return "text overflow";
+        case LayoutFault::Wrapped:
+            return "wrapped";
     }
     return "?";
 }
@@ -189,6 +191,47 @@ void CheckButtons(const engine::Node& root, std::vector<LayoutFinding>& out) {
         }
 }
 
+bool Matches(const std::string& path, const std::string& key) {
+    return path == key || (path.size() > key.size() && path.ends_with(key) &&
+                           path[path.size() - key.size() - 1] == '/');
+}
+
+// The lines a label draws a text in: best fit takes the largest size whose layout fits the
+// rectangle (the smallest when none does), wrapping where the label wraps.
+int DrawnLines(const engine::Text& label, const std::string& text, const engine::Rect& box,
+               const TextMeasurer& measure) {
+    const float wrapWidth =
+        label.HorizontalOverflow() == engine::HorizontalWrapMode::Wrap ? box.width : 0;
+    auto fits = [&](const MeasuredText& m) {
+        return m.width <= box.width + kTolerance && m.height <= box.height + kTolerance;
+    };
+    if (!label.ResizeTextForBestFit())
+        return measure(text, label.FontSize(), label.LineSpacing(), wrapWidth).lines;
+    const int lo = std::min(label.ResizeTextMinSize(), label.ResizeTextMaxSize());
+    for (int size = label.ResizeTextMaxSize(); size > lo; --size) {
+        const MeasuredText m = measure(text, size, label.LineSpacing(), wrapWidth);
+        if (fits(m)) return m.lines;
+    }
+    return measure(text, lo, label.LineSpacing(), wrapWidth).lines;
+}
+
+void CheckKeptLines(const engine::Text& label, const std::string& path,
+                    const std::vector<std::string>& texts, const TextMeasurer& measure,
+                    std::vector<LayoutFinding>& out) {
+    auto* rect = label.GetNode()->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const engine::Rect box = rect->GetRect();
+    for (const std::string& text : texts) {
+        if (text.empty()) continue;
+        const int written = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        const int drawn = DrawnLines(label, text, box, measure);
+        if (drawn > written)
+            out.push_back(
+                {LayoutFault::Wrapped, path,
+                 Format("\"%s\" of %d line(s) is drawn in %d", text.c_str(), written, drawn)});
+    }
+}
+
 void CheckLabel(const engine::Text& label, const std::string& path,
                 const std::vector<std::string>& texts, const TextMeasurer& measure,
                 std::vector<LayoutFinding>& out) {
@@ -213,8 +256,8 @@ void CheckLabel(const engine::Text& label, const std::string& path,
 
 }  // namespace
 
-std::vector<LayoutFinding> LayoutCheck::Run(const engine::Node& root,
-                                            const LabelTexts& texts) const {
+std::vector<LayoutFinding> LayoutCheck::Run(const engine::Node& root, const LabelTexts& texts,
+                                            const KeptLines& keptLines) const {
     std::vector<LayoutFinding> out;
     for (const engine::Canvas* canvas : root.GetComponentsInChildren<engine::Canvas>(true)) {
         if (!canvas->IsRootCanvas() || !canvas->GetNode()->ActiveInHierarchy()) continue;
@@ -229,10 +272,11 @@ std::vector<LayoutFinding> LayoutCheck::Run(const engine::Node& root,
         const std::string path = PathOf(*label->GetNode(), root);
         std::vector<std::string> all{label->GetText()};
         for (const auto& [key, given] : texts)
-            if (path == key || (path.size() > key.size() && path.ends_with(key) &&
-                                path[path.size() - key.size() - 1] == '/'))
-                all.insert(all.end(), given.begin(), given.end());
+            if (Matches(path, key)) all.insert(all.end(), given.begin(), given.end());
         CheckLabel(*label, path, all, measure_, out);
+        if (std::any_of(keptLines.begin(), keptLines.end(),
+                        [&](const std::string& key) { return Matches(path, key); }))
+            CheckKeptLines(*label, path, all, measure_, out);
     }
     return out;
 }

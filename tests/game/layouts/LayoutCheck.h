@@ -33,6 +33,7 @@ enum class LayoutFault {
     NotTappable,   // nothing of the button takes taps
     Overlap,       // two buttons share space
     TextOverflow,  // a label's text is wider or taller than its rectangle
+    Wrapped,       // a label that must keep its written lines breaks a text over more
 };
 const char* NameOf(LayoutFault fault);
 
@@ -63,11 +64,15 @@ public:
     // Texts a label is given at run time besides its own, by node path from the root or by
     // its last parts ("window/title_text").
     using LabelTexts = std::map<std::string, std::vector<std::string>>;
+    // Labels (named as in LabelTexts) that show each written line of their texts as one line,
+    // as names on cells and plates do: a break the label adds splits a name.
+    using KeptLines = std::vector<std::string>;
 
     explicit LayoutCheck(TextMeasurer measure = &MeasureLabelText) : measure_(std::move(measure)) {}
 
     // root: a live instance whose canvases are laid out for the current screen size.
-    std::vector<LayoutFinding> Run(const engine::Node& root, const LabelTexts& texts = {}) const;
+    std::vector<LayoutFinding> Run(const engine::Node& root, const LabelTexts& texts = {},
+                                   const KeptLines& keptLines = {}) const;
 
 private:
     TextMeasurer measure_;

@@ -101,5 +101,24 @@ TEST(LayoutCheckTest, BestFitIsJudgedAtItsSmallestSize) {
         Names(LayoutCheck().Run(live.Root()), LayoutFault::TextOverflow, "Clean/bestfit_text"));
 }
 
+// A name that best fit would rather break over two lines than shrink: the label keeps its
+// written lines only when it does not wrap.
+TEST(LayoutCheckTest, ANameThatBreaksOverLinesIsFoundWhereLinesMustBeKept) {
+    const LayoutCheck::KeptLines kept{"name_text"};
+    for (ScreenShape shape : kScreenShapes) {
+        SCOPED_TRACE(shape.name);
+        LiveLayout live(Fixture("label_wrapped"), shape);
+        EXPECT_TRUE(LayoutCheck().Run(live.Root()).empty());  // the text fits, in two lines
+        auto findings = LayoutCheck().Run(live.Root(), {}, kept);
+        EXPECT_TRUE(Names(findings, LayoutFault::Wrapped, "LabelWrapped/name_text"))
+            << Describe(findings);
+        // A written line feed is the name's own.
+        auto* label = live.Root().Find("name_text")->GetComponent<engine::Text>();
+        label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        findings = LayoutCheck().Run(live.Root(), {{"name_text", {"回復の\n秘薬"}}}, kept);
+        EXPECT_TRUE(findings.empty()) << Describe(findings);
+    }
+}
+
 }  // namespace
 }  // namespace tarvik_test

@@ -75,6 +75,7 @@ TEST_F(GemShop, ListsThePacksOnSaleByPriorityWithTheirTimeAndPurchasesLeft) {
     EXPECT_EQ(limited->buyableCountText->GetText(), "あと2回");
     EXPECT_TRUE(limited->buyableCount->ActiveSelf());
     EXPECT_TRUE(limited->limitTime->ActiveSelf());
+    EXPECT_EQ(limited->limitTimeText->GetText(), "あと21日");
     EXPECT_EQ(limited->totalCurrencyText->GetText(), "300");
     auto* large = CellOf(shop, kLarge);
     ASSERT_NE(large, nullptr);
@@ -97,6 +98,19 @@ TEST_F(GemShop, ListsThePacksOnSaleByPriorityWithTheirTimeAndPurchasesLeft) {
     client->StepFrames(5);
     EXPECT_EQ(CellOf(shop, kLimited), nullptr);
     EXPECT_EQ(shop->Cells().size(), 3u);
+}
+
+// The time left is shown for the packs whose row asks for it; a pack on sale for good must not
+// ask, or the player reads a count of tens of thousands of days.
+TEST_F(GemShop, EveryPackOnSaleThatShowsItsTimeEndsWithinAYear) {
+    constexpr std::int64_t kYear = 365LL * 86400 * 10'000'000;
+    for (const auto& value : tarvik_test::MasterRows("GemShop")) {
+        const engine::JsonDict& row = *value.AsDict();
+        const auto start = Vornex::DateTime::Parse(row.Find("startDate")->AsString());
+        const auto end = Vornex::DateTime::Parse(row.Find("endDate")->AsString());
+        if (!row.Find("isDisplayTime")->AsBool() || kNow < start || end <= kNow) continue;
+        EXPECT_LE(end.TicksSince(kNow), kYear) << "pack " << row.Find("id")->AsInteger();
+    }
 }
 
 TEST_F(GemShop, WithoutAStoreCatalogueNoPackIsListed) {

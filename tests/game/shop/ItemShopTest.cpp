@@ -2,6 +2,8 @@
 // buy flow with its limits, dates and gems, and the tab looks.
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/shell/constants/GameColor.h"
@@ -196,19 +198,54 @@ TEST_F(ItemShop, AnOffersPictureOpensItsDetailOnOneLineAndCloseReturnsToTheShop)
     EXPECT_TRUE(client->RunUntil([this] { return client->SubLevelCount() == 0; }, 600));
 }
 
-TEST_F(ItemShop, TheIdolStandsWhenTheShopIsShown) {
+TEST_F(ItemShop, TheIdolRisesIntoItsPlaceWhenTheShopIsShown) {
     // Without the café's bundle the kit's figure stands in for the idol's template.
     Tarvik::MasterCharacterRepository::Insert(
         engine::JsonDict{{"id", Tarvik::ShopIdolController::kIdolCharacterId}, {"typeId", 3}});
     auto* shop = Open(ShopCategoryType::Default);
     ASSERT_NE(shop, nullptr);
-    ASSERT_NE(shop->shopIdolController.Get(), nullptr);
-    engine::Node* holder = shop->shopIdolController->parent.Get();
+    Tarvik::ShopIdolController* idol = shop->shopIdolController.Get();
+    ASSERT_NE(idol, nullptr);
+    engine::Node* holder = idol->parent.Get();
     ASSERT_NE(holder, nullptr);
-    client->StepFrames(30);
+    auto* rect = holder->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    auto alpha = [holder] {
+        auto* group = holder->GetComponent<engine::CanvasGroup>();
+        return group ? group->Alpha() : 1.0f;
+    };
+    auto settled = [&] { return idol->ShowTween() && idol->ShowTween()->IsComplete(); };
+    const engine::Vector2 rest = idol->RestPosition();
+
+    // Shown: the stand rises and fades in, and comes to rest where the layout put it.
+    ASSERT_TRUE(client->RunUntil(settled, 600));
     ASSERT_EQ(holder->ChildCount(), 1u);
     EXPECT_EQ(holder->GetChild(0)->Name(), "chr_story_500201");
     EXPECT_TRUE(holder->ActiveInHierarchy());
+    EXPECT_EQ(rect->AnchoredPosition(), rest);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+
+    // Set up again: hidden and stopped, back in its place, until the next appearance.
+    idol->Initialize();
+    EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_EQ(idol->ShowTween(), nullptr);
+    EXPECT_EQ(rect->AnchoredPosition(), rest);
+
+    // The appearance starts below its place, unseen; replayed half-way it starts over from
+    // the same place and still ends at rest (no drift).
+    idol->PlayAnimation();
+    EXPECT_TRUE(holder->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    EXPECT_EQ(rect->AnchoredPosition(),
+              (engine::Vector2{rest.x, rest.y - Tarvik::ShopIdolController::kShowRise}));
+    client->StepFrames(3);
+    idol->PlayAnimation();
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    EXPECT_EQ(rect->AnchoredPosition(),
+              (engine::Vector2{rest.x, rest.y - Tarvik::ShopIdolController::kShowRise}));
+    ASSERT_TRUE(client->RunUntil(settled, 600));
+    EXPECT_EQ(rect->AnchoredPosition(), rest);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
 }
 
 }  // namespace
