@@ -56,7 +56,12 @@ void UnitSelectView::SetDefaultData() {
             image->SetSprite(defaultElementSprite);
             image->GetNode()->SetActive(true);
         }
-    if (engine::Image* image = attackStyleImage.Get()) image->SetSprite(defaultAttackStyleSprite);
+    if (engine::Image* image = attackStyleImage.Get()) {
+        image->SetSprite(defaultAttackStyleSprite);
+        image->SetColor({0.6f, 0.6f, 0.6f, 1});
+        if (auto* letter = image->GetNode()->GetComponentInChildren<engine::Text>(true))
+            letter->SetText("?");
+    }
     ShowFigure(BuiltInFigure::Skeleton(), kUnknownFigureColor);
     figureCharacterId_ = 0;
     if (UnitCursorController* cursor = unitCursorController.Get()) cursor->SetActiveCursor(false);
@@ -85,8 +90,7 @@ void UnitSelectView::SetData(const std::shared_ptr<CharacterData>& character) {
     Say(attackCountText.Get(), std::to_string(character->GetAttackCount()));
     Say(rangeText.Get(), std::to_string(character->GetAttackRange()));
     Say(moveSpeedText.Get(), std::to_string(master->MoveSpeed()));
-    if (engine::Image* image = attackStyleImage.Get())
-        image->SetSprite(UnitGridRowCellView::AttackStyleSpriteOf(*character));
+    UnitGridRowCellView::ShowAttackStyle(attackStyleImage.Get(), *character);
     const auto elements = character->FindAllElemetList();
     for (std::size_t i = 0; i < characterElementImageList.size(); ++i) {
         engine::Image* image = characterElementImageList[i].Get();

@@ -66,8 +66,7 @@ void UnitCharacterPresenter::UpdateCharacter(Row row) {
         image->SetSprite(
             UnitIcons::DrawnSpriteName(picture, UnitGridRowCellView::BattleIconSpriteOf(view)));
     }
-    if (engine::Image* image = attackStyleImage.Get())
-        image->SetSprite(UnitGridRowCellView::AttackStyleSpriteOf(view));
+    UnitGridRowCellView::ShowAttackStyle(attackStyleImage.Get(), view);
     auto owned = userCharacterGroup_->UserCharacter();
     if (engine::Text* label = characterLevelText.Get())
         label->SetText(owned ? owned->LevelToString() : "");
