@@ -20,7 +20,7 @@ class MasterStageEntity;
 class QuestChallengeMissionObjectPresenter : public Vornex::ComponentBase {
     ENGINE_COMPONENT(QuestChallengeMissionObjectPresenter)
 public:
-    static constexpr const char* kClearedMissionIconSprite = "Kit/badge_red";
+    static constexpr const char* kClearedMissionIconSprite = "Kit/check";
 
     engine::Ref<engine::Image> missionIconImage;
     engine::Ref<engine::Image> rewardIconImage;

@@ -4,6 +4,7 @@
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
+#include "game/battle/BuiltInFigure.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
 #include "game/data/master/MasterCharacterElementEntity.h"
 #include "game/data/master/MasterCharacterEntity.h"
@@ -55,8 +56,14 @@ void UnitSelectView::SetDefaultData() {
             image->SetSprite(defaultElementSprite);
             image->GetNode()->SetActive(true);
         }
-    if (engine::Image* image = attackStyleImage.Get()) image->SetSprite(defaultAttackStyleSprite);
-    if (engine::Image* image = characterImage.Get()) image->SetSprite("Kit/icon_unit");
+    if (engine::Image* image = attackStyleImage.Get()) {
+        image->SetSprite(defaultAttackStyleSprite);
+        image->SetColor({0.6f, 0.6f, 0.6f, 1});
+        if (auto* letter = image->GetNode()->GetComponentInChildren<engine::Text>(true))
+            letter->SetText("?");
+    }
+    ShowFigure(BuiltInFigure::Skeleton(), kUnknownFigureColor);
+    figureCharacterId_ = 0;
     if (UnitCursorController* cursor = unitCursorController.Get()) cursor->SetActiveCursor(false);
 }
 
@@ -67,10 +74,11 @@ void UnitSelectView::SetData(const std::shared_ptr<CharacterData>& character) {
         SetDefaultData();
         return;
     }
-    if (engine::Image* image = characterImage.Get())
-        image->SetSprite(
-            UnitIcons::DrawnSpriteName(character->LoadBattleIconSprite(),
-                                       UnitGridRowCellView::BattleIconSpriteOf(*character)));
+    // A character without a downloaded figure shows the one it fights with in battle; the rest
+    // of the panel is filled either way, so it never mixes two characters' values.
+    SkeletonDataAsset figure = character->LoadSkeletonDataAsset();
+    ShowFigure(figure ? figure : BuiltInFigure::Skeleton(), engine::Color::White());
+    figureCharacterId_ = master->Id();
     Say(characterNameText.Get(), character->GetCharacterName());
     Say(weaponNameText.Get(), master->GetWeaponName());
     Say(costText.Get(), std::to_string(master->SortieCost()));
@@ -82,8 +90,7 @@ void UnitSelectView::SetData(const std::shared_ptr<CharacterData>& character) {
     Say(attackCountText.Get(), std::to_string(character->GetAttackCount()));
     Say(rangeText.Get(), std::to_string(character->GetAttackRange()));
     Say(moveSpeedText.Get(), std::to_string(master->MoveSpeed()));
-    if (engine::Image* image = attackStyleImage.Get())
-        image->SetSprite(UnitGridRowCellView::AttackStyleSpriteOf(*character));
+    UnitGridRowCellView::ShowAttackStyle(attackStyleImage.Get(), *character);
     const auto elements = character->FindAllElemetList();
     for (std::size_t i = 0; i < characterElementImageList.size(); ++i) {
         engine::Image* image = characterElementImageList[i].Get();
@@ -92,6 +99,19 @@ void UnitSelectView::SetData(const std::shared_ptr<CharacterData>& character) {
         image->GetNode()->SetActive(shown);
         if (shown) UnitIcons::ShowIcon(image, elements[i]->ElementIconSprite());
     }
+}
+
+void UnitSelectView::ShowFigure(SkeletonDataAsset data, engine::Color color) {
+    SkeletonGraphicPlayer* player = skeletonGraphicPlayer.Get();
+    if (!player) return;
+    if (!player->skeletonGraphic)
+        player->skeletonGraphic = player->GetComponent<engine::SkeletonGraphic>();
+    if (engine::SkeletonGraphic* graphic = player->skeletonGraphic.Get()) graphic->color = color;
+    // The same figure again keeps its motion going rather than restarting it.
+    if (player->IsInitialize() && player->SkeletonData() == data) return;
+    player->Initialize(std::move(data));
+    // The data's first motion, looped: a standing figure's idle.
+    player->PlayNextStepAnimation();
 }
 
 // ---- the screen ----

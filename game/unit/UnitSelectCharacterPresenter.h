@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/enums/UnitViewType.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
 #include "game/shell/views/unit/UnitCursorController.h"
 #include "game/shell/views/unit/UnitGridDataPresenter.h"
 
@@ -26,15 +28,18 @@ class LevelData;
 
 namespace Tarvik {
 
-// The status panel of the selected candidate; unknown values show question marks.
+// The status panel of the selected candidate: its figure in motion and its values; unknown
+// values show question marks over a dark stand-in figure.
 class UnitSelectView : public TarvikPresenter {
     ENGINE_COMPONENT(UnitSelectView)
 public:
     static constexpr const char* kUnknownName = "??????????";
     static constexpr const char* kUnknownValue = "????";
+    // The empty look's figure: the stand-in in shadow, so nobody takes it for a candidate.
+    static constexpr engine::Color kUnknownFigureColor{0.18f, 0.2f, 0.28f, 0.85f};
 
     engine::Ref<engine::Text> sortNameText;
-    engine::Ref<engine::Image> characterImage;
+    engine::Ref<SkeletonGraphicPlayer> skeletonGraphicPlayer;
     engine::Ref<engine::Text> characterNameText;
     engine::Ref<engine::Text> weaponNameText;
     engine::Ref<engine::Text> costText;
@@ -54,11 +59,17 @@ public:
     void SetData(const std::shared_ptr<CharacterData>& character);
     void SetDefaultData();
     void SetSortName(UnitViewType view);
+    // The master id of the character whose figure stands in the panel; 0 for the empty look.
+    std::int64_t FigureCharacterId() const { return figureCharacterId_; }
 
-    VORNEX_PRESENTER_FIELDS(UnitSelectView, sortNameText, characterImage, characterNameText,
+    VORNEX_PRESENTER_FIELDS(UnitSelectView, sortNameText, skeletonGraphicPlayer, characterNameText,
                             weaponNameText, costText, levelText, hpText, attackText,
                             attackTargetCountText, attackCountText, rangeText, moveSpeedText,
                             attackStyleImage, characterElementImageList, unitCursorController)
+
+private:
+    void ShowFigure(SkeletonDataAsset data, engine::Color color);
+    std::int64_t figureCharacterId_ = 0;
 };
 
 class UnitSelectCharacterPresenter : public TarvikPresenter {

@@ -138,6 +138,20 @@ KitPicture BadgeRed() {
     return {"", std::move(c), std::nullopt};
 }
 
+// A cleared mark: a white tick on a green disc, read as "done" where the red badge reads as an
+// alert.
+KitPicture Check() {
+    KitCanvas c(44, 44);
+    c.Fill(Offset(Circle({22, 22}, 19), 0, 1.5f), kInk.WithAlpha(0.35f), 2.0f);
+    c.Fill(Circle({22, 21}, 19), kWhite);
+    Shape body = Circle({22, 21}, 16);
+    c.Fill(body, VerticalGradient(kGreen.top, kGreen.bottom, 5, 37));
+    Shape tick = Polyline({{13, 21}, {19.5f, 28}, {31, 14}}, 3.2f);
+    c.Fill(Grow(tick, 1.4f), kGreen.rim);
+    c.Fill(tick, kWhite);
+    return {"", std::move(c), std::nullopt};
+}
+
 KitPicture NewMark() {
     KitCanvas c(80, 40);
     Shape outer = RoundedBox(2, 2, 78, 36, 16);
@@ -390,6 +404,7 @@ const std::vector<std::pair<std::string, Maker>>& Makers() {
             {"gauge_fill_red", [] { return GaugeFill(kRed); }},
             {"badge_red", BadgeRed},
             {"new_mark", NewMark},
+            {"check", Check},
         };
         for (int r = 1; r <= 5; ++r)
             m.push_back({"frame_rarity_" + std::to_string(r), [r] { return RarityFrame(r); }});

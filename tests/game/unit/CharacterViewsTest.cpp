@@ -46,8 +46,9 @@ TEST_F(CharacterViews, AnEmptySlotShowsTheBlankOfItsPositionAndAFilledOneItsChar
     Leaf<engine::Button>("character_button", slot);
     Leaf<engine::Image>("unit_image", slot);
     Leaf<engine::Image>("attack_style_image", slot);
-    Leaf<engine::Text>("character_level_text", slot);
-    Leaf<engine::Text>("character_cost_text", slot);
+    engine::Node* plate = Node("cost_plate", slot);
+    Leaf<engine::Text>("character_level_text", plate);
+    Leaf<engine::Text>("character_cost_text", plate);
     auto* view = slot->AddComponent<UnitCharacterPresenter>();
     struct Case {
         int position;
@@ -57,7 +58,9 @@ TEST_F(CharacterViews, AnEmptySlotShowsTheBlankOfItsPositionAndAFilledOneItsChar
          {Case{4, view->blankPartyCharacterSprite}, Case{5, view->blankPartyFamiliarSprite}}) {
         view->Initialize(nullptr, c.position);
         EXPECT_EQ(view->unitImage->Sprite(), c.picture) << c.position;
-        EXPECT_EQ(view->attackStyleImage->Sprite(), view->blankClassIconSprite);
+        // Nothing to caption: no style mark, no "Lv" or cost plate.
+        EXPECT_FALSE(view->attackStyleImage->GetNode()->ActiveSelf()) << c.position;
+        EXPECT_FALSE(plate->ActiveSelf()) << c.position;
         EXPECT_EQ(view->characterLevelText->GetText(), "");
         EXPECT_EQ(view->characterCostText->GetText(), "");
     }
@@ -66,9 +69,14 @@ TEST_F(CharacterViews, AnEmptySlotShowsTheBlankOfItsPositionAndAFilledOneItsChar
     AddMaster({.id = 43, .type = kFamiliar});
     auto unit = AddOwned(1, 42, 12, 3);
     view->UpdateCharacter(unit);
+    EXPECT_TRUE(view->attackStyleImage->GetNode()->ActiveSelf());
+    EXPECT_TRUE(plate->ActiveSelf());
     EXPECT_EQ(view->characterLevelText->GetText(), "12<color=#009944FF>+3</color>");
     EXPECT_EQ(view->characterCostText->GetText(), "7");
     EXPECT_EQ(view->unitImage->Sprite(), "Icon/chara_42");  // no downloaded picture here
+    view->UpdateCharacter(nullptr);  // a member removed: its marks go with it
+    EXPECT_FALSE(view->attackStyleImage->GetNode()->ActiveSelf());
+    EXPECT_FALSE(plate->ActiveSelf());
     EXPECT_EQ(UnitCharacterPresenter::PictureAssetName(*unit), "chr_icon_a_000042");
     EXPECT_EQ(UnitCharacterPresenter::PictureAssetName(*AddOwned(2, 43, 1)), "chr_icon_b_000043");
 }

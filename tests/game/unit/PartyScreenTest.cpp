@@ -9,6 +9,7 @@
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "game/album/AlbumCharacterDetail.h"
+#include "game/battle/BuiltInFigure.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
 #include "game/data/master/MasterCharacterEntity.h"
@@ -277,6 +278,50 @@ TEST_F(PartyScreen, SelectionPlacesAMemberClearingItsCategoryAndRemoveEmptiesThe
     TapButton(select->removeButton.Get());
     ASSERT_TRUE(Ready("Unit"));
     EXPECT_EQ(Slots(0), (std::vector<std::int64_t>{0, 0, 21, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(PartyScreen, ThePanelsFigureFollowsTheSelectionAndTheEmptyLookShowsAShadow) {
+    OpenParty();
+    ASSERT_FALSE(HasFatalFailure());
+    TapButton(Page()->unitCharacterPresenter[2]->characterButton.Get());
+    auto* select = WaitFor<UnitSelectCharacterPresenter>();
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(Ready("UnitSelectCharacter"));
+    UnitSelectView& panel = *select->unitSelectView;
+    SkeletonGraphicPlayer& player = *panel.skeletonGraphicPlayer;
+    engine::SkeletonGraphic& graphic = *player.skeletonGraphic;
+    const auto playing = [&] {
+        auto entry = graphic.State() ? graphic.State()->GetCurrent(0) : nullptr;
+        return entry ? entry->Animation().name + (entry->Loop() ? "" : " (once)") : "";
+    };
+    ASSERT_GE(select->Candidates().size(), 2u);
+
+    // The fixture's characters have no downloaded figure: each shows the one it fights with,
+    // in motion, and the rest of the panel is its own, not the former selection's.
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{0}}) {
+        const auto& view = select->Candidates()[i];
+        select->UpdateView(view, nullptr);
+        client->StepFrames(3);
+        SCOPED_TRACE(view->MasterCharacterId());
+        EXPECT_EQ(panel.FigureCharacterId(), view->MasterCharacterId());
+        EXPECT_EQ(player.SkeletonData(), BuiltInFigure::Skeleton());
+        EXPECT_TRUE(graphic.Enabled());
+        EXPECT_TRUE(graphic.IsValid());
+        EXPECT_EQ(graphic.color, engine::Color::White());
+        EXPECT_EQ(playing(), "wait");
+        EXPECT_EQ(panel.characterNameText->GetText(), view->GetCharacterName());
+        EXPECT_EQ(panel.costText->GetText(),
+                  std::to_string(view->GetMasterCharacter()->SortieCost()));
+    }
+
+    // Nothing to show: the stand-in in shadow with the question marks, never the last figure's
+    // look.
+    panel.SetData(nullptr);
+    EXPECT_EQ(panel.FigureCharacterId(), 0);
+    EXPECT_EQ(graphic.color, UnitSelectView::kUnknownFigureColor);
+    EXPECT_TRUE(graphic.IsValid());
+    EXPECT_EQ(panel.characterNameText->GetText(), UnitSelectView::kUnknownName);
+    EXPECT_EQ(panel.costText->GetText(), UnitSelectView::kUnknownValue);
 }
 
 TEST_F(PartyScreen, FamiliarSlotsOfferOnlyFamiliarsAndArtifactsWithTheEvolutionSwitch) {

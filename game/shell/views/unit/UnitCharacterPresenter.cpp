@@ -45,11 +45,14 @@ void UnitCharacterPresenter::UpdateCharacter(Row row) {
     if (!characterButton) SetFieldsFromSceneNodes();
     userCharacterGroup_ = std::move(row);
     auto master = userCharacterGroup_ ? userCharacterGroup_->MasterCharacter() : nullptr;
-    if (!userCharacterGroup_) {
+    // An empty slot shows only its position's blank: no style mark, no level or cost captions.
+    const bool filled = userCharacterGroup_ != nullptr;
+    if (engine::Image* image = attackStyleImage.Get()) image->GetNode()->SetActive(filled);
+    if (engine::Node* plate = costPlate.Get()) plate->SetActive(filled);
+    if (!filled) {
         if (engine::Image* image = unitImage.Get())
             image->SetSprite(partyPosition <= 4 ? blankPartyCharacterSprite
                                                 : blankPartyFamiliarSprite);
-        if (engine::Image* image = attackStyleImage.Get()) image->SetSprite(blankClassIconSprite);
         if (engine::Text* label = characterLevelText.Get()) label->SetText("");
         if (engine::Text* label = characterCostText.Get()) label->SetText("");
         return;
@@ -63,8 +66,7 @@ void UnitCharacterPresenter::UpdateCharacter(Row row) {
         image->SetSprite(
             UnitIcons::DrawnSpriteName(picture, UnitGridRowCellView::BattleIconSpriteOf(view)));
     }
-    if (engine::Image* image = attackStyleImage.Get())
-        image->SetSprite(UnitGridRowCellView::AttackStyleSpriteOf(view));
+    UnitGridRowCellView::ShowAttackStyle(attackStyleImage.Get(), view);
     auto owned = userCharacterGroup_->UserCharacter();
     if (engine::Text* label = characterLevelText.Get())
         label->SetText(owned ? owned->LevelToString() : "");

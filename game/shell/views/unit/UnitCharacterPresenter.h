@@ -39,9 +39,10 @@ public:
     engine::Ref<engine::Image> attackStyleImage;
     engine::Ref<engine::Text> characterLevelText;
     engine::Ref<engine::Text> characterCostText;
+    // The level and cost captions' plate: an empty slot has no level or cost to caption.
+    engine::Ref<engine::Node> costPlate;
     std::string blankPartyCharacterSprite = "Kit/icon_unit";
     std::string blankPartyFamiliarSprite = "Kit/icon_album";
-    std::string blankClassIconSprite = "Kit/circle";
     int partyPosition = 0;
 
     void Initialize(Row row, int position);
@@ -53,7 +54,8 @@ public:
     engine::Task ViewDidLoad() override;
 
     VORNEX_PRESENTER_FIELDS(UnitCharacterPresenter, characterButton, unitImage, attackStyleImage,
-                            characterLevelText, characterCostText)
+                            characterLevelText, characterCostText, costPlate)
+    VORNEX_OPTIONAL_FIELDS(UnitCharacterPresenter, costPlate)
 
 private:
     using Self = engine::Ref<UnitCharacterPresenter>;

@@ -55,8 +55,7 @@ std::string UnitGridRowCellView::AttackStyleSpriteOf(const CharacterData& view) 
     return view.GetMasterCharacter() ? kStyleDiscSprite : kMissingSprite;
 }
 
-void UnitGridRowCellView::ShowAttackStyle(const CharacterData& view) {
-    engine::Image* image = attackStyleImage.Get();
+void UnitGridRowCellView::ShowAttackStyle(engine::Image* image, const CharacterData& view) {
     if (!image) return;
     const std::string sprite = AttackStyleSpriteOf(view);
     image->SetSprite(sprite);
@@ -110,7 +109,7 @@ void UnitGridRowCellView::SetData(std::shared_ptr<CharacterData> view) {
     // recycled cell never shows a stale cursor.
     if (auto* cursor = GetNode()->GetComponentInChildren<UnitCursorController>(true))
         cursor->SetActiveCursor(data.IsSelected());
-    ShowAttackStyle(data);
+    ShowAttackStyle(attackStyleImage.Get(), data);
     if (engine::Image* image = characterImage.Get()) image->SetSprite(BattleIconSpriteOf(data));
     if (engine::Text* label = levelText.Get()) label->SetText(data.LevelToString());
     if (engine::Node* mark = inTeamIconObject.Get()) mark->SetActive(data.IsInParty());

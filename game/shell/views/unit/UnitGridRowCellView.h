@@ -31,6 +31,9 @@ public:
     static constexpr const char* kStyleDiscSprite = "Kit/circle";
     static std::string BattleIconSpriteOf(const CharacterData& view);
     static std::string AttackStyleSpriteOf(const CharacterData& view);
+    // The style's picture on the image; the drawn stand-in disc gets the style's colour and the
+    // letter in the image's first label, so a player reads the style without the art.
+    static void ShowAttackStyle(engine::Image* image, const CharacterData& view);
 
     engine::Ref<engine::Node> container;
     engine::Ref<engine::Button> characterButton;
@@ -60,7 +63,6 @@ private:
     using Self = engine::Ref<UnitGridRowCellView>;
     static engine::Task TapLoop(Self self);
     void StartTapLoop();
-    void ShowAttackStyle(const CharacterData& view);
 
     SingleTap onClick_;
     LongTap onLongClick_;
