@@ -32,8 +32,21 @@ void GachaExtraPresenter::Initialize(std::shared_ptr<MasterGachaEntity> gacha) {
     UpdateUserItem();
     // One watcher, however often the page is set up.
     drawCountWatcher_.Stop();
-    if (userItem) drawCountWatcher_ = StartCoroutine(WatchDrawCount(Self(this)));
+    watchDrawCount_ = userItem != nullptr;
+    ArmDrawCountWatcher();
     if (ticketImage) ticketImage->SetSprite(ticketSprite);
+}
+
+void GachaExtraPresenter::OnEnable() {
+    TarvikPresenter::OnEnable();
+    ArmDrawCountWatcher();
+}
+
+void GachaExtraPresenter::ArmDrawCountWatcher() {
+    if (!watchDrawCount_ || drawCountWatcher_.IsRunning() || !GetNode() ||
+        !GetNode()->ActiveInHierarchy())
+        return;
+    drawCountWatcher_ = StartCoroutine(WatchDrawCount(Self(this)));
 }
 
 void GachaExtraPresenter::UpdateUserItem() {

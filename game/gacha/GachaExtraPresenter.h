@@ -57,7 +57,12 @@ public:
     VORNEX_PRESENTER_FIELDS(GachaExtraPresenter, gachaOnceButton, severalTimesButton, detailButton,
                             heldTicketText, gachaDrawText, ticketImage)
 
+protected:
+    // A hidden page's tasks stop: its wait starts (again) each time the page is shown.
+    void OnEnable() override;
+
 private:
+    void ArmDrawCountWatcher();
     using Self = engine::Ref<GachaExtraPresenter>;
     using Call = std::shared_ptr<ApiCallWait>;
 
@@ -81,6 +86,7 @@ private:
     std::shared_ptr<UserItemEntity> userItem;
     GachaResultInformation::StorageRows beforeUserStorageList;
     engine::TaskHandle drawCountWatcher_;
+    bool watchDrawCount_ = false;
     bool subscribed_ = false;
 };
 

@@ -162,6 +162,19 @@ void GachaRarePresenter::SetTicketButton() {
     Show(ticketButton.Get(), true);
     // One wait for the ticket button, however often the page is set up.
     ticketButtonTask_.Stop();
+    ticketButtonOffered_ = true;
+    ArmTicketButton();
+}
+
+void GachaRarePresenter::OnEnable() {
+    TarvikPresenter::OnEnable();
+    ArmTicketButton();
+}
+
+void GachaRarePresenter::ArmTicketButton() {
+    if (!ticketButtonOffered_ || ticketButtonTask_.IsRunning() || !GetNode() ||
+        !GetNode()->ActiveInHierarchy())
+        return;
     ticketButtonTask_ = StartCoroutine(TicketButtonLoop(Self(this)));
 }
 

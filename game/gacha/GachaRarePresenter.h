@@ -94,7 +94,12 @@ public:
                             onlyPaidGemTenTimesQuantityText, stepGachaButton, stepGachaQuantity,
                             stepCountText, detailButton, ticketButton, gachaNameText)
 
+protected:
+    // A hidden page's tasks stop: its wait starts (again) each time the page is shown.
+    void OnEnable() override;
+
 private:
+    void ArmTicketButton();
     using Self = engine::Ref<GachaRarePresenter>;
     using Call = std::shared_ptr<ApiCallWait>;
 
@@ -125,6 +130,7 @@ private:
     engine::Ref<engine::Button> selectedButton;
     GachaResultInformation::StorageRows beforeUserStorageList;
     engine::TaskHandle ticketButtonTask_;
+    bool ticketButtonOffered_ = false;
     bool subscribed_ = false;
 };
 

@@ -4,9 +4,9 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/bridges/OfferwallHelper.h"
-#include "game/data/master/MasterCharacterCategoryRepository.h"
 #include "game/gacha/result/GachaStateProcessor.h"
 #include "game/shell/enums/LevelState.h"
+#include "game/shell/views/CharacterReveal.h"
 #include "game/shell/views/CharacterRevealCues.h"
 
 namespace Tarvik {
@@ -43,13 +43,18 @@ void GachaResultGetCharacterPhasePresenter::Awake() {
     PutAtRest();
 }
 
+CharacterReveal::Views GachaResultGetCharacterPhasePresenter::RevealViews() const {
+    return {characterNameText.Get(),
+            weaponNameText.Get(),
+            {characterSpriteRenderer.Get(), characterLightSpriteRenderer.Get()},
+            familiarSkeletonData.Get(),
+            newIcon.Get()};
+}
+
 void GachaResultGetCharacterPhasePresenter::PutAtRest() {
     Show(filterWhite.Get(), false);
     Show(skipButton.Get(), false);
-    Show(characterSpriteRenderer.Get(), false);
-    Show(characterLightSpriteRenderer.Get(), false);
-    Show(familiarSkeletonData.Get(), false);
-    Show(newIcon.Get(), false);
+    CharacterReveal::Hide(RevealViews());
 }
 
 engine::Task GachaResultGetCharacterPhasePresenter::Initialize(
@@ -63,9 +68,22 @@ engine::Task GachaResultGetCharacterPhasePresenter::Initialize(
     auto* p = processor.Get();
     if (p && p->Information() && !p->Information()->IsOnce() && skipButton) {
         Show(skipButton.Get(), true);
-        StartCoroutine(WaitSkip(Self(this)));
+        skipOffered_ = true;
+        ArmSkip();
     }
     return {};
+}
+
+void GachaResultGetCharacterPhasePresenter::OnEnable() {
+    TarvikPresenter::OnEnable();
+    ArmSkip();
+}
+
+void GachaResultGetCharacterPhasePresenter::ArmSkip() {
+    if (!skipOffered_ || handedBack_ || skipWait_.IsRunning() || !GetNode() ||
+        !GetNode()->ActiveInHierarchy())
+        return;
+    skipWait_ = StartCoroutine(WaitSkip(Self(this)));
 }
 
 engine::Task GachaResultGetCharacterPhasePresenter::ViewWillActive() {
@@ -76,36 +94,22 @@ engine::Task GachaResultGetCharacterPhasePresenter::ViewWillActive() {
 
 engine::Task GachaResultGetCharacterPhasePresenter::ViewDidDisplay() {
     if (initialized_ &&
-        Vornex::LevelManager::BeforeStateName() != std::string(ToString(LevelState::GachaResult10)))
+        Vornex::LevelManager::BeforeStateName() !=
+            std::string(ToString(LevelState::GachaResult10)) &&
+        GetNode()->ActiveInHierarchy())
         StartCoroutine(Reveal(Self(this)));
     return {};
 }
 
 engine::Task GachaResultGetCharacterPhasePresenter::Reveal(Self self) {
     auto character = self->resultCharacter.first;
-    if (!character) co_return;
-    auto category = MasterCharacterCategoryRepository::FindById(character->CharacterCategoryId());
-    // Without a category there is nothing to name: the view waits for a tap or the skip.
-    if (!category) co_return;
-    if (self->characterNameText) self->characterNameText->SetText(category->Name().value_or(""));
-    if (self->weaponNameText) self->weaponNameText->SetText(character->Name().value_or(""));
-    const std::string picture = "Icon/chara_" + std::to_string(character->Id());
-    if (character->IsUnit()) {
-        for (auto* image :
-             {self->characterSpriteRenderer.Get(), self->characterLightSpriteRenderer.Get()}) {
-            if (!image) continue;
-            image->SetSprite(picture);
-            Show(image, true);
-        }
-    } else if (auto* familiar = self->familiarSkeletonData.Get()) {
-        familiar->SetSprite(picture);
-        Show(familiar, true);
-    }
-    Show(self->newIcon.Get(), self->resultCharacter.second);
+    // Without its rows there is nothing to name: the view waits for a tap or the skip.
+    auto state =
+        CharacterReveal::Show(self->RevealViews(), character, self->resultCharacter.second);
+    if (!state) co_return;
     const CharacterRarityType rarity = character->RarityId();
-    self->animatorState_ = GetAnimatorStateName(rarity);
+    self->animatorState_ = *state;
     Show(self->filterWhite.Get(), true);
-    PlayGachaAnimationSE(rarity);
     co_await engine::WaitForSeconds(RevealLength(rarity));
     if (!self) co_return;
     Show(self->filterWhite.Get(), false);

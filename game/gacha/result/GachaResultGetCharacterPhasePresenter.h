@@ -9,6 +9,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/gacha/GachaResultInformation.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/views/CharacterReveal.h"
 
 namespace Tarvik {
 
@@ -50,10 +51,15 @@ public:
 
 protected:
     void Awake() override;
+    // The view is loaded hidden and a hidden component's tasks stop: the skip's wait starts
+    // (again) each time the view is shown.
+    void OnEnable() override;
 
 private:
     using Self = engine::Ref<GachaResultGetCharacterPhasePresenter>;
+    CharacterReveal::Views RevealViews() const;
     void PutAtRest();
+    void ArmSkip();
     static engine::Task Reveal(Self self);
     static engine::Task WaitSkip(Self self);
     engine::Task OnClickScreen();
@@ -64,6 +70,8 @@ private:
     bool isSkip = false;
     bool initialized_ = false;
     bool handedBack_ = false;
+    bool skipOffered_ = false;
+    engine::TaskHandle skipWait_;
     const char* animatorState_ = "";
 };
 

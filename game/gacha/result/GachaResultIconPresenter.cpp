@@ -24,28 +24,15 @@ void GachaResultIconPresenter::Initialize(const MasterCharacterEntity& masterCha
 }
 
 void GachaResultIconPresenter::OfferTalk() {
-    talkOffered_ = true;
-    OnEnable();
+    ArmTap();
 }
 
-void GachaResultIconPresenter::OnEnable() {
-    TarvikPresenter::OnEnable();
-    if (!talkOffered_ || talkLoop_.IsRunning() || !GetNode()->ActiveInHierarchy()) return;
-    talkLoop_ = StartCoroutine(TalkLoop(Self(this)));
-}
-
-engine::Task GachaResultIconPresenter::TalkLoop(Self self) {
-    while (self) {
-        engine::Button* button = self->characterIconButton.Get();
-        co_await self->OnAnimationClickAsCoroutine(button);
-        if (!self) co_return;
-        if (IsTapTarget(button))
-            if (auto character = MasterCharacterRepository::FindById(self->characterId_)) {
-                SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
-                GachaResultTalkPresenter::Open(character);
-            }
-        co_await engine::NextFrame();
+engine::Task GachaResultIconPresenter::OnTap() {
+    if (auto character = MasterCharacterRepository::FindById(characterId_)) {
+        SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
+        GachaResultTalkPresenter::Open(character);
     }
+    return {};
 }
 
 }  // namespace Tarvik

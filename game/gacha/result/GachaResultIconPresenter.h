@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/master/MasterCharacterEntity.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/gacha/GachaCellTapPresenter.h"
 
 namespace Tarvik {
 
-class GachaResultIconPresenter : public TarvikPresenter {
+class GachaResultIconPresenter : public GachaCellTapPresenter {
     ENGINE_COMPONENT(GachaResultIconPresenter)
 public:
     engine::Ref<engine::Button> characterIconButton;
@@ -32,16 +32,12 @@ public:
     void OfferTalk();
 
 protected:
-    void OnEnable() override;
+    engine::Button* TapButton() const override { return characterIconButton.Get(); }
+    engine::Task OnTap() override;
 
 private:
-    using Self = engine::Ref<GachaResultIconPresenter>;
-    static engine::Task TalkLoop(Self self);
-
     std::int64_t characterId_ = 0;
     bool isNew_ = false;
-    bool talkOffered_ = false;
-    engine::TaskHandle talkLoop_;
 };
 
 }  // namespace Tarvik

@@ -28,36 +28,23 @@ void TicketGacha_CharacterCellPresenter::Initialize(
     for (std::size_t i = 0; i < rarityImageList.size(); ++i)
         if (engine::Node* mark = rarityImageList[i].Get())
             mark->SetActive(static_cast<int>(i) + 1 == rarity);
-    armed_ = true;
-    OnEnable();
+    ArmTap();
 }
 
-void TicketGacha_CharacterCellPresenter::OnEnable() {
-    TarvikPresenter::OnEnable();
-    if (!armed_ || loop_.IsRunning() || !GetNode()->ActiveInHierarchy()) return;
-    loop_ = StartCoroutine(Loop(Self(this)));
-}
-
-engine::Task TicketGacha_CharacterCellPresenter::Loop(Self self) {
-    while (self) {
-        engine::Button* button = self->characterButton.Get();
-        co_await self->OnAnimationClickAsCoroutine(button);
-        if (!self) co_return;
-        auto* owner = self->characterSelectPresenter.Get();
-        if (IsTapTarget(button) && owner) {
-            owner->SetCurrentSelectTicket(self->masterExchangeTicket);
-            if (engine::Node* cursor = owner->SelectedCursor()) {
-                cursor->SetParent(self->GetNode(), false);
-                if (auto* rect = cursor->GetComponent<engine::RectTransform>())
-                    rect->SetAnchoredPosition({0, 0});
-                cursor->SetLocalPosition({0, 0, 0});
-                cursor->SetLocalScale({1, 1, 1});
-                cursor->SetActive(true);
-            }
-            owner->UpdateDetails();
-        }
-        co_await engine::NextFrame();
+engine::Task TicketGacha_CharacterCellPresenter::OnTap() {
+    auto* owner = characterSelectPresenter.Get();
+    if (!owner) return {};
+    owner->SetCurrentSelectTicket(masterExchangeTicket);
+    if (engine::Node* cursor = owner->SelectedCursor()) {
+        cursor->SetParent(GetNode(), false);
+        if (auto* rect = cursor->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0, 0});
+        cursor->SetLocalPosition({0, 0, 0});
+        cursor->SetLocalScale({1, 1, 1});
+        cursor->SetActive(true);
     }
+    owner->UpdateDetails();
+    return {};
 }
 
 }  // namespace Tarvik

@@ -10,13 +10,13 @@
 #include "engine/ui/Image.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/master/MasterExchangeTicketEntity.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/gacha/GachaCellTapPresenter.h"
 
 namespace Tarvik {
 
 class TicketGacha_CharacterSelectPresenter;
 
-class TicketGacha_CharacterCellPresenter : public TarvikPresenter {
+class TicketGacha_CharacterCellPresenter : public GachaCellTapPresenter {
     ENGINE_COMPONENT(TicketGacha_CharacterCellPresenter)
 public:
     engine::Ref<engine::Image> characterIconImage;
@@ -36,16 +36,13 @@ public:
     }
 
 protected:
-    void OnEnable() override;
+    engine::Button* TapButton() const override { return characterButton.Get(); }
+    // A tap makes this cell's character the choice and moves the cursor onto it.
+    engine::Task OnTap() override;
 
 private:
-    using Self = engine::Ref<TicketGacha_CharacterCellPresenter>;
-    static engine::Task Loop(Self self);
-
     std::shared_ptr<MasterExchangeTicketEntity> masterExchangeTicket;
     engine::Ref<TicketGacha_CharacterSelectPresenter> characterSelectPresenter;
-    bool armed_ = false;
-    engine::TaskHandle loop_;
 };
 
 }  // namespace Tarvik

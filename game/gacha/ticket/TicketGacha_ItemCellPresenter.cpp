@@ -19,25 +19,12 @@ void TicketGacha_ItemCellPresenter::Initialize(std::shared_ptr<UserItemEntity> r
     if (itemName) itemName->SetText(master ? master->Name().value_or("") : "");
     if (itemDetail) itemDetail->SetText(master ? master->Description().value_or("") : "");
     if (itemQuantity) itemQuantity->SetText(std::to_string(userItem->Quantity()));
-    armed_ = true;
-    OnEnable();
+    ArmTap();
 }
 
-void TicketGacha_ItemCellPresenter::OnEnable() {
-    TarvikPresenter::OnEnable();
-    if (!armed_ || loop_.IsRunning() || !GetNode()->ActiveInHierarchy()) return;
-    loop_ = StartCoroutine(Loop(Self(this)));
-}
-
-engine::Task TicketGacha_ItemCellPresenter::Loop(Self self) {
-    while (self) {
-        engine::Button* button = self->useItemButton.Get();
-        co_await self->OnAnimationClickAsCoroutine(button);
-        if (!self) co_return;
-        if (IsTapTarget(button) && self->userItem)
-            co_await TicketGacha_CharacterSelectPresenter::Open(self->userItem);
-        co_await engine::NextFrame();
-    }
+engine::Task TicketGacha_ItemCellPresenter::OnTap() {
+    if (!userItem) return {};
+    return TicketGacha_CharacterSelectPresenter::Open(userItem);
 }
 
 }  // namespace Tarvik

@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/user/UserItemEntity.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/gacha/GachaCellTapPresenter.h"
 
 namespace Tarvik {
 
-class TicketGacha_ItemCellPresenter : public TarvikPresenter {
+class TicketGacha_ItemCellPresenter : public GachaCellTapPresenter {
     ENGINE_COMPONENT(TicketGacha_ItemCellPresenter)
 public:
     engine::Ref<engine::Image> itemImage;
@@ -30,17 +30,12 @@ public:
     const std::shared_ptr<UserItemEntity>& UserItem() const { return userItem; }
 
 protected:
-    // The use button's loop starts once the cell is shown.
-    void OnEnable() override;
+    engine::Button* TapButton() const override { return useItemButton.Get(); }
+    // The use button: opens the character choice of this ticket.
+    engine::Task OnTap() override;
 
 private:
-    using Self = engine::Ref<TicketGacha_ItemCellPresenter>;
-    // The use button: opens the character choice of this ticket.
-    static engine::Task Loop(Self self);
-
     std::shared_ptr<UserItemEntity> userItem;
-    bool armed_ = false;
-    engine::TaskHandle loop_;
 };
 
 }  // namespace Tarvik

@@ -13,6 +13,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/shell/enums/CharacterRarityType.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/views/CharacterReveal.h"
 
 namespace Tarvik {
 
@@ -49,6 +50,7 @@ public:
 private:
     static engine::Task ExecuteGachaAnimation(engine::Ref<HomePresentboxFirstTimePresenter> self);
     void Complete();
+    CharacterReveal::Views RevealViews() const;
     void Bind();
 
     MasterCharacter resultCharacter;

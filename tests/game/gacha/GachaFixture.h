@@ -29,6 +29,14 @@ using Tarvik::GachaRarePresenter;
 
 class GachaFixture : public title_test::TitleFixture {
 protected:
+    // A draw that plays through must log no error on the way (a tap wait started on a hidden
+    // view, a missing field, ...).
+    void TearDown() override {
+        if (client) {
+            EXPECT_EQ(client->log.Errors(), std::vector<std::string>{});
+        }
+        title_test::TitleFixture::TearDown();
+    }
     // Home with the world's masters, then the lobby pushed as the home hub pushes it.
     void LogIn() {
         LogInToHomeWithWorldContent();
