@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "game/data/master/MasterChapterRepository.h"
-#include "game/data/master/MasterCharacterProfileRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
-#include "game/data/master/MasterGachaStepupRepository.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterMissionRepository.h"
 #include "game/data/master/MasterScenarioRepository.h"
