@@ -1,6 +1,5 @@
 #include "tests/game/data/master/MasterCharacterTablesFixture.h"
 
-#include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterAdminCharacterRepository.h"
 #include "game/data/master/MasterCharacterCategoryRepository.h"
 #include "game/data/master/MasterCharacterElementRepository.h"
@@ -8,12 +7,7 @@
 #include "game/data/master/MasterCharacterProfileRepository.h"
 #include "game/data/master/MasterCharacterRankupRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
-#include "game/data/master/MasterCharacterVoiceRepository.h"
-#include "game/data/master/MasterExperienceTypeRepository.h"
 #include "game/data/master/MasterGameConstantRepository.h"
-#include "game/data/master/MasterKnockBackTypeRepository.h"
-#include "game/data/master/MasterStageEnemyRepository.h"
-#include "game/data/master/MasterStageRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "tests/game/data/master/MasterTestSupport.h"
 
@@ -31,14 +25,7 @@ MasterCharacterTables::MasterCharacterTables() {
     MasterCharacterEvolutionRepository::DeleteAll();
     MasterCharacterProfileRepository::DeleteAll();
     MasterCharacterRankupRepository::DeleteAll();
-    MasterCharacterVoiceRepository::DeleteAll();
-    MasterExperienceTypeRepository::DeleteAll();
-    MasterKnockBackTypeRepository::DeleteAll();
-    MasterStageRepository::DeleteAll();
-    MasterStageEnemyRepository::DeleteAll();
-    UserCharacterRepository::DeleteAll();
-    UserCharacterGroupRepository::DeleteAll();
-    LocalBattleRepository::DeleteAll();
+    EmptyVoiceStageAndOwnedTables();
 }
 
 MasterCharacterTables::~MasterCharacterTables() {

@@ -13,6 +13,7 @@ class MasterCharacterTables : public ::testing::Test {
 protected:
     MasterCharacterTables();
     ~MasterCharacterTables() override;
+    static void EmptyVoiceStageAndOwnedTables();
 
     // Character 100 owned at that level, its rarity's cap set to maxLevel.
     static void Own(int level, int additionalPoint, int maxLevel, const char* stats);

@@ -4,15 +4,8 @@
 #include "game/data/master/MasterChallengeMissionRepository.h"
 #include "game/data/master/MasterChapterRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
-#include "game/data/master/MasterItemRepository.h"
-#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
-#include "game/data/master/MasterPlayerAbilityRepository.h"
-#include "game/data/master/MasterSkillRepository.h"
-#include "game/data/master/MasterSpellRepository.h"
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/master/MasterStageRewardRepository.h"
-#include "game/data/user/UserCharacterRepository.h"
-#include "game/data/user/UserStageRepository.h"
 #include "tests/game/data/master/MasterTestSupport.h"
 
 namespace master_test {
@@ -27,13 +20,7 @@ MasterQuestTables::MasterQuestTables() {
     MasterCampaignRepository::DeleteAll();
     MasterStageRewardRepository::DeleteAll();
     MasterCharacterRepository::DeleteAll();
-    MasterItemRepository::DeleteAll();
-    MasterSkillRepository::DeleteAll();
-    MasterSpellRepository::DeleteAll();
-    MasterPlayerAbilityRepository::DeleteAll();
-    MasterPlayerAbilityEffectivenessRepository::DeleteAll();
-    UserPlayerAbilityRepository::DeleteAll();
-    UserStageRepository::DeleteAll();
+    EmptyItemSkillAndAbilityTables();
 }
 
 MasterQuestTables::~MasterQuestTables() {

@@ -12,6 +12,7 @@ class MasterQuestTables : public ::testing::Test {
 protected:
     MasterQuestTables();
     ~MasterQuestTables() override;
+    static void EmptyItemSkillAndAbilityTables();
 
     tarvik_test::TestRuntime rt;
 };
