@@ -6,19 +6,11 @@
 #include "framework/assets/AssetBundleRepository.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
-#include "framework/time/ServerTime.h"
-#include "framework/trigger/ExTrigger.h"
-#include "game/api/scenario/GetScenarioListHttpClient.h"
-#include "game/api/session/GetUserDataHttpClient.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempTables.h"
-#include "game/data/master/MasterCampaignRepository.h"
-#include "game/data/master/MasterItemShopRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserMissionRepository.h"
-#include "game/data/user/UserPresentBoxRepository.h"
 #include "game/home/NoticePresenter.h"
 #include "game/shell/constants/AppConfig.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
@@ -68,21 +60,6 @@ engine::Task HomePresenter::ViewWillActive() {
                     engine::Destroy(node);
             }
     return {};
-}
-
-void HomePresenter::SetBadges() {
-    auto user = UserBasicInfoRepository::GetCurrentUser();
-    bool cafeDone = false;
-    if (user && user->SalesPlaceId() != 0)
-        cafeDone = user->SalesEndTime().TicksSince(Vornex::ServerTime::Now()) <= 0;
-    SafeSetActive(cafeButch, cafeDone);
-    SafeSetActive(newsButch, LocalUserNoticeRepository::HasNewBatch());
-    SafeSetActive(storageButch, UserStorageRepository::HasNewBatch());
-    // An empty present table leaves the badge as the layout has it.
-    if (UserPresentBoxRepository::IsNotEmpty())
-        SafeSetActive(presentBoxButch, UserPresentBoxRepository::HasNewBatch());
-    SafeSetActive(questStaminaCampaign, MasterCampaignRepository::EnableDHarfStamina());
-    SafeSetActive(questExperienceCampaign, MasterCampaignRepository::EnableDoubleExp());
 }
 
 engine::Task HomePresenter::ViewDidActive() {
@@ -213,47 +190,6 @@ engine::Task HomePresenter::OnClickPlayerInfoButton() {
 engine::Task HomePresenter::OnClickGachaButton() {
     // 0: no gacha chosen beforehand.
     return Push(Self(this), gachaButton.Get(), LevelState::Gacha, true, 0);
-}
-
-engine::Task HomePresenter::Reload(Self self) {
-    co_await Vornex::ExTrigger::OnClickAsCoroutine(self->receiveButton.Get());
-    if (!self || !IsTapTarget(self->receiveButton.Get())) co_return;
-    auto userData = std::make_shared<GetUserDataHttpClient>();
-    co_await userData->CallRetryAPI();
-    co_await engine::WaitForSeconds(1.0);
-    auto scenarios = std::make_shared<GetScenarioListHttpClient>();
-    co_await scenarios->CallRetryAPI();
-    co_await engine::WaitForSeconds(1.0);
-}
-
-engine::Task HomePresenter::PlainPushSub(Self self, engine::Button* button, LevelState level,
-                                         bool shouldInActive) {
-    co_await Vornex::ExTrigger::OnClickAsCoroutine(button);
-    if (!self || !IsTapTarget(button)) co_return;
-    co_await Vornex::LevelManager::PushSubLevelAsCoroutine(LevelConfigFor(level), shouldInActive);
-}
-
-engine::Task HomePresenter::OnClickReceiveButton() {
-    return Reload(Self(this));
-}
-engine::Task HomePresenter::OnClickTestButton() {
-    return PlainPushSub(Self(this), testButton.Get(), LevelState::TutorialMovie, false);
-}
-engine::Task HomePresenter::OnClickUrlScemeButton() {
-    return PlainPushSub(Self(this), urlScemeButton.Get(), LevelState::CommonTobble, true);
-}
-
-std::string HomePresenter::ReleasedMessage() {
-    auto user = UserBasicInfoRepository::GetCurrentUser();
-    if (!user) return {};
-    std::string text;
-    if (LocalUserRepository::IsChangeNumberOfPartyByUserRank())
-        text += std::string(kPartyAddedLine) + "\n";
-    if (MasterItemShopRepository::FindAddedRankupItem(user->Rank())) {
-        if (!text.empty()) text += "\n\n";
-        text += std::string(kRankShopAddedLine) + "\n";
-    }
-    return text;
 }
 
 void HomePresenter::ReleasedPopup() {

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "game/data/local/LocalDataLoader.h"
-#include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserCharacterAlbumRepository.h"
 #include "game/data/user/UserDataLoader.h"
 #include "game/data/user/UserDeviceRepository.h"
 #include "game/data/user/UserGachaRepository.h"
-#include "game/data/user/UserItemRepository.h"
-#include "game/data/user/UserMissionRepository.h"
 #include "game/data/user/UserPartyArenaRepository.h"
-#include "game/data/user/UserPresentBoxRepository.h"
 #include "game/data/user/UserReplyTables.h"
 #include "game/data/user/UserStageRepository.h"
 #include "tests/game/data/user/UserTablesIIFixture.h"

@@ -4,14 +4,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/data/master/MasterChapterRepository.h"
 #include "game/data/master/MasterCharacterProfileRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterGachaStepupRepository.h"
 #include "game/data/master/MasterItemRepository.h"
-#include "game/data/master/MasterMissionRepository.h"
-#include "game/data/master/MasterScenarioRepository.h"
-#include "game/data/master/MasterStageRepository.h"
 #include "game/data/user/UserCharacterAlbumRepository.h"
 #include "game/data/user/UserGachaRepository.h"
 #include "game/data/user/UserMissionRepository.h"
