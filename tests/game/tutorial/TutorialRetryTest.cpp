@@ -5,6 +5,8 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialUserNamePresenter.h"
+#include "game/tutorial/TutorialUserPresenter.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 #include "tests/support/world/WorldRows.h"
 
@@ -135,6 +137,52 @@ TEST_F(TutorialRetry, ALostBattleStartIsAnsweredOnceAndTheBattleOpens) {
     const std::int64_t paid = tarvik_test::world_rows::Int(*stage, "consumeStamina");
     EXPECT_EQ(tarvik_test::world_rows::Int(*tarvik_test::world_rows::AccountRow(world), "stamina"),
               stamina - paid);
+}
+
+// The birthday, gender and name calls each losing their reply once: each is retried, applied
+// once, and the road reaches Home with the entry the player made.
+TEST_F(TutorialRetry, ALostEntryReplyIsRetriedAppliedOnceAndTheRoadGoesOn) {
+    for (const char* api : {"SetProfileBirthday", "SetProfileSex", "ChangeName"}) {
+        SCOPED_TRACE(api);
+        client.reset();
+        client = std::make_unique<tarvik_test::ClientHarness>();
+        server.reset();
+        retries = 0;
+        StartAt(106, 106);
+        ASSERT_FALSE(HasFatalFailure());
+        server->InjectFault(api, {Kind::DropAfterApply});
+        ASSERT_TRUE(RunUntilScreen("TutorialUser"));
+        client->StepFrames(5);
+        auto* user =
+            Vornex::LevelManager::ForefrontLevel()->FindPresenter<Tarvik::TutorialUserPresenter>();
+        ASSERT_NE(user, nullptr);
+        TapIn("TutorialUser", "yesButton");
+        ASSERT_TRUE(RunUntilScreen("TutorialConfirmBirthdayPop"));
+        client->StepFrames(3);
+        TapIn("TutorialConfirmBirthdayPop", "okButton");
+        auto* name = user->tutorialUserNamePresenter.Get();
+        ASSERT_TRUE(RunUntilRetriedAnd([&] { return name->GetNode()->ActiveInHierarchy(); }));
+        client->StepFrames(5);
+        name->inputField->SetText("さくら");
+        client->Tap(*name->okButton->GetNode());
+        client->PlayInput();
+        ASSERT_TRUE(RunUntilRetriedAnd([&] {
+            return server->CallsOf("ChangeName").size() >=
+                       (std::string(api) == "ChangeName" ? 2u : 1u) &&
+                   Posted().size() >= 2;
+        }));
+        ASSERT_TRUE(RunUntilHome());
+        EXPECT_EQ(retries, 1);
+        EXPECT_EQ(server->CallsOf(api).size(), 2u);
+        EXPECT_EQ(server->AppliedCount(api), 1);
+        EXPECT_EQ(Posted(), (std::vector<std::int64_t>{107, 108}));
+        engine::JsonDict world = server->World();
+        const engine::JsonDict* account = tarvik_test::world_rows::AccountRow(world);
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(tarvik_test::world_rows::Text(*account, "birthday"), "0101");
+        EXPECT_EQ(tarvik_test::world_rows::Int(*account, "sex"), 1);
+        EXPECT_EQ(tarvik_test::world_rows::Text(*account, "name"), "さくら");
+    }
 }
 
 // A battle this device cannot build (its master rows lack the stage) says so and waits for the
