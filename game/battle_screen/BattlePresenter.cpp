@@ -280,16 +280,21 @@ std::string BattlePresenter::MissingRows(std::int64_t stageId) const {
 void BattlePresenter::Refuse(const char* message) {
     refused = true;
     engine::Ref<BattlePresenter> self(this);
-    Vornex::AlertDialog* dialog = AlertDialogUtility::ShowDialogOk(kBadBattleTitle, message);
-    (void)dialog;
+    engine::Ref<Vornex::AlertDialog> dialog(
+        AlertDialogUtility::ShowDialogOk(kBadBattleTitle, message));
     // The view is not active yet while the level is being made: the screen stack runs the
     // way back.
-    Vornex::LevelManager::Get().StartCoroutine(LeaveAfterRefusal(self));
+    Vornex::LevelManager::Get().StartCoroutine(LeaveAfterRefusal(self, dialog));
 }
 
-engine::Task BattlePresenter::LeaveAfterRefusal(engine::Ref<BattlePresenter> self) {
+engine::Task BattlePresenter::LeaveAfterRefusal(engine::Ref<BattlePresenter> self,
+                                                engine::Ref<Vornex::AlertDialog> dialog) {
     auto moving = [] { return Vornex::LevelManager::IsTransitioningLevel(); };
     co_await engine::WaitWhile(moving);
+    // Back only once the player has read why: a caller that starts the battle again on the
+    // way back (the tutorial) would otherwise start it over and over on its own.
+    auto open = [dialog] { return dialog && !dialog->HasDismissed(); };
+    co_await engine::WaitWhile(open);
     if (!self) co_return;
     Vornex::LevelManager::PopLevel(true);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/battle/BattleManager.h"
+#include "framework/screens/AlertDialog.h"
 #include "game/battle/BattleSpellController.h"
 #include "game/battle/SpiritManager.h"
 #include "game/battle_screen/BattleSlotController.h"
@@ -191,7 +192,8 @@ private:
     Vornex::BattleManager* BuildField();
     std::string MissingRows(std::int64_t stageId) const;
     void Refuse(const char* message);
-    static engine::Task LeaveAfterRefusal(engine::Ref<BattlePresenter> self);
+    static engine::Task LeaveAfterRefusal(engine::Ref<BattlePresenter> self,
+                                          engine::Ref<Vornex::AlertDialog> dialog);
     BattleSoldier* MakeGate(bool player);
     void TrackButton(CustomEventName name);
     void SetBackGround();
