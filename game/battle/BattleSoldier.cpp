@@ -34,6 +34,7 @@
 namespace Tarvik {
 
 namespace {
+constexpr float kRedFlashSeconds = 0.25f;
 constexpr engine::Color kStandardColor{1, 1, 1, 1};
 constexpr engine::Color kInvisibleColor{1, 1, 1, 0};
 constexpr engine::Vector3 kFarPosition{1000, 1000, 0};
@@ -665,27 +666,36 @@ engine::Task BattleSoldier::DamageEffect() {
     }
     const EffectManager::EffectType kind =
         SoldierEffectManager::DamageEffectSelect(*this, effectType);
+    // A spark of the same kind still on this soldier plays on: a crowd's hits would otherwise
+    // take a new node from the pool for every strike.
+    if (engine::Node* shown = hitSpark.Get(); shown && shown->ActiveSelf() &&
+                                              shown->Parent() == GetNode() &&
+                                              hitSparkKind == static_cast<int>(kind))
+        co_return;
     engine::Node* effect = SoldierEffectManager::DequeueEffect(*this, orderInLayer, kind);
     if (!effect) co_return;
     engine::Ref<engine::Node> held(effect);
+    hitSpark = held;
+    hitSparkKind = static_cast<int>(kind);
     co_await engine::NextFrame();
     if (EffectManager* effects = effectManager.Get()) effects->DeleteEffect(held.Get(), 2.0f);
 }
 
 void BattleSoldier::RedEffect() {
     if (!skeletonAnimation || !skeletonAnimation->IsValid()) return;
-    if (GetNode()->ActiveInHierarchy()) StartCoroutine(RedEffectCoroutine());
+    if (!GetNode()->ActiveInHierarchy()) return;
+    redTimer = kRedFlashSeconds;
+    if (!redEffect.IsRunning()) redEffect = StartCoroutine(RedEffectCoroutine());
 }
 
 engine::Task BattleSoldier::RedEffectCoroutine() {
     co_await engine::NextFrame();
-    float timer = 0.25f;
-    while (timer > 0) {
+    while (redTimer > 0) {
         if (engine::SkeletonAnimation* sk = skeletonAnimation.Get(); sk && sk->GetSkeleton()) {
-            const float v = 1 - 0.75f * timer / 0.3f;
+            const float v = 1 - 0.75f * redTimer / 0.3f;
             sk->GetSkeleton()->color = {1, v, v, sk->GetSkeleton()->color.a};
         }
-        timer -= BattleScaledDelta();
+        redTimer -= BattleScaledDelta();
         co_await engine::NextFrame();
     }
     if (engine::SkeletonAnimation* sk = skeletonAnimation.Get(); sk && sk->GetSkeleton())

@@ -1,5 +1,6 @@
 #include "game/battle/DamageLabelControllerTest.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,19 @@ void DamageLabelControllerTest::SetAnimationToSkillType(int skillTypeId) {
         label->SetGradient(Vornex::ExColor::HexToColor(style.top),
                            Vornex::ExColor::HexToColor(style.bottom));
     }
-    moveCurve = Curve(style.move);
-    scaleCurve = Curve(style.scale);
-    alphaCurve = Curve(style.alpha);
+    // Built once per style: every hit of a crowded battle asks for one.
+    struct Curves {
+        engine::AnimationCurve move, scale, alpha;
+    };
+    static std::map<const Style*, Curves> built;
+    auto it = built.find(&style);
+    if (it == built.end())
+        it =
+            built.emplace(&style, Curves{Curve(style.move), Curve(style.scale), Curve(style.alpha)})
+                .first;
+    moveCurve = it->second.move;
+    scaleCurve = it->second.scale;
+    alphaCurve = it->second.alpha;
 }
 
 void DamageLabelControllerTest::PlayEffect(int damage, engine::Vector3 position, int skillTypeId) {
