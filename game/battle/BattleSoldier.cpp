@@ -496,8 +496,8 @@ void BattleSoldier::Damage(int attackPower) {
         auto settings = LocalUserSettingReository::FindAll();
         if (!settings.empty() && settings.front()->IsEnabledBattleDamage())
             SoldierEffectManager::DamageLabel(*this, attackPower);
-        // Its first step reads the damage queue before ResolveDamage empties it.
-        if (GetNode()->ActiveInHierarchy()) StartCoroutine(DamageEffect());
+        // It reads the damage queue before ResolveDamage empties it.
+        if (GetNode()->ActiveInHierarchy()) DamageEffect();
     }
     if (ContainsSoldierTag(Vornex::SoldierTag::PlayerBase) ||
         ContainsSoldierTag(Vornex::SoldierTag::EnemyBase)) {
@@ -624,11 +624,11 @@ void BattleSoldier::DeadSpiritEffect() {
     SetSpiritPowerRatio(1);
 }
 
-engine::Task BattleSoldier::DamageEffect() {
+void BattleSoldier::DamageEffect() {
     const auto& queue = DamagedAttackDataList();
-    if (queue.empty()) co_return;
+    if (queue.empty()) return;
     const std::int64_t attacker = ParseId(queue.back().Parameters()[0]);
-    if (attacker <= 0) co_return;
+    if (attacker <= 0) return;
     SkillType skill = kNoSkillType;
     for (const auto& attack : queue) {
         const std::string& name = attack.Parameters()[1];
@@ -643,25 +643,25 @@ engine::Task BattleSoldier::DamageEffect() {
         std::int64_t attackerCharacter = attacker;
         if (!victimIsEnemy) {
             auto enemy = MasterEnemyRepository::FindById(attacker);
-            if (!enemy) co_return;
+            if (!enemy) return;
             attackerCharacter = enemy->CharacterId();
         }
         auto character = MasterCharacterRepository::FindById(attackerCharacter);
-        if (!character) co_return;
+        if (!character) return;
         effectType = static_cast<int>(character->AttackEffectTypeId());
     } else {
         std::int64_t skillId = 0;
         if (victimIsEnemy) {
             auto row = MasterCharacterSkillRepository::FindByCharacterId(attacker);
-            if (!row) co_return;
+            if (!row) return;
             skillId = row->SkillId();
         } else {
             auto row = MasterEnemySkillRepository::FindByEnemyId(attacker);
-            if (!row) co_return;
+            if (!row) return;
             skillId = row->SkillId();
         }
         auto skillRow = MasterSkillRepository::FindById(skillId);
-        if (!skillRow) co_return;
+        if (!skillRow) return;
         effectType = static_cast<int>(skillRow->AttackEffectTypeId());
     }
     const EffectManager::EffectType kind =
@@ -671,14 +671,17 @@ engine::Task BattleSoldier::DamageEffect() {
     if (engine::Node* shown = hitSpark.Get(); shown && shown->ActiveSelf() &&
                                               shown->Parent() == GetNode() &&
                                               hitSparkKind == static_cast<int>(kind))
-        co_return;
+        return;
     engine::Node* effect = SoldierEffectManager::DequeueEffect(*this, orderInLayer, kind);
-    if (!effect) co_return;
-    engine::Ref<engine::Node> held(effect);
-    hitSpark = held;
+    if (!effect) return;
+    hitSpark = effect;
     hitSparkKind = static_cast<int>(kind);
+    StartCoroutine(GiveSparkBack(engine::Ref<engine::Node>(effect)));
+}
+
+engine::Task BattleSoldier::GiveSparkBack(engine::Ref<engine::Node> spark) {
     co_await engine::NextFrame();
-    if (EffectManager* effects = effectManager.Get()) effects->DeleteEffect(held.Get(), 2.0f);
+    if (EffectManager* effects = effectManager.Get()) effects->DeleteEffect(spark.Get(), 2.0f);
 }
 
 void BattleSoldier::RedEffect() {

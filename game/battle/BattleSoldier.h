@@ -155,7 +155,9 @@ private:
 
     engine::Task SpawnEffectCoroutine();
     engine::Task ShockWave();
-    engine::Task DamageEffect();
+    // The hit spark of the attack at the back of the damage queue, read before it empties.
+    void DamageEffect();
+    engine::Task GiveSparkBack(engine::Ref<engine::Node> spark);
     engine::Task RedEffectCoroutine();
     engine::Task MotionStop();
 

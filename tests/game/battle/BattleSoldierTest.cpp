@@ -5,8 +5,10 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/json/Json.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldLabel.h"
 #include "game/battle/BattleCameraController.h"
 #include "game/battle/BattlePoolManager.h"
+#include "game/battle/DamageLabelControllerTest.h"
 #include "game/battle/SoldierEffectManager.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterSkillRepository.h"
@@ -357,6 +359,12 @@ TEST(BattleSoldierDamage, ABarrageKeepsOneSparkTwoNumbersAndOneFlash) {
     for (std::size_t i = 0; i < e->GetNode()->ChildCount(); ++i)
         numbers += e->GetNode()->GetChild(i)->Name() == SoldierEffectManager::kDamageLabelName;
     EXPECT_EQ(numbers, 2);
+    // The newest number is the last hit's, and it rises from the start again.
+    engine::Node* newest = e->DamageLabels().back().Get();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->GetComponent<engine::WorldLabel>()->Text(), "39");
+    EXPECT_LT(newest->GetComponent<DamageLabelControllerTest>()->Rate(), 0.2f);
+    EXPECT_TRUE(newest->ActiveInHierarchy());
     duel.unit->GetNode()->SetActive(false);  // no more hits from the other side
     duel.scene.Step(20);
     EXPECT_EQ(e->Skeleton()->GetSkeleton()->color.g, 1);
