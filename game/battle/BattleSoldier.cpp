@@ -34,6 +34,7 @@
 namespace Tarvik {
 
 namespace {
+constexpr float kRedFlashSeconds = 0.25f;
 constexpr engine::Color kStandardColor{1, 1, 1, 1};
 constexpr engine::Color kInvisibleColor{1, 1, 1, 0};
 constexpr engine::Vector3 kFarPosition{1000, 1000, 0};
@@ -495,8 +496,8 @@ void BattleSoldier::Damage(int attackPower) {
         auto settings = LocalUserSettingReository::FindAll();
         if (!settings.empty() && settings.front()->IsEnabledBattleDamage())
             SoldierEffectManager::DamageLabel(*this, attackPower);
-        // Its first step reads the damage queue before ResolveDamage empties it.
-        if (GetNode()->ActiveInHierarchy()) StartCoroutine(DamageEffect());
+        // It reads the damage queue before ResolveDamage empties it.
+        if (GetNode()->ActiveInHierarchy()) DamageEffect();
     }
     if (ContainsSoldierTag(Vornex::SoldierTag::PlayerBase) ||
         ContainsSoldierTag(Vornex::SoldierTag::EnemyBase)) {
@@ -623,11 +624,11 @@ void BattleSoldier::DeadSpiritEffect() {
     SetSpiritPowerRatio(1);
 }
 
-engine::Task BattleSoldier::DamageEffect() {
+void BattleSoldier::DamageEffect() {
     const auto& queue = DamagedAttackDataList();
-    if (queue.empty()) co_return;
+    if (queue.empty()) return;
     const std::int64_t attacker = ParseId(queue.back().Parameters()[0]);
-    if (attacker <= 0) co_return;
+    if (attacker <= 0) return;
     SkillType skill = kNoSkillType;
     for (const auto& attack : queue) {
         const std::string& name = attack.Parameters()[1];
@@ -642,50 +643,62 @@ engine::Task BattleSoldier::DamageEffect() {
         std::int64_t attackerCharacter = attacker;
         if (!victimIsEnemy) {
             auto enemy = MasterEnemyRepository::FindById(attacker);
-            if (!enemy) co_return;
+            if (!enemy) return;
             attackerCharacter = enemy->CharacterId();
         }
         auto character = MasterCharacterRepository::FindById(attackerCharacter);
-        if (!character) co_return;
+        if (!character) return;
         effectType = static_cast<int>(character->AttackEffectTypeId());
     } else {
         std::int64_t skillId = 0;
         if (victimIsEnemy) {
             auto row = MasterCharacterSkillRepository::FindByCharacterId(attacker);
-            if (!row) co_return;
+            if (!row) return;
             skillId = row->SkillId();
         } else {
             auto row = MasterEnemySkillRepository::FindByEnemyId(attacker);
-            if (!row) co_return;
+            if (!row) return;
             skillId = row->SkillId();
         }
         auto skillRow = MasterSkillRepository::FindById(skillId);
-        if (!skillRow) co_return;
+        if (!skillRow) return;
         effectType = static_cast<int>(skillRow->AttackEffectTypeId());
     }
     const EffectManager::EffectType kind =
         SoldierEffectManager::DamageEffectSelect(*this, effectType);
+    // A spark of the same kind still on this soldier plays on: a crowd's hits would otherwise
+    // take a new node from the pool for every strike.
+    if (engine::Node* shown = hitSpark.Get(); shown && shown->ActiveSelf() &&
+                                              shown->Parent() == GetNode() &&
+                                              hitSparkKind == static_cast<int>(kind))
+        return;
     engine::Node* effect = SoldierEffectManager::DequeueEffect(*this, orderInLayer, kind);
-    if (!effect) co_return;
-    engine::Ref<engine::Node> held(effect);
+    if (!effect) return;
+    hitSpark = effect;
+    hitSparkKind = static_cast<int>(kind);
+    StartCoroutine(GiveSparkBack(engine::Ref<engine::Node>(effect)));
+}
+
+engine::Task BattleSoldier::GiveSparkBack(engine::Ref<engine::Node> spark) {
     co_await engine::NextFrame();
-    if (EffectManager* effects = effectManager.Get()) effects->DeleteEffect(held.Get(), 2.0f);
+    if (EffectManager* effects = effectManager.Get()) effects->DeleteEffect(spark.Get(), 2.0f);
 }
 
 void BattleSoldier::RedEffect() {
     if (!skeletonAnimation || !skeletonAnimation->IsValid()) return;
-    if (GetNode()->ActiveInHierarchy()) StartCoroutine(RedEffectCoroutine());
+    if (!GetNode()->ActiveInHierarchy()) return;
+    redTimer = kRedFlashSeconds;
+    if (!redEffect.IsRunning()) redEffect = StartCoroutine(RedEffectCoroutine());
 }
 
 engine::Task BattleSoldier::RedEffectCoroutine() {
     co_await engine::NextFrame();
-    float timer = 0.25f;
-    while (timer > 0) {
+    while (redTimer > 0) {
         if (engine::SkeletonAnimation* sk = skeletonAnimation.Get(); sk && sk->GetSkeleton()) {
-            const float v = 1 - 0.75f * timer / 0.3f;
+            const float v = 1 - 0.75f * redTimer / 0.3f;
             sk->GetSkeleton()->color = {1, v, v, sk->GetSkeleton()->color.a};
         }
-        timer -= BattleScaledDelta();
+        redTimer -= BattleScaledDelta();
         co_await engine::NextFrame();
     }
     if (engine::SkeletonAnimation* sk = skeletonAnimation.Get(); sk && sk->GetSkeleton())

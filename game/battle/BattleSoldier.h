@@ -100,6 +100,9 @@ public:
     engine::SkeletonAnimation* Skeleton() const { return skeletonAnimation.Get(); }
     // The scene's effect pool, looked up when the soldier is prepared; may be null.
     EffectManager* Effects() const { return effectManager.Get(); }
+    // The damage numbers last put on this soldier, oldest first (some may have gone back to
+    // the pool since): kept here so a hit needs no walk over the soldier's children.
+    std::vector<engine::Ref<engine::Node>>& DamageLabels() { return damageLabels; }
     const std::shared_ptr<MasterCharacterEntity>& MasterCharacter() const {
         return masterCharacter;
     }
@@ -152,7 +155,9 @@ private:
 
     engine::Task SpawnEffectCoroutine();
     engine::Task ShockWave();
-    engine::Task DamageEffect();
+    // The hit spark of the attack at the back of the damage queue, read before it empties.
+    void DamageEffect();
+    engine::Task GiveSparkBack(engine::Ref<engine::Node> spark);
     engine::Task RedEffectCoroutine();
     engine::Task MotionStop();
 
@@ -166,6 +171,13 @@ private:
     engine::Ref<BattleCameraController> battleCameraController;
     engine::Ref<Vornex::SoldierTimeline> soldierTimeline;
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+    std::vector<engine::Ref<engine::Node>> damageLabels;
+    // One red flash per soldier: a hit restarts its timer instead of starting another task.
+    engine::TaskHandle redEffect;
+    float redTimer = 0;
+    // The hit spark shown on this soldier and its kind: hits in a row refresh it in place.
+    engine::Ref<engine::Node> hitSpark;
+    int hitSparkKind = 0;
     engine::Ref<engine::Renderer> meshRenderer;
     // The animation state the callbacks are hooked to, and their ids.
     const void* hookedState = nullptr;

@@ -1,5 +1,6 @@
 #include "game/battle/DamageLabelControllerTest.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,34 +82,56 @@ void DamageLabelControllerTest::SetAnimationToSkillType(int skillTypeId) {
         label->SetGradient(Vornex::ExColor::HexToColor(style.top),
                            Vornex::ExColor::HexToColor(style.bottom));
     }
-    moveCurve = Curve(style.move);
-    scaleCurve = Curve(style.scale);
-    alphaCurve = Curve(style.alpha);
+    // Built once per style: every hit of a crowded battle asks for one.
+    struct Curves {
+        engine::AnimationCurve move, scale, alpha;
+    };
+    static std::map<const Style*, Curves> built;
+    auto it = built.find(&style);
+    if (it == built.end())
+        it =
+            built.emplace(&style, Curves{Curve(style.move), Curve(style.scale), Curve(style.alpha)})
+                .first;
+    moveCurve = it->second.move;
+    scaleCurve = it->second.scale;
+    alphaCurve = it->second.alpha;
 }
 
 void DamageLabelControllerTest::PlayEffect(int damage, engine::Vector3 position, int skillTypeId) {
     engine::Node* node = GetNode();
-    node->SetActive(false);
+    // A number still rising starts over where it stands: hiding and showing it again would
+    // cost a walk over its components and a new task for every hit on a crowded soldier.
+    const bool replay = node->ActiveInHierarchy() && motion.IsRunning();
+    if (!replay) node->SetActive(false);
     if (engine::WorldLabel* label = Text()) label->SetText(std::to_string(damage));
     cardinalPointY = position.y;
     node->SetLocalPosition(position);
     direction = node->LocalScale().x < 0 ? -1 : 1;
     if (engine::WorldLabel* label = Text()) label->SetAlpha(1);
     SetAnimationToSkillType(skillTypeId);
+    if (replay) {
+        rate = 0;
+        StepMotion();
+        return;
+    }
     node->SetActive(true);
-    if (node->ActiveInHierarchy()) StartCoroutine(Motion());
+    if (node->ActiveInHierarchy()) motion = StartCoroutine(Motion());
+}
+
+void DamageLabelControllerTest::StepMotion() {
+    engine::Node* node = GetNode();
+    engine::Vector3 p = node->LocalPosition();
+    node->SetLocalPosition({p.x, cardinalPointY + moveCurve.Evaluate(rate), p.z});
+    const float s = scaleCurve.Evaluate(rate) * 0.1f;
+    node->SetLocalScale({s * static_cast<float>(direction), s, s});
+    if (engine::WorldLabel* label = Text()) label->SetAlpha(alphaCurve.Evaluate(rate));
+    rate += kStep;
 }
 
 engine::Task DamageLabelControllerTest::Motion() {
     rate = 0;
     while (rate <= 1) {
-        engine::Node* node = GetNode();
-        engine::Vector3 p = node->LocalPosition();
-        node->SetLocalPosition({p.x, cardinalPointY + moveCurve.Evaluate(rate), p.z});
-        const float s = scaleCurve.Evaluate(rate) * 0.1f;
-        node->SetLocalScale({s * static_cast<float>(direction), s, s});
-        if (engine::WorldLabel* label = Text()) label->SetAlpha(alphaCurve.Evaluate(rate));
-        rate += kStep;
+        StepMotion();
         co_await engine::NextFrame();
     }
     // Its own pool spares a walk over the scene's components at the end of every number.

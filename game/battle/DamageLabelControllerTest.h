@@ -45,6 +45,9 @@ public:
 private:
     engine::WorldLabel* Text();
     engine::Task Motion();
+    // One frame of the rise, scale and fade at the current rate, then the rate moves on.
+    void StepMotion();
+    engine::TaskHandle motion;
 
     float rate = 0;
     engine::Ref<EffectManager> pool;

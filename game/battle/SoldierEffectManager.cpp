@@ -186,11 +186,21 @@ void SoldierEffectManager::DamageLabel(BattleSoldier& soldier, int attackPower) 
     EffectManager* effects = PoolOf(soldier);
     engine::Node* node = soldier.GetNode();
     if (!effects || !node) return;
-    std::vector<engine::Node*> shown;
-    for (std::size_t i = 0; i < node->ChildCount(); ++i)
-        if (node->GetChild(i)->Name() == kDamageLabelName) shown.push_back(node->GetChild(i));
-    if (shown.size() > 1) effects->DeleteEffect(shown.front());
-    engine::Node* label = effects->Dequeue(E::DamageText);
+    // The numbers still standing on the soldier; of those, the oldest gives way to a third.
+    auto& shown = soldier.DamageLabels();
+    std::erase_if(shown, [&](const engine::Ref<engine::Node>& l) {
+        return !l || l->Parent() != node || l->Name() != kDamageLabelName;
+    });
+    // A third one takes the oldest's place: that node is already on the soldier, so it plays
+    // again there instead of going back to the pool and another coming out.
+    engine::Node* label = nullptr;
+    if (shown.size() > 1) {
+        label = shown.front().Get();
+        shown.erase(shown.begin());
+    } else {
+        label = effects->Dequeue(E::DamageText);
+    }
+    shown.emplace_back(label);
     auto* number = label->GetComponent<DamageLabelControllerTest>();
     label->SetParent(node, false);
     const float sx = soldier.ContainsSoldierTag(Vornex::SoldierTag::Enemy) ? -0.1f : 0.1f;

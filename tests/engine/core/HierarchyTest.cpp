@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/runtime/Runtime.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/TestRuntime.h"
@@ -55,6 +58,60 @@ TEST(Hierarchy, ChildrenOrderSiblingIndexAndPaths) {
     EXPECT_EQ(root->Find("b/leaf")->Name(), "leaf");
     EXPECT_EQ(root->Find("b/none"), nullptr);
     EXPECT_EQ(root->Find("a/leaf"), nullptr);
+}
+
+// Nodes leave and join a crowded parent in every order (as pooled effects do): each one's
+// sibling index stays its real place and the others keep their order.
+TEST(Hierarchy, SiblingsStayInOrderAsNodesComeAndGoInACrowd) {
+    TestRuntime rt;
+    Node* pool = Node::Create("pool");
+    Node* other = Node::Create("other");
+    std::vector<Node*> model;  // what pool's children must be, in order
+    for (int i = 0; i < 300; ++i) model.push_back(Node::Create("n" + std::to_string(i), pool));
+    auto check = [&](const char* when) {
+        ASSERT_EQ(pool->ChildCount(), model.size()) << when;
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(pool->GetChild(i), model[i]) << when << " at " << i;
+            ASSERT_EQ(model[i]->GetSiblingIndex(), static_cast<int>(i)) << when;
+        }
+    };
+    unsigned seed = 7;
+    auto next = [&](std::size_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::size_t>((seed >> 8) % n);
+    };
+    std::vector<Node*> away;
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t pick = next(4);
+        if (pick == 0 && !model.empty()) {  // out to another parent, from anywhere
+            const std::size_t i = next(model.size());
+            model[i]->SetParent(other, false);
+            away.push_back(model[i]);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (pick == 1 && !away.empty()) {  // back, to the end
+            const std::size_t i = next(away.size());
+            away[i]->SetParent(pool, false);
+            model.push_back(away[i]);
+            away.erase(away.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (pick == 2 && !model.empty()) {  // moved within
+            const std::size_t from = next(model.size()), to = next(model.size());
+            Node* n = model[from];
+            n->SetSiblingIndex(static_cast<int>(to));
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(from));
+            model.insert(model.begin() + static_cast<std::ptrdiff_t>(to), n);
+        } else if (!model.empty()) {  // destroyed now
+            const std::size_t i = next(model.size());
+            DestroyImmediate(model[i]);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (round % 50 == 0) check("during");
+    }
+    check("at the end");
+    for (Node* n : away) EXPECT_EQ(n->Parent(), other);
+    Node* copy = Instantiate(pool, other);
+    ASSERT_EQ(copy->ChildCount(), model.size());
+    for (std::size_t i = 0; i < copy->ChildCount(); ++i)
+        EXPECT_EQ(copy->GetChild(i)->GetSiblingIndex(), static_cast<int>(i));
 }
 
 TEST(Hierarchy, ReparentKeepsOrResetsWorldPlacement) {

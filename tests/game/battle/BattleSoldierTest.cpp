@@ -5,8 +5,10 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/json/Json.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldLabel.h"
 #include "game/battle/BattleCameraController.h"
 #include "game/battle/BattlePoolManager.h"
+#include "game/battle/DamageLabelControllerTest.h"
 #include "game/battle/SoldierEffectManager.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterSkillRepository.h"
@@ -330,6 +332,42 @@ TEST(BattleSoldierDamage, AHitFromASpellShowsItsNumberButNoHitEffectAndNoSetting
     duel.enemy->ResolveDamage();
     EXPECT_EQ(labels(), 0);
     EXPECT_EQ(duel.enemy->Hp(), before - 5);
+}
+
+// A soldier struck every frame (the crowd's case) shows one spark and two numbers, flashes
+// red the whole time, and turns white again a quarter second after the last hit: the pool
+// does not grow with the number of hits.
+TEST(BattleSoldierDamage, ABarrageKeepsOneSparkTwoNumbersAndOneFlash) {
+    Duel duel;
+    BattleSoldier* e = duel.enemy;
+    e->SetHp(1'000'000'000);
+    Vornex::AttackData a({0, 0, 0}, 1, 5, 1, std::vector<std::string>{"Enemy"});
+    a.Parameters()[0] = "101";
+    a.Parameters()[1] = "0";
+    const auto spark = static_cast<EffectManager::EffectType>(2020);
+    for (int i = 0; i < 40; ++i) {
+        e->AddDamagedAttackData(a);
+        e->ResolveDamage();
+        SoldierEffectManager::DamageLabel(*e, i);
+        duel.scene.Step();
+        ASSERT_LT(e->Skeleton()->GetSkeleton()->color.g, 1) << "red through the barrage, " << i;
+    }
+    // Both sides of the duel are struck: one spark and two numbers each at most.
+    EXPECT_LE(duel.scene.Effects().Pooled(spark).size(), 2u);
+    EXPECT_LE(duel.scene.Effects().Pooled(EffectManager::EffectType::DamageText).size(), 4u);
+    int numbers = 0;
+    for (std::size_t i = 0; i < e->GetNode()->ChildCount(); ++i)
+        numbers += e->GetNode()->GetChild(i)->Name() == SoldierEffectManager::kDamageLabelName;
+    EXPECT_EQ(numbers, 2);
+    // The newest number is the last hit's, and it rises from the start again.
+    engine::Node* newest = e->DamageLabels().back().Get();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->GetComponent<engine::WorldLabel>()->Text(), "39");
+    EXPECT_LT(newest->GetComponent<DamageLabelControllerTest>()->Rate(), 0.2f);
+    EXPECT_TRUE(newest->ActiveInHierarchy());
+    duel.unit->GetNode()->SetActive(false);  // no more hits from the other side
+    duel.scene.Step(20);
+    EXPECT_EQ(e->Skeleton()->GetSkeleton()->color.g, 1);
 }
 
 TEST(BattleSoldierDamage, AStopOfAFigureThatCannotFreezeStillEnds) {
