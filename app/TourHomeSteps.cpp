@@ -3,6 +3,8 @@
 #include "app/RunWatcher.h"
 #include "app/TourMoves.h"
 #include "game/data/master/MasterMissionEntity.h"
+#include "game/data/user/UserCharacterRepository.h"
+#include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserMissionRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
@@ -16,6 +18,7 @@
 #include "game/unit/UnitPagePresenter.h"
 #include "game/unit/UnitPresenter.h"
 #include "game/unit/UnitSelectCharacterPresenter.h"
+#include "game/unit/growth/UnitStrengthPresenter.h"
 
 namespace tarvik_app {
 
@@ -38,6 +41,16 @@ bool MissionReceived(std::int64_t missionId) {
     for (const auto& row : Tarvik::UserMissionRepository::FindAll())
         if (row && row->MissionId() == missionId) return row->IsReceived();
     return false;
+}
+
+std::int64_t HeldExperience() {
+    auto row = Tarvik::UserItemRepository::FindExperience();
+    return row ? row->Quantity() : 0;
+}
+
+std::int64_t CharacterLevel(std::int64_t userCharacterId) {
+    auto row = Tarvik::UserCharacterRepository::FindById(userCharacterId);
+    return row ? row->Level() : -1;
 }
 
 std::int64_t FirstPartySlot(int position) {
@@ -226,6 +239,72 @@ TourStep PartyStep() {
                    ? std::string()
                    : "slot " + std::to_string(kFilledSlot) + " went from " +
                          std::to_string(context.noted["slot"]) + " to " + std::to_string(now);
+    }));
+    return step;
+}
+
+TourStep StrengthenStep() {
+    TourStep step{"strengthen", "Home", {}};
+    auto& m = step.moves;
+    m.push_back(Note("experience", HeldExperience));
+    m.push_back(HomeButton("unitButton", &Tarvik::HomePresenter::unitButton));
+    m.push_back(OnScreen("Unit"));
+    m.push_back(TapButton("the unit screen's growthButton", []() -> engine::Button* {
+        auto* unit = Front<Tarvik::UnitPresenter>();
+        return unit ? unit->growthButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("UnitStrength"));
+    // The unit the screen selects, or the first the held experience can raise, as a tap on
+    // its cell would choose it.
+    m.push_back(Until(
+        "a unit the held experience can raise, chosen",
+        [](TourContext& context, std::string& why) {
+            auto* strength = Front<Tarvik::UnitStrengthPresenter>();
+            if (!strength || !strength->Selected()) return MoveResult::Wait;
+            if (!strength->GrowthEnabled())
+                for (const auto& entry : strength->List())
+                    if (entry && entry->GetUserCharacter() &&
+                        entry->CanStrengthen(strength->HoldExperience())) {
+                        strength->UpdateView(entry, nullptr);
+                        break;
+                    }
+            auto owned = strength->Selected()->GetUserCharacter();
+            if (!strength->GrowthEnabled() || !owned) {
+                why = "no unit can be raised with " + std::to_string(strength->HoldExperience()) +
+                      " experience";
+                return MoveResult::Fail;
+            }
+            context.noted["unit"] = owned->Id();
+            context.noted["level"] = strength->Selected()->Level();
+            return MoveResult::Done;
+        },
+        3000));
+    m.push_back(TapButton("growthButton", []() -> engine::Button* {
+        auto* strength = Front<Tarvik::UnitStrengthPresenter>();
+        return strength ? strength->growthButton.Get() : nullptr;
+    }));
+    m.push_back(Until(
+        "the level-up shown",
+        [](TourContext& context, std::string&) {
+            auto* strength = Front<Tarvik::UnitStrengthPresenter>();
+            return strength && strength->Selected() &&
+                           strength->Selected()->Level() > context.noted["level"]
+                       ? MoveResult::Done
+                       : MoveResult::Wait;
+        },
+        600));
+    // Leaving sends the level-up.
+    m.push_back(HeaderBack());
+    m.push_back(OnScreen("Unit"));
+    m.push_back(HeaderBack());
+    m.push_back(OnScreen("Home"));
+    m.push_back(Check("one level more, its experience spent", [](TourContext& context) {
+        std::string why = Expect("unit " + std::to_string(context.noted["unit"]) + " level",
+                                 context.noted["level"] + 1, CharacterLevel(context.noted["unit"]));
+        if (why.empty() && HeldExperience() >= context.noted["experience"])
+            why = "experience " + std::to_string(HeldExperience()) + " after the level-up, " +
+                  std::to_string(context.noted["experience"]) + " before";
+        return why;
     }));
     return step;
 }

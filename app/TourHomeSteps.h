@@ -12,5 +12,8 @@ TourStep PresentsStep();
 TourStep MissionStep();
 // The party editor: the first party's third slot filled, or emptied when filled, saved on leaving.
 TourStep PartyStep();
+// Strengthening from the unit screen: one unit raised a level with held experience, sent on
+// leaving.
+TourStep StrengthenStep();
 
 }  // namespace tarvik_app

@@ -420,8 +420,8 @@ TourRoute FirstSessionRoute() {
     route.push_back(LoseStep());
     route.push_back(QuestStart("quest again"));
     route.push_back(Battle("battle again"));
-    // Not on the route yet: strengthening.
     route.push_back(PartyStep());
+    route.push_back(StrengthenStep());
     route.push_back(GachaDraw());
     route.push_back(GemShop());
     route.push_back(ItemShop());

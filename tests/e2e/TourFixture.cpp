@@ -10,6 +10,12 @@
 
 namespace tour_test {
 
+void TourFixture::TearDown() {
+    if (client) {
+        EXPECT_EQ(client->log.Errors(), std::vector<std::string>{});
+    }
+}
+
 void TourFixture::ReachHome() {
     content = std::make_unique<tarvik_test::FakeContentServer>();
     for (auto& file :
@@ -63,8 +69,14 @@ bool TourFixture::PlayTour(tarvik_app::TourRoute route, int maxFrames) {
     engine::DontDestroyOnLoad(node);
     runner = node->AddComponent<tarvik_app::TourRunner>();
     tarvik_app::TourRunner::Hooks hooks;
-    hooks.afterStep = [this](const tarvik_app::TourStep& step) {
+    hooks.afterStep = [this, errorsBefore = client->log.Errors().size()](
+                          const tarvik_app::TourStep& step) mutable {
         stepsChecked.push_back(step.name);
+        // An error logged on the way stops the tour at the step that logged it.
+        const auto errors = client->log.Errors();
+        if (errors.size() > errorsBefore)
+            return std::to_string(errors.size() - errorsBefore) +
+                   " errors logged, the first: " + errors[errorsBefore];
         return TablesDiffer();
     };
     runner->Configure(std::move(route), &client->input, std::move(hooks));
@@ -108,7 +120,8 @@ std::string TourFixture::TablesDiffer() const {
         return row ? row->Quantity() : 0;
     };
     std::vector<std::string> found;
-    for (std::int64_t item : {std::int64_t{90101}, std::int64_t{90102}, std::int64_t{30201}})
+    for (std::int64_t item :
+         {std::int64_t{90101}, std::int64_t{90102}, std::int64_t{30201}, std::int64_t{80101}})
         found.push_back(differ("item " + std::to_string(item), held(item), ServerItem(item)));
     // The start spends the amulets taken; the client hears of it with the battle's end.
     if (client->CurrentScreen() != "Battle")
@@ -124,6 +137,14 @@ std::string TourFixture::TablesDiffer() const {
         auto stage = Tarvik::UserStageRepository::FindByStageId(id);
         found.push_back(differ("stage " + std::to_string(id) + " cleared",
                                stage && stage->IsCleared(), ServerStageCleared(id)));
+    }
+    for (auto& row : ServerRows("userCharacter")) {
+        const auto& dict = *row.AsDict();
+        const std::int64_t id = dict.Find("id")->AsInteger();
+        auto character = Tarvik::UserCharacterRepository::FindById(id);
+        found.push_back(differ("character " + std::to_string(id) + " level",
+                               character ? character->Level() : -1,
+                               dict.Find("level")->AsInteger()));
     }
     // Presents received, missions claimed and parties saved, row by row.
     for (auto& row : ServerRows("userPresentBox")) {

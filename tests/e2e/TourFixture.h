@@ -19,6 +19,9 @@ protected:
     // The tour's player holds a few auto-summon amulets, so its battle can run on auto.
     static constexpr std::int64_t kAutoAmulet = 10101;
 
+    // A tour that logs an error fails, whatever its route proved.
+    void TearDown() override;
+
     // Content, server and device as a returning player's, then the title chain to Home,
     // where the tour's first step takes over (the arrival's dialogs are its own).
     void ReachHome();

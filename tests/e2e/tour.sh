@@ -10,9 +10,10 @@ rm -rf "$work"
 mkdir -p "$work"
 data=$work/data
 
-"$root/scripts/run" --headless --data "$data" --tour --tour-shots "$work/shots" \
+# Both streams: the client's log lines go to stderr, and any error among them fails the tour.
+"$root/scripts/run" --headless --data "$data" --tour --tour-shots "$work/shots" 2>&1 \
   | tee "$work/first.log"
-"$root/scripts/run" --headless --data "$data" --tour | tee "$work/second.log"
+"$root/scripts/run" --headless --data "$data" --tour 2>&1 | tee "$work/second.log"
 
 for log in first second; do
   for screen in Home Quest Battle Unit Gacha GachaResultTop CommonGem Shop HomePresentbox \
@@ -21,6 +22,11 @@ for log in first second; do
       { echo "tour: the $log tour never showed $screen" >&2; exit 1; }
   done
   grep -q '^tour: passed ' "$work/$log.log" || { echo "tour: the $log tour did not pass" >&2; exit 1; }
+  if grep -q '^\[error\]' "$work/$log.log"; then
+    echo "tour: the $log tour logged errors:" >&2
+    grep '^\[error\]' "$work/$log.log" | sort | uniq -c | sort -rn | head -20 >&2
+    exit 1
+  fi
 done
 # The second tour meets the content the first downloaded.
 if grep -q '^screen: Download$' "$work/second.log"; then

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "tools/kit/KitGlyphs.h"
 #include "tools/kit/KitPalette.h"
@@ -114,6 +116,50 @@ KitPicture PaintIdIcon(std::int64_t id, const std::string& name, int rarity, Ico
     DrawNumber(c, id);
     std::string folder = kind == IconKind::Item ? "Icon/item_" : "Icon/chara_";
     return {folder + std::to_string(id), std::move(c), std::nullopt};
+}
+
+std::vector<KitPicture> AttackStyleIcons() {
+    // The style's sign on a disc of its colour, readable at a cell's corner size.
+    const std::vector<std::pair<Shape, float>> signs = {
+        // A blade.
+        {Polygon({{32, 8},
+                  {40, 18},
+                  {38, 44},
+                  {46, 44},
+                  {46, 50},
+                  {36, 50},
+                  {36, 58},
+                  {28, 58},
+                  {28, 50},
+                  {18, 50},
+                  {18, 44},
+                  {26, 44},
+                  {24, 18}}),
+         0.02f},
+        // An arrow.
+        {Polygon({{56, 32}, {40, 16}, {40, 26}, {10, 26}, {10, 38}, {40, 38}, {40, 48}}), 0.58f},
+        // A shield.
+        {Polygon({{32, 8}, {52, 16}, {50, 38}, {32, 58}, {14, 38}, {12, 16}}), 0.12f},
+        // A star.
+        {Star({32, 33}, 24, 10, 5), 0.15f + 0.5f},
+        // A cross.
+        {Union({RoundedBox(25, 10, 39, 54, 4), RoundedBox(10, 25, 54, 39, 4)}), 0.33f},
+    };
+    std::vector<KitPicture> out;
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        const auto& [sign, hue] = signs[i];
+        KitCanvas c(64, 64);
+        c.Fill(Circle({32, 32}, 31), Palette::kInk);
+        c.Fill(Circle({32, 32}, 28),
+               RadialGradient(FromHsv(hue, 0.45f, 1.0f), FromHsv(hue, 0.8f, 0.75f), {26, 22}, 40));
+        c.Fill(Grow(sign, 2.5f), Palette::kInk);
+        c.Fill(sign, Palette::kWhite);
+        char name[64];
+        std::snprintf(name, sizeof name, "data/03_Unit/Texture/un_icon_class_%02d",
+                      static_cast<int>(i + 1));
+        out.push_back({name, std::move(c), std::nullopt});
+    }
+    return out;
 }
 
 }  // namespace Kit

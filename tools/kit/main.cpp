@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         for (const auto& name : Kit::KitNames()) writer.Add(Kit::PaintKit(name));
         for (auto& picture : Kit::FigurePictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::BattlePictures()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::AttackStyleIcons()) writer.Add(std::move(picture));
         for (auto& picture : Kit::StandPictures()) writer.Add(std::move(picture));
         if (!world.empty()) {
             std::ifstream in(world);

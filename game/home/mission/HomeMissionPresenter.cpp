@@ -196,8 +196,9 @@ engine::Task HomeMissionPresenter::CellLoop(Self self, engine::Ref<MissionListCe
     while (self && cell) {
         engine::Button* button = cell->receiveButton.Get();
         if (!button) co_return;
-        co_await self->OnAnimationClickAsCoroutine(button);
-        if (!self || !cell) co_return;
+        // A row a refresh replaces ends its wait quietly.
+        co_await ButtonAnimationUtility::OnAnimationClickOrGoneAsCoroutine(button);
+        if (!self || !cell || !cell->receiveButton) co_return;
         if (!IsTapTarget(cell->receiveButton.Get()) || !cell->MissionListCellInfo()) {
             co_await engine::NextFrame();
             continue;

@@ -198,14 +198,14 @@ engine::Task HomePresentboxPresenter::Tab(Self self, PresentboxViewType type) {
 }
 
 // The receive loop of one row runs on the box: a refresh replaces the rows, and the flow a
-// row started must outlive it.
+// row started must outlive it. A replaced row's wait ends quietly.
 engine::Task HomePresentboxPresenter::CellLoop(Self self,
                                                engine::Ref<PresentboxListCellView> cell) {
     while (self && cell) {
         engine::Button* button = cell->receiveButton.Get();
         if (!button) co_return;
-        co_await ButtonAnimationUtility::OnAnimationClickAsCoroutine(button);
-        if (!self || !cell) co_return;
+        co_await ButtonAnimationUtility::OnAnimationClickOrGoneAsCoroutine(button);
+        if (!self || !cell || !cell->receiveButton) co_return;
         if (!IsTapTarget(cell->receiveButton.Get())) {
             co_await engine::NextFrame();
             continue;

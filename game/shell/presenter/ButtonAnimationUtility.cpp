@@ -85,15 +85,20 @@ void ScaleTo(engine::Node* node, engine::Vector3 scale) {
 
 // One click of the button. The click wait runs on the button, so switching the button off
 // stops it without a click: that must not pass for a click, so wait for the button to be on
-// again and wait anew. A button destroyed before its click is an error.
+// again and wait anew. A button destroyed before its click is an error, unless the caller
+// expects it to go (`endsWithButton`).
 engine::Task WaitForClick(engine::Ref<engine::Button> button,
                           ButtonAnimationUtility::NodeAction down,
-                          ButtonAnimationUtility::NodeAction up, bool defaultFeedback) {
+                          ButtonAnimationUtility::NodeAction up, bool defaultFeedback,
+                          bool endsWithButton) {
     bool callerActionsRegistered = false;
+    // Named in the error: by then the button is gone.
+    const std::string name = button ? button->GetNode()->Name() : std::string();
     for (;;) {
+        if (!button && endsWithButton) co_return;
         if (!button)
-            throw std::logic_error(
-                "ButtonAnimationUtility: the button was destroyed before it was clicked");
+            throw std::logic_error("ButtonAnimationUtility: the button " + name +
+                                   " was destroyed before it was clicked");
         if (!button->IsActiveAndEnabled()) {
             // Polled here rather than by a wait predicate holding the button: such a
             // predicate left pending when the runtime shuts down is freed out of order.
@@ -166,11 +171,15 @@ ButtonAnimationUtility::ClickStream ButtonAnimationUtility::OnAnimationClick(
 engine::Task ButtonAnimationUtility::OnAnimationClickAsCoroutine(engine::Button* button,
                                                                  NodeAction onTapDown,
                                                                  NodeAction onTapUp) {
-    return WaitForClick(Require(button), std::move(onTapDown), std::move(onTapUp), false);
+    return WaitForClick(Require(button), std::move(onTapDown), std::move(onTapUp), false, false);
 }
 
 engine::Task ButtonAnimationUtility::OnAnimationClickAsCoroutine(engine::Button* button) {
-    return WaitForClick(Require(button), nullptr, nullptr, true);
+    return WaitForClick(Require(button), nullptr, nullptr, true, false);
+}
+
+engine::Task ButtonAnimationUtility::OnAnimationClickOrGoneAsCoroutine(engine::Button* button) {
+    return WaitForClick(Require(button), nullptr, nullptr, true, true);
 }
 
 void ButtonAnimationUtility::UpdateButtonColorAndText(engine::Button* button, bool enable,

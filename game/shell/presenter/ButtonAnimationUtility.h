@@ -39,6 +39,9 @@ public:
     static engine::Task OnAnimationClickAsCoroutine(engine::Button* button, NodeAction onTapDown,
                                                     NodeAction onTapUp);
     static engine::Task OnAnimationClickAsCoroutine(engine::Button* button);
+    // Ends at the button's next click, or quietly once the button is destroyed (a list row a
+    // refresh replaces): the caller tells the two apart by its own reference to the button.
+    static engine::Task OnAnimationClickOrGoneAsCoroutine(engine::Button* button);
     // The shared default actions: scale the pressed node down, and back up on release.
     static const NodeAction& TapDownAction();
     static const NodeAction& TapUpAction();

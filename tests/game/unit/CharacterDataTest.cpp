@@ -138,6 +138,15 @@ TEST_F(CharacterRules, TextsAndAssetNames) {
     EXPECT_EQ(bonus.GetCharacterName(), "master43");  // anything else by its own
 }
 
+// Every fighting style's badge is a built-in picture, not the placeholder.
+TEST_F(CharacterRules, EveryAttackStyleHasItsIcon) {
+    for (int style = 1; style <= 5; ++style) {
+        AddMaster({.id = 50 + style, .type = kUnit, .rarity = 1, .style = style});
+        CharacterData unit(AddOwned(10 + style, 50 + style, 1));
+        EXPECT_NE(unit.LoadAttackStyleIconSprite(), nullptr) << unit.AttackStyleIconPath();
+    }
+}
+
 TEST_F(CharacterRules, MissingRowsAnswerEmptyAndLookAgainLater) {
     CharacterData none(nullptr);
     EXPECT_EQ(none.GetMasterCharacter(), nullptr);
