@@ -301,6 +301,16 @@ const std::vector<std::pair<Component*, void*>>& Runtime::MatchesOf() const {
 
 template <class T, class Visit>
 void Runtime::VisitObjectsOfType(bool includeInactive, Visit visit) const {
+    // The remembered lists are the main thread's; elsewhere the walk casts as it goes.
+    if (!MainThread::IsOwner(this)) {
+        for (Component* c : registry_) {
+            if (!c || c->IsDestroyed()) continue;
+            if (!includeInactive && !c->IsActiveAndEnabled()) continue;
+            if (auto* t = dynamic_cast<T*>(c))
+                if (!visit(t)) return;
+        }
+        return;
+    }
     for (const auto& [c, t] : MatchesOf<T>()) {
         if (c->IsDestroyed()) continue;
         if (!includeInactive && !c->IsActiveAndEnabled()) continue;
