@@ -149,7 +149,9 @@ struct Property {
 
 template <class T, std::size_t N>
 void ApplyAll(T& component, const JsonDict& properties, const Property<T> (&table)[N]) {
-    for (auto& [key, value] : properties) {
+    for (const auto& entry : properties) {
+        const auto& key = entry.first;
+        const auto& value = entry.second;
         auto it = std::find_if(std::begin(table), std::end(table),
                                [&](const Property<T>& p) { return p.key == key; });
         if (it == std::end(table)) throw std::runtime_error("unknown property \"" + key + "\"");
