@@ -24,8 +24,6 @@ namespace Tarvik {
 
 namespace {
 
-constexpr int kAll = static_cast<int>(CharacterElementType::All);
-
 bool Has(const std::vector<int>& elements, CharacterElementType e) {
     return std::find(elements.begin(), elements.end(), static_cast<int>(e)) != elements.end();
 }
