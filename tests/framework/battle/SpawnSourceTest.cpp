@@ -142,10 +142,10 @@ TEST_F(SpawnSourceTest, TheBattleSeedDecidesTheDraws) {
 
 TEST_F(SpawnSourceTest, SourceQueuesFiredEntriesAndReleasesOnePerFrame) {
     std::vector<std::string> spawned;
-    auto spawner = [this, &spawned](const std::string& name) {
+    auto spawner = [&spawned](const std::string& name) {
         auto d = std::make_shared<SoldierDispatcher>();
         d->AddDispatchData(
-            [this, &spawned, name] {
+            [&spawned, name] {
                 spawned.push_back(name);
                 auto* s = MakeSoldier(name, 0, false);
                 return std::vector<SoldierRequest>{{s, {4, 0, 0}, {-1, 1, 1}}};

@@ -141,7 +141,10 @@ TEST_F(GameplayCatalogue, TheFactoryMakesEachClientOfItsExactName) {
         SCOPED_TRACE(c.api);
         auto made = HttpClientFactory::Create(c.api);
         ASSERT_TRUE(made);
-        EXPECT_EQ(typeid(*made), typeid(*c.make()));
+        auto again = c.make();
+        const auto& first = *made;
+        const auto& second = *again;
+        EXPECT_EQ(typeid(first), typeid(second));
         std::string lower = c.api;
         lower[0] = static_cast<char>(std::tolower(lower[0]));
         EXPECT_EQ(HttpClientFactory::Create(lower), nullptr);

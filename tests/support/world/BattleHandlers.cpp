@@ -28,7 +28,6 @@ constexpr std::int64_t kContinuePrice = 100;
 constexpr std::int64_t kFreeGem = 90101;
 constexpr std::int64_t kPaidGem = 90102;
 constexpr std::int64_t kExperienceItem = 80101;
-constexpr std::int64_t kExperienceAmulet = 10201;
 constexpr int kRelationItem = 2;
 constexpr int kFirstTimeClear = 1;
 constexpr int kTimeLimit = 2;
