@@ -1,16 +1,11 @@
 #include "game/unit/UnitCollectionPresenter.h"
 
 #include "engine/core/Node.h"
-#include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
-#include "framework/screens/LevelManagerExtentions.h"
-#include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/unit/CharacterListBuilder.h"
-#include "game/shell/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
-#include "game/unit/UnitFilterPresenter.h"
-#include "game/unit/UnitSortPresenter.h"
+#include "game/unit/CharacterGridScreen.h"
 
 namespace Tarvik {
 
@@ -20,32 +15,7 @@ void Play(SoundNameEnum sound) {
     SoundManager::Play(SoundNameEnumExtensions::ClipName(sound));
 }
 
-const char* CategoryLabel(CharacterSortCategoryType category) {
-    switch (category) {
-        case CharacterSortCategoryType::Level:
-            return "レベル";
-        case CharacterSortCategoryType::Cost:
-            return "コスト";
-        case CharacterSortCategoryType::AddPoint:
-            return "プラス値";
-        case CharacterSortCategoryType::Rarity:
-            return "レアリティ";
-        case CharacterSortCategoryType::GetOrder:
-            return "入手順";
-        case CharacterSortCategoryType::Chara:
-            return "キャラ";
-    }
-    return "レアリティ";  // the list sorts any other stored key by rarity
-}
-
 }  // namespace
-
-std::string UnitCollectionPresenter::SortLabel(UnitViewType view) {
-    const LocalUserSettingEntity setting = LocalUserSettingReository::Current();
-    const bool ascending = setting.GetSortOrder(view) == CharacterSortOrderType::Order;
-    return std::string(CategoryLabel(setting.GetSortCategory(view))) + " / " +
-           (ascending ? "昇順" : "降順");
-}
 
 engine::Task UnitCollectionPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
@@ -72,18 +42,15 @@ engine::Task UnitCollectionPresenter::RefreshView() {
 }
 
 void UnitCollectionPresenter::Reload() {
-    // The cursor goes back to the screen before the rows it sits in are refilled.
-    if (UnitCursorController* cursor = unitCursorController.Get()) {
-        cursor->SetActiveCursor(false);
-        cursor->GetNode()->SetParent(GetNode(), false);
-    }
+    CharacterGridScreen::ParkCursor(unitCursorController.Get(), GetNode());
     auto list = CharacterListBuilder::ToSortCharacterDataByUnitViewType(unitViewType_, true);
     const std::size_t count = list ? list->size() : 0;
     if (UnitGridDataPresenter* grid = unitGridDataPresenter.Get()) {
         grid->ReloadData(std::move(list));
         shown_ = grid->UnitGridCellDataList();
     }
-    if (engine::Text* label = sortText.Get()) label->SetText(SortLabel(unitViewType_));
+    if (engine::Text* label = sortText.Get())
+        label->SetText(CharacterGridScreen::SortLabel(unitViewType_));
     if (engine::Text* label = countText.Get()) label->SetText(std::to_string(count) + "体");
     if (engine::Text* label = emptyText.Get()) {
         label->SetText(kEmptyText);
@@ -128,23 +95,14 @@ engine::Task UnitCollectionPresenter::PushPop(Self self, engine::Button* button,
     co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOpen001);
-    const UnitViewType view = self->unitViewType_;
-    auto& manager = Vornex::LevelManager::OnViewDidLoad([view](Vornex::LevelData& pop) {
-        if (auto* sort = pop.FindPresenter<UnitSortPresenter>()) return sort->Initialize(view);
-        if (auto* filter = pop.FindPresenter<UnitFilterPresenter>())
-            return filter->Initialize(view);
-        return engine::Task();
-    });
-    Vornex::LevelManagerExtentions::WithPushSubLevel(manager, LevelConfigFor(level), true);
+    CharacterGridScreen::PushPopUp(level, self->unitViewType_);
 }
 
 engine::Task UnitCollectionPresenter::OnClickCharacterCell(Self self,
                                                            std::shared_ptr<CharacterData> view,
                                                            engine::RectTransform* cell) {
     if (!self || !view) co_return;
-    if (self->shown_)
-        for (const auto& other : *self->shown_)
-            if (other) other->SetIsSelected(other == view);
+    if (self->shown_) CharacterGridScreen::MarkSelected(*self->shown_, view);
     if (UnitCursorController* cursor = self->unitCursorController.Get()) cursor->SetCursor(cell);
     if (UnitGridDataPresenter* grid = self->unitGridDataPresenter.Get())
         grid->RefreshActiceCellViews();

@@ -39,8 +39,6 @@ public:
     engine::Task RefreshView() override;
 
     UnitViewType ViewType() const { return unitViewType_; }
-    // The sort setting in the player's words, e.g. "レベル / 降順".
-    static std::string SortLabel(UnitViewType view);
     // Rebuilds the list of the current view from the tables and its stored settings.
     void Reload();
 

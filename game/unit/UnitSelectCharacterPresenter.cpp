@@ -3,7 +3,6 @@
 #include "engine/core/Node.h"
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
-#include "framework/screens/LevelManagerExtentions.h"
 #include "game/battle/BuiltInFigure.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
 #include "game/data/master/MasterCharacterElementEntity.h"
@@ -17,9 +16,7 @@
 #include "game/shell/views/unit/WeaponCellPresenter.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
-#include "game/unit/UnitCollectionPresenter.h"
-#include "game/unit/UnitFilterPresenter.h"
-#include "game/unit/UnitSortPresenter.h"
+#include "game/unit/CharacterGridScreen.h"
 
 namespace Tarvik {
 
@@ -40,7 +37,7 @@ void SetButtonSprite(engine::Button* button, const char* sprite) {
 
 void UnitSelectView::SetSortName(UnitViewType view) {
     if (!characterNameText) SetFieldsFromSceneNodes();
-    Say(sortNameText.Get(), UnitCollectionPresenter::SortLabel(view));
+    Say(sortNameText.Get(), CharacterGridScreen::SortLabel(view));
 }
 
 void UnitSelectView::SetDefaultData() {
@@ -276,14 +273,7 @@ engine::Task UnitSelectCharacterPresenter::PushPop(Self self, engine::Button* bu
     co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOpen001);
-    const UnitViewType view = self->unitViewType_;
-    auto& manager = Vornex::LevelManager::OnViewDidLoad([view](Vornex::LevelData& pop) {
-        if (auto* sort = pop.FindPresenter<UnitSortPresenter>()) return sort->Initialize(view);
-        if (auto* filter = pop.FindPresenter<UnitFilterPresenter>())
-            return filter->Initialize(view);
-        return engine::Task();
-    });
-    Vornex::LevelManagerExtentions::WithPushSubLevel(manager, LevelConfigFor(level), true);
+    CharacterGridScreen::PushPopUp(level, self->unitViewType_);
 }
 
 engine::Task UnitSelectCharacterPresenter::OnClickOkButton() {

@@ -156,10 +156,6 @@ TEST_P(TourFault, ARefusedCallStopsTheTourNamingTheStepAndChangesNothing) {
     EXPECT_NE(runner->Failure().find(std::string("step \"") + call.step + "\""), std::string::npos)
         << runner->Failure();
     EXPECT_EQ(server->AppliedCount(call.api), 0);
-    // Strengthening spends the experience on the device before it sends the level-ups; a
-    // refusal does not give it back yet.
-    if (std::string(call.api) == "StrengthenWeapon")
-        GTEST_SKIP() << "the refused level-up's experience stays spent on the device";
     EXPECT_EQ(TablesDiffer(), "");
 }
 

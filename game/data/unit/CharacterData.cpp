@@ -1,5 +1,7 @@
 #include "game/data/unit/CharacterData.h"
 
+#include <algorithm>
+
 #include "engine/assets/LayoutAsset.h"
 #include "engine/render/Texture2D.h"
 #include "game/data/master/MasterAdminCharacterRepository.h"
@@ -149,11 +151,30 @@ bool CharacterData::CanStrengthen(std::int64_t heldExperience) const {
 void CharacterData::ExecuteGrowth(std::int64_t& heldExperience) {
     heldExperience -= LevelUpCost();
     ++level_;
+    ++raised_;
+}
+
+void CharacterData::RevertGrowth(std::int64_t& heldExperience) {
+    for (std::int32_t n = PendingLevels(); n > 0; --n) {
+        --level_;
+        --raised_;
+        heldExperience += LevelUpCost();
+    }
+}
+
+void CharacterData::KeepGrowthOf(const CharacterData& earlier) {
+    level_ = std::max(level_, earlier.level_);
+    raised_ = earlier.raised_;
 }
 
 bool CharacterData::HasGrowthed() const {
+    return PendingLevels() > 0;
+}
+
+std::int32_t CharacterData::PendingLevels() const {
+    // Levels the row already holds (a reply took them) are not pending any more.
     auto owned = GetUserCharacter();
-    return owned && level_ > owned->Level();
+    return owned ? std::max(0, std::min(raised_, level_ - owned->Level())) : 0;
 }
 
 bool CharacterData::IsAdditionalPointMax() const {

@@ -73,7 +73,10 @@ public:
     // The experience one level-up costs at the working level, after the player's ability.
     std::int64_t LevelUpCost() const;
     bool CanStrengthen(std::int64_t heldExperience) const;
+    // Level-ups bought on the device that the owned row does not hold yet. A view that only
+    // carries another form's level (an exchanged evolution) has none.
     bool HasGrowthed() const;
+    std::int32_t PendingLevels() const;
     bool IsAdditionalPointMax() const;
     bool HasSkill() const;
     std::string GetTargetAttackCountToString() const;
@@ -93,6 +96,11 @@ public:
     // Subtracts one level-up's cost from the held experience and raises the level; the caller
     // asks CanStrengthen first.
     void ExecuteGrowth(std::int64_t& heldExperience);
+    // Takes back the pending level-ups: the level goes down by them and what each cost returns
+    // to the held experience.
+    void RevertGrowth(std::int64_t& heldExperience);
+    // A rebuilt view of the same row keeps the level-ups an earlier view bought.
+    void KeepGrowthOf(const CharacterData& earlier);
     // Switches to the owned evolution pair when CanEvolution holds.
     void ExchangeEvolution();
     // Forgets every cached row and picture; the row, level, points and selection stay.
@@ -136,6 +144,7 @@ private:
 
     std::shared_ptr<const UserCharacterGroupEntity> group_;
     std::int32_t level_ = 0;
+    std::int32_t raised_ = 0;  // levels ExecuteGrowth added
     std::int32_t additionalPoint_ = 0;
     bool isSelected_ = false;
     mutable Cache cache_;

@@ -10,6 +10,7 @@
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/unit/CharacterGridScreen.h"
 #include "game/unit/UnitSortPresenter.h"
 #include "game/unit/growth/GrowthScreens.h"
 #include "game/unit/growth/StorageConfirmationAllPresenter.h"
@@ -171,7 +172,7 @@ engine::Task StoragePresenter::Sort(Self self) {
     co_await self->OnAnimationClickAsCoroutine(self->sortButton.Get());
     if (!self || !IsTapTarget(self->sortButton.Get())) co_return;
     GrowthScreens::Play(SoundNameEnum::SeOpen001);
-    GrowthScreens::PushSort(UnitViewType::Storage);
+    CharacterGridScreen::PushSort(UnitViewType::Storage);
 }
 
 engine::Task StoragePresenter::OnClickBackButton() {

@@ -6,6 +6,7 @@
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/sound/SoundManager.h"
+#include "game/unit/CharacterGridScreen.h"
 #include "game/unit/growth/GrowthScreens.h"
 
 namespace Tarvik {
@@ -17,9 +18,7 @@ engine::Task UnitForgePresenter::ViewDidLoad() {
         grid->Initialize(
             [self](std::shared_ptr<CharacterData> view, engine::RectTransform* cell) {
                 // Tapping the unit shown changes nothing.
-                if (self && view &&
-                    !(self->selectedCharacterData_ &&
-                      GrowthScreens::SameGroup(*self->selectedCharacterData_, *view)))
+                if (self && CharacterGridScreen::IsNewSelection(self->selectedCharacterData_, view))
                     self->UpdaterView(std::move(view), cell);
                 return engine::Task();
             },
@@ -36,37 +35,26 @@ engine::Task UnitForgePresenter::ViewDidLoad() {
 
 engine::Task UnitForgePresenter::RefreshView() {
     Self self(this);
-    UnitForgeView* view = unitForgeView.Get();
-    if (view) {
-        view->SetSortName(GrowthScreens::SortLabel(UnitViewType::Weapon));
-        GrowthScreens::ParkCursor(view->Cursor(), view->GetNode());
+    if (UnitForgeView* view = unitForgeView.Get()) {
+        view->SetSortName(CharacterGridScreen::SortLabel(UnitViewType::Weapon));
+        CharacterGridScreen::ParkCursor(view->Cursor(), view->GetNode());
     }
     auto list =
         CharacterListBuilder::ToSortCharacterDataByUnitViewType(UnitViewType::Weapon, false);
-    UnitGridDataPresenter* grid = unitGridDataPresenter.Get();
-    if (!list || list->empty() || !grid) {
-        characterDataList_.clear();
-        selectedCharacterData_.reset();
-        if (grid) grid->ReloadData(std::nullopt);
-        if (view) view->SetData(nullptr);
-        co_return;
-    }
-    characterDataList_ = *list;
-    if (!GetNode()->ActiveInHierarchy()) {
-        // Still loading: the grid lays its rows out once the screen is shown.
-        grid->ReloadData(std::move(list));
-        UpdaterView(characterDataList_.front(), nullptr);
-        co_return;
-    }
-    co_await grid->ReloadDataAsTask(std::move(list), nullptr);
-    if (!self || self->characterDataList_.empty()) co_return;
-    self->UpdaterView(self->characterDataList_.front(),
-                      GrowthScreens::FirstCellRect(self->unitGridDataPresenter.Get()));
+    characterDataList_ = list ? *list : CharacterDataList{};
+    CharacterGridScreen::OnFilled selectFirst = [self](engine::RectTransform* cell) {
+        if (self)
+            self->UpdaterView(
+                self->characterDataList_.empty() ? nullptr : self->characterDataList_.front(),
+                cell);
+    };
+    co_await CharacterGridScreen::Refill(unitGridDataPresenter, std::move(list),
+                                         GetNode()->ActiveInHierarchy(), std::move(selectFirst));
 }
 
 engine::Task UnitForgePresenter::ViewDidDisplay() {
     if (!selectedCharacterData_ || !unitForgeView) co_return;
-    co_await GrowthScreens::PlaceCursorOnFirstCell(
+    co_await CharacterGridScreen::PlaceCursorOnFirstCell(
         unitGridDataPresenter, engine::Ref<UnitCursorController>(unitForgeView->Cursor()));
 }
 
@@ -77,9 +65,7 @@ engine::Task UnitForgePresenter::ViewWillUnload() {
 
 void UnitForgePresenter::UpdaterView(std::shared_ptr<CharacterData> character,
                                      engine::RectTransform* cell) {
-    for (auto& entry : characterDataList_)
-        if (entry && entry->IsSelected()) entry->SetIsSelected(false);
-    if (character) character->SetIsSelected(true);
+    CharacterGridScreen::MarkSelected(characterDataList_, character);
     UnitForgeView* view = unitForgeView.Get();
     if (view && view->Cursor() && cell) view->Cursor()->SetCursor(cell);
     selectedCharacterData_ = std::move(character);
@@ -143,7 +129,7 @@ engine::Task UnitForgePresenter::OnClickSortButton() {
     co_await self->OnAnimationClickAsCoroutine(self->sortButton.Get());
     if (!self || !IsTapTarget(self->sortButton.Get())) co_return;
     GrowthScreens::Play(SoundNameEnum::SeOpen001);
-    GrowthScreens::PushSort(UnitViewType::Weapon);
+    CharacterGridScreen::PushSort(UnitViewType::Weapon);
 }
 
 engine::Task UnitForgePresenter::OnClickFilterButton() {
@@ -151,7 +137,7 @@ engine::Task UnitForgePresenter::OnClickFilterButton() {
     co_await self->OnAnimationClickAsCoroutine(self->filterButton.Get());
     if (!self || !IsTapTarget(self->filterButton.Get())) co_return;
     GrowthScreens::Play(SoundNameEnum::SeOpen001);
-    GrowthScreens::PushFilter(UnitViewType::Weapon);
+    CharacterGridScreen::PushFilter(UnitViewType::Weapon);
 }
 
 engine::Task UnitForgePresenter::OnClickBackButton() {

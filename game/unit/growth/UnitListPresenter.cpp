@@ -5,6 +5,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/data/unit/CharacterListBuilder.h"
 #include "game/sound/SoundManager.h"
+#include "game/unit/CharacterGridScreen.h"
 #include "game/unit/growth/GrowthScreens.h"
 
 namespace Tarvik {
@@ -30,7 +31,7 @@ engine::Task UnitListPresenter::ViewDidLoad() {
 }
 
 engine::Task UnitListPresenter::RefreshView() {
-    GrowthScreens::SetText(sortText.Get(), GrowthScreens::SortLabel(unitViewType_));
+    GrowthScreens::SetText(sortText.Get(), CharacterGridScreen::SortLabel(unitViewType_));
     auto list = CharacterListBuilder::ToSortCharacterDataByUnitViewType(unitViewType_, true);
     if (UnitGridDataPresenter* grid = unitGridDataPresenter.Get()) {
         if (list && !list->empty())
@@ -75,7 +76,7 @@ engine::Task UnitListPresenter::OnClickSortButton() {
     co_await self->OnAnimationClickAsCoroutine(self->sortButton.Get());
     if (!self || !IsTapTarget(self->sortButton.Get())) co_return;
     GrowthScreens::Play(SoundNameEnum::SeOpen001);
-    GrowthScreens::PushSort(self->unitViewType_);
+    CharacterGridScreen::PushSort(self->unitViewType_);
 }
 
 engine::Task UnitListPresenter::OnClickFilterButton() {
@@ -83,7 +84,7 @@ engine::Task UnitListPresenter::OnClickFilterButton() {
     co_await self->OnAnimationClickAsCoroutine(self->filterButton.Get());
     if (!self || !IsTapTarget(self->filterButton.Get())) co_return;
     GrowthScreens::Play(SoundNameEnum::SeOpen001);
-    GrowthScreens::PushFilter(self->unitViewType_);
+    CharacterGridScreen::PushFilter(self->unitViewType_);
 }
 
 engine::Task UnitListPresenter::OnClickBackButton() {

@@ -14,6 +14,7 @@
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
+#include "game/unit/CharacterGridScreen.h"
 #include "game/unit/growth/GrowthScreens.h"
 #include "game/unit/growth/StorageConversion.h"
 
@@ -39,9 +40,7 @@ engine::Task UnitStrengthPresenter::ViewDidLoad() {
     if (UnitGridDataPresenter* grid = unitGridDataPresenter.Get())
         grid->Initialize(
             [self](std::shared_ptr<CharacterData> view, engine::RectTransform* cell) {
-                if (self && view &&
-                    !(self->selectedCharacterData_ &&
-                      GrowthScreens::SameGroup(*self->selectedCharacterData_, *view)))
+                if (self && CharacterGridScreen::IsNewSelection(self->selectedCharacterData_, view))
                     self->UpdateView(std::move(view), cell);
                 return engine::Task();
             },
@@ -62,46 +61,36 @@ engine::Task UnitStrengthPresenter::ViewDidLoad() {
 
 engine::Task UnitStrengthPresenter::RefreshView() {
     Self self(this);
-    UnitStrengthView* view = unitStrengthView.Get();
-    if (view) {
+    if (UnitStrengthView* view = unitStrengthView.Get()) {
         view->SetSortName(unitViewType_);
-        GrowthScreens::ParkCursor(view->Cursor(), view->GetNode());
+        CharacterGridScreen::ParkCursor(view->Cursor(), view->GetNode());
     }
     // Level-ups not sent yet stay on the rebuilt entries: the experience they cost is spent.
-    std::map<std::int64_t, std::int32_t> pending;
+    std::map<std::int64_t, std::shared_ptr<CharacterData>> pending;
     for (const auto& entry : characterDataList_)
         if (entry && entry->HasGrowthed() && entry->UserCharacterGroup())
-            pending[entry->UserCharacterGroup()->Id()] = entry->Level();
+            pending[entry->UserCharacterGroup()->Id()] = entry;
     auto list = CharacterListBuilder::ToSortCharacterDataByUnitViewType(unitViewType_, false);
-    UnitGridDataPresenter* grid = unitGridDataPresenter.Get();
-    if (!list || list->empty() || !grid) {
-        characterDataList_.clear();
-        selectedCharacterData_.reset();
-        if (grid) grid->ReloadData(std::nullopt);
-        if (view) view->SetData(nullptr, holdExperience_);
-        SetButtons();
-        co_return;
-    }
-    for (const auto& entry : *list)
-        if (entry && entry->UserCharacterGroup())
-            if (auto it = pending.find(entry->UserCharacterGroup()->Id()); it != pending.end())
-                entry->SetLevel(std::max(entry->Level(), it->second));
-    characterDataList_ = *list;
-    if (!GetNode()->ActiveInHierarchy()) {
-        // Still loading: the grid lays its rows out once the screen is shown.
-        grid->ReloadData(std::move(list));
-        UpdateView(characterDataList_.front(), nullptr);
-        co_return;
-    }
-    co_await grid->ReloadDataAsTask(std::move(list), nullptr);
-    if (!self || self->characterDataList_.empty()) co_return;
-    self->UpdateView(self->characterDataList_.front(),
-                     GrowthScreens::FirstCellRect(self->unitGridDataPresenter.Get()));
+    if (list)
+        for (const auto& entry : *list)
+            if (entry && entry->UserCharacterGroup())
+                if (auto it = pending.find(entry->UserCharacterGroup()->Id()); it != pending.end())
+                    entry->KeepGrowthOf(*it->second);
+    characterDataList_ = list ? *list : CharacterDataList{};
+    CharacterGridScreen::OnFilled selectFirst = [self](engine::RectTransform* cell) {
+        if (self) self->SelectFirst(cell);
+    };
+    co_await CharacterGridScreen::Refill(unitGridDataPresenter, std::move(list),
+                                         GetNode()->ActiveInHierarchy(), std::move(selectFirst));
+}
+
+void UnitStrengthPresenter::SelectFirst(engine::RectTransform* cell) {
+    UpdateView(characterDataList_.empty() ? nullptr : characterDataList_.front(), cell);
 }
 
 engine::Task UnitStrengthPresenter::ViewDidDisplay() {
     if (!selectedCharacterData_ || !unitStrengthView) co_return;
-    co_await GrowthScreens::PlaceCursorOnFirstCell(
+    co_await CharacterGridScreen::PlaceCursorOnFirstCell(
         unitGridDataPresenter, engine::Ref<UnitCursorController>(unitStrengthView->Cursor()));
 }
 
@@ -134,9 +123,7 @@ void UnitStrengthPresenter::RedrawSelected() {
 
 void UnitStrengthPresenter::UpdateView(std::shared_ptr<CharacterData> character,
                                        engine::RectTransform* cell) {
-    for (auto& entry : characterDataList_)
-        if (entry && entry->IsSelected()) entry->SetIsSelected(false);
-    if (character) character->SetIsSelected(true);
+    CharacterGridScreen::MarkSelected(characterDataList_, character);
     UnitStrengthView* view = unitStrengthView.Get();
     if (view && view->Cursor() && cell) view->Cursor()->SetCursor(cell);
     selectedCharacterData_ = std::move(character);
@@ -171,7 +158,22 @@ engine::Task UnitStrengthPresenter::SendPending(Self self, std::shared_ptr<bool>
                 if (entry) entry->Dispose();
         return engine::Task();
     };
-    co_await client->CallRetryAPI(onSuccess);
+    std::vector<std::shared_ptr<CharacterData>> carried;
+    for (const auto& entry : self->characterDataList_)
+        if (entry && entry->HasGrowthed()) carried.push_back(entry);
+    TarvikHttpClient::Callback onFailure = [self, carried](std::shared_ptr<ApiCallWait>) {
+        if (self) self->RevertRefused(carried);
+        return engine::Task();
+    };
+    co_await client->CallRetryAPI(onSuccess, onFailure);
+}
+
+void UnitStrengthPresenter::RevertRefused(
+    const std::vector<std::shared_ptr<CharacterData>>& entries) {
+    for (const auto& entry : entries)
+        if (entry) entry->RevertGrowth(holdExperience_);
+    UserItemRepository::UpdateExperience(holdExperience_);
+    RedrawSelected();
 }
 
 engine::Task UnitStrengthPresenter::ResetForView(Self self) {
@@ -230,12 +232,14 @@ engine::Task UnitStrengthPresenter::Growth(Self self) {
     Vornex::LevelManager::SetActiveEventSystem(false);
     auto client = std::make_shared<StrengthenFamiliarHttpClient>(
         std::vector<std::int64_t>{owned->Id()}, std::vector<std::int32_t>{selected->Level()});
-    auto done = std::make_shared<bool>(false);
-    TarvikHttpClient::Callback onSuccess = [self, selected, done](std::shared_ptr<ApiCallWait>) {
-        *done = true;
+    TarvikHttpClient::Callback onSuccess = [self, selected](std::shared_ptr<ApiCallWait>) {
         return self ? OnSuccessEvolutionApi(self, selected) : engine::Task();
     };
-    co_await client->CallRetryAPI(onSuccess);
+    TarvikHttpClient::Callback onFailure = [self, selected](std::shared_ptr<ApiCallWait>) {
+        if (self) self->RevertRefused({selected});
+        return engine::Task();
+    };
+    co_await client->CallRetryAPI(onSuccess, onFailure);
     Vornex::LevelManager::SetActiveEventSystem(true);
 }
 
@@ -283,9 +287,9 @@ engine::Task UnitStrengthPresenter::PopUp(Self self, engine::Button* button, boo
     co_await SendPending(self, sent);
     if (!self || !*sent) co_return;
     if (sort)
-        GrowthScreens::PushSort(self->unitViewType_);
+        CharacterGridScreen::PushSort(self->unitViewType_);
     else
-        GrowthScreens::PushFilter(self->unitViewType_);
+        CharacterGridScreen::PushFilter(self->unitViewType_);
 }
 
 engine::Task UnitStrengthPresenter::LongClick(Self self, std::shared_ptr<CharacterData> character) {

@@ -85,9 +85,14 @@ private:
     // Sends what is pending in the view shown; `sent` tells whether the screen may go on
     // (nothing pending counts as sent).
     static engine::Task SendPending(Self self, std::shared_ptr<bool> sent);
+    // A refused request: the entries it carried go back to the levels the server holds and
+    // their cost back to the held experience.
+    void RevertRefused(const std::vector<std::shared_ptr<CharacterData>>& entries);
     static engine::Task OnSuccessEvolutionApi(Self self, std::shared_ptr<CharacterData> artifact);
     // Selection cleared, the tab looks and the evolution button for the view, then a refresh.
     static engine::Task ResetForView(Self self);
+    // The first entry of the list selected, its cell under the cursor (none when empty).
+    void SelectFirst(engine::RectTransform* cell);
     void SetButtons();
     void RedrawSelected();
 

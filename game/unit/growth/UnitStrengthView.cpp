@@ -2,6 +2,7 @@
 
 #include "framework/ext/ExString.h"
 #include "game/shell/constants/GameColor.h"
+#include "game/unit/CharacterGridScreen.h"
 #include "game/unit/growth/GrowthScreens.h"
 
 namespace Tarvik {
@@ -54,7 +55,7 @@ engine::Task UnitStrengthView::HideLater(engine::Ref<engine::Node> effect) {
 }
 
 void UnitStrengthView::SetSortName(UnitViewType view) {
-    GrowthScreens::SetText(sortText.Get(), GrowthScreens::SortLabel(view));
+    GrowthScreens::SetText(sortText.Get(), CharacterGridScreen::SortLabel(view));
 }
 
 void UnitStrengthView::SetActiveDummyObject(UnitViewType view) {

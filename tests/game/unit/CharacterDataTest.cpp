@@ -106,6 +106,36 @@ TEST_F(CharacterRules, StrengtheningNeedsTheWholeCostAndStopsAtTheCap) {
     EXPECT_FALSE(view.CanStrengthen(1'000'000));                      // at the cap
 }
 
+// Pending level-ups are the ones bought on the device and not yet held by the row; taking them
+// back returns exactly what they cost.
+TEST_F(CharacterRules, PendingLevelUpsAreOnlyTheBoughtOnesAndComeBackAtTheirCost) {
+    AddMaster({.id = 100, .rarity = 4});
+    AddRequirement(10, 105);
+    AddRequirement(11, 300);
+    SetAbility(9500);
+    CharacterData view(AddOwned(1, 100, 10));
+    std::int64_t held = 1000;
+    view.ExecuteGrowth(held);  // 99
+    view.ExecuteGrowth(held);  // 285
+    EXPECT_EQ(view.PendingLevels(), 2);
+    CharacterData rebuilt(UserCharacterGroupRepository::FindById(1));
+    rebuilt.KeepGrowthOf(view);
+    EXPECT_EQ(rebuilt.Level(), 12);
+    EXPECT_EQ(rebuilt.PendingLevels(), 2);
+    view.RevertGrowth(held);
+    EXPECT_EQ(held, 1000);
+    EXPECT_EQ(view.Level(), 10);
+    EXPECT_FALSE(view.HasGrowthed());
+
+    // A level carried over from another form's row is nothing bought here.
+    CharacterData carried(UserCharacterGroupRepository::FindById(1));
+    carried.SetLevel(20);
+    EXPECT_FALSE(carried.HasGrowthed());
+    carried.RevertGrowth(held);
+    EXPECT_EQ(carried.Level(), 20);
+    EXPECT_EQ(held, 1000);
+}
+
 TEST_F(CharacterRules, NoAbilityValueOrNoRequirementCostsNothing) {
     AddMaster({.id = 100, .rarity = 4});
     AddRequirement(10, 500);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/data/master/MasterCharacterEntity.h"
-#include "game/unit/growth/GrowthScreens.h"
+#include "game/unit/CharacterGridScreen.h"
 #include "game/unit/growth/UnitListPresenter.h"
 #include "tests/game/unit/growth/GrowthFixture.h"
 
@@ -58,7 +58,7 @@ TEST_F(UnitList, TheTabsShowUnitsThenFamiliarsWithEvolvedFormsApart) {
     EXPECT_TRUE(Active(screen_->dummyUnitObject));
     EXPECT_FALSE(Active(screen_->dummyFamiliarObject));
     EXPECT_EQ(screen_->sortText->GetText(),
-              GrowthScreens::SortLabel(UnitViewType::FamiliarAndArticat));
+              CharacterGridScreen::SortLabel(UnitViewType::FamiliarAndArticat));
 
     TapButton(screen_->unitButton.Get());
     ASSERT_TRUE(
