@@ -23,9 +23,10 @@ namespace {
 using tarvik_test::battle::GameBattleScene;
 
 // Two fronts that meet at once: each side's soldiers spread over ten lanes and ten columns,
-// with hit points no fight of a benchmark's length empties.
+// with hit points no fight of a benchmark's length empties. Each strike hits one foe, as in
+// the plain loop; with area strikes the players' every strike hits all foes in its window.
 struct BattleField {
-    explicit BattleField(int soldiers, bool drawn) {
+    explicit BattleField(int soldiers, bool drawn, bool areaStrikes = false) {
         if (drawn) {
             engine::Screen::SetResolution(1136, 640);
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -37,8 +38,8 @@ struct BattleField {
             const bool player = i % 2 == 0;
             const float x = (player ? -1.0f : 1.0f) * (0.2f + 0.1f * static_cast<float>(i % 10));
             const int lane = (i / 2) % 10;
-            Tarvik::BattleSoldier* s =
-                player ? scene.SortiePlayer(101, x, lane) : scene.SortieEnemy(201, 2001, x, lane);
+            Tarvik::BattleSoldier* s = player ? scene.SortiePlayer(areaStrikes ? 102 : 101, x, lane)
+                                              : scene.SortieEnemy(201, 2001, x, lane);
             if (s) s->SetHp(1'000'000'000);
         }
         scene.Start();
@@ -69,6 +70,19 @@ void BM_BattleFrameUndrawn(benchmark::State& state) {
     Soldiers(state);
 }
 BENCHMARK(BM_BattleFrameUndrawn)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Hits grow with the crowd in each strike's window here: the per-hit cost, not a goal.
+void BM_BattleFrameAreaStrikes(benchmark::State& state) {
+    BattleField field(static_cast<int>(state.range(0)), false, true);
+    for (auto _ : state) field.scene.Step();
+    Soldiers(state);
+}
+BENCHMARK(BM_BattleFrameAreaStrikes)
     ->Arg(50)
     ->Arg(200)
     ->Arg(400)

@@ -9,6 +9,12 @@
 
 namespace Vornex {
 
+namespace {
+constexpr std::string_view kSideTags[] = {SoldierTag::Player, SoldierTag::Enemy,
+                                          SoldierTag::PlayerBase, SoldierTag::EnemyBase,
+                                          SoldierTag::PlayerWall};
+}  // namespace
+
 std::string SoldierTag::Entry(std::int64_t entryId) {
     return "Entry" + std::to_string(entryId);
 }
@@ -51,11 +57,17 @@ void Soldier::Initialize() {
 void Soldier::SetTags(const std::vector<std::string>& tags,
                       const std::vector<std::string>& targetTags) {
     soldierTags = std::make_shared<const std::vector<std::string>>(tags);
+    sideTagBits = 0;
+    for (std::size_t i = 0; i < std::size(kSideTags); ++i)
+        if (std::find(tags.begin(), tags.end(), kSideTags[i]) != tags.end())
+            sideTagBits |= static_cast<std::uint8_t>(1u << i);
     targetSoldierTags = std::make_shared<const std::vector<std::string>>(targetTags);
     targetSoldierTagsString = SoldierTagsStringBuilder::Build(targetSoldierTags);
 }
 
 bool Soldier::ContainsSoldierTag(std::string_view tag) const {
+    for (std::size_t i = 0; i < std::size(kSideTags); ++i)
+        if (tag == kSideTags[i]) return (sideTagBits >> i) & 1u;
     return std::find(soldierTags->begin(), soldierTags->end(), tag) != soldierTags->end();
 }
 

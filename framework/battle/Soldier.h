@@ -164,6 +164,8 @@ private:
     float moveDirectionX = 1;
     StateEnum state = StateEnum::Waiting;
     SoldierTagList soldierTags = std::make_shared<const std::vector<std::string>>();
+    // Which of the side and base tags the soldier carries: asked on every hit.
+    std::uint8_t sideTagBits = 0;
     SoldierTagList targetSoldierTags = std::make_shared<const std::vector<std::string>>();
     std::string targetSoldierTagsString;
     float moveSpeedPerSeconds = 0;

@@ -274,6 +274,8 @@ bool BattleSoldier::SetSortieParameter(const std::vector<std::string>& tags, flo
     for (const auto element : MasterCharacterElementRepository::GetElementTypeList(characterId))
         CharacterElementList().push_back(static_cast<int>(element));
     MasterCharacterId = characterId;
+    knockBackRowsOf = -1;
+    lastHitLook.reset();
     knockBackActionTypeId = static_cast<int>(masterCharacter->KnockBackActionTypeId());
     SetAttackCount(masterCharacter->GetAttackTargetCount());
     SetSpiritPowerRatio(1);
@@ -493,7 +495,7 @@ void BattleSoldier::Die() {
 
 void BattleSoldier::Damage(int attackPower) {
     if (!BattleFinished()) {
-        auto settings = LocalUserSettingReository::FindAll();
+        const auto& settings = LocalUserSettingReository::FindAll();
         if (!settings.empty() && settings.front()->IsEnabledBattleDamage())
             SoldierEffectManager::DamageLabel(*this, attackPower);
         // It reads the damage queue before ResolveDamage empties it.
@@ -514,7 +516,11 @@ void BattleSoldier::Damage(int attackPower) {
         StartKnockBacking();
         return;
     }
-    if (auto rows = MasterKnockBackTypeRepository::FindAllByKnockBackTypeId(knockBackTypeId);
+    if (knockBackRowsOf != knockBackTypeId) {
+        knockBackRows = MasterKnockBackTypeRepository::FindAllByKnockBackTypeId(knockBackTypeId);
+        knockBackRowsOf = knockBackTypeId;
+    }
+    if (const auto& rows = knockBackRows;
         rows && knockBackCounter < static_cast<int>(rows->size())) {
         const auto& row = (*rows)[static_cast<std::size_t>(knockBackCounter)];
         const std::int64_t threshold =
@@ -639,7 +645,10 @@ void BattleSoldier::DamageEffect() {
     }
     const bool victimIsEnemy = ContainsSoldierTag(Vornex::SoldierTag::Enemy);
     int effectType = 0;
-    if (skill == kNoSkillType) {
+    if (lastHitLook && lastHitLook->attacker == attacker && lastHitLook->skill == skill &&
+        lastHitLook->victimIsEnemy == victimIsEnemy) {
+        effectType = lastHitLook->effectType;
+    } else if (skill == kNoSkillType) {
         std::int64_t attackerCharacter = attacker;
         if (!victimIsEnemy) {
             auto enemy = MasterEnemyRepository::FindById(attacker);
@@ -664,6 +673,7 @@ void BattleSoldier::DamageEffect() {
         if (!skillRow) return;
         effectType = static_cast<int>(skillRow->AttackEffectTypeId());
     }
+    lastHitLook = LastHitLook{attacker, skill, victimIsEnemy, effectType};
     const EffectManager::EffectType kind =
         SoldierEffectManager::DamageEffectSelect(*this, effectType);
     // A spark of the same kind still on this soldier plays on: a crowd's hits would otherwise

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/master/MasterCharacterSkillEntity.h"
 #include "game/data/master/MasterEnemySkillEntity.h"
+#include "game/data/master/MasterKnockBackTypeEntity.h"
 #include "game/data/master/MasterSkillEntity.h"
 #include "game/data/master/MasterStageEntity.h"
 
@@ -203,6 +205,19 @@ private:
     std::shared_ptr<MasterEnemySkillEntity> masterEnemySkill;
     std::shared_ptr<MasterSkillEntity> masterSkill;
     std::shared_ptr<MasterStageEntity> masterStage;
+    // The knock-back rows of knockBackTypeId, read at the first hit: a crowd's every hit would
+    // otherwise query the table.
+    std::optional<std::vector<std::shared_ptr<MasterKnockBackTypeEntity>>> knockBackRows;
+    int knockBackRowsOf = -1;
+    // The hit look of the last attacker and skill that struck this soldier: the next hit of the
+    // same pair spares the master look-ups.
+    struct LastHitLook {
+        std::int64_t attacker = 0;
+        SkillType skill = kNoSkillType;
+        bool victimIsEnemy = false;
+        int effectType = 0;
+    };
+    std::optional<LastHitLook> lastHitLook;
     engine::Bone* shadowBone = nullptr;
     std::vector<engine::Slot*> damageSlotList;
     SkillType skillType = kNoSkillType;

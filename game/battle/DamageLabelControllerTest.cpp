@@ -77,24 +77,30 @@ engine::WorldLabel* DamageLabelControllerTest::Text() {
 
 void DamageLabelControllerTest::SetAnimationToSkillType(int skillTypeId) {
     const Style& style = StyleOf(skillTypeId);
-    if (engine::WorldLabel* label = Text()) {
-        label->SetFontSize(style.fontSize);
-        label->SetGradient(Vornex::ExColor::HexToColor(style.top),
-                           Vornex::ExColor::HexToColor(style.bottom));
-    }
     // Built once per style: every hit of a crowded battle asks for one.
-    struct Curves {
+    struct Built {
+        engine::Color top, bottom;
         engine::AnimationCurve move, scale, alpha;
     };
-    static std::map<const Style*, Curves> built;
+    static std::map<const Style*, Built> built;
     auto it = built.find(&style);
     if (it == built.end())
-        it =
-            built.emplace(&style, Curves{Curve(style.move), Curve(style.scale), Curve(style.alpha)})
-                .first;
+        it = built
+                 .emplace(&style, Built{Vornex::ExColor::HexToColor(style.top),
+                                        Vornex::ExColor::HexToColor(style.bottom),
+                                        Curve(style.move), Curve(style.scale), Curve(style.alpha)})
+                 .first;
+    if (engine::WorldLabel* label = Text()) {
+        label->SetFontSize(style.fontSize);
+        label->SetGradient(it->second.top, it->second.bottom);
+    }
+    // A number hit again in the same style keeps its curves: copying them is three
+    // allocations a hit.
+    if (appliedStyle == &style) return;
     moveCurve = it->second.move;
     scaleCurve = it->second.scale;
     alphaCurve = it->second.alpha;
+    appliedStyle = &style;
 }
 
 void DamageLabelControllerTest::PlayEffect(int damage, engine::Vector3 position, int skillTypeId) {

@@ -51,6 +51,8 @@ private:
 
     float rate = 0;
     engine::Ref<EffectManager> pool;
+    // The style whose curves were copied last; null until then.
+    const void* appliedStyle = nullptr;
 };
 
 // A rising screen-space number: 40 steps up, fading and growing, then gone.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/battle/AttackData.h"
 #include "framework/battle/BattleManager.h"
 #include "framework/battle/Soldier.h"
@@ -206,6 +208,29 @@ TEST_F(SoldierTest, TagKeysAreOrderFreeAndOrdinal) {
     AttackData a = AttackData::CreateForFrontAttack(*s, 1, 1);
     EXPECT_EQ(a.TargetSoldierTagsString(), s->TargetSoldierTagsString());
     EXPECT_EQ(&a.TargetSoldierTags(), &s->TargetSoldierTags());  // shared, not copied
+}
+
+TEST_F(SoldierTest, SideTagsAnswerForTheTagsSetLast) {
+    auto* s = MakeSoldier("s", 0, true);
+    // A pooled figure goes out for the other side: the answers follow the new tags, whether
+    // asked by the constants or by texts built at run time.
+    const std::string built = std::string("Enemy") + "Base";
+    s->SetTags({"Player", "PlayerWall", "Entry7"}, {"Enemy"});
+    EXPECT_TRUE(s->ContainsSoldierTag(SoldierTag::Player));
+    EXPECT_TRUE(s->ContainsSoldierTag(SoldierTag::PlayerWall));
+    EXPECT_TRUE(s->ContainsSoldierTag(std::string("Player")));
+    EXPECT_FALSE(s->ContainsSoldierTag(SoldierTag::Enemy));
+    EXPECT_FALSE(s->ContainsSoldierTag(built));
+    EXPECT_TRUE(s->ContainsSoldierTag(SoldierTag::Entry(7)));
+    EXPECT_FALSE(s->ContainsSoldierTag("Play"));
+    s->SetTags({"EnemyBase", "Enemy"}, {"Player"});
+    EXPECT_FALSE(s->ContainsSoldierTag(SoldierTag::Player));
+    EXPECT_FALSE(s->ContainsSoldierTag(SoldierTag::PlayerWall));
+    EXPECT_TRUE(s->ContainsSoldierTag(SoldierTag::Enemy));
+    EXPECT_TRUE(s->ContainsSoldierTag(built));
+    EXPECT_FALSE(s->ContainsSoldierTag(SoldierTag::Entry(7)));
+    s->SetTags({}, {});
+    EXPECT_FALSE(s->ContainsSoldierTag(SoldierTag::Enemy));
 }
 
 TEST_F(SoldierTest, AttackWindowsFollowTheSoldiersRanges) {

@@ -60,13 +60,13 @@ GameBattleScene::GameBattleScene(bool useRealSkills) {
     MasterCharacterRepository::Insert(Rows(R"([
         {"id":101,"name":"swordsman","typeId":1,"moveSpeed":400,"waitMsec":1000,"hp":300,
          "attack":40,"knockBackTypeId":1,"knockBackActionTypeId":1,"attackEffectTypeId":2,
-         "targetCount":1},
+         "attackTargetCount":1},
         {"id":102,"name":"lancer","typeId":1,"moveSpeed":300,"waitMsec":1200,"hp":1000,
          "attack":25,"knockBackTypeId":1,"knockBackActionTypeId":2,"attackEffectTypeId":1,
-         "targetCount":0},
+         "attackTargetCount":0},
         {"id":201,"name":"goblin","typeId":1,"moveSpeed":350,"waitMsec":1200,"hp":500,
          "attack":30,"knockBackTypeId":1,"knockBackActionTypeId":1,"attackEffectTypeId":3,
-         "targetCount":1}])"));
+         "attackTargetCount":1}])"));
     MasterEnemyRepository::Insert(Rows(R"([
         {"id":2001,"characterId":201,"hp":1000,"attack":30,"knockBackTypeId":1,"gainSpiritPower":15},
         {"id":2002,"characterId":201,"hp":101,"attack":33,"knockBackTypeId":2,"gainSpiritPower":40}])"));
