@@ -1,6 +1,11 @@
 # Shared compile settings for every target of the project.
 add_library(tarvik_options INTERFACE)
 target_compile_options(tarvik_options INTERFACE -Wall -Wextra)
+# Presenters and animations name their own Start(...) and Update(...) as the screens call them;
+# the engine's parameterless hooks beside them are meant, not hidden by mistake.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(tarvik_options INTERFACE -Wno-overloaded-virtual)
+endif()
 if(TARVIK_WERROR)
   target_compile_options(tarvik_options INTERFACE -Werror)
 endif()

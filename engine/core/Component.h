@@ -95,14 +95,14 @@ std::unique_ptr<Component> CloneComponent(const T& source) {
 }  // namespace engine
 
 // Declares a component class: its registered name and how Instantiate copies it.
-#define ENGINE_COMPONENT(T)                                       \
-public:                                                           \
-    static constexpr std::string_view kTypeName = #T;             \
-    std::string_view TypeName() const override {                  \
-        return #T;                                                \
-    }                                                             \
-    std::unique_ptr<::engine::Component> Clone() const override { \
-        return ::engine::CloneComponent<T>(*this);                \
-    }                                                             \
-                                                                  \
+#define ENGINE_COMPONENT(T)                                            \
+public:                                                                \
+    [[maybe_unused]] static constexpr std::string_view kTypeName = #T; \
+    std::string_view TypeName() const override {                       \
+        return #T;                                                     \
+    }                                                                  \
+    std::unique_ptr<::engine::Component> Clone() const override {      \
+        return ::engine::CloneComponent<T>(*this);                     \
+    }                                                                  \
+                                                                       \
 private:

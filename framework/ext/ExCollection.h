@@ -509,7 +509,7 @@ public:
         while (lo <= hi) {
             int mid = lo + ((hi - lo) >> 1);
             const auto& element = *std::next(std::ranges::begin(source), mid);
-            int c;
+            int c = 0;
             if (IsMissing(comparer))
                 c = DefaultCompare<V>(getSubElement(element), value);
             else if constexpr (!std::is_null_pointer_v<C>)
