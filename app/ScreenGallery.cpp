@@ -103,8 +103,14 @@ const std::map<std::string, std::string>& PopupParents() {
         {"QuestDetailsChallengeMission", "Quest"},
         {"GachaTicketSelect", "Gacha"},
         {"GachaTicketCharacterSelect", "Gacha"},
-        {"GachaTicketConfirmPop", "Gacha"},
+        // The question stands over the character choice it asks about.
+        {"GachaTicketConfirmPop", "GachaTicketCharacterSelect"},
         {"UnitForgeItemDetailPop", "UnitForge"},
+        {"StorageConfirm", "Storage"},
+        {"StorageConfirmAll", "Storage"},
+        {"StorageFilter", "Storage"},
+        {"UnitRenamePartyName", "Unit"},
+        {"UnitRecommendPop", "Unit"},
     };
     return parents;
 }
@@ -140,6 +146,22 @@ bool IsPopup(const std::string& name) {
 std::string ParentOf(const std::string& popup) {
     auto it = PopupParents().find(popup);
     return it == PopupParents().end() ? "Home" : it->second;
+}
+
+// The main screen a pop-up stands on, then the pop-ups between them, bottom first.
+std::vector<std::string> StackUnder(const std::string& popup) {
+    std::vector<std::string> under{ParentOf(popup)};
+    while (IsPopup(under.front()) && under.size() < 8)
+        under.insert(under.begin(), ParentOf(under.front()));
+    return under;
+}
+
+// The main screen a pop-up stands on, and the pop-up's own key among the screens after it.
+std::string SortKey(const std::string& name) {
+    if (!IsPopup(name)) return name;
+    std::string key;
+    for (const auto& under : StackUnder(name)) key += under + "/";
+    return key + name;
 }
 
 // Error lines logged since the last Take().
@@ -360,18 +382,27 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
     }
     try {
         if (IsPopup(name)) {
-            const std::string parent = ParentOf(name);
+            const std::vector<std::string> under = StackUnder(name);
+            const std::string& parent = under.front();
             if (!Shows(parent) || Vornex::LevelManager::SubLevelCount() > 0) {
                 Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(parent),
                                                  false);
                 RunUntil(
                     runtime, [&] { return Shows(parent); }, 900);
             }
+            // A pop-up over a pop-up keeps the one under it in sight, as the game opens it.
+            for (std::size_t i = 1; i < under.size(); ++i) {
+                Vornex::LevelManager::PushSubLevel(
+                    Vornex::LevelConfig::LoadFromResources(under[i]));
+                RunUntil(
+                    runtime, [&] { return Shows(under[i]); }, 900);
+            }
             errors.Take();  // the parent's own lines are its own screen's
             HookEntrance(name);
             if (name == "CommonGem") StartStore(runtime);
             if (name == "ShopItemDetailPopup") ShowFirstOffer();
-            Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
+            Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name),
+                                               under.size() == 1);
         } else if (name == "Battle") {
             StartBattle(runtime);
         } else if (name == "GachaResult" || name == "GachaResult10") {
@@ -693,7 +724,7 @@ int main(int argc, char** argv) {
         // no screen after it opens on the stack it leaves.
         auto key = [](const std::string& n) {
             if (n == "Download") return std::string("~") + n;
-            return IsPopup(n) ? ParentOf(n) + "/" + n : n;
+            return SortKey(n);
         };
         return key(a) < key(b);
     });
