@@ -59,6 +59,7 @@
 #include "game/data/master/MasterItemShopRepository.h"
 #include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaPresenter.h"
+#include "game/home/present/HomePresentboxFirstTimePresenter.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/constants/AppConfig.h"
@@ -309,12 +310,28 @@ void StartStore(engine::Runtime& runtime) {
         runtime, [&] { return purchaser.IsInitialized(); }, 120);
 }
 
+// The first character of the world's first-time rows: the one a present meets first.
+std::shared_ptr<Tarvik::MasterCharacterEntity> FirstTimeCharacter() {
+    const auto rows = Tarvik::MasterFirstTimeScenarioRepository::FindAll();
+    if (rows.empty() || !rows.front()) return nullptr;
+    return Tarvik::MasterCharacterRepository::FindById(rows.front()->CharacterId());
+}
+
+// The present box's reveal of a character received for the first time, as the box opens it.
+void RevealPresentCharacter() {
+    auto character = FirstTimeCharacter();
+    if (!character) return;
+    Vornex::LevelManager::OnViewDidLoad([character](Vornex::LevelData& level) -> engine::Task {
+        auto* reveal = level.FindPresenter<Tarvik::HomePresentboxFirstTimePresenter>();
+        if (!reveal) return {};
+        return reveal->Initialize(character, std::function<void()>([] {}));
+    });
+}
+
 // The first-time scene is opened as the present box opens it: for the first character of the
 // world's first-time rows, with its own backdrop.
 void MeetFirstTimeCharacter() {
-    const auto rows = Tarvik::MasterFirstTimeScenarioRepository::FindAll();
-    if (rows.empty() || !rows.front()) return;
-    auto character = Tarvik::MasterCharacterRepository::FindById(rows.front()->CharacterId());
+    auto character = FirstTimeCharacter();
     if (!character) return;
     Vornex::LevelManager::OnViewDidLoad([character](Vornex::LevelData& level) -> engine::Task {
         auto* scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
@@ -411,6 +428,7 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             if (name == "BattleResult") SeedBattleResult(runtime);
             HookEntrance(name);
             if (name == "ScenarioFirstTime") MeetFirstTimeCharacter();
+            if (name == "HomePresentboxFirstTime") RevealPresentCharacter();
             if (name == "LoginBonus") SeedLoginBonus();
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }
@@ -418,8 +436,11 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
                 runtime, [&] { return Shows(name); }, 900))
             shot.problem =
                 "did not open (showing \"" + Vornex::LevelManager::CurrentStateName() + "\")";
-        // Past the open animations (and a first-time scene's first line typed out).
-        const int settle = name == "ScenarioFirstTime" ? 180 : 60;
+        // Past the open animations (a first-time scene's first line typed out, a present's
+        // reveal to the pause that shows the character).
+        const int settle = name == "ScenarioFirstTime"         ? 180
+                           : name == "HomePresentboxFirstTime" ? 150
+                                                               : 60;
         for (int i = 0; i < settle; ++i) runtime.Step(kFrame);
     } catch (const std::exception& e) {
         shot.problem = std::string("threw: ") + e.what();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/CanvasDrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +14,7 @@
 #include "game/gacha/ticket/TicketGacha_TicketSelectPresenter.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "tests/game/gacha/GachaFixture.h"
+#include "tests/support/DrawOrder.h"
 
 namespace gacha_test {
 namespace {
@@ -72,18 +72,8 @@ protected:
         return select.SelectedCursor()->Parent() == select.Cells().at(i)->GetNode() &&
                select.SelectedCursor()->ActiveInHierarchy();
     }
-    // The places in this frame's drawing order of the graphics drawn under a node.
     std::vector<std::size_t> DrawnUnder(const engine::Node& node) {
-        engine::CanvasDrawList list;
-        list.Collect(client->Runtime());
-        std::vector<std::size_t> places;
-        for (std::size_t i = 0; i < list.Items().size(); ++i) {
-            const auto& item = list.Items()[i];
-            if (item.kind != engine::DrawItem::Kind::Graphic || !item.graphic) continue;
-            const engine::Node* at = item.graphic->GetNode();
-            if (at == &node || at->IsChildOf(&node)) places.push_back(i);
-        }
-        return places;
+        return tarvik_test::DrawnUnder(client->Runtime(), node);
     }
     // A pop-up's shade covers its whole canvas and is drawn over every graphic of the screen
     // it stands on, which stays in sight, and under the pop-up's window.
