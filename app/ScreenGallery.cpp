@@ -112,6 +112,7 @@ const std::map<std::string, std::string>& PopupParents() {
         {"StorageFilter", "Storage"},
         {"UnitRenamePartyName", "Unit"},
         {"UnitRecommendPop", "Unit"},
+        {"Notice", "Home"},
     };
     return parents;
 }
