@@ -19,6 +19,7 @@
 #include "game/profile/OtherPresenter.h"
 #include "game/shell/common/CommonHeaderPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
+#include "game/shell/constants/CanvasOrders.h"
 #include "game/shell/dialogs/CommonGetItemPopPresenter.h"
 #include "game/shell/presenter/ClosablePopupPresenter.h"
 #include "game/shell/title/CommonTitleMenuPresenter.h"
@@ -215,6 +216,11 @@ bool IsShadedPopUp(const Node& root) {
            c.a >= 0.3f;
 }
 
+// The story and the tutorial's guide stand over everything, the header included.
+bool CoversTheHeader(const std::string& name) {
+    return name == "Story" || name == "TutorialCommentary";
+}
+
 int SortingOrderOf(const std::filesystem::path& file) {
     LiveLayout live(file, kScreenShapes[0]);
     auto* canvas = live.Root().GetComponent<engine::Canvas>();
@@ -225,16 +231,16 @@ int SortingOrderOf(const std::filesystem::path& file) {
 // and back button; a pop-up's shade covers the header as it covers the screen.
 TEST_F(ClientLayoutsTest, TheCommonHeaderSortsOverTheScreensThatShowItAndUnderPopUps) {
     const int header = SortingOrderOf(ClientFile("Layouts/Common"));
+    EXPECT_EQ(header, Tarvik::kCommonSortingOrder);
     for (const auto& file : ClientLayoutFiles()) {
         const std::string name = file.stem().string();
         if (file.parent_path().filename() != "Layouts" || name == "Common") continue;
         LiveLayout live(file, kScreenShapes[0]);
         auto* canvas = live.Root().GetComponent<engine::Canvas>();
         ASSERT_NE(canvas, nullptr) << name;
-        if (IsShadedPopUp(live.Root())) {
-            EXPECT_GT(canvas->SortingOrder(), header) << name << " leaves the header unshaded";
-        } else if (Tarvik::CommonPresenter::HeaderVisible(name) &&
-                   name != "TutorialCommentary") {  // the tutorial's guide stands over all
+        if (IsShadedPopUp(live.Root()) || CoversTheHeader(name)) {
+            EXPECT_GT(canvas->SortingOrder(), header) << name << " leaves the header uncovered";
+        } else if (Tarvik::CommonPresenter::HeaderVisible(name)) {
             EXPECT_LT(canvas->SortingOrder(), header) << name << " covers the header";
         }
     }
