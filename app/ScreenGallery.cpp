@@ -59,6 +59,7 @@
 #include "game/data/master/MasterItemShopRepository.h"
 #include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaPresenter.h"
+#include "game/home/present/HomePresentboxFirstTimePresenter.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/constants/AppConfig.h"
@@ -103,8 +104,15 @@ const std::map<std::string, std::string>& PopupParents() {
         {"QuestDetailsChallengeMission", "Quest"},
         {"GachaTicketSelect", "Gacha"},
         {"GachaTicketCharacterSelect", "Gacha"},
-        {"GachaTicketConfirmPop", "Gacha"},
+        // The question stands over the character choice it asks about.
+        {"GachaTicketConfirmPop", "GachaTicketCharacterSelect"},
         {"UnitForgeItemDetailPop", "UnitForge"},
+        {"StorageConfirm", "Storage"},
+        {"StorageConfirmAll", "Storage"},
+        {"StorageFilter", "Storage"},
+        {"UnitRenamePartyName", "Unit"},
+        {"UnitRecommendPop", "Unit"},
+        {"Notice", "Home"},
     };
     return parents;
 }
@@ -140,6 +148,22 @@ bool IsPopup(const std::string& name) {
 std::string ParentOf(const std::string& popup) {
     auto it = PopupParents().find(popup);
     return it == PopupParents().end() ? "Home" : it->second;
+}
+
+// The main screen a pop-up stands on, then the pop-ups between them, bottom first.
+std::vector<std::string> StackUnder(const std::string& popup) {
+    std::vector<std::string> under{ParentOf(popup)};
+    while (IsPopup(under.front()) && under.size() < 8)
+        under.insert(under.begin(), ParentOf(under.front()));
+    return under;
+}
+
+// The main screen a pop-up stands on, and the pop-up's own key among the screens after it.
+std::string SortKey(const std::string& name) {
+    if (!IsPopup(name)) return name;
+    std::string key;
+    for (const auto& under : StackUnder(name)) key += under + "/";
+    return key + name;
 }
 
 // Error lines logged since the last Take().
@@ -287,12 +311,28 @@ void StartStore(engine::Runtime& runtime) {
         runtime, [&] { return purchaser.IsInitialized(); }, 120);
 }
 
+// The first character of the world's first-time rows: the one a present meets first.
+std::shared_ptr<Tarvik::MasterCharacterEntity> FirstTimeCharacter() {
+    const auto rows = Tarvik::MasterFirstTimeScenarioRepository::FindAll();
+    if (rows.empty() || !rows.front()) return nullptr;
+    return Tarvik::MasterCharacterRepository::FindById(rows.front()->CharacterId());
+}
+
+// The present box's reveal of a character received for the first time, as the box opens it.
+void RevealPresentCharacter() {
+    auto character = FirstTimeCharacter();
+    if (!character) return;
+    Vornex::LevelManager::OnViewDidLoad([character](Vornex::LevelData& level) -> engine::Task {
+        auto* reveal = level.FindPresenter<Tarvik::HomePresentboxFirstTimePresenter>();
+        if (!reveal) return {};
+        return reveal->Initialize(character, std::function<void()>([] {}));
+    });
+}
+
 // The first-time scene is opened as the present box opens it: for the first character of the
 // world's first-time rows, with its own backdrop.
 void MeetFirstTimeCharacter() {
-    const auto rows = Tarvik::MasterFirstTimeScenarioRepository::FindAll();
-    if (rows.empty() || !rows.front()) return;
-    auto character = Tarvik::MasterCharacterRepository::FindById(rows.front()->CharacterId());
+    auto character = FirstTimeCharacter();
     if (!character) return;
     Vornex::LevelManager::OnViewDidLoad([character](Vornex::LevelData& level) -> engine::Task {
         auto* scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
@@ -360,18 +400,27 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
     }
     try {
         if (IsPopup(name)) {
-            const std::string parent = ParentOf(name);
+            const std::vector<std::string> under = StackUnder(name);
+            const std::string& parent = under.front();
             if (!Shows(parent) || Vornex::LevelManager::SubLevelCount() > 0) {
                 Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(parent),
                                                  false);
                 RunUntil(
                     runtime, [&] { return Shows(parent); }, 900);
             }
+            // A pop-up over a pop-up keeps the one under it in sight, as the game opens it.
+            for (std::size_t i = 1; i < under.size(); ++i) {
+                Vornex::LevelManager::PushSubLevel(
+                    Vornex::LevelConfig::LoadFromResources(under[i]));
+                RunUntil(
+                    runtime, [&] { return Shows(under[i]); }, 900);
+            }
             errors.Take();  // the parent's own lines are its own screen's
             HookEntrance(name);
             if (name == "CommonGem") StartStore(runtime);
             if (name == "ShopItemDetailPopup") ShowFirstOffer();
-            Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name));
+            Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name),
+                                               under.size() == 1);
         } else if (name == "Battle") {
             StartBattle(runtime);
         } else if (name == "GachaResult" || name == "GachaResult10") {
@@ -380,6 +429,7 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             if (name == "BattleResult") SeedBattleResult(runtime);
             HookEntrance(name);
             if (name == "ScenarioFirstTime") MeetFirstTimeCharacter();
+            if (name == "HomePresentboxFirstTime") RevealPresentCharacter();
             if (name == "LoginBonus") SeedLoginBonus();
             Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         }
@@ -387,8 +437,11 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
                 runtime, [&] { return Shows(name); }, 900))
             shot.problem =
                 "did not open (showing \"" + Vornex::LevelManager::CurrentStateName() + "\")";
-        // Past the open animations (and a first-time scene's first line typed out).
-        const int settle = name == "ScenarioFirstTime" ? 180 : 60;
+        // Past the open animations (a first-time scene's first line typed out, a present's
+        // reveal to the pause that shows the character).
+        const int settle = name == "ScenarioFirstTime"         ? 180
+                           : name == "HomePresentboxFirstTime" ? 150
+                                                               : 60;
         for (int i = 0; i < settle; ++i) runtime.Step(kFrame);
     } catch (const std::exception& e) {
         shot.problem = std::string("threw: ") + e.what();
@@ -693,7 +746,7 @@ int main(int argc, char** argv) {
         // no screen after it opens on the stack it leaves.
         auto key = [](const std::string& n) {
             if (n == "Download") return std::string("~") + n;
-            return IsPopup(n) ? ParentOf(n) + "/" + n : n;
+            return SortKey(n);
         };
         return key(a) < key(b);
     });

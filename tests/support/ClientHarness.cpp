@@ -16,6 +16,7 @@
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/home/HomePresenter.h"
+#include "game/shell/constants/CanvasOrders.h"
 #include "game/shell/enums/GameExplanationType.h"
 
 namespace tarvik_test {
@@ -45,6 +46,8 @@ void ClientHarness::UseClientScreens() {
     engine::Node* fade = engine::Node::Create("Fade");
     fade->AddComponent<Vornex::FadeTexture>();
     fade->AddComponent<Vornex::FadeManager>()->fadeTime = 0.05f;
+    // As the boot sets it: dialogs sort over the screens' pop-ups and the fade.
+    Vornex::AlertDialogManager::Instance()->SetSortingOrderBase(Tarvik::kDialogSortingOrderBase);
 }
 
 bool ClientHarness::StartAt(const std::string& screen) {

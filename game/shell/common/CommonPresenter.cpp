@@ -84,8 +84,11 @@ void CommonPresenter::SetHeaderEnalbe() {
     MainLevelState::Observe(this)
         .Select(&HeaderVisible)
         .Subscribe(OnFlip([self](bool visible) {
-            if (self && self->headerPresenter)
+            if (!self) return;
+            if (self->headerPresenter)
                 Vornex::ExSceneNode::SafeSetActive(self->headerPresenter->GetNode(), visible);
+            // The bar goes with its contents: it sorts over the screens, a battle included.
+            Vornex::ExSceneNode::SafeSetActive(self->headerTitle.Get(), visible);
         }))
         .AddTo(this);
 }

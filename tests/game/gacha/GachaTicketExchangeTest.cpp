@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
@@ -12,6 +14,7 @@
 #include "game/gacha/ticket/TicketGacha_TicketSelectPresenter.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "tests/game/gacha/GachaFixture.h"
+#include "tests/support/DrawOrder.h"
 
 namespace gacha_test {
 namespace {
@@ -69,6 +72,31 @@ protected:
         return select.SelectedCursor()->Parent() == select.Cells().at(i)->GetNode() &&
                select.SelectedCursor()->ActiveInHierarchy();
     }
+    std::vector<std::size_t> DrawnUnder(const engine::Node& node) {
+        return tarvik_test::DrawnUnder(client->Runtime(), node);
+    }
+    // A pop-up's shade covers its whole canvas and is drawn over every graphic of the screen
+    // it stands on, which stays in sight, and under the pop-up's window.
+    void ExpectShadedOver(const engine::Node& pop, const engine::Node& below) {
+        const engine::Node* shade = pop.Find("blocker");
+        ASSERT_NE(shade, nullptr) << pop.Name();
+        ASSERT_TRUE(shade->ActiveInHierarchy());
+        EXPECT_GE(shade->GetComponent<engine::Graphic>()->GetColor().a, 0.5f);
+        const auto covered = pop.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const auto shaded = shade->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(shaded[i].x, covered[i].x, 0.5f) << i;
+            EXPECT_NEAR(shaded[i].y, covered[i].y, 0.5f) << i;
+        }
+        const auto shadePlace = DrawnUnder(*shade);
+        const auto screen = DrawnUnder(below);
+        const auto window = DrawnUnder(*pop.Find("window"));
+        ASSERT_EQ(shadePlace.size(), 1u) << "the shade is not drawn";
+        ASSERT_FALSE(screen.empty()) << below.Name() << " is out of sight under " << pop.Name();
+        ASSERT_FALSE(window.empty());
+        EXPECT_LT(screen.back(), shadePlace[0]) << below.Name() << " is drawn over the shade";
+        EXPECT_LT(shadePlace[0], window.front()) << "the shade is drawn over the window";
+    }
     std::vector<engine::JsonValue> ExchangeCalls() const {
         std::vector<engine::JsonValue> ids;
         for (auto& call : server->CallsOf("ExchangeCharacter"))
@@ -97,6 +125,25 @@ TEST_F(GachaTicketExchangeTest, TheListHoldsEveryExchangeTicketHeldInItemOrder) 
     Tap(list->closeButton.Get());
     ASSERT_TRUE(Ready("Gacha"));
     EXPECT_EQ(Vornex::LevelManager::SubLevelCount(), 0);
+}
+
+TEST_F(GachaTicketExchangeTest, TheListAndTheQuestionStandShadedOverTheScreenTheyOpenFrom) {
+    engine::Ref<engine::Node> lobby(Vornex::LevelManager::ForefrontLevel()->View());
+    auto* list = OpenTickets();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(lobby);
+    engine::Ref<engine::Node> listView(Vornex::LevelManager::ForefrontLevel()->View());
+    ExpectShadedOver(*listView, *lobby);
+
+    Tap(list->Cells().at(0)->useItemButton.Get());
+    auto* select = Top<TicketGacha_CharacterSelectPresenter>("GachaTicketCharacterSelect");
+    ASSERT_NE(select, nullptr);
+    engine::Ref<engine::Node> choice(Vornex::LevelManager::ForefrontLevel()->View());
+    auto* pop = Confirm(select);
+    ASSERT_NE(pop, nullptr);
+    // The question stands over the choice, the list hidden under it.
+    ExpectShadedOver(*Vornex::LevelManager::ForefrontLevel()->View(), *choice);
+    EXPECT_TRUE(DrawnUnder(*listView).empty());
 }
 
 TEST_F(GachaTicketExchangeTest, TheChoiceStartsOnTheFirstRowAndFollowsTheTappedCell) {

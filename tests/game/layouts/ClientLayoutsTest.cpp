@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/component/FieldBinding.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
@@ -16,6 +19,7 @@
 #include "game/profile/OtherPresenter.h"
 #include "game/shell/common/CommonHeaderPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
+#include "game/shell/constants/CanvasOrders.h"
 #include "game/shell/dialogs/CommonGetItemPopPresenter.h"
 #include "game/shell/presenter/ClosablePopupPresenter.h"
 #include "game/shell/title/CommonTitleMenuPresenter.h"
@@ -197,6 +201,49 @@ TEST_F(ClientLayoutsTest, NamesOnCellsKeepTheirWrittenLines) {
             EXPECT_TRUE(findings.empty()) << c.file << " at " << shape.name << ":\n"
                                           << Describe(findings);
         }
+}
+
+// A pop-up's first node is a dark shade stretched over the whole screen.
+bool IsShadedPopUp(const Node& root) {
+    if (root.ChildCount() == 0) return false;
+    const Node& first = *root.GetChild(0);
+    auto* rect = first.GetComponent<engine::RectTransform>();
+    auto* image = first.GetComponent<engine::Image>();
+    if (!rect || !image) return false;
+    const engine::Color c = image->GetColor();
+    return rect->AnchorMin() == engine::Vector2{0, 0} &&
+           rect->AnchorMax() == engine::Vector2{1, 1} && c.r == 0 && c.g == 0 && c.b == 0 &&
+           c.a >= 0.3f;
+}
+
+// The story and the tutorial's guide stand over everything, the header included.
+bool CoversTheHeader(const std::string& name) {
+    return name == "Story" || name == "TutorialCommentary";
+}
+
+int SortingOrderOf(const std::filesystem::path& file) {
+    LiveLayout live(file, kScreenShapes[0]);
+    auto* canvas = live.Root().GetComponent<engine::Canvas>();
+    return canvas ? canvas->SortingOrder() : 0;
+}
+
+// Screens are made after the common level, so on equal orders they would draw over its header
+// and back button; a pop-up's shade covers the header as it covers the screen.
+TEST_F(ClientLayoutsTest, TheCommonHeaderSortsOverTheScreensThatShowItAndUnderPopUps) {
+    const int header = SortingOrderOf(ClientFile("Layouts/Common"));
+    EXPECT_EQ(header, Tarvik::kCommonSortingOrder);
+    for (const auto& file : ClientLayoutFiles()) {
+        const std::string name = file.stem().string();
+        if (file.parent_path().filename() != "Layouts" || name == "Common") continue;
+        LiveLayout live(file, kScreenShapes[0]);
+        auto* canvas = live.Root().GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr) << name;
+        if (IsShadedPopUp(live.Root()) || CoversTheHeader(name)) {
+            EXPECT_GT(canvas->SortingOrder(), header) << name << " leaves the header uncovered";
+        } else if (Tarvik::CommonPresenter::HeaderVisible(name)) {
+            EXPECT_LT(canvas->SortingOrder(), header) << name << " covers the header";
+        }
+    }
 }
 
 const Node* FindBelow(const Node& node, const std::string& name) {

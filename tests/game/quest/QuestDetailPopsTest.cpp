@@ -41,9 +41,14 @@ protected:
     bool AwaitScene(const std::string& name) {
         return client->RunUntil([&] { return ActiveScene() == name; }, kSomeFrames);
     }
-    void Start() {
+    // From the quest top: the detail of stage 102 (never played), then its start button.
+    void StartNeverPlayedStage() {
+        OpenDetail("storyButton", 1001, 102);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Detail().stageNameText->GetText(), "小川のほとり");
         TapNode(Detail().battleStartButton->GetNode());
         client->StepFrames(30);
+        ASSERT_EQ(server->CallsOf("StartBattle").size(), 1u);
     }
     // The rewards pop-up of the shown stage: its chance labels in list order.
     std::vector<std::string> RewardChances() {
@@ -149,14 +154,8 @@ TEST_F(QuestDetailPops, ThePartyEditorOpensOnThePartyTheDetailShows) {
 TEST_F(QuestDetailPops, AFirstPlayOpensTheOpeningScenarioAndAReadOneGoesToTheBattle) {
     OpenQuest();
     // Stage 102 was never played and its opening was never read.
-    TapButton("storyButton");
-    TapNode(Quest()->chapterPresenter->Cells()[0]->chapterButton->GetNode());
-    TapNode(Quest()->stagePresenter->Cells()[0]->stageButton->GetNode());
-    client->StepFrames(40);
-    Settle();
-    ASSERT_EQ(Detail().stageNameText->GetText(), "小川のほとり");
-    Start();
-    ASSERT_EQ(server->CallsOf("StartBattle").size(), 1u);
+    StartNeverPlayedStage();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(AwaitScene("TarvikScenario")) << ActiveScene();
     EXPECT_EQ(Vornex::LevelManager::Prefs().GetInt("NextScenarioTypeId", 0), 1);
     EXPECT_FALSE(Vornex::LevelManager::Prefs().GetBool("FromAlbum", true));
@@ -175,14 +174,8 @@ TEST_F(QuestDetailPops, AReadOpeningLeavesTheFirstPlayToTheBattle) {
         tables.Set("userScenario", std::move(rows));
     });
     OpenQuest();
-    TapButton("storyButton");
-    TapNode(Quest()->chapterPresenter->Cells()[0]->chapterButton->GetNode());
-    TapNode(Quest()->stagePresenter->Cells()[0]->stageButton->GetNode());
-    client->StepFrames(40);
-    Settle();
-    ASSERT_EQ(Detail().stageNameText->GetText(), "小川のほとり");
-    Start();
-    ASSERT_EQ(server->CallsOf("StartBattle").size(), 1u);
+    StartNeverPlayedStage();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(AwaitScene("TarvikBattle")) << ActiveScene();
     EXPECT_EQ(Vornex::LevelManager::Prefs().GetInt("NextScenarioTypeId", 0), 1);
 }

@@ -91,6 +91,21 @@ protected:
         client->Tap(*button->GetNode());
         client->PlayInput();
     }
+    // Taps a button of the editor and waits for the screen of P it opens.
+    template <class P>
+    P* OpenWith(engine::Button* button) {
+        TapButton(button);
+        if (HasFatalFailure()) return nullptr;
+        P* opened = WaitFor<P>();
+        EXPECT_NE(opened, nullptr) << "showing " << client->CurrentScreen();
+        return opened;
+    }
+    // The member choice of a slot of the shown party, ready for taps.
+    UnitSelectCharacterPresenter* OpenSlot(std::size_t slot) {
+        auto* select = OpenWith<UnitSelectCharacterPresenter>(
+            Page()->unitCharacterPresenter[slot]->characterButton.Get());
+        return select && Ready("UnitSelectCharacter") ? select : nullptr;
+    }
     UnitPagePresenter* Page() const { return unit_->unitPagePresenter.Get(); }
     std::vector<std::int64_t> Slots(std::int32_t partyNumber) const {
         auto party = TempUserPartyNormalRepository::FindByPartyNumber(partyNumber);
@@ -238,10 +253,8 @@ TEST_F(PartyScreen, SelectionPlacesAMemberClearingItsCategoryAndRemoveEmptiesThe
     OpenParty();
     ASSERT_FALSE(HasFatalFailure());
     // An empty unit slot: every candidate shows OK, never Remove.
-    TapButton(Page()->unitCharacterPresenter[2]->characterButton.Get());
-    auto* select = WaitFor<UnitSelectCharacterPresenter>();
+    auto* select = OpenSlot(2);
     ASSERT_NE(select, nullptr);
-    ASSERT_TRUE(Ready("UnitSelectCharacter"));
     EXPECT_EQ(select->ViewType(), UnitViewType::Weapon);
     EXPECT_FALSE(select->evolutionButton->GetNode()->ActiveSelf());
     ASSERT_FALSE(select->Candidates().empty());
@@ -267,10 +280,8 @@ TEST_F(PartyScreen, SelectionPlacesAMemberClearingItsCategoryAndRemoveEmptiesThe
     EXPECT_EQ(Page()->unitCharacterPresenter[0]->UserCharacterGroup(), nullptr);
 
     // The member's own slot: it heads the list, selected, with Remove in place of OK.
-    TapButton(Page()->unitCharacterPresenter[1]->characterButton.Get());
-    select = WaitFor<UnitSelectCharacterPresenter>();
+    select = OpenSlot(1);
     ASSERT_NE(select, nullptr);
-    ASSERT_TRUE(Ready("UnitSelectCharacter"));
     ASSERT_NE(select->Selected(), nullptr);
     EXPECT_EQ(select->Selected()->UserCharacterGroup()->Id(), 22);
     EXPECT_FALSE(select->okButton->GetNode()->ActiveSelf());
@@ -283,10 +294,8 @@ TEST_F(PartyScreen, SelectionPlacesAMemberClearingItsCategoryAndRemoveEmptiesThe
 TEST_F(PartyScreen, ThePanelsFigureFollowsTheSelectionAndTheEmptyLookShowsAShadow) {
     OpenParty();
     ASSERT_FALSE(HasFatalFailure());
-    TapButton(Page()->unitCharacterPresenter[2]->characterButton.Get());
-    auto* select = WaitFor<UnitSelectCharacterPresenter>();
+    auto* select = OpenSlot(2);
     ASSERT_NE(select, nullptr);
-    ASSERT_TRUE(Ready("UnitSelectCharacter"));
     UnitSelectView& panel = *select->unitSelectView;
     SkeletonGraphicPlayer& player = *panel.skeletonGraphicPlayer;
     engine::SkeletonGraphic& graphic = *player.skeletonGraphic;
@@ -327,10 +336,8 @@ TEST_F(PartyScreen, ThePanelsFigureFollowsTheSelectionAndTheEmptyLookShowsAShado
 TEST_F(PartyScreen, FamiliarSlotsOfferOnlyFamiliarsAndArtifactsWithTheEvolutionSwitch) {
     OpenParty();
     ASSERT_FALSE(HasFatalFailure());
-    TapButton(Page()->unitCharacterPresenter[5]->characterButton.Get());
-    auto* select = WaitFor<UnitSelectCharacterPresenter>();
+    auto* select = OpenSlot(5);
     ASSERT_NE(select, nullptr);
-    ASSERT_TRUE(Ready("UnitSelectCharacter"));
     EXPECT_EQ(select->ViewType(), UnitViewType::FamiliarAndArticat);
     EXPECT_TRUE(select->evolutionButton->GetNode()->ActiveSelf());
     for (const auto& view : select->Candidates())
@@ -343,8 +350,7 @@ TEST_F(PartyScreen, FamiliarSlotsOfferOnlyFamiliarsAndArtifactsWithTheEvolutionS
 TEST_F(PartyScreen, AutoFormationProposesTenSlotsAndYesWritesThemAll) {
     OpenParty(1);
     ASSERT_FALSE(HasFatalFailure());
-    TapButton(Page()->recommendButton.Get());
-    auto* pop = WaitFor<UnitRecommendPopPresenter>();
+    auto* pop = OpenWith<UnitRecommendPopPresenter>(Page()->recommendButton.Get());
     ASSERT_NE(pop, nullptr);
     const auto proposal = pop->Proposal();
     ASSERT_EQ(proposal.size(), 10u);
@@ -364,8 +370,7 @@ TEST_F(PartyScreen, AutoFormationProposesTenSlotsAndYesWritesThemAll) {
     ASSERT_TRUE(Ready("Unit"));
     EXPECT_EQ(Slots(1), (std::vector<std::int64_t>{21, 22, 0, 0, 0, 36, 0, 0, 0, 0}));
 
-    TapButton(Page()->recommendButton.Get());
-    pop = WaitFor<UnitRecommendPopPresenter>();
+    pop = OpenWith<UnitRecommendPopPresenter>(Page()->recommendButton.Get());
     ASSERT_NE(pop, nullptr);
     TapButton(pop->yesButton.Get());
     ASSERT_TRUE(Ready("Unit"));
@@ -378,8 +383,7 @@ TEST_F(PartyScreen, AutoFormationProposesTenSlotsAndYesWritesThemAll) {
 TEST_F(PartyScreen, SpellChoiceListsOwnedSpellsByItemIdAndOkWritesTheChoice) {
     OpenParty(2);
     ASSERT_FALSE(HasFatalFailure());
-    TapButton(Page()->spellButton.Get());
-    auto* spell = WaitFor<UnitPartySpellPresenter>();
+    auto* spell = OpenWith<UnitPartySpellPresenter>(Page()->spellButton.Get());
     ASSERT_NE(spell, nullptr);
     ASSERT_TRUE(Ready("UnitPartySpell"));
     std::vector<std::int64_t> ids;

@@ -12,6 +12,7 @@
 #include "game/shell/common/CommonPresenter.h"
 #include "game/shell/presenter/LevelUtility.h"
 #include "tests/support/ClientHarness.h"
+#include "tests/support/DrawOrder.h"
 
 namespace {
 
@@ -115,6 +116,29 @@ TEST_F(CommonLevel, AnotherScreenGetsBackAndTitleAndAReplyShowsInTheHeaderNextFr
     EXPECT_EQ(LevelManager::CurrentStateName(), "Home");
     client.StepFrames(2);
     EXPECT_FALSE(BackShown());
+}
+
+// Screens are made after the common level: its header still draws over them, and where a
+// screen shows nothing of it, the header's bar leaves with its contents.
+TEST_F(CommonLevel, TheHeaderDrawsOverTheScreenAndItsBarLeavesWhereNothingOfItShows) {
+    Run(LevelManager::PushLevelAsCoroutine(LevelConfig::LoadFromResources("Shop"), true));
+    client.StepFrames(2);
+    const auto screen =
+        tarvik_test::DrawnUnder(client.Runtime(), *LevelManager::ForefrontLevel()->View());
+    const auto header = tarvik_test::DrawnUnder(client.Runtime(), *common->headerTitle);
+    ASSERT_FALSE(screen.empty());
+    ASSERT_FALSE(header.empty());
+    EXPECT_LT(screen.back(), header.front()) << "the shop is drawn over the header";
+
+    Run(LevelManager::ResetLevelAsCoroutine(LevelConfig::LoadFromResources("GachaResultTop"),
+                                            false));
+    client.StepFrames(2);
+    EXPECT_FALSE(HeaderShown());
+    EXPECT_TRUE(tarvik_test::DrawnUnder(client.Runtime(), *common->headerTitle).empty());
+
+    Run(LevelManager::ResetLevelAsCoroutine(LevelConfig::LoadFromResources("Home"), false));
+    client.StepFrames(2);
+    EXPECT_FALSE(tarvik_test::DrawnUnder(client.Runtime(), *common->headerTitle).empty());
 }
 
 // Each screen shows one help button or none; a hidden one waits quietly to be shown, and a
