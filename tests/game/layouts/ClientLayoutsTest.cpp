@@ -246,14 +246,5 @@ TEST_F(ClientLayoutsTest, TheCommonHeaderSortsOverTheScreensThatShowItAndUnderPo
     }
 }
 
-const Node* FindBelow(const Node& node, const std::string& name) {
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        const Node* child = node.GetChild(i);
-        if (child->Name() == name) return child;
-        if (const Node* found = FindBelow(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 }  // namespace tarvik_test
