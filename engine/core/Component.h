@@ -1,6 +1,7 @@
 // Base of everything attached to a node: lifecycle callbacks and cooperative tasks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -57,8 +58,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base per-frame calls do nothing; they tell the runtime so, and are not called again.
+    virtual void Update() { idleCalls_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idleCalls_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -77,6 +79,9 @@ private:
     bool live_ = false;  // OnEnable called and OnDisable not yet
     bool started_ = false;
     bool destroying_ = false;
+    static constexpr std::uint8_t kIdleUpdate = 1;
+    static constexpr std::uint8_t kIdleLateUpdate = 2;
+    std::uint8_t idleCalls_ = 0;
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
     // Started and not finished, in starting order; finished ones leave null holes.
     std::vector<std::shared_ptr<TaskState>> tasks_;

@@ -267,6 +267,7 @@ void Runtime::RunStep(FrameStep step) {
 void Runtime::Register(Component* c) {
     c->registryIndex_ = registry_.size();
     registry_.push_back(c);
+    idleCalls_.push_back(0);
     ++liveComponents_;
     ++registryGeneration_;
 }
@@ -287,9 +288,11 @@ void Runtime::CompactRegistry() {
     for (std::size_t i = 0; i < registry_.size(); ++i)
         if (registry_[i]) {
             registry_[i]->registryIndex_ = j;
+            idleCalls_[j] = idleCalls_[i];
             registry_[j++] = registry_[i];
         }
     registry_.resize(j);
+    idleCalls_.resize(j);
     registryHoles_ = false;
 }
 
@@ -349,7 +352,9 @@ void Runtime::RunStarts() {
 void Runtime::RunUpdates(bool late) {
     // Components added during the pass wait for the next frame (and their Start).
     const std::size_t count = registry_.size();
+    const std::uint8_t idle = late ? Component::kIdleLateUpdate : Component::kIdleUpdate;
     for (std::size_t i = 0; i < count; ++i) {
+        if (idleCalls_[i] & idle) continue;
         Component* c = registry_[i];
         if (!c || !c->live_ || !c->started_) continue;
         try {
@@ -357,6 +362,8 @@ void Runtime::RunUpdates(bool late) {
                 c->LateUpdate();
             else
                 c->Update();
+            // Freed only at the end of the frame, so still readable if it destroyed itself.
+            idleCalls_[i] |= c->idleCalls_ & idle;
         } catch (...) {
             Log::Exception(std::current_exception(),
                            std::string(c->TypeName()) + (late ? ".LateUpdate" : ".Update"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -212,6 +213,10 @@ private:
     std::vector<PendingLoad> pendingLoads_;
 
     std::vector<Component*> registry_;
+    // Beside each registry slot: the per-frame calls its component leaves to the base class
+    // (kIdleUpdate, kIdleLateUpdate), learnt on the first call and not made again, so a frame
+    // walks past the many components that never act per frame without touching them.
+    std::vector<std::uint8_t> idleCalls_;
     // Calls visit(T*) on the live components of the type in registration order while it
     // returns true.
     template <class T, class Visit>
@@ -221,7 +226,10 @@ private:
     struct TypeMatches {
         std::uint64_t generation = 0;
         std::vector<std::pair<Component*, void*>> matches;  // the component and it as the type
+        // Per dynamic class: the offset from its Component to it as the type, or kNoMatch.
+        std::unordered_map<const std::type_info*, std::ptrdiff_t> casts;
     };
+    static constexpr std::ptrdiff_t kNoMatch = PTRDIFF_MIN;
     template <class T>
     const std::vector<std::pair<Component*, void*>>& MatchesOf() const;
     mutable std::unordered_map<const void*, TypeMatches> typeMatches_;
@@ -291,9 +299,18 @@ const std::vector<std::pair<Component*, void*>>& Runtime::MatchesOf() const {
     TypeMatches& entry = typeMatches_[ServiceKey<T>()];
     if (entry.generation != registryGeneration_) {
         entry.matches.clear();
-        for (Component* c : registry_)
-            if (c)
-                if (auto* t = dynamic_cast<T*>(c)) entry.matches.emplace_back(c, t);
+        // A cast's outcome is the same for every object of one dynamic type: it is made once
+        // per class, and the walk after each change is a lookup per component.
+        for (Component* c : registry_) {
+            if (!c) continue;
+            auto [it, added] = entry.casts.try_emplace(&typeid(*c), kNoMatch);
+            if (added)
+                if (auto* t = dynamic_cast<T*>(c))
+                    it->second =
+                        reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c);
+            if (it->second != kNoMatch)
+                entry.matches.emplace_back(c, reinterpret_cast<char*>(c) + it->second);
+        }
         entry.generation = registryGeneration_;
     }
     return entry.matches;

@@ -289,3 +289,50 @@ TEST(Hierarchy, RefReadsNullAfterDestroyImmediate) {
     EXPECT_TRUE(rcomp == nullptr);
     EXPECT_EQ(rt->FindObjectsOfType<Base>(true).size(), 0u);
 }
+
+namespace {
+
+// An interface that is not the first base: as it, a component's address differs from its
+// Component's.
+class Marked {
+public:
+    virtual ~Marked() = default;
+    virtual int Mark() const = 0;
+};
+
+class MarkedComponent : public Component, public Marked {
+    ENGINE_COMPONENT(MarkedComponent)
+public:
+    int mark = 0;
+    int Mark() const override { return mark; }
+};
+
+class MarkedDerived : public MarkedComponent {
+    ENGINE_COMPONENT(MarkedDerived)
+};
+
+}  // namespace
+
+// A type lookup by an interface of a second base hands out the right address for each class,
+// including classes first met after the type was looked up.
+TEST(Hierarchy, TypeLookupByASecondBaseGivesEachClassItsOwnAddress) {
+    TestRuntime rt;
+    Node* root = Node::Create("root");
+    Node::Create("plain", root)->AddComponent<Base>();
+    Node::Create("a", root)->AddComponent<MarkedComponent>()->mark = 1;
+    std::vector<Marked*> found = rt->FindObjectsOfType<Marked>();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->Mark(), 1);
+
+    auto* derived = Node::Create("b", root)->AddComponent<MarkedDerived>();
+    derived->mark = 2;
+    Node::Create("c", root)->AddComponent<MarkedComponent>()->mark = 3;
+    found = rt->FindObjectsOfType<Marked>();
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]->Mark(), 1);
+    EXPECT_EQ(found[1]->Mark(), 2);
+    EXPECT_EQ(found[1], static_cast<Marked*>(derived));
+    EXPECT_EQ(found[2]->Mark(), 3);
+    EXPECT_EQ(rt->FindObjectsOfType<MarkedComponent>().size(), 3u);
+    EXPECT_EQ(rt->FindObjectsOfType<MarkedDerived>().size(), 1u);
+}

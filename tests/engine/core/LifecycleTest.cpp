@@ -195,3 +195,70 @@ TEST(Lifecycle, PauseAndQuitReachLiveComponents) {
     EXPECT_EQ(w->seen, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(Application::QuitRequested());
 }
+
+namespace {
+
+class Counter : public Component {
+    ENGINE_COMPONENT(Counter)
+public:
+    int updates = 0;
+    int lates = 0;
+
+protected:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+};
+
+class LateOnly : public Component {
+    ENGINE_COMPONENT(LateOnly)
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+
+class Quiet : public Component {
+    ENGINE_COMPONENT(Quiet)
+};
+
+}  // namespace
+
+// Components that never act per frame are passed over; those that do keep every call, however
+// the registry around them is compacted or refilled, and whichever of the two calls they take.
+TEST(Lifecycle, PerFrameCallsReachEveryComponentThatTakesThemAcrossRegistryChanges) {
+    TestRuntime rt;
+    Node* root = Node::Create("root");
+    Node* quietNode = Node::Create("quiet", root);
+    quietNode->AddComponent<Quiet>();
+    auto* counter = Node::Create("counter", root)->AddComponent<Counter>();
+    auto* lateOnly = Node::Create("late", root)->AddComponent<LateOnly>();
+    rt.Step();
+    rt.Step();
+    EXPECT_EQ(counter->updates, 2);
+    EXPECT_EQ(counter->lates, 2);
+    EXPECT_EQ(lateOnly->lates, 2);
+
+    // The quiet one's slot goes; the others move down into it.
+    DestroyImmediate(quietNode);
+    rt.Step();
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_EQ(lateOnly->lates, 3);
+
+    // Newcomers after the move: a quiet one in a slot past the others, and a counter.
+    Node::Create("quiet2", root)->AddComponent<Quiet>();
+    auto* second = Node::Create("counter2", root)->AddComponent<Counter>();
+    rt.Step();
+    rt.Step();
+    EXPECT_EQ(counter->updates, 5);
+    EXPECT_EQ(lateOnly->lates, 5);
+    EXPECT_EQ(second->updates, 2);
+    EXPECT_EQ(second->lates, 2);
+
+    // Switched off and on again, a counter is called again.
+    second->SetEnabled(false);
+    rt.Step();
+    second->SetEnabled(true);
+    rt.Step();
+    EXPECT_EQ(second->updates, 3);
+}
