@@ -350,7 +350,9 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
             ++nextRecord;
             if (onProgressChanged) onProgressChanged(State().progress++);
             if (job.stage == Job::Stage::Saved && Vornex::ExRandom::DetectFromPercent(20)) {
-                saves.push_back(SaveRecord());
+                // A save still under way makes this one wait behind it for nothing: the run's
+                // last save keeps every record anyway.
+                if (saves.empty() || saves.back()->IsDone()) saves.push_back(SaveRecord());
                 engine::Resources::UnloadUnusedAssets();
             }
         }
