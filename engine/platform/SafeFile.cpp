@@ -56,12 +56,22 @@ public:
         return e;
     }
 
+    // A staged write: the data alone is flushed (fdatasync) and the caller flushes the
+    // target's folder after the rename.
+    void Staged() {
+        flushFolder_ = false;
+        dataOnly_ = true;
+    }
+
     void Write(std::string_view bytes, const SafeFile::BeforeReplace& beforeReplace) {
         auto folder = fs::path(target_).parent_path();
         if (folder.empty()) folder = ".";
+        auto tempFolder = fs::path(temp_).parent_path();
         if (int e = Run(SafeFile::Call::CreateFolder, [&] {
                 std::error_code ec;
                 fs::create_directories(folder, ec);
+                if (!ec && !tempFolder.empty() && tempFolder != folder)
+                    fs::create_directories(tempFolder, ec);
                 errno = ec.value();
                 return !ec;
             }))
@@ -105,7 +115,8 @@ public:
             ::unlink(temp_.c_str());
             Throw(what, target_, e);
         };
-        if (int e = Run(SafeFile::Call::Sync, [&] { return ::fsync(fd) == 0; }))
+        if (int e = Run(SafeFile::Call::Sync,
+                        [&] { return (dataOnly_ ? ::fdatasync(fd) : ::fsync(fd)) == 0; }))
             fail("cannot flush the file", e);
         int closing = fd;
         fd = -1;  // a failed close leaves no descriptor to close again
@@ -124,7 +135,7 @@ public:
             fail("cannot replace the file", e);
 
         // The rename lasts only once the folder is on the disk too.
-        FlushFolder(folder.string());
+        if (flushFolder_) FlushFolder(folder.string());
     }
 
     void FlushFolder(const std::string& folder) {
@@ -145,6 +156,8 @@ public:
 private:
     std::string target_, temp_;
     SafeFile::FaultHook hook_;
+    bool flushFolder_ = true;
+    bool dataOnly_ = false;
 };
 }  // namespace
 
@@ -167,6 +180,16 @@ void SafeFile::ReplaceWithTemp(int fd, const std::string& tempPath, const std::s
     }
     std::lock_guard lock(TargetLock(path));
     Writer(path, tempPath).Replace(fd, {});
+}
+
+void SafeFile::WriteAndMove(const std::string& stagingPath, std::string_view bytes,
+                            const std::string& path) {
+    if (path.empty() || stagingPath.empty() || !HasNoNul(path) || !HasNoNul(stagingPath))
+        throw std::invalid_argument("cannot write a file of an empty name or one with a NUL");
+    std::lock_guard lock(TargetLock(path));
+    Writer writer(path, stagingPath);
+    writer.Staged();
+    writer.Write(bytes, {});
 }
 
 void SafeFile::FlushFolder(const std::string& folder, const std::string& target) {

@@ -49,6 +49,14 @@ public:
     // path and the folder flushed. Throws as WriteAtomic does; fd is always closed, and the
     // temporary removed on any failure before the rename.
     static void ReplaceWithTemp(int fd, const std::string& tempPath, const std::string& path);
+    // Writes the bytes to stagingPath (replacing what is there), flushes their data to the
+    // disk and renames the file over path, but does not flush path's folder: the rename lasts
+    // only once the caller's FlushFolder of that folder has succeeded, so many files moved into
+    // one folder share one flush. Missing folders of both paths are made. Any failing call
+    // throws std::filesystem::filesystem_error naming path; path keeps its old content and the
+    // staging file is removed.
+    static void WriteAndMove(const std::string& stagingPath, std::string_view bytes,
+                             const std::string& path);
 
     // Flushes a folder so the renames made in it last across a power cut: its open, flush and
     // close are the OpenFolder, SyncFolder and CloseFolder calls of a write, and a failing one

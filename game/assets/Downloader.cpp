@@ -105,7 +105,19 @@ constexpr int kPendingWrites = 16;
 
 // One file of a run, from its transfer to its record.
 struct Job {
-    enum class Stage { Waiting, Receiving, Saving, Saved, Missing, Skipped, Failed };
+    // Placed: written and renamed into the folder, not yet durable; Flushing: in the folder
+    // flush under way; Saved: durable, to be recorded.
+    enum class Stage {
+        Waiting,
+        Receiving,
+        Saving,
+        Placed,
+        Flushing,
+        Saved,
+        Missing,
+        Skipped,
+        Failed
+    };
     Downloader::ClientPtr client;
     Stage stage = Stage::Waiting;
     std::shared_ptr<
@@ -153,6 +165,12 @@ int Downloader::Progress() {
 }
 
 void Downloader::SaveVerified(const DownloadClient& client, const std::vector<std::uint8_t>& data) {
+    PlaceVerified(client, data);
+    FlushAssetFolder(client.FileName());
+}
+
+void Downloader::PlaceVerified(const DownloadClient& client,
+                               const std::vector<std::uint8_t>& data) {
     std::string name = client.FileName();
     if (!Vornex::AssetFileName::IsAcceptedName(name))
         throw DownloadRejectedError("the download " + client.DownloadUrl() +
@@ -177,18 +195,15 @@ void Downloader::SaveVerified(const DownloadClient& client, const std::vector<st
     const std::string target = Vornex::ExIO::PathUnder(folder, name);
     const std::string staging =
         Vornex::ExIO::PathCombine(Vornex::ExIO::PathCombine(folder, kStagingFolder), name);
-    std::error_code ec;
-    try {
-        engine::SafeFile::WriteAtomic(
-            staging, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-        std::filesystem::rename(staging, target);
-    } catch (...) {
-        std::filesystem::remove(staging, ec);
-        throw;
-    }
-    // The file is in place, but only a flushed folder keeps the rename: until then it is not
-    // recorded, so a failure here fails the file as a failed staging write does.
-    engine::SafeFile::FlushFolder(folder, target);
+    // The staging name needs no flush of its own: only the rename into the asset folder must
+    // last, and the folder's flush keeps it.
+    engine::SafeFile::WriteAndMove(
+        staging, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), target);
+}
+
+void Downloader::FlushAssetFolder(const std::string& target) {
+    const std::string folder = Vornex::SaveLocationConstants::AssetBundle();
+    engine::SafeFile::FlushFolder(folder, Vornex::ExIO::PathCombine(folder, target));
 }
 
 engine::Task Downloader::StartDownload(ClientPtr client, TaskFactory onStopDownload,
@@ -226,6 +241,8 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
         firstFailed = std::min(firstFailed, i);
     };
     std::set<std::string> missingNow;
+    SaveWait flush;                     // the folder flush under way, if any
+    std::vector<std::size_t> flushing;  // the files it keeps
     while (nextRecord < jobs.size()) {
         // Start transfers up to the bound, in the list's order, while nothing has failed.
         while (!failed && nextStart < jobs.size() && receiving < kConcurrentTransfers &&
@@ -258,7 +275,7 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
                     }
                     auto response = job.received->Result();
                     ClientPtr client = job.client;
-                    auto write = [client, response] { SaveVerified(*client, response->Data()); };
+                    auto write = [client, response] { PlaceVerified(*client, response->Data()); };
                     job.saved = engine::rx::Start(write).ToYieldInstruction();
                     job.stage = Job::Stage::Saving;
                     ++writing;
@@ -279,8 +296,35 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
                         " was not saved: " + engine::Log::Describe(job.saved->Error()));
                     fail(i);
                 } else {
-                    job.stage = Job::Stage::Saved;
+                    job.stage = Job::Stage::Placed;
                 }
+            }
+        }
+        // One folder flush at a time keeps every file placed before it: a file is recorded
+        // only once a flush that started after its rename has succeeded.
+        if (flush && flush->IsDone()) {
+            for (std::size_t i : flushing) {
+                if (flush->HasError()) {
+                    engine::Log::Error("the download " + jobs[i].client->DownloadUrl() +
+                                       " was not saved: " + engine::Log::Describe(flush->Error()));
+                    fail(i);
+                } else {
+                    jobs[i].stage = Job::Stage::Saved;
+                }
+            }
+            flushing.clear();
+            flush.reset();
+        }
+        if (!flush) {
+            for (std::size_t i = nextRecord; i < nextStart; ++i)
+                if (jobs[i].stage == Job::Stage::Placed) {
+                    jobs[i].stage = Job::Stage::Flushing;
+                    flushing.push_back(i);
+                }
+            if (!flushing.empty()) {
+                std::string target = jobs[flushing.front()].client->FileName();
+                flush =
+                    engine::rx::Start([target] { FlushAssetFolder(target); }).ToYieldInstruction();
             }
         }
         // The record follows the list's order: each file once those before it are settled.
@@ -306,17 +350,20 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
             ++nextRecord;
             if (onProgressChanged) onProgressChanged(State().progress++);
             if (job.stage == Job::Stage::Saved && Vornex::ExRandom::DetectFromPercent(20)) {
-                saves.push_back(SaveRecord());
+                // A save still under way makes this one wait behind it for nothing: the run's
+                // last save keeps every record anyway.
+                if (saves.empty() || saves.back()->IsDone()) saves.push_back(SaveRecord());
                 engine::Resources::UnloadUnusedAssets();
             }
         }
         if (failed) {
             // The files before the failure land and are recorded, and every started save ends
             // (no write of this run races the retry); later transfers end on their own.
-            bool waiting = false;
+            bool waiting = flush != nullptr;
             for (std::size_t i = nextRecord; i < nextStart; ++i)
                 waiting |= jobs[i].stage == Job::Stage::Saving ||
-                           (i < firstFailed && jobs[i].stage == Job::Stage::Receiving);
+                           (i < firstFailed && (jobs[i].stage == Job::Stage::Receiving ||
+                                                jobs[i].stage == Job::Stage::Placed));
             if (!waiting) break;
         }
         if (nextRecord < jobs.size()) co_await engine::NextFrame();

@@ -36,11 +36,11 @@ public:
     static engine::Task StartDownload(ClientPtr client, TaskFactory onStopDownload,
                                       TaskFactory onFinishDownload);
     // Each file is received whole, checked and written on the worker pool, and recorded on the
-    // main thread; the record's file is written on the pool, now and then during the run and
-    // at its end, before the finish or stop task. A file the server lacks (404) is logged,
-    // neither written nor recorded, and counts as finished. Any other failure runs the stop
-    // task and ends the run. The device stays awake while the run lasts, and returns to the
-    // system setting on every exit.
+    // main thread once a flush of the asset folder after its rename has succeeded; the record's
+    // file is written on the pool, now and then during the run and at its end, before the finish or
+    // stop task. A file the server lacks (404) is logged, neither written nor recorded, and counts
+    // as finished. Any other failure runs the stop task and ends the run. The device stays awake
+    // while the run lasts, and returns to the system setting on every exit.
     static engine::Task StartDownload(ClientList clientList, TaskFactory onStopDownload,
                                       TaskFactory onFinishDownload,
                                       ProgressChanged onProgressChanged);
@@ -49,11 +49,18 @@ public:
     static int Progress();
 
     // Checks the bytes against the client's hash and kind, writes them to the staging folder
-    // (flushed), then renames them over the file of the client's name. Any thread. Throws
-    // DownloadRejectedError or the write's error; a failure leaves the old file and no staging
-    // file.
+    // (their data flushed), then renames them over the file of the client's name, and flushes
+    // the asset folder so the rename lasts. Any thread. Throws DownloadRejectedError or the
+    // write's error; a failure before the rename leaves the old file and no staging file.
     static void SaveVerified(const Vornex::Network::DownloadClient& client,
                              const std::vector<std::uint8_t>& data);
+    // SaveVerified without the folder's flush: the file is in place, but may not survive a
+    // power cut until FlushAssetFolder has succeeded after it. A run moves many files and
+    // flushes the folder once for all of them before it records any.
+    static void PlaceVerified(const Vornex::Network::DownloadClient& client,
+                              const std::vector<std::uint8_t>& data);
+    // Flushes the asset folder; throws engine::SafeFile::NotDurableError naming `target`.
+    static void FlushAssetFolder(const std::string& target);
 };
 
 }  // namespace Tarvik

@@ -23,3 +23,5 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserBasicInfoEntity, UserBasicInfoRepository)

@@ -41,3 +41,8 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserCharacterAlbumEntity, UserCharacterAlbumRepository)
+TARVIK_USER_TABLE_EXTERN(UserEnemyAlbumEntity, UserEnemyAlbumRepository)
+TARVIK_USER_TABLE_EXTERN(UserSalesEntity, UserSalesRepository)
+TARVIK_USER_TABLE_EXTERN(UserExploreEntity, UserExploreRepository)

@@ -63,3 +63,9 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserCharacterEntity, UserCharacterRepository)
+TARVIK_USER_TABLE_EXTERN(UserCharacterGroupEntity, UserCharacterGroupRepository)
+TARVIK_USER_TABLE_EXTERN(UserCharacterVoiceEntity, UserCharacterVoiceRepository)
+TARVIK_USER_TABLE_EXTERN(UserStorageEntity, UserStorageRepository)
+TARVIK_USER_TABLE_EXTERN(UserPlayerAbilityEntity, UserPlayerAbilityRepository)

@@ -48,3 +48,10 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserDeviceEntity, UserDeviceRepository)
+TARVIK_USER_TABLE_EXTERN(UserMigrateEntity, UserMigrateRepository)
+TARVIK_USER_TABLE_EXTERN(UserReceiveBeaconRewardEntity, UserReceiveBeaconRewardRepository)
+TARVIK_USER_TABLE_EXTERN(UserReceiveCompensationEntity, UserReceiveCompensationRepository)
+TARVIK_USER_TABLE_EXTERN(UserReceiveAdRewardEntity, UserReceiveAdRewardRepository)
+TARVIK_USER_TABLE_EXTERN(UserReceiveOfferwallRewardEntity, UserReceiveOfferwallRewardRepository)

@@ -38,3 +38,8 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserGachaEntity, UserGachaRepository)
+TARVIK_USER_TABLE_EXTERN(UserStepupGachaEntity, UserStepupGachaRepository)
+TARVIK_USER_TABLE_EXTERN(UserEventGachaEntity, UserEventGachaRepository)
+TARVIK_USER_TABLE_EXTERN(UserGachaHistoryEntity, UserGachaHistoryRepository)

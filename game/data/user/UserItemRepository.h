@@ -72,3 +72,8 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserItemEntity, UserItemRepository)
+TARVIK_USER_TABLE_EXTERN(UserItemShopEntity, UserItemShopRepository)
+TARVIK_USER_TABLE_EXTERN(UserGemShopEntity, UserGemShopRepository)
+TARVIK_USER_TABLE_EXTERN(UserPurchaseEntity, UserPurchaseRepository)

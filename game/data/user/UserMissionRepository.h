@@ -84,3 +84,13 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserMissionEntity, UserMissionRepository)
+TARVIK_USER_TABLE_EXTERN(UserMissionRecordCommonEntity, UserMissionRecordCommonRepository)
+TARVIK_USER_TABLE_EXTERN(UserMissionRecordCharacterCategoryEntity,
+                         UserMissionRecordCharacterCategoryRepository)
+TARVIK_USER_TABLE_EXTERN(UserMissionRecordCharacterEntity, UserMissionRecordCharacterRepository)
+TARVIK_USER_TABLE_EXTERN(UserMissionRecordEnemyEntity, UserMissionRecordEnemyRepository)
+TARVIK_USER_TABLE_EXTERN(UserMissionRecordQuestEntity, UserMissionRecordQuestRepository)
+TARVIK_USER_TABLE_EXTERN(UserMissionRecordStageEntity, UserMissionRecordStageRepository)
+TARVIK_USER_TABLE_EXTERN(UserAchievementEntity, UserAchievementRepository)

@@ -23,3 +23,6 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserPartyArenaEntity, UserPartyArenaRepository)
+TARVIK_USER_TABLE_EXTERN(UserArenaHistoryEntity, UserArenaHistoryRepository)

@@ -36,3 +36,6 @@ public:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserPresentBoxEntity, UserPresentBoxRepository)
+TARVIK_USER_TABLE_EXTERN(UserLoginBonusEntity, UserLoginBonusRepository)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/data/EntityBase.h"
 #include "framework/data/RepositoryBase.h"
 #include "framework/data/SaveLocationConstants.h"
 
@@ -18,3 +19,17 @@ public:
 };
 
 }  // namespace Tarvik
+
+// A table's template code (row binding, finders, the file's save and load) is compiled once, in
+// its repository's .cpp: the header says TARVIK_USER_TABLE_EXTERN after the class, that file
+// TARVIK_USER_TABLE_INSTANCE. Files that use many tables then call that code rather than
+// compiling each table's copy again (which made them need gigabytes to compile). At global
+// scope, with the classes' names inside Tarvik.
+#define TARVIK_USER_TABLE_EXTERN(Entity, Repository)                                  \
+    extern template class Vornex::EntityBase<Tarvik::Entity>;                         \
+    extern template class Vornex::RepositoryBase<Tarvik::Entity, Tarvik::Repository>; \
+    extern template class Tarvik::UserRepositoryBase<Tarvik::Entity, Tarvik::Repository>;
+#define TARVIK_USER_TABLE_INSTANCE(Entity, Repository)                         \
+    template class Vornex::EntityBase<Tarvik::Entity>;                         \
+    template class Vornex::RepositoryBase<Tarvik::Entity, Tarvik::Repository>; \
+    template class Tarvik::UserRepositoryBase<Tarvik::Entity, Tarvik::Repository>;

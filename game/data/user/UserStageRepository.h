@@ -76,3 +76,10 @@ private:
 };
 
 }  // namespace Tarvik
+
+TARVIK_USER_TABLE_EXTERN(UserStageEntity, UserStageRepository)
+TARVIK_USER_TABLE_EXTERN(UserChallengeEntity, UserChallengeRepository)
+TARVIK_USER_TABLE_EXTERN(UserScenarioEntity, UserScenarioRepository)
+TARVIK_USER_TABLE_EXTERN(UserBattleRecordEntity, UserBattleRecordRepository)
+TARVIK_USER_TABLE_EXTERN(UserBattleClearHistoryEntity, UserBattleClearHistoryRepository)
+TARVIK_USER_TABLE_EXTERN(UserBattleStartHistoryEntity, UserBattleStartHistoryRepository)

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/platform/SafeFile.h"
 #include "tests/support/FaultInjection.h"
@@ -37,6 +39,39 @@ TEST_F(SafeFileTest, EveryFailingCallIsReportedAndLeavesNoTemporary) {
     }
     EXPECT_EQ(ReadWhole(target), "first");
     EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"data.bin"});
+}
+
+// A staged move leaves the folder's flush to its caller: every other call can fail, and each
+// failure keeps the old content and removes the staged file.
+TEST_F(SafeFileTest, AStagedMoveFailsCleanlyAndLeavesTheFolderFlushToTheCaller) {
+    auto target = folder / "asset.bin";
+    auto staged = folder / "staging" / "asset.bin";
+    std::vector<SafeFile::Call> calls;
+    {
+        tarvik_test::FaultHookScope scope([&](SafeFile::Call c) {
+            calls.push_back(c);
+            return 0;
+        });
+        SafeFile::WriteAndMove(staged.string(), "first", target.string());
+    }
+    EXPECT_EQ(ReadWhole(target), "first");
+    EXPECT_FALSE(fs::exists(staged));
+    for (auto c : calls) EXPECT_LT(c, SafeFile::Call::OpenFolder) << static_cast<int>(c);
+    for (std::size_t n = 0; n < calls.size(); ++n) {
+        SCOPED_TRACE("failing call " + std::to_string(n));
+        std::size_t seen = 0;
+        {
+            tarvik_test::FaultHookScope scope(
+                [&](SafeFile::Call) { return seen++ == n ? EIO : 0; });
+            EXPECT_THROW(SafeFile::WriteAndMove(staged.string(), "second", target.string()),
+                         fs::filesystem_error);
+        }
+        EXPECT_EQ(ReadWhole(target), "first");
+        EXPECT_FALSE(fs::exists(staged));
+    }
+    SafeFile::WriteAndMove(staged.string(), "third", target.string());
+    SafeFile::FlushFolder(folder.string(), target.string());
+    EXPECT_EQ(ReadWhole(target), "third");
 }
 
 TEST_F(SafeFileTest, WritesKilledBeforeTheirRenameLeaveOneTemporaryTheNextWriteReuses) {

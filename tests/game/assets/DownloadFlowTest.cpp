@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <set>
 #include <string>
@@ -415,6 +416,38 @@ TEST_F(DownloadFlow, AFolderFlushThatFailsLeavesTheFileUnrecorded) {
         EXPECT_NE(Record(a), nullptr);
         client.log.Clear();
     }
+}
+
+// Files share the folder's flushes, yet none is recorded before a flush that began after its
+// rename has succeeded: with every flush failing from the third rename on, at most the two files
+// moved before it are recorded, and the retry records them all.
+TEST_F(DownloadFlow, NoFileIsRecordedBeforeAFolderFlushAfterItsMoveSucceeds) {
+    using Call = engine::SafeFile::Call;
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) names.push_back(AddBundle("batch-" + std::to_string(i)));
+    StartUpdate();
+    ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+    {
+        std::atomic<int> renames = 0;
+        tarvik_test::FaultHookScope broken([&](Call call) {
+            if (call == Call::Rename) ++renames;
+            return call == Call::SyncFolder && renames >= 3 ? EIO : 0;
+        });
+        Vornex::ExTrigger::OnForceClick(Find<Tarvik::DownloadPopPresenter>()->allButton.Get());
+        ASSERT_TRUE(client.RunUntilScreen("Download", kPatientFrames));
+        Vornex::AlertDialog* dialog = WaitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(tarvik_test::ClientHarness::TitleOf(*dialog), "通信エラー");
+        int recorded = 0;
+        for (auto& name : names) recorded += Record(name) != nullptr;
+        EXPECT_LE(recorded, 2);
+        EXPECT_TRUE(client.log.HasError("was not saved"));
+    }
+    AnswerRetry();
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued());
+    for (auto& name : names) EXPECT_NE(Record(name), nullptr) << name;
+    client.log.Clear();
 }
 
 // A kill between a staging write and its rename leaves a file there; the next run empties it.
