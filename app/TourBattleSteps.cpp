@@ -72,19 +72,20 @@ TourMove TapStage(std::size_t ordinal) {
                      });
 }
 
-namespace {
-
-// Home -> Quest -> the first chapter -> the chapter's second stage -> start, no amulet.
-void StartSecondStage(std::vector<TourMove>& m) {
+void StartStage(std::vector<TourMove>& m, std::size_t ordinal, std::vector<TourMove> onDetail) {
     OpenFirstChapter(m);
-    m.push_back(TapStage(1));
+    m.push_back(TapStage(ordinal));
+    for (TourMove& move : onDetail) m.push_back(std::move(move));
     m.push_back(TapButton("battleStartButton", []() -> engine::Button* {
         auto* quest = Front<Tarvik::QuestPresenter>();
         if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;
         return quest->detailPresenter->battleStartButton.Get();
     }));
     m.push_back(ReadStoryToBattle());
-    m.push_back(Until(
+}
+
+TourMove BattleStarted() {
+    return Until(
         "the battle's start",
         [](TourContext&, std::string&) {
             auto* battle = Front<Tarvik::BattlePresenter>();
@@ -92,7 +93,15 @@ void StartSecondStage(std::vector<TourMove>& m) {
                        ? MoveResult::Done
                        : MoveResult::Wait;
         },
-        6000));
+        6000);
+}
+
+namespace {
+
+// Home -> Quest -> the first chapter -> the chapter's second stage -> start, no amulet.
+void StartSecondStage(std::vector<TourMove>& m) {
+    StartStage(m, 1);
+    m.push_back(BattleStarted());
 }
 
 // A pop-up's button, once the pop-up stands and input is on.
@@ -148,7 +157,7 @@ TourMove ReadStoryToBattle() {
 }
 
 TourStep RetireStep() {
-    TourStep step{"retire", "Home", {}};
+    TourStep step{"retire", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("stamina", Stamina));
     StartSecondStage(m);
@@ -178,7 +187,7 @@ TourStep RetireStep() {
 }
 
 TourStep LoseStep() {
-    TourStep step{"lose", "Home", {}};
+    TourStep step{"lose", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("stamina", Stamina));
     StartSecondStage(m);
