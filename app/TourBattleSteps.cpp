@@ -96,6 +96,15 @@ TourMove BattleStarted() {
         6000);
 }
 
+TourMove StaminaSpent(const std::string& when) {
+    return Check("the stage's stamina spent", [when](TourContext& context) {
+        return Stamina() < context.noted["stamina"]
+                   ? std::string()
+                   : "stamina " + std::to_string(Stamina()) + " after " + when + ", " +
+                         std::to_string(context.noted["stamina"]) + " before";
+    });
+}
+
 namespace {
 
 // Home -> Quest -> the first chapter -> the chapter's second stage -> start, no amulet.
@@ -219,12 +228,7 @@ TourStep LoseStep() {
     m.push_back(
         PopButton("the continue's noButton", &Tarvik::BattleContinuePopupPresenter::noButton));
     LeaveForHome(m);
-    m.push_back(Check("the stage's stamina spent", [](TourContext& context) {
-        return Stamina() < context.noted["stamina"]
-                   ? std::string()
-                   : "stamina " + std::to_string(Stamina()) + " after the loss, " +
-                         std::to_string(context.noted["stamina"]) + " before";
-    }));
+    m.push_back(StaminaSpent("the loss"));
     return step;
 }
 

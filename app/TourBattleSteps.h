@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "app/TourStep.h"
@@ -22,6 +23,8 @@ void StartStage(std::vector<TourMove>& moves, std::size_t ordinal,
                 std::vector<TourMove> onDetail = {});
 // Waits until the battle has begun.
 TourMove BattleStarted();
+// Checks the stamina noted as "stamina" went down; `when` names the moment in the failure.
+TourMove StaminaSpent(const std::string& when);
 // The chapter's second stage started, given up at once from the pause pop-up: the stamina back.
 TourStep RetireStep();
 // The second stage again, nothing summoned, auto off, until the gate falls; no continue.

@@ -34,6 +34,7 @@
 #include "game/shell/common/CommonHeaderPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/presenter/LoadingManager.h"
 #include "game/shop/CommonAgeGroupPopupPresenter.h"
 #include "game/shop/CommonGemPresenter.h"
 #include "game/shop/GemProductCellView.h"
@@ -52,6 +53,7 @@ using Tarvik::UserItemRepository;
 constexpr int kYes = static_cast<int>(Vornex::AlertButtonType::Yes);
 constexpr int kOk = static_cast<int>(Vornex::AlertButtonType::Ok);
 constexpr std::int64_t kUnitTicket = 30201;
+constexpr int kArrivalQuietFrames = 60;
 
 std::int64_t Held(std::int64_t itemId) {
     auto row = UserItemRepository::FindByItemType(itemId);
@@ -90,9 +92,15 @@ TourStep Arrival() {
                 context.phase = 0;
                 context.frames = 0;
             }
-            if (home && home->ButtonsArmed() && open.empty() && context.input->IsIdle())
-                return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
-            if (open.empty()) return MoveResult::Wait;
+            // Frames come fast on the virtual clock: a notice still on its way over loopback
+            // arrives some frames after the last one was answered.
+            if (home && home->ButtonsArmed() && open.empty() && context.input->IsIdle() &&
+                !Tarvik::LoadingManager::IsShow())
+                return ++context.frames > kArrivalQuietFrames ? MoveResult::Done : MoveResult::Wait;
+            if (open.empty()) {
+                context.frames = 0;
+                return MoveResult::Wait;
+            }
             Vornex::AlertDialog* top = open.back();
             if (top->ButtonInfoList().size() != 1) {
                 why = "Home's arrival asks a question: " + Describe(*top);
@@ -132,12 +140,7 @@ TourStep QuestStart(const char* name = "quest") {
                                             : "the auto-summon amulet did not turn on";
     }));
     StartStage(m, 0, std::move(amulet));
-    m.push_back(Check("the stage's stamina was paid", [](TourContext& context) {
-        return Stamina() < context.noted["stamina"]
-                   ? std::string()
-                   : "stamina " + std::to_string(Stamina()) + " after the start, " +
-                         std::to_string(context.noted["stamina"]) + " before";
-    }));
+    m.push_back(StaminaSpent("the start"));
     return step;
 }
 

@@ -124,18 +124,24 @@ TourStep TutorialStep(const char* name, const char* screen, const std::string& w
 
 std::vector<TourStep> TutorialSteps() {
     std::vector<TourStep> steps;
-    steps.push_back(TutorialStep("tutorial prologue", "TutorialBase",
-                                 "the prologue, read to the tutorial's draw",
-                                 On("GachaResultTop")));
-    steps.push_back(TutorialStep("tutorial draw", "GachaResultTop",
-                                 "the tutorial's draw, its performance skipped to the battle",
-                                 On("Battle")));
-    steps.push_back(TutorialStep("tutorial first battle", "Battle",
-                                 "the first battle with its commentary, to the second",
-                                 AfterResultOn("Battle")));
-    steps.push_back(TutorialStep("tutorial second battle", "Battle",
-                                 "the second battle, to the player's profile",
-                                 AfterResultOn("TutorialUser")));
+    struct Stage {
+        const char* name;
+        const char* screen;
+        const char* what;
+        std::function<bool(TourContext&)> done;
+    };
+    const Stage stages[] = {
+        {"tutorial prologue", "TutorialBase", "the prologue, read to the tutorial's draw",
+         On("GachaResultTop")},
+        {"tutorial draw", "GachaResultTop",
+         "the tutorial's draw, its performance skipped to the battle", On("Battle")},
+        {"tutorial first battle", "Battle", "the first battle with its commentary, to the second",
+         AfterResultOn("Battle")},
+        {"tutorial second battle", "Battle", "the second battle, to the player's profile",
+         AfterResultOn("TutorialUser")},
+    };
+    for (const Stage& stage : stages)
+        steps.push_back(TutorialStep(stage.name, stage.screen, stage.what, stage.done));
     TourStep name =
         TutorialStep("tutorial profile", "TutorialUser", "the birthday and the name, to Home",
                      [](TourContext&) { return ReturningOnHome(); });
