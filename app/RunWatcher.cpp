@@ -113,7 +113,9 @@ engine::Node* TutorialBattleTarget(Vornex::LevelData* front) {
 
 // The tutorial's answers: the wheels' default birthday, the default name, each scenario line
 // tapped on, the draw's result closed.
-engine::Node* TutorialTarget(Vornex::LevelData* front) {
+}  // namespace
+
+engine::Node* TutorialTapTarget(Vornex::LevelData* front) {
     // Home's help pages on its first visit: read and closed.
     if (auto* help = front->FindPresenter<Tarvik::TutorialFastPopupPresenter>())
         return Shown(help->closeButton) ? help->closeButton->GetNode() : nullptr;
@@ -129,6 +131,8 @@ engine::Node* TutorialTarget(Vornex::LevelData* front) {
     if (engine::Node* battle = TutorialBattleTarget(front)) return battle;
     return GachaPerformanceTarget();
 }
+
+namespace {
 
 std::string TextOf(const engine::Ref<engine::Text>& text) {
     return text ? text->GetText() : std::string();
@@ -151,7 +155,7 @@ bool RunWatcher::ScreenSettled() {
 
 void RunWatcher::Update() {
     if (reached_) return;
-    if (goal_.tapThrough && input_ && input_->IsIdle())
+    if (goal_.tapThrough && goal_.tapTutorial && input_ && input_->IsIdle())
         if (engine::Node* line = StoryTapSurface()) {
             std::int64_t frame = engine::Runtime::Get().GetClock().frameCount;
             if (frame < nextTapFrame_) return;
@@ -215,7 +219,7 @@ void RunWatcher::TapThrough() {
         target = pop->allButton.Get();
     } else if (auto* title = front->FindPresenter<Tarvik::TitlePresenter>()) {
         if (!title->IsRunningStartup()) target = title->startButton.Get();
-    } else if (engine::Node* step = TutorialTarget(front)) {
+    } else if (engine::Node* step = goal_.tapTutorial ? TutorialTapTarget(front) : nullptr) {
         input_->Tap(*step);
         nextTapFrame_ = frame + kTapPauseFrames;
         return;

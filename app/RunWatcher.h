@@ -9,6 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/input/ScriptedInput.h"
 
+namespace Vornex {
+class LevelData;
+}  // namespace Vornex
+
 namespace tarvik_app {
 
 // What a player taps to go on through a draw's performance: the skip of the opening or the
@@ -18,10 +22,16 @@ engine::Node* GachaPerformanceTarget();
 // Where a player taps to go on through a scenario's lines, in whichever scene it plays; null
 // while none is shown.
 engine::Node* StoryTapSurface();
+// What a player taps next in the tutorial on that level: the help pages' close, the birthday
+// and name, the tutorial battles' commentary, auto, summons and result, the draw's
+// performance; null while none is shown.
+engine::Node* TutorialTapTarget(Vornex::LevelData* front);
 
 struct RunGoal {
     std::optional<std::string> until;  // a LevelState name
     bool tapThrough = false;
+    // The tutorial's lines and answers too; off when the tour plays the tutorial itself.
+    bool tapTutorial = true;
 };
 
 class RunWatcher : public engine::Component {

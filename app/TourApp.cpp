@@ -10,7 +10,8 @@ namespace tarvik_app {
 
 TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::ScriptedInput& input,
                       const std::string& shotsDirectory) {
-    std::cout << "tour: from a device past the tutorial, as a returning player" << std::endl;
+    std::cout << "tour: the first session, the tutorial first unless the account is past it"
+              << std::endl;
     TourRunner::Hooks hooks;
     hooks.quitAtEnd = true;
     if (!shotsDirectory.empty()) {

@@ -72,19 +72,20 @@ TourMove TapStage(std::size_t ordinal) {
                      });
 }
 
-namespace {
-
-// Home -> Quest -> the first chapter -> the chapter's second stage -> start, no amulet.
-void StartSecondStage(std::vector<TourMove>& m) {
+void StartStage(std::vector<TourMove>& m, std::size_t ordinal, std::vector<TourMove> onDetail) {
     OpenFirstChapter(m);
-    m.push_back(TapStage(1));
+    m.push_back(TapStage(ordinal));
+    for (TourMove& move : onDetail) m.push_back(std::move(move));
     m.push_back(TapButton("battleStartButton", []() -> engine::Button* {
         auto* quest = Front<Tarvik::QuestPresenter>();
         if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;
         return quest->detailPresenter->battleStartButton.Get();
     }));
     m.push_back(ReadStoryToBattle());
-    m.push_back(Until(
+}
+
+TourMove BattleStarted() {
+    return Until(
         "the battle's start",
         [](TourContext&, std::string&) {
             auto* battle = Front<Tarvik::BattlePresenter>();
@@ -92,7 +93,24 @@ void StartSecondStage(std::vector<TourMove>& m) {
                        ? MoveResult::Done
                        : MoveResult::Wait;
         },
-        6000));
+        6000);
+}
+
+TourMove StaminaSpent(const std::string& when) {
+    return Check("the stage's stamina spent", [when](TourContext& context) {
+        return Stamina() < context.noted["stamina"]
+                   ? std::string()
+                   : "stamina " + std::to_string(Stamina()) + " after " + when + ", " +
+                         std::to_string(context.noted["stamina"]) + " before";
+    });
+}
+
+namespace {
+
+// Home -> Quest -> the first chapter -> the chapter's second stage -> start, no amulet.
+void StartSecondStage(std::vector<TourMove>& m) {
+    StartStage(m, 1);
+    m.push_back(BattleStarted());
 }
 
 // A pop-up's button, once the pop-up stands and input is on.
@@ -148,7 +166,7 @@ TourMove ReadStoryToBattle() {
 }
 
 TourStep RetireStep() {
-    TourStep step{"retire", "Home", {}};
+    TourStep step{"retire", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("stamina", Stamina));
     StartSecondStage(m);
@@ -178,7 +196,7 @@ TourStep RetireStep() {
 }
 
 TourStep LoseStep() {
-    TourStep step{"lose", "Home", {}};
+    TourStep step{"lose", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("stamina", Stamina));
     StartSecondStage(m);
@@ -210,12 +228,7 @@ TourStep LoseStep() {
     m.push_back(
         PopButton("the continue's noButton", &Tarvik::BattleContinuePopupPresenter::noButton));
     LeaveForHome(m);
-    m.push_back(Check("the stage's stamina spent", [](TourContext& context) {
-        return Stamina() < context.noted["stamina"]
-                   ? std::string()
-                   : "stamina " + std::to_string(Stamina()) + " after the loss, " +
-                         std::to_string(context.noted["stamina"]) + " before";
-    }));
+    m.push_back(StaminaSpent("the loss"));
     return step;
 }
 

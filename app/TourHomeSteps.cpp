@@ -113,7 +113,7 @@ bool Claimable(std::int64_t missionId) {
 }  // namespace
 
 TourStep PresentsStep() {
-    TourStep step{"presents", "Home", {}};
+    TourStep step{"presents", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(HomeButton("presentBoxButton", &Tarvik::HomePresenter::presentBoxButton));
     m.push_back(OnScreen("HomePresentbox"));
@@ -156,7 +156,7 @@ TourStep PresentsStep() {
 }
 
 TourStep MissionStep() {
-    TourStep step{"missions", "Home", {}};
+    TourStep step{"missions", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("receivable", Receivable));
     m.push_back(HomeButton("missionButton", &Tarvik::HomePresenter::missionButton));
@@ -205,7 +205,7 @@ TourStep MissionStep() {
 }
 
 TourStep PartyStep() {
-    TourStep step{"party", "Home", {}};
+    TourStep step{"party", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("slot", [] { return FirstPartySlot(kFilledSlot); }));
     m.push_back(HomeButton("unitButton", &Tarvik::HomePresenter::unitButton));
@@ -244,7 +244,7 @@ TourStep PartyStep() {
 }
 
 TourStep StrengthenStep() {
-    TourStep step{"strengthen", "Home", {}};
+    TourStep step{"strengthen", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("experience", HeldExperience));
     m.push_back(HomeButton("unitButton", &Tarvik::HomePresenter::unitButton));

@@ -5,6 +5,7 @@
 #include "app/TourBattleSteps.h"
 #include "app/TourHomeSteps.h"
 #include "app/TourMoves.h"
+#include "app/TourTutorialSteps.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/BillingService.h"
 #include "framework/battle/BattleManager.h"
@@ -33,6 +34,7 @@
 #include "game/shell/common/CommonHeaderPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/presenter/LoadingManager.h"
 #include "game/shop/CommonAgeGroupPopupPresenter.h"
 #include "game/shop/CommonGemPresenter.h"
 #include "game/shop/GemProductCellView.h"
@@ -51,6 +53,7 @@ using Tarvik::UserItemRepository;
 constexpr int kYes = static_cast<int>(Vornex::AlertButtonType::Yes);
 constexpr int kOk = static_cast<int>(Vornex::AlertButtonType::Ok);
 constexpr std::int64_t kUnitTicket = 30201;
+constexpr int kArrivalQuietFrames = 60;
 
 std::int64_t Held(std::int64_t itemId) {
     auto row = UserItemRepository::FindByItemType(itemId);
@@ -78,7 +81,7 @@ TourMove Back() {
 
 // Home's arrival: the login bonus and the notices, each answered by its one button.
 TourStep Arrival() {
-    TourStep step{"arrival", "Home", {}};
+    TourStep step{"arrival", "Home", {}, {}};
     step.moves.push_back(Until(
         "settle on Home, answering the login bonus and notices",
         [](TourContext& context, std::string& why) {
@@ -89,9 +92,15 @@ TourStep Arrival() {
                 context.phase = 0;
                 context.frames = 0;
             }
-            if (home && home->ButtonsArmed() && open.empty() && context.input->IsIdle())
-                return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
-            if (open.empty()) return MoveResult::Wait;
+            // Frames come fast on the virtual clock: a notice still on its way over loopback
+            // arrives some frames after the last one was answered.
+            if (home && home->ButtonsArmed() && open.empty() && context.input->IsIdle() &&
+                !Tarvik::LoadingManager::IsShow())
+                return ++context.frames > kArrivalQuietFrames ? MoveResult::Done : MoveResult::Wait;
+            if (open.empty()) {
+                context.frames = 0;
+                return MoveResult::Wait;
+            }
             Vornex::AlertDialog* top = open.back();
             if (top->ButtonInfoList().size() != 1) {
                 why = "Home's arrival asks a question: " + Describe(*top);
@@ -113,52 +122,33 @@ TourStep Arrival() {
 
 // Quest -> the first chapter -> its first stage -> start with the party.
 TourStep QuestStart(const char* name = "quest") {
-    TourStep step{name, "Home", {}};
+    TourStep step{name, "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("stamina", Stamina));
-    OpenFirstChapter(m);
-    m.push_back(TapStage(0));
-    m.push_back(TapButton("the auto-summon amulet", []() -> engine::Button* {
+    std::vector<TourMove> amulet;
+    amulet.push_back(TapButton("the auto-summon amulet", []() -> engine::Button* {
         auto* quest = Front<Tarvik::QuestPresenter>();
         if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;
         auto* amulet = quest->detailPresenter->amuletAutoFamiliarButtonPresenter.Get();
         return amulet ? amulet->button.Get() : nullptr;
     }));
-    m.push_back(Check("the amulet is chosen", [](TourContext&) {
+    amulet.push_back(Check("the amulet is chosen", [](TourContext&) {
         auto* quest = Front<Tarvik::QuestPresenter>();
         auto* amulet =
             quest ? quest->detailPresenter->amuletAutoFamiliarButtonPresenter.Get() : nullptr;
         return amulet && amulet->IsActive() ? std::string()
                                             : "the auto-summon amulet did not turn on";
     }));
-    m.push_back(TapButton("battleStartButton", []() -> engine::Button* {
-        auto* quest = Front<Tarvik::QuestPresenter>();
-        if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;
-        return quest->detailPresenter->battleStartButton.Get();
-    }));
-    m.push_back(ReadStoryToBattle());
-    m.push_back(Check("the stage's stamina was paid", [](TourContext& context) {
-        return Stamina() < context.noted["stamina"]
-                   ? std::string()
-                   : "stamina " + std::to_string(Stamina()) + " after the start, " +
-                         std::to_string(context.noted["stamina"]) + " before";
-    }));
+    StartStage(m, 0, std::move(amulet));
+    m.push_back(StaminaSpent("the start"));
     return step;
 }
 
 // The battle on auto, a unit summoned by tap whenever one is ready, to the win.
 TourStep Battle(const char* name = "battle") {
-    TourStep step{name, "Battle", {}};
+    TourStep step{name, "Battle", {}, {}};
     auto& m = step.moves;
-    m.push_back(Until(
-        "the battle's start",
-        [](TourContext&, std::string&) {
-            auto* battle = Front<Tarvik::BattlePresenter>();
-            return battle && battle->BattleManager() && battle->BattleManager()->HasBattleStarted()
-                       ? MoveResult::Done
-                       : MoveResult::Wait;
-        },
-        6000));
+    m.push_back(BattleStarted());
     // The amulet turns auto on at the start; else its button does.
     m.push_back(Until(
         "auto on",
@@ -248,7 +238,7 @@ TourStep Battle(const char* name = "battle") {
 
 // Gacha: one draw, its result, back to Home. The draw's performance waits for its screen.
 TourStep GachaDraw() {
-    TourStep step{"gacha", "Home", {}};
+    TourStep step{"gacha", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("tickets", [] { return Held(kUnitTicket); }));
     m.push_back(Note("collection", Collection));
@@ -289,7 +279,7 @@ TourStep GachaDraw() {
 
 // The gem shop from the header's gem button: the age asked once, one pack bought.
 TourStep GemShop() {
-    TourStep step{"gem shop", "Home", {}};
+    TourStep step{"gem shop", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("paid", [] { return UserItemRepository::PaidGemQuantity(); }));
     m.push_back(TapButton("currencyAddButton", [] {
@@ -372,7 +362,7 @@ TourStep GemShop() {
 // The item shop: one offer bought with gems. Home has no shop button; a home banner of the
 // shop opens it, as this does.
 TourStep ItemShop() {
-    TourStep step{"item shop", "Home", {}};
+    TourStep step{"item shop", "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("gems", [] { return UserItemRepository::TotalGem(); }));
     m.push_back(Check("open the shop", [](TourContext&) {
@@ -410,9 +400,8 @@ TourStep ItemShop() {
 }  // namespace
 
 TourRoute FirstSessionRoute() {
-    TourRoute route;
-    // The tutorial's road is not on the route yet (the fixture world has no tutorial stages):
-    // the tour starts as a returning player.
+    // A new player's tutorial first; a returning player passes its steps by on Home.
+    TourRoute route = TutorialSteps();
     route.push_back(Arrival());
     route.push_back(QuestStart());
     route.push_back(Battle());

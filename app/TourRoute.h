@@ -5,7 +5,9 @@
 
 namespace tarvik_app {
 
-// The route a returning player takes from Home; each step checks the player's tables.
+// The first session's route: the tutorial to Home on a device whose account has not played
+// (a returning player passes those steps by), then the route from Home; each step checks the
+// player's tables.
 TourRoute FirstSessionRoute();
 
 // The store stand-in sells the packs the gem shop lists, as a store would on a device.

@@ -56,6 +56,10 @@ void TourRunner::Update() {
             started_ = true;
             moveFrames_ = 0;
             std::cout << "tour: " << step.name << std::endl;
+        } else if (step.passedBy && step.passedBy()) {
+            std::cout << "tour: " << step.name << " (already past)" << std::endl;
+            passedBy_.push_back(step.name);
+            NextStep();
         } else if (moveFrames_ > kStartPatienceFrames) {
             Fail("its screen " + step.screen + " never stood");
         }
@@ -65,11 +69,7 @@ void TourRunner::Update() {
         if (hooks_.afterStep)
             if (std::string why = hooks_.afterStep(step); !why.empty()) return Fail(why);
         passed_.push_back(step.name);
-        ++step_;
-        move_ = 0;
-        moveFrames_ = 0;
-        started_ = false;
-        context_.noted.clear();
+        NextStep();
         return;
     }
     const TourMove& move = step.moves[move_];
@@ -91,6 +91,14 @@ void TourRunner::Update() {
                      " frames" + (why.empty() ? std::string() : " (" + why + ")"));
             break;
     }
+}
+
+void TourRunner::NextStep() {
+    ++step_;
+    move_ = 0;
+    moveFrames_ = 0;
+    started_ = false;
+    context_.noted.clear();
 }
 
 // A lost reply's retry dialog is answered as a player would, whatever the step waits for.

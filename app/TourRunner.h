@@ -32,6 +32,8 @@ public:
     const std::string& Failure() const { return failure_; }
     const std::vector<std::string>& ScreensReached() const { return screens_; }
     const std::vector<std::string>& StepsPassed() const { return passed_; }
+    // Steps the player was already past, so never played.
+    const std::vector<std::string>& StepsPassedBy() const { return passedBy_; }
     const TourContext& Context() const { return context_; }
     // Retry dialogs of lost replies answered on the way.
     int RetriesAnswered() const { return retries_; }
@@ -43,6 +45,7 @@ private:
     void Fail(const std::string& why);
     void Finish();
     void NoteScreen();
+    void NextStep();
     bool AnswerRetry();
 
     TourRoute route_;
@@ -60,6 +63,7 @@ private:
     int retries_ = 0;
     std::vector<std::string> screens_;
     std::vector<std::string> passed_;
+    std::vector<std::string> passedBy_;
 };
 
 }  // namespace tarvik_app

@@ -35,6 +35,9 @@ struct TourStep {
     std::string name;
     std::string screen;  // the screen the step starts on
     std::vector<TourMove> moves;
+    // Asked while the step waits for its screen: true passes the step by, as a player past it
+    // would (a returning player meets no tutorial).
+    std::function<bool()> passedBy;
 };
 
 using TourRoute = std::vector<TourStep>;

@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--tour") {
             tour = true;
             goal.tapThrough = true;
+            goal.tapTutorial = false;
         } else if (arg == "--tour-shots" && i + 1 < argc) {
             backEnd.tourShots = argv[++i];
         } else if (arg == "--device-uuid" && i + 1 < argc) {

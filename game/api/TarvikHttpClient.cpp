@@ -70,7 +70,13 @@ bool TarvikHttpClient::IsExemptFromDateCheck() const {
 }
 
 Observable<ResponsePtr> TarvikHttpClient::CallAPI(bool isRetry) {
-    return ApplyReply(ExecutePostBytes(ApiName(), RequestData(), isRetry));
+    Observable<ResponsePtr> call = ApplyReply(ExecutePostBytes(ApiName(), RequestData(), isRetry));
+    if (IsExcludeLastApiList()) return call;
+    // Every answered call settles its record, whoever waits for it: one awaited outside the
+    // retry loop (the purchase's payload) would else stay open for the next login to replay.
+    // In the stream, not in a task: a stopped task still settles the record.
+    auto settle = [](const ResponsePtr&) { LocalLastApiRepository::SetSucessFlag(); };
+    return call.Do(settle);
 }
 
 Observable<ResponsePtr> TarvikHttpClient::CallAPI(const std::string& url,
@@ -214,11 +220,6 @@ engine::Task TarvikHttpClient::RetryLoop(std::shared_ptr<TarvikHttpClient> clien
                                          Callback onSuccess, Callback onFailure, bool isRetry) {
     for (bool retry = isRetry;; retry = true) {
         Observable<ResponsePtr> call = client->CallAPI(retry);
-        if (!client->IsExcludeLastApiList()) {
-            // In the stream, not in this task: a stopped task still settles the record.
-            auto settle = [](const ResponsePtr&) { LocalLastApiRepository::SetSucessFlag(); };
-            call = call.Do(settle);
-        }
         std::shared_ptr<ApiCallWait> wait = ApiCallWait::Start(call);
         if (!wait->IsDone()) co_await engine::WaitFor(wait);
         if (!wait->IsFailed()) {

@@ -51,7 +51,9 @@ engine::Task TutorialUserNamePresenter::OnClickOkButton() {
 
 engine::Task TutorialUserNamePresenter::Ok(engine::Ref<TutorialUserNamePresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->okButton.Get());
-    if (!self || !IsTapTarget(self->okButton.Get())) co_return;
+    // The screen stands while the finish downloads: a tap then stores no second name and
+    // starts no second finish.
+    if (!self || self->nameStored || !IsTapTarget(self->okButton.Get())) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
     ForbiddenType refused = self->validator.Check(self->Name());
     if (refused == ForbiddenType::ContainsNGWord) self->CheckNGWord();
@@ -73,13 +75,14 @@ engine::Task TutorialUserNamePresenter::OnSexStored(engine::Ref<TutorialUserName
     if (self->Name().empty())
         if (engine::InputField* field = self->inputField.Get()) field->SetText(kDefaultName);
     auto client = std::make_shared<ChangeNameHttpClient>(self->Name());
-    TarvikHttpClient::Callback onSuccess = [](std::shared_ptr<ApiCallWait>) {
-        return OnNameStored();
+    TarvikHttpClient::Callback onSuccess = [self](std::shared_ptr<ApiCallWait>) {
+        return OnNameStored(self);
     };
     co_await client->CallRetryAPI(onSuccess);
 }
 
-engine::Task TutorialUserNamePresenter::OnNameStored() {
+engine::Task TutorialUserNamePresenter::OnNameStored(engine::Ref<TutorialUserNamePresenter> self) {
+    if (self) self->nameStored = true;
     co_await Vornex::FadeManager::FadeIn();
     LocalUserRepository::SaveGameStateInTutorial(GameState::TutorialFinish);
     TutorialManager::NextStep();

@@ -41,10 +41,11 @@ private:
     engine::Task OnClickOkButton();
     static engine::Task Ok(engine::Ref<TutorialUserNamePresenter> self);
     static engine::Task OnSexStored(engine::Ref<TutorialUserNamePresenter> self);
-    static engine::Task OnNameStored();
+    static engine::Task OnNameStored(engine::Ref<TutorialUserNamePresenter> self);
 
     NameValidator validator{ForbiddenWordList()};
     bool started = false;
+    bool nameStored = false;
 };
 
 }  // namespace Tarvik

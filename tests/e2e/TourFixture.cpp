@@ -16,39 +16,43 @@ void TourFixture::TearDown() {
     }
 }
 
-void TourFixture::ReachHome() {
+void TourFixture::ReachHome(bool played) {
     content = std::make_unique<tarvik_test::FakeContentServer>();
     for (auto& file :
          tarvik_test::FakeContentServer::WorldContent(TARVIK_FAKE_WORLD, TARVIK_WORLD_MASTERS))
         content->AddFile(std::move(file));
     content->Start();
     StartServer();
-    server->EditWorld([](engine::JsonDict& world) {
+    server->EditWorld([played](engine::JsonDict& world) {
         auto& items = *world.Find("tables")->AsDict()->Find("userItem")->AsList();
         items.emplace_back(engine::JsonDict{{"id", 9001},
                                             {"userId", 100001},
                                             {"itemId", kAutoAmulet},
                                             {"quantity", 5},
                                             {"enable", true}});
+        if (played) return;
+        auto& account = *world.Find("tables")->AsDict()->Find("userBasicInfo")->AsList();
+        account.front().AsDict()->Set("gameState", std::int64_t{0});
+        account.front().AsDict()->Set("name", "");
     });
     Vornex::PathManager::Initialize();
     Tarvik::LocalUserRepository::SaveUUId(server->FixtureUuid());
     Tarvik::LocalUserRepository::SaveAgreedTerms(true);
     Boot();
     if (HasFatalFailure()) return;
-    StartToHome();
+    StartTo(played ? "Home" : "TutorialBase");
 }
 
-void TourFixture::StartToHome() {
+void TourFixture::StartTo(const std::string& target) {
     TapStart();
     ASSERT_TRUE(client->RunUntil(
         [&] {
             const std::string screen = client->CurrentScreen();
-            return (screen == "DonwloadPop" || screen == "Home") &&
+            return (screen == "DonwloadPop" || screen == target) &&
                    !Vornex::LevelManager::IsTransitioningLevel();
         },
         kPatientFrames));
-    if (client->CurrentScreen() == "Home") return;
+    if (client->CurrentScreen() == target) return;
     auto* pop =
         Vornex::LevelManager::ForefrontLevel()->FindPresenter<Tarvik::DownloadPopPresenter>();
     ASSERT_NE(pop, nullptr);
@@ -61,7 +65,7 @@ void TourFixture::StartToHome() {
         },
         kPatientFrames));
     Vornex::ExTrigger::OnForceClick(client->TopDialog()->ButtonInfoList()[0].Button->Button());
-    ASSERT_TRUE(RunUntilScreen("Home"));
+    ASSERT_TRUE(RunUntilScreen(target));
 }
 
 bool TourFixture::PlayTour(tarvik_app::TourRoute route, int maxFrames) {

@@ -23,10 +23,12 @@ protected:
     void TearDown() override;
 
     // Content, server and device as a returning player's, then the title chain to Home,
-    // where the tour's first step takes over (the arrival's dialogs are its own).
-    void ReachHome();
-    // The title's start, and the download behind its pop-up when one is asked, to Home.
-    void StartToHome();
+    // where the tour's first step takes over (the arrival's dialogs are its own). With
+    // played false the account has not started (no state, no name): the chain ends on the
+    // tutorial's first screen.
+    void ReachHome(bool played = true);
+    // The title's start, and the download behind its pop-up when one is asked, to the screen.
+    void StartTo(const std::string& screen);
     // Plays the route; afterStep checks the player's tables against the server's after
     // each step. True when the runner passed.
     bool PlayTour(tarvik_app::TourRoute route, int maxFrames = 600000);

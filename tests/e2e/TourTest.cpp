@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/TourTutorialSteps.h"
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 #include "tests/e2e/TourFixture.h"
@@ -34,43 +35,70 @@ bool Reached(const std::vector<std::string>& screens, const std::string& screen)
 }
 
 TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
-    ReachHome();
+    ReachHome(false);
     if (HasFatalFailure()) return;
     const std::size_t callsBefore = server->Calls().size();
     const std::int64_t staminaBefore = ServerStamina();
     const std::int64_t paidBefore = ServerItem(90102);
     const std::size_t collectionBefore = ServerRows("userStorage").size();
-    ASSERT_TRUE(PlayTour(tarvik_app::FirstSessionRoute())) << runner->Failure();
+    ASSERT_TRUE(PlayTour(tarvik_app::FirstSessionRoute()))
+        << runner->Failure() << "\nscreens: " << testing::PrintToString(runner->ScreensReached());
     const auto route = tarvik_app::FirstSessionRoute();
     EXPECT_EQ(stepsChecked.size(), route.size());
-    for (const char* screen : {"Home", "Quest", "Battle", "BattleResult", "Unit",
-                               "UnitSelectCharacter", "Gacha", "GachaResultTop", "CommonGem",
-                               "Shop", "HomePresentbox", "ScenarioFirstTime", "HomeMission"})
+    EXPECT_EQ(runner->StepsPassedBy(), std::vector<std::string>{});
+    for (const char* screen :
+         {"TutorialBase", "TutorialUser", "Home", "Quest", "Battle", "BattleResult", "Unit",
+          "UnitSelectCharacter", "Gacha", "GachaResultTop", "CommonGem", "Shop", "HomePresentbox",
+          "ScenarioFirstTime", "HomeMission"})
         EXPECT_TRUE(Reached(runner->ScreensReached(), screen)) << screen;
     EXPECT_EQ(client->CurrentScreen(), "Home");
+    // The tutorial's calls, to its last progress post; then the route's from Home.
+    auto calls = server->Calls();
+    std::size_t home = callsBefore;
+    for (std::size_t i = callsBefore; i < calls.size(); ++i)
+        if (calls[i].api == "ProgressTutorial") home = i + 1;
+    std::vector<std::string> tutorialApis;
+    for (std::size_t i = callsBefore; i < home; ++i)
+        if (calls[i].api != "Login" && calls[i].api != "GetNoticeList")
+            tutorialApis.push_back(calls[i].api);
+    // Each stage posts its progress; the draw, both battles, the birthday, gender and name.
+    EXPECT_EQ(
+        tutorialApis,
+        (std::vector<std::string>{
+            "ProgressTutorial", "DrawGacha", "ProgressTutorial", "ProgressTutorial", "StartBattle",
+            "GetBattleResult", "ProgressTutorial", "ProgressTutorial", "StartBattle",
+            "GetBattleResult", "ProgressTutorial", "ProgressTutorial", "SetProfileBirthday",
+            "ProgressTutorial", "SetProfileSex", "ChangeName", "ProgressTutorial"}));
+    EXPECT_FALSE(calls.back().api.empty());
+    auto after = [&](const std::string& api) {
+        std::vector<tarvik_test::FakeGameServer::Call> found;
+        for (std::size_t i = home; i < calls.size(); ++i)
+            if (calls[i].api == api) found.push_back(calls[i]);
+        return found;
+    };
     // What the route did, as the server holds it.
     // The first stage won, the second retired and lost, the first won again.
     std::vector<std::int64_t> started;
-    for (const auto& call : server->CallsOf("StartBattle"))
+    for (const auto& call : after("StartBattle"))
         started.push_back(call.Data().Find("StageId")->AsInteger());
     ASSERT_EQ(started.size(), 4u);
     EXPECT_EQ(started[0], 101);
     EXPECT_GT(started[1], 101);
     EXPECT_EQ(started[2], started[1]);
     EXPECT_EQ(started[3], 101);
-    ASSERT_EQ(server->CallsOf("RetireBattle").size(), 2u);
-    for (const auto& call : server->CallsOf("RetireBattle"))
+    ASSERT_EQ(after("RetireBattle").size(), 2u);
+    for (const auto& call : after("RetireBattle"))
         EXPECT_EQ(call.Data().Find("StageId")->AsInteger(), started[1]);
     EXPECT_LT(ServerStamina(), staminaBefore);
-    EXPECT_EQ(server->CallsOf("DrawGacha").size(), 1u);
+    EXPECT_EQ(after("DrawGacha").size(), 1u);
     EXPECT_GT(ServerRows("userStorage").size(), collectionBefore);  // the draw and the presents
     EXPECT_GT(ServerItem(90102), paidBefore);
-    EXPECT_EQ(server->CallsOf("BuyItem").size(), 1u);
-    ASSERT_EQ(server->CallsOf("ChangeParty").size(), 1u);
+    EXPECT_EQ(after("BuyItem").size(), 1u);
+    ASSERT_EQ(after("ChangeParty").size(), 1u);
     // One present, then every other one; one mission's reward, which lands in the box.
-    ASSERT_EQ(server->CallsOf("ReceivePresent").size(), 2u);
-    EXPECT_EQ(server->CallsOf("ReceivePresent")[0].Data().Find("PresentIds")->AsList()->size(), 1u);
-    EXPECT_EQ(server->CallsOf("ReceiveMissionReward").size(), 1u);
+    ASSERT_EQ(after("ReceivePresent").size(), 2u);
+    EXPECT_EQ(after("ReceivePresent")[0].Data().Find("PresentIds")->AsList()->size(), 1u);
+    EXPECT_EQ(after("ReceiveMissionReward").size(), 1u);
     auto receivable = Tarvik::UserPresentBoxRepository::FindAllReceivable();
     ASSERT_TRUE(receivable.has_value());
     EXPECT_EQ(receivable->size(), 1u);  // the mission's reward
@@ -80,8 +108,7 @@ TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
     EXPECT_EQ(tarvik_app::LeftPending(), "");
     // The calls the route makes from Home, each once: the fault cases below cover them.
     std::vector<std::string> apis;
-    auto calls = server->Calls();
-    for (std::size_t i = callsBefore; i < calls.size(); ++i) apis.push_back(calls[i].api);
+    for (std::size_t i = home; i < calls.size(); ++i) apis.push_back(calls[i].api);
     EXPECT_EQ(apis,
               (std::vector<std::string>{
                   "StartBattle", "GetBattleResult", "StartBattle", "RetireBattle", "StartBattle",
@@ -100,6 +127,8 @@ struct RouteCall {
     // Times the server applies the api on the route up to the step after `step` when the
     // first call's reply is lost.
     int applied = 1;
+    // Made in the tutorial: the account has not played, the route begins with the tutorial.
+    bool tutorial = false;
 };
 const RouteCall kRouteCalls[] = {
     // The first start and result; the first of the two retires (the lost stage retires too).
@@ -118,6 +147,18 @@ const RouteCall kRouteCalls[] = {
     {"ReceiveMissionReward", "missions"},
 };
 
+// The tutorial's calls, each with the step that first makes it; a lost one is the first. The
+// route to Home posts nine progress states and fights two battles.
+const RouteCall kTutorialCalls[] = {
+    {"ProgressTutorial", "tutorial prologue", true, 9, true},
+    {"DrawGacha", "tutorial prologue", true, 1, true},
+    {"StartBattle", "tutorial draw", true, 2, true},
+    {"GetBattleResult", "tutorial first battle", true, 2, true},
+    {"SetProfileBirthday", "tutorial profile", true, 1, true},
+    {"SetProfileSex", "tutorial profile", true, 1, true},
+    {"ChangeName", "tutorial profile", true, 1, true},
+};
+
 void PrintTo(const RouteCall& call, std::ostream* out) {
     *out << call.api;
 }
@@ -127,16 +168,17 @@ class TourFault : public TourFixture, public ::testing::WithParamInterface<Route
 // A reply lost after the server applied the call: the retry dialog's retry gets the answer,
 // the route goes on through the next step to Home and the server applied the call once.
 TEST_P(TourFault, ALostReplyIsRetriedAndAppliedOnce) {
-    ReachHome();
+    ReachHome(!GetParam().tutorial);
     if (HasFatalFailure()) return;
     const RouteCall call = GetParam();
     server->InjectFault(call.api, {tarvik_test::FakeGameServer::FaultKind::DropAfterApply});
-    // After a lost draw the gem shop may end with the last call's record open, closed by the
-    // next call: its route goes one step further.
-    const auto route =
-        RouteThroughStepAfter(std::string(call.api) == "DrawGacha" ? "gem shop" : call.step);
+    // A tutorial's call plays the tutorial to Home.
+    const auto route = RouteThroughStepAfter(call.tutorial ? "tutorial profile" : call.step);
     ASSERT_TRUE(PlayTour(route)) << runner->Failure();
-    EXPECT_EQ(stepsChecked.size(), route.size());
+    // A returning player passes the tutorial's steps by.
+    EXPECT_EQ(runner->StepsPassedBy().size(),
+              call.tutorial ? 0u : tarvik_app::TutorialSteps().size());
+    EXPECT_EQ(stepsChecked.size() + runner->StepsPassedBy().size(), route.size());
     EXPECT_EQ(runner->RetriesAnswered() >= 1, call.retried);
     EXPECT_EQ(server->AppliedCount(call.api), call.applied);
     EXPECT_EQ(client->CurrentScreen(), "Home");
@@ -147,7 +189,7 @@ TEST_P(TourFault, ALostReplyIsRetriedAndAppliedOnce) {
 // A call refused with a result code: the tour stops at the step that made it and names it;
 // nothing was applied on either side.
 TEST_P(TourFault, ARefusedCallStopsTheTourNamingTheStepAndChangesNothing) {
-    ReachHome();
+    ReachHome(!GetParam().tutorial);
     if (HasFatalFailure()) return;
     const RouteCall call = GetParam();
     server->InjectFault(call.api, {tarvik_test::FakeGameServer::FaultKind::ResultCode});
@@ -160,6 +202,8 @@ TEST_P(TourFault, ARefusedCallStopsTheTourNamingTheStepAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCall, TourFault, ::testing::ValuesIn(kRouteCalls),
+                         [](const auto& info) { return std::string(info.param.api); });
+INSTANTIATE_TEST_SUITE_P(EachTutorialCall, TourFault, ::testing::ValuesIn(kTutorialCalls),
                          [](const auto& info) { return std::string(info.param.api); });
 
 }  // namespace

@@ -28,6 +28,15 @@ for log in first second; do
     exit 1
   fi
 done
+# The first tour played the tutorial; the second, a returning player's, starts from Home.
+for screen in TutorialBase TutorialUser; do
+  grep -q "^screen: $screen\$" "$work/first.log" ||
+    { echo "tour: the first tour never showed $screen" >&2; exit 1; }
+  if grep -q "^screen: $screen\$" "$work/second.log"; then
+    echo "tour: the second tour showed $screen" >&2
+    exit 1
+  fi
+done
 # The second tour meets the content the first downloaded.
 if grep -q '^screen: Download$' "$work/second.log"; then
   echo "tour: the second tour downloaded the content again" >&2

@@ -42,8 +42,9 @@ new = [world for uuid, world in state["accounts"].items() if uuid.startswith("fa
 if len(new) != 1:
     sys.exit(f"tutorial-run: {len(new)} new accounts on the server, expected one")
 row = new[0]["tables"]["userBasicInfo"][0]
-if row.get("gameState") != 108:
-    sys.exit(f"tutorial-run: the new account's game state is {row.get('gameState')}, not 108")
+# The finish's post (108) ends the tutorial on the server: the account plays on in state 1.
+if row.get("gameState") != 1:
+    sys.exit(f"tutorial-run: the new account's game state is {row.get('gameState')}, not 1")
 if not row.get("name") or not row.get("birthday"):
     sys.exit("tutorial-run: the new account has no name or birthday")
 PY

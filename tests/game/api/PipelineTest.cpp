@@ -4,6 +4,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/net/WebRequest.h"
+#include "game/api/ApiCallWait.h"
 #include "game/api/ApiManager.h"
 #include "game/api/HttpClientFactory.h"
 #include "game/api/RequestEnvelope.h"
@@ -130,6 +131,25 @@ TEST_F(Pipeline, TheRecordThroughItsStates) {
     ASSERT_TRUE(client.PressDialogButton(1));
     ASSERT_TRUE(RunUntilDone());
     EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
+}
+
+// A call awaited on its own, outside the retry loop (as the purchase's payload is), settles its
+// record with its reply: an open record would be sent again at the next login.
+TEST_F(Pipeline, ACallAwaitedOutsideTheRetryLoopSettlesItsRecord) {
+    auto wait = Tarvik::ApiCallWait::Start(
+        Client("StartBattle", {{"StageId", 101}, {"ItemIds", engine::JsonList{}}})->CallAPI(false));
+    EXPECT_TRUE(LocalLastApiRepository::IsLastApiFailure());  // sent, not yet answered
+    ASSERT_TRUE(client.RunUntil([&] { return wait->IsDone(); }, 400000));
+    ASSERT_FALSE(wait->IsFailed());
+    EXPECT_EQ(LocalLastApiRepository::GetLastApi()->Api(), "StartBattle");
+    EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
+    // Lost on the way, it stays open for the replay.
+    server.InjectFault("StartBattle", {tarvik_test::FakeGameServer::FaultKind::DropBeforeApply});
+    wait = Tarvik::ApiCallWait::Start(
+        Client("StartBattle", {{"StageId", 101}, {"ItemIds", engine::JsonList{}}})->CallAPI(false));
+    ASSERT_TRUE(client.RunUntil([&] { return wait->IsDone(); }, 400000));
+    EXPECT_TRUE(wait->IsFailed());
+    EXPECT_TRUE(LocalLastApiRepository::IsLastApiFailure());
 }
 
 TEST_F(Pipeline, TheDayChangeGuardRollsOverAtFive) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/sdk/AttributionSdk.h"
+#include "framework/screens/FadeManager.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/bridges/AttributionHelper.h"
 #include "game/shell/validation/NameValidator.h"
@@ -31,6 +32,9 @@ protected:
         const engine::JsonDict data = calls.back().Data();
         const engine::JsonValue* value = data.Find(key);
         return value ? value->TextForm().value_or("?") : "(no key)";
+    }
+    static bool IsTapTargetNow(Tarvik::TutorialUserNamePresenter* name) {
+        return name && name->okButton && name->okButton->GetNode()->ActiveInHierarchy();
     }
     void TapOk(Tarvik::TutorialUserNamePresenter* name) {
         client->Tap(*name->okButton->GetNode());
@@ -115,6 +119,40 @@ TEST_F(TutorialEntry, BirthdayThenNameThenTheFinishReachHome) {
     auto events = attribution.CallsOf("TrackEvent");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].args[0], Tarvik::AttributionHelper::kTutorialCompletionToken);
+}
+
+// The name screen stands while the finish downloads; a second tap on its OK then starts no
+// second finish (which would reset to Home again later, under the player's next screen).
+TEST_F(TutorialEntry, OkTappedAgainDuringTheFinishStoresTheNameOnce) {
+    StartAt(107, 107);
+    ASSERT_TRUE(RunUntilScreen("TutorialUser"));
+    client->StepFrames(5);
+    auto* user = User();
+    ASSERT_NE(user, nullptr);
+    auto* name = user->tutorialUserNamePresenter.Get();
+    ASSERT_TRUE(
+        client->RunUntil([&] { return name->GetNode()->ActiveInHierarchy(); }, kPatientFrames));
+    client->StepFrames(5);
+    TapOk(name);
+    ASSERT_TRUE(client->RunUntil([&] { return DeviceState() == Tarvik::GameState::TutorialFinish; },
+                                 kPatientFrames));
+    // A player still tapping: OK again and again while the finish runs.
+    int taps = 0;
+    while (Posted().empty() && IsTapTargetNow(name) && taps < 200) {
+        TapOk(name);
+        ++taps;
+        client->StepFrames(10);
+    }
+    ASSERT_GT(taps, 0);
+    ASSERT_TRUE(RunUntilHome());
+    // Long enough for a second name chain and its finish to have come round.
+    client->StepFrames(600);
+    EXPECT_EQ(server->CallsOf("SetProfileSex").size(), 1u);
+    EXPECT_EQ(server->CallsOf("ChangeName").size(), 1u);
+    EXPECT_EQ(Posted(), (States{108}));
+    EXPECT_EQ(client->CurrentScreen(), "Home");
+    EXPECT_FALSE(Vornex::FadeManager::IsFading());
+    EXPECT_EQ(Vornex::FadeManager::GetCutoutRange(), 0.0f);
 }
 
 // The finish repeated after its last post failed sends the completion event no second time.

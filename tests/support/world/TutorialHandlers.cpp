@@ -59,7 +59,8 @@ FakeGameServer::Handler ColumnHandler(const char* key, const char* column, Check
 }  // namespace
 
 void RegisterTutorialHandlers(FakeGameServer& server) {
-    // The progress is a tutorial state; the account never goes back to the start.
+    // The progress is a tutorial state until the finish; the account never goes back to the
+    // start.
     server.Handle("ProgressTutorial",
                   [](const FakeGameServer::Call& call, engine::JsonDict& world) {
                       const engine::JsonDict data = call.Data();
@@ -68,7 +69,10 @@ void RegisterTutorialHandlers(FakeGameServer& server) {
                       if (state < 100 || state > 108) return Fail(Code::InvalidArgument);
                       engine::JsonDict* row = AccountRow(world);
                       if (!row) return Fail(Code::UserNotFound);
-                      row->Set("gameState", state);
+                      // The finish's post ends the tutorial: the account plays on as any
+                      // other (a row left at 108 would send every battle's Next back into the
+                      // tutorial's finish).
+                      row->Set("gameState", state == 108 ? std::int64_t{1} : state);
                       return Ok(Answer(world, ProgressTables()));
                   });
     server.Handle("SetProfileBirthday", ColumnHandler("Birthday", "birthday",
