@@ -12,6 +12,12 @@ endif()
 if(TARVIK_SANITIZE)
   target_compile_options(tarvik_options INTERFACE -fsanitize=${TARVIK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(tarvik_options INTERFACE -fsanitize=${TARVIK_SANITIZE})
+  # clang 14 cannot assemble the function-type check's prologue data in position-independent
+  # code ("Cannot represent a difference across sections"); GCC's set has no such check.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND TARVIK_SANITIZE MATCHES "undefined")
+    target_compile_options(tarvik_options INTERFACE -fno-sanitize=function)
+    target_link_options(tarvik_options INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 target_include_directories(tarvik_options INTERFACE ${PROJECT_SOURCE_DIR})
 
