@@ -118,13 +118,16 @@ const std::map<std::string, std::string>& PopupParents() {
 }
 
 // The argument a screen opened through its entrance is shown with: an owned group, a stage of
-// the fixture world, so the picture holds what a player sees there.
+// the fixture world, a stored row, a forge material row, so the picture holds what a player sees
+// there.
 const std::map<std::string, std::int64_t>& EntranceArguments() {
     static const std::map<std::string, std::int64_t> arguments{
         {"AlbumDetailCharacter_Unit", 21},
         {"AlbumDetailCharacter_Familiar", 36},
         {"QuestDetailsClearReward", 102},
         {"QuestDetailsChallengeMission", 101},
+        {"StorageConfirm", 71},
+        {"UnitForgeItemDetailPop", 2},
     };
     return arguments;
 }

@@ -1,4 +1,7 @@
+#include "game/data/master/MasterForgeMaterialRepository.h"
+#include "game/data/user/UserCharacterRepository.h"
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 #include "game/unit/growth/StorageConfirmationAllPresenter.h"
 #include "game/unit/growth/StorageConfirmationPresenter.h"
 #include "game/unit/growth/StorageFilterPresenter.h"
@@ -12,6 +15,23 @@
 #include "game/unit/growth/UnitStrengthView.h"
 
 TARVIK_REGISTER_FEATURE(unit_growth) {
+    registry.OnApply([] {
+        // Opened on a stored row's id and on a forge material row's id, as a slot's and a
+        // material's tap open them.
+        ScreenEntrance::Provide(
+            LevelState::StorageConfirm, [](Vornex::LevelData& level, std::int64_t storageId) {
+                auto* confirm = level.FindPresenter<StorageConfirmationPresenter>();
+                auto stored = UserStorageRepository::FindById(storageId);
+                if (!confirm || !stored) return engine::Task();
+                return confirm->Initialize(std::make_shared<StorageGridCellData>(stored));
+            });
+        ScreenEntrance::Provide(LevelState::UnitForgeItemDetailPop, [](Vornex::LevelData& level,
+                                                                       std::int64_t materialRowId) {
+            auto* detail = level.FindPresenter<UnitForgeDetailPresener>();
+            if (!detail) return engine::Task();
+            return detail->Initialize(MasterForgeMaterialRepository::FindById(materialRowId));
+        });
+    });
     registry.Screen<StoragePresenter>(LevelState::Storage, "貯蔵庫");
     registry.Screen<StorageFilterPresenter>(LevelState::StorageFilter, "");
     registry.Screen<StorageConfirmationPresenter>(LevelState::StorageConfirm, "");

@@ -13,6 +13,7 @@
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/presenter/LevelUtility.h"
+#include "game/shell/views/unit/UnitGridRowCellView.h"
 #include "game/unit/growth/GrowthScreens.h"
 
 namespace Tarvik {
@@ -40,7 +41,7 @@ void StorageconfirmCharacterPresenter::Initialize(const StorageGridCellData* sto
     SetFieldsFromSceneNodes();
     if (!storageData || storageData->IsNull()) return;
     if (engine::Image* icon = characterIcon.Get())
-        icon->SetSprite(StorageConversion::IconSprite(*storageData));
+        icon->SetSprite(UnitGridRowCellView::BattleIconSpriteOf(storageData->CharacterView()));
     GrowthScreens::SetText(characterNameText.Get(), storageData->GetCharacterCategoryName());
     GrowthScreens::SetText(characterWeaponNameText.Get(), storageData->GetWeaponName());
     SetRarityType(storageData->GetCharacterRarityType());

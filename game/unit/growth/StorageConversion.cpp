@@ -17,10 +17,8 @@
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
 #include "game/shell/presenter/LevelUtility.h"
 #include "game/shell/presenter/NormalButtonChanger.h"
-#include "game/shell/views/unit/UnitIcons.h"
 
 namespace Tarvik {
 
@@ -78,14 +76,6 @@ std::int64_t StorageConversion::SentToPresentBoxCount(const HttpResponse* respon
         }
     }
     return count;
-}
-
-std::string StorageConversion::IconSprite(const StorageGridCellData& row) {
-    const auto& master = row.GetMasterCharacter();
-    if (!master) return "Kit/missing";
-    return UnitIcons::DrawnSpriteName(
-        master->LoadBattleIconSprite(AssetBundleCategoryType::Storage),
-        "Icon/chara_" + std::to_string(master->Id()));
 }
 
 void StorageConversion::KeepButtonLook(NormalButtonChanger* changer) {

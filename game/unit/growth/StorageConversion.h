@@ -47,8 +47,6 @@ public:
     // The "quantity" of each row of the reply's "userPresentBox" summed (0 for a missing one).
     static std::int64_t SentToPresentBoxCount(const HttpResponse* response);
     static std::int64_t TicketPoints();
-    // The stored character's battle icon: its loaded picture, else the icon drawn from its id.
-    static std::string IconSprite(const StorageGridCellData& row);
     // The enabled look keeps the layout's picture; disabled lays the dark overlay over it.
     static void KeepButtonLook(NormalButtonChanger* changer);
     static std::int64_t HeldExperience();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/json/JsonValue.h"
+
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterCharacterCategoryEntity.h"
 #include "game/data/master/MasterCharacterEntity.h"
@@ -17,6 +19,14 @@ StorageGridCellData::StorageGridCellData(Storage userStorage)
     masterCharacter_ = userStorage_->MasterCharacter();
     userCharacterGroup_ = userStorage_->UserCharacterGroup();
     userCharacter_ = userCharacterGroup_ ? userCharacterGroup_->UserCharacter() : nullptr;
+    if (!masterCharacter_) return;
+    std::shared_ptr<const UserCharacterGroupEntity> group = userCharacterGroup_;
+    if (!group) {
+        auto unowned = std::make_shared<UserCharacterGroupEntity>();
+        unowned->SetField(engine::JsonDict{{"characterId", masterCharacter_->Id()}});
+        group = std::move(unowned);
+    }
+    characterView_ = CharacterData(std::move(group));
 }
 
 std::int64_t StorageGridCellData::Id() const {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/unit/CharacterData.h"
+
 namespace Tarvik {
 
 class UserStorageEntity;
@@ -44,6 +46,9 @@ public:
         return masterCharacter_;
     }
     const std::shared_ptr<UserCharacterEntity>& UserCharacter() const { return userCharacter_; }
+    // The character as the unit grids see it, so a slot shows their pictures: the owned group,
+    // or for a character not owned yet a group row of its own that no table holds.
+    const CharacterData& CharacterView() const { return characterView_; }
 
     std::int64_t Id() const;
     // The id a request may carry: 0 for a row without its master row (never to be sent).
@@ -88,6 +93,7 @@ private:
     std::shared_ptr<UserCharacterGroupEntity> userCharacterGroup_;
     std::shared_ptr<UserCharacterEntity> userCharacter_;
     std::shared_ptr<MasterCharacterEntity> masterCharacter_;
+    CharacterData characterView_{nullptr};
     std::vector<Storage> sameCharacterList_;
 };
 

@@ -7,9 +7,9 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/views/unit/UnitGridRowCellView.h"
 #include "game/unit/growth/GrowthScreens.h"
 #include "game/unit/growth/StorageConfirmationPresenter.h"
-#include "game/unit/growth/StorageConversion.h"
 
 namespace Tarvik {
 
@@ -56,10 +56,12 @@ void StorageGridRowCellView::SetData(std::shared_ptr<StorageGridCellData> row) {
         return;
     }
     storageGridCellData_ = std::move(row);
+    // The pictures the unit grids show for the same character.
+    const CharacterData& view = storageGridCellData_->CharacterView();
     if (engine::Button* button = characterIconButton.Get())
         if (auto* image = button->GetNode()->GetComponent<engine::Image>())
-            image->SetSprite(StorageConversion::IconSprite(*storageGridCellData_));
-    if (engine::Image* image = attackStyleImage.Get()) image->SetSprite("Kit/circle");
+            image->SetSprite(UnitGridRowCellView::BattleIconSpriteOf(view));
+    UnitGridRowCellView::ShowAttackStyle(attackStyleImage.Get(), view);
     if (engine::Node* mark = newIcon.Get()) mark->SetActive(storageGridCellData_->IsNewCharacter());
     const int rarity = storageGridCellData_->GetCharacterRarityType();
     engine::Image* marks[] = {exRareImage.Get(), rareImage.Get(), superRareImage.Get(),

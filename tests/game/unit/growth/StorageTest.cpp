@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/assets/SpriteLibrary.h"
+#include "engine/ui/Text.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempTables.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
+#include "game/shell/views/unit/UnitGridRowCellView.h"
 #include "game/unit/growth/StorageConfirmationAllPresenter.h"
 #include "game/unit/growth/StorageConfirmationPresenter.h"
 #include "game/unit/growth/StorageFilterPresenter.h"
@@ -120,6 +123,51 @@ TEST_F(Storage, ShowsTheStoredRowsNewestFirstSevenToARow) {
                                               CharacterSortOrderType::Order);
     screen_->RefreshView();
     EXPECT_EQ(ShownIds(), (Ids{74, 75, 76, 72, 71, 73, 79, 78, 77}));
+}
+
+// Every picture a slot shows exists and is no placeholder; an owned character shows what the
+// unit grids show for it, a new one its own icon; a style badge drawn without its picture is
+// coloured and lettered, never a plain white disc. The confirmation shows the slot's icon.
+TEST_F(Storage, SlotsAndTheConfirmationShowTheUnitGridsPictures) {
+    ASSERT_NE(OpenStorage(), nullptr);
+    auto& library = engine::SpriteLibrary::Current();
+    // Owned 1001, 1002, 1008, 1004; not owned 1031; the familiar 209101.
+    for (std::int64_t storageId : {71, 72, 77, 78, 74, 76}) {
+        SCOPED_TRACE("stored row " + std::to_string(storageId));
+        StorageGridRowCellView* slot = SlotOf(storageId);
+        ASSERT_NE(slot, nullptr);
+        for (auto* image : slot->container->GetComponentsInChildren<engine::Image>()) {
+            if (!image->GetNode()->ActiveInHierarchy()) continue;
+            EXPECT_NE(image->Sprite(), UnitGridRowCellView::kMissingSprite)
+                << image->GetNode()->Name();
+            EXPECT_NE(library.Find(image->Sprite()), nullptr) << image->Sprite();
+        }
+        const std::string icon =
+            slot->characterIconButton->GetNode()->GetComponent<engine::Image>()->Sprite();
+        const std::int64_t characterId = slot->Data()->MasterCharacterId();
+        if (auto group = UserCharacterGroupRepository::FindByCharacterId(characterId)) {
+            const CharacterData owned(group);
+            EXPECT_EQ(icon, UnitGridRowCellView::BattleIconSpriteOf(owned));
+            EXPECT_EQ(slot->attackStyleImage->Sprite(),
+                      UnitGridRowCellView::AttackStyleSpriteOf(owned));
+        } else {
+            EXPECT_EQ(icon, "Icon/chara_" + std::to_string(characterId));
+        }
+        if (slot->attackStyleImage->Sprite() == UnitGridRowCellView::kStyleDiscSprite) {
+            const engine::Color color = slot->attackStyleImage->GetColor();
+            EXPECT_FALSE(color.r == 1 && color.g == 1 && color.b == 1);
+            auto* letter =
+                slot->attackStyleImage->GetNode()->GetComponentInChildren<engine::Text>(true);
+            ASSERT_NE(letter, nullptr);
+            EXPECT_FALSE(letter->GetText().empty());
+        }
+    }
+
+    const std::string newIcon =
+        SlotOf(74)->characterIconButton->GetNode()->GetComponent<engine::Image>()->Sprite();
+    StorageConfirmationPresenter* confirm = TapSlot(74);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->storageconfirmCharacterPresenter->characterIcon->Sprite(), newIcon);
 }
 
 TEST_F(Storage, FilterSwitchesLiveWithTheScreenAndEmptyTheGridWhenAllAreOff) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/assets/SpriteLibrary.h"
 #include "game/data/master/MasterForgeMaterialEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
@@ -170,7 +171,10 @@ TEST_F(UnitForge, TouchingAMaterialOpensItsDetailAndCloseReturns) {
     auto* pop = Top<UnitForgeDetailPresener>();
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->itemImage->Sprite(), "Icon/item_2003");
-    EXPECT_FALSE(pop->itemNameText->GetText().empty());
+    EXPECT_NE(engine::SpriteLibrary::Current().Find(pop->itemImage->Sprite()), nullptr);
+    // The item's own master row names and describes it.
+    EXPECT_EQ(pop->itemNameText->GetText(), "玉鋼");
+    EXPECT_EQ(pop->itemDescriptionText->GetText(), "ユニットの錬磨に使う鋼");
     TapButton(pop->closeButton.Get());
     EXPECT_TRUE(Ready("UnitForge"));
 }
