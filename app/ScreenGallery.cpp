@@ -117,16 +117,30 @@ const std::map<std::string, std::string>& PopupParents() {
     return parents;
 }
 
+// A screen the game pushes as a main level over another, which stays on the stack out of
+// sight: opened over it the same way.
+const std::map<std::string, std::string>& LevelParents() {
+    static const std::map<std::string, std::string> parents{
+        // The party editor's spell button: the choice is for the party the editor shows.
+        {"UnitPartySpell", "Unit"},
+    };
+    return parents;
+}
+
 // The argument a screen opened through its entrance is shown with: an owned group, a stage of
-// the fixture world, a stored row, a forge material row, so the picture holds what a player sees
-// there.
+// the fixture world, a party, a stored row, a conversion type, a forge material row, so the
+// picture holds what a player sees there.
 const std::map<std::string, std::int64_t>& EntranceArguments() {
     static const std::map<std::string, std::int64_t> arguments{
         {"AlbumDetailCharacter_Unit", 21},
         {"AlbumDetailCharacter_Familiar", 36},
         {"QuestDetailsClearReward", 102},
         {"QuestDetailsChallengeMission", 101},
+        // The third party: three members and a spell.
+        {"Unit", 2},
         {"StorageConfirm", 71},
+        // The exchange for ticket points: the points held and after.
+        {"StorageConfirmAll", 2},
         {"UnitForgeItemDetailPop", 2},
     };
     return arguments;
@@ -163,6 +177,8 @@ std::vector<std::string> StackUnder(const std::string& popup) {
 
 // The main screen a pop-up stands on, and the pop-up's own key among the screens after it.
 std::string SortKey(const std::string& name) {
+    if (auto over = LevelParents().find(name); over != LevelParents().end())
+        return over->second + "/" + name;
     if (!IsPopup(name)) return name;
     std::string key;
     for (const auto& under : StackUnder(name)) key += under + "/";
@@ -391,6 +407,16 @@ struct Shot {
     std::string warning;  // an error line logged while it opened
 };
 
+// The screen a pop-up or a pushed level stands on, opened with its gallery argument, unless it
+// already shows with nothing over it.
+void OpenUnder(engine::Runtime& runtime, const std::string& parent) {
+    if (Shows(parent) && Vornex::LevelManager::SubLevelCount() == 0) return;
+    HookEntrance(parent);
+    Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(parent), false);
+    RunUntil(
+        runtime, [&] { return Shows(parent); }, 900);
+}
+
 Shot Capture(engine::Runtime& runtime, const std::string& name, const std::filesystem::path& dir,
              ErrorLog& errors) {
     Shot shot{name, (dir / (name + ".png")).string(), "", ""};
@@ -405,12 +431,7 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
         if (IsPopup(name)) {
             const std::vector<std::string> under = StackUnder(name);
             const std::string& parent = under.front();
-            if (!Shows(parent) || Vornex::LevelManager::SubLevelCount() > 0) {
-                Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(parent),
-                                                 false);
-                RunUntil(
-                    runtime, [&] { return Shows(parent); }, 900);
-            }
+            OpenUnder(runtime, parent);
             // A pop-up over a pop-up keeps the one under it in sight, as the game opens it.
             for (std::size_t i = 1; i < under.size(); ++i) {
                 Vornex::LevelManager::PushSubLevel(
@@ -424,6 +445,11 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             if (name == "ShopItemDetailPopup") ShowFirstOffer();
             Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name),
                                                under.size() == 1);
+        } else if (auto over = LevelParents().find(name); over != LevelParents().end()) {
+            OpenUnder(runtime, over->second);
+            errors.Take();
+            HookEntrance(name);
+            Vornex::LevelManager::PushLevel(Vornex::LevelConfig::LoadFromResources(name), false);
         } else if (name == "Battle") {
             StartBattle(runtime);
         } else if (name == "GachaResult" || name == "GachaResult10") {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/data/master/MasterForgeMaterialRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/shell/presenter/FeatureRegistry.h"
@@ -25,6 +26,19 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
                 if (!confirm || !stored) return engine::Task();
                 return confirm->Initialize(std::make_shared<StorageGridCellData>(stored));
             });
+        // Opened on a conversion type (StorageConfirmType's value) for the rows the storage
+        // under it shows, as its bulk buttons open it.
+        ScreenEntrance::Provide(LevelState::StorageConfirmAll, [](Vornex::LevelData& level,
+                                                                  std::int64_t type) {
+            auto* confirm = level.FindPresenter<StorageConfirmationAllPresenter>();
+            if (!confirm) return engine::Task();
+            if (type < 0 || type > static_cast<std::int64_t>(StorageConfirmType::Ticket)) {
+                engine::Log::Error("StorageConfirmAll: no conversion type " + std::to_string(type));
+                return engine::Task();
+            }
+            return confirm->Initialize(StoragePresenter::ShownOnTheStack(),
+                                       static_cast<StorageConfirmType>(type));
+        });
         ScreenEntrance::Provide(LevelState::UnitForgeItemDetailPop, [](Vornex::LevelData& level,
                                                                        std::int64_t materialRowId) {
             auto* detail = level.FindPresenter<UnitForgeDetailPresener>();

@@ -108,6 +108,18 @@ engine::RectTransform* StoragePresenter::GetItem(int index, engine::RectTransfor
     return row->GetNode()->GetOrAddComponent<engine::RectTransform>();
 }
 
+std::shared_ptr<const StorageGridCellDataList> StoragePresenter::ShownOnTheStack() {
+    if (auto* manager = Vornex::LevelManager::ExistingInstance()) {
+        auto& levels = manager->MainLevelDataList();
+        for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+            if (StoragePresenter* storage =
+                    *it ? (*it)->FindPresenter<StoragePresenter>() : nullptr)
+                return storage->Shown();
+    }
+    auto all = BuildShownList(nullptr);
+    return all ? std::make_shared<const StorageGridCellDataList>(std::move(*all)) : nullptr;
+}
+
 std::vector<StorageGridCellView*> StoragePresenter::RowViews() const {
     std::vector<StorageGridCellView*> rows;
     if (auto* list = storageGridScroller.Get())

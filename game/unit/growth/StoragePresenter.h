@@ -56,6 +56,8 @@ public:
     static std::optional<StorageGridCellDataList> BuildShownList(
         const StorageFilterPresenter::FilterList* switches);
     std::vector<StorageGridCellView*> RowViews() const;
+    // The rows the storage screen on the stack shows; the whole sorted storage without one.
+    static std::shared_ptr<const StorageGridCellDataList> ShownOnTheStack();
 
     int DataCount() const override;
     float GetItemScale(int) const override { return kRowHeight; }

@@ -180,6 +180,59 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
     }
 }
 
+// A list's cells are copies of a template the file keeps out of sight: filled as the screen
+// fills them, no cell reaches past the list's mask on the side the list does not scroll to.
+TEST_F(ClientLayoutsTest, ListCellsLieInsideTheirScrollViewports) {
+    struct Case {
+        const char* file;
+        const char* cellTemplate;
+        const char* content;
+        int copies;
+    };
+    const Case cases[] = {
+        {"Layouts/Storage", "storage_grid/storage_grid_cell_view",
+         "storage_grid/scroll_view/viewport/storage_grid_scroller", 1},
+        {"Layouts/UnitCollection", "unit_grid_data_presenter/unit_grid_cell_view",
+         "unit_grid_data_presenter/scroll_view/viewport/scroller", 1},
+        {"Layouts/UnitList", "unit_grid_data_presenter/unit_grid_cell_view",
+         "unit_grid_data_presenter/scroll_view/viewport/scroller", 1},
+        {"Layouts/UnitSelectCharacter", "unit_grid_data_presenter/unit_grid_cell_view",
+         "unit_grid_data_presenter/scroll_view/viewport/scroller", 1},
+        {"Layouts/UnitStrength", "unit_grid_data_presenter/unit_grid_cell_view",
+         "unit_grid_data_presenter/scroll_view/viewport/scroller", 1},
+        {"Layouts/UnitForge", "unit_grid_data_presenter/unit_grid_cell_view",
+         "unit_grid_data_presenter/scroll_view/viewport/scroller", 1},
+        {"Layouts/CommonGetItemPop", "common_window_animator_controller/common_get_item_cell_view",
+         "common_window_animator_controller/ScrollView/viewport/scroller", 1},
+        {"Layouts/CommonGem", "window/gem_product_cell_view",
+         "window/ScrollView/viewport/gem_list_scroller", 3},
+        {"Layouts/HomeMission", "normal_mission_presenter/mission_list_cell_presenter",
+         "normal_mission_presenter/viewport/recyclable_items_scroll_content", 3},
+        {"Layouts/HomePresentbox", "presentbox_list_scroller/presentbox_list_cell_view",
+         "presentbox_list_scroller/viewport/content", 3},
+        {"Layouts/Shop", "default_shop_item_list_presenter/shop_item_cell_presenter",
+         "default_shop_item_list_presenter/viewport/content", 6},
+        {"Layouts/Shop", "limited_shop_item_list_presenter/shop_item_cell_presenter",
+         "limited_shop_item_list_presenter/viewport/content", 6},
+        {"Layouts/Shop", "rank_up_shop_item_list_presenter/shop_item_cell_presenter",
+         "rank_up_shop_item_list_presenter/viewport/content", 6},
+        {"Layouts/Home", "home_banner_presenter/home_banner_scroller/content/home_banner_cell_view",
+         "home_banner_presenter/home_banner_scroller/content", 2},
+        {"Layouts/Notice", "window/notice_list_scroller/content/notice_list_cell_view",
+         "window/notice_list_scroller/content", 3},
+    };
+    for (const Case& c : cases)
+        for (ScreenShape shape : kScreenShapes) {
+            LiveLayout live(ClientFile(c.file), shape);
+            live.FillList(c.cellTemplate, c.content, c.copies);
+            std::vector<LayoutFinding> clipped;
+            for (const LayoutFinding& f : LayoutCheck().Run(live.Root()))
+                if (f.fault == LayoutFault::Clipped) clipped.push_back(f);
+            EXPECT_TRUE(clipped.empty()) << c.file << " at " << shape.name << ":\n"
+                                         << Describe(clipped);
+        }
+}
+
 // Names on cells keep their written lines: a long one shrinks to its cell's width rather than
 // break in two (a line feed the master writes is its own).
 TEST_F(ClientLayoutsTest, NamesOnCellsKeepTheirWrittenLines) {

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,8 @@ const char* NameOf(LayoutFault fault) {
             return "text overflow";
         case LayoutFault::Wrapped:
             return "wrapped";
+        case LayoutFault::Clipped:
+            return "clipped";
     }
     return "?";
 }
@@ -191,6 +194,43 @@ void CheckButtons(const engine::Node& root, std::vector<LayoutFinding>& out) {
         }
 }
 
+bool Masks(const engine::Node& node) {
+    auto* mask = node.GetComponent<engine::Mask>();
+    return (mask && mask->IsActiveAndEnabled()) || node.GetComponent<engine::RectMask2D>();
+}
+
+// A scroll view moves its content along the directions it scrolls; across the others its
+// masking viewport is a fixed frame, so a drawn piece of the content past it stays cut.
+void CheckScrollContents(const engine::Node& root, std::vector<LayoutFinding>& out) {
+    for (const engine::ScrollRect* scroll : root.GetComponentsInChildren<engine::ScrollRect>()) {
+        const engine::RectTransform* content = scroll->Content();
+        const engine::RectTransform* viewport = scroll->Viewport();
+        if (!viewport) viewport = scroll->GetNode()->GetComponent<engine::RectTransform>();
+        if (!content || !viewport || !Masks(*viewport->GetNode())) continue;
+        const engine::Rect frame = ScreenRect(*viewport);
+        for (const engine::Graphic* g :
+             content->GetNode()->GetComponentsInChildren<engine::Graphic>()) {
+            if (!g->IsActiveAndEnabled() || g->GetColor().a <= 0.01f) continue;
+            auto* rect = g->GetNode()->GetComponent<engine::RectTransform>();
+            if (!rect) continue;
+            const engine::Rect r = ScreenRect(*rect);
+            if (r.width < 1 || r.height < 1) continue;
+            const bool cutSideways =
+                !scroll->Horizontal() &&
+                (r.xMin() < frame.xMin() - kTolerance || r.xMax() > frame.xMax() + kTolerance);
+            const bool cutUpDown = !scroll->Vertical() && (r.yMin() < frame.yMin() - kTolerance ||
+                                                           r.yMax() > frame.yMax() + kTolerance);
+            if (cutSideways || cutUpDown)
+                out.push_back(
+                    {LayoutFault::Clipped, PathOf(*g->GetNode(), root),
+                     Format(
+                         "[%.0f,%.0f]-[%.0f,%.0f] past the viewport [%.0f,%.0f]-[%.0f,%.0f] of %s",
+                         r.xMin(), r.yMin(), r.xMax(), r.yMax(), frame.xMin(), frame.yMin(),
+                         frame.xMax(), frame.yMax(), PathOf(*scroll->GetNode(), root).c_str())});
+        }
+    }
+}
+
 bool Matches(const std::string& path, const std::string& key) {
     return path == key || (path.size() > key.size() && path.ends_with(key) &&
                            path[path.size() - key.size() - 1] == '/');
@@ -268,6 +308,7 @@ std::vector<LayoutFinding> LayoutCheck::Run(const engine::Node& root, const Labe
                            "a root canvas without a canvas scaler that scales with the screen"});
     }
     CheckButtons(root, out);
+    CheckScrollContents(root, out);
     for (const engine::Text* label : root.GetComponentsInChildren<engine::Text>(true)) {
         const std::string path = PathOf(*label->GetNode(), root);
         std::vector<std::string> all{label->GetText()};

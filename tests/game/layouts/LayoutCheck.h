@@ -1,5 +1,5 @@
 // Checks a live layout at one screen size: buttons on screen, large enough, tappable and apart;
-// labels whose texts fit their rectangles.
+// labels whose texts fit their rectangles; scroll contents inside their masks across the scroll.
 #pragma once
 
 #include <functional>
@@ -34,6 +34,7 @@ enum class LayoutFault {
     Overlap,       // two buttons share space
     TextOverflow,  // a label's text is wider or taller than its rectangle
     Wrapped,       // a label that must keep its written lines breaks a text over more
+    Clipped,       // a scroll view's mask cuts a piece of its content no scrolling brings in
 };
 const char* NameOf(LayoutFault fault);
 

@@ -69,6 +69,24 @@ TEST(LayoutCheckTest, AButtonPastTheEdgeOfANarrowerScreenIsFoundThere) {
         << Describe(findings);
 }
 
+// A list's rows are copies of a template kept out of sight: the file passes until the list is
+// filled, then the row's last cell is cut by the mask on the side the list never scrolls to;
+// a row further down the list is only out of view.
+TEST(LayoutCheckTest, ACellCutByItsScrollViewportsMaskIsFoundOnceTheListIsFilled) {
+    const std::string content = "ContentClipped/list_panel/scroll_view/viewport/content/";
+    for (ScreenShape shape : kScreenShapes) {
+        SCOPED_TRACE(shape.name);
+        LiveLayout live(Fixture("content_clipped"), shape);
+        auto findings = LayoutCheck().Run(live.Root());
+        EXPECT_TRUE(findings.empty()) << Describe(findings);
+        live.FillList("list_panel/row_template", "list_panel/scroll_view/viewport/content");
+        findings = LayoutCheck().Run(live.Root());
+        EXPECT_TRUE(Names(findings, LayoutFault::Clipped, content + "row_template/cell_4"))
+            << Describe(findings);
+        EXPECT_EQ(findings.size(), 1u) << Describe(findings);
+    }
+}
+
 // The layout's own text fits; a longer one given at run time does not.
 TEST(LayoutCheckTest, ATextGivenAtRunTimeIsCheckedAgainstTheLabel) {
     LayoutCheck::LabelTexts texts{

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Node.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 namespace tarvik_test {
 
@@ -25,6 +27,23 @@ LiveLayout::LiveLayout(const std::filesystem::path& file, ScreenShape shape) {
 }
 
 LiveLayout::~LiveLayout() = default;
+
+void LiveLayout::FillList(const std::string& cellTemplate, const std::string& content, int copies) {
+    engine::Node* cell = root_->Find(cellTemplate);
+    engine::Node* list = root_->Find(content);
+    if (!cell || !list)
+        throw std::runtime_error(root_->Name() + " has no " + (cell ? content : cellTemplate));
+    // A copy keeps the template's local position; the list places it at the anchored position
+    // the template has (a recycling list's first row at 0, a layout group over it anyway).
+    auto* shape = cell->GetComponent<engine::RectTransform>();
+    for (int i = 0; i < copies; ++i) {
+        engine::Node* copy = engine::Instantiate(cell, list);
+        if (auto* rect = copy->GetComponent<engine::RectTransform>(); rect && shape)
+            rect->SetAnchoredPosition(shape->AnchoredPosition());
+        copy->SetActive(true);
+    }
+    rt_.StepFrames(3);
+}
 
 std::vector<std::filesystem::path> ClientLayoutFiles() {
     std::vector<std::filesystem::path> files;

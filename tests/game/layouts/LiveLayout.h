@@ -23,6 +23,11 @@ public:
     engine::Node& Root() const { return *root_; }
     TestRuntime& Runtime() { return rt_; }
 
+    // Fills a list as its screen does: copies of a cell template (kept out of sight in the
+    // file) shown in the list's content, then laid out. Paths below the root; throws when one
+    // names no node.
+    void FillList(const std::string& cellTemplate, const std::string& content, int copies = 1);
+
 private:
     TestRuntime rt_;
     std::shared_ptr<engine::LayoutAsset> asset_;

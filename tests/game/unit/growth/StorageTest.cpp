@@ -10,6 +10,7 @@
 #include "game/data/local/TempTables.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 #include "game/shell/views/unit/UnitGridRowCellView.h"
 #include "game/unit/growth/StorageConfirmationAllPresenter.h"
 #include "game/unit/growth/StorageConfirmationPresenter.h"
@@ -410,6 +411,50 @@ TEST_F(Storage, BulkExchangesReportWhatWentToThePresentBox) {
     EXPECT_EQ(screen_->Shown(), nullptr);
     EXPECT_FALSE(BulkEnabled());
     EXPECT_EQ(screen_->requiredPointText->GetText(), "6");
+}
+
+// Opened through its entrance with a conversion type, as another screen (or the gallery) opens
+// it: the rows are those the storage under it shows, filter included, and the type picks the
+// body; a type that is none shows none.
+TEST_F(Storage, TheEntranceOpensTheBulkConversionOnTheShownRowsByType) {
+    ASSERT_NE(OpenStorage(), nullptr);
+    StorageFilterPresenter* filter = OpenFilter();
+    ASSERT_NE(filter, nullptr);
+    TapButton(filter->newButton.Get());
+    TapButton(filter->limitButton.Get());
+    TapButton(filter->closeButton.Get());
+    ASSERT_TRUE(BackOnStorage());
+    ASSERT_EQ(ShownIds(), (Ids{79, 78, 73, 72, 71}));
+    const std::string held = std::to_string(StorageConversion::TicketPoints());
+    const std::string after = std::to_string(StorageConversion::TicketPoints() + 5);
+
+    struct Case {
+        std::int64_t type;
+        bool useAll, exp, ticket;
+    };
+    const Case cases[] = {{0, true, false, false},
+                          {1, false, true, false},
+                          {2, false, false, true},
+                          {7, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        screen_->StartCoroutine(
+            ScreenEntrance::PushSubLevelAsCoroutine(LevelState::StorageConfirmAll, c.type, true));
+        ASSERT_TRUE(Ready("StorageConfirmAll"));
+        auto* bulk = Top<StorageConfirmationAllPresenter>();
+        ASSERT_NE(bulk, nullptr);
+        EXPECT_EQ(Active(bulk->useAllContents), c.useAll);
+        EXPECT_EQ(Active(bulk->expContents), c.exp);
+        EXPECT_EQ(Active(bulk->ticketContents), c.ticket);
+        if (c.ticket) {
+            EXPECT_EQ(bulk->heldCurrentTicketQuantityText->GetText(), held);
+            EXPECT_EQ(bulk->totalTicketQuantityText->GetText(), after);
+            EXPECT_EQ(bulk->GetPostStorageIdList(), (Ids{79, 78, 73, 72, 71}));
+        }
+        Vornex::LevelManager::PopSubLevel();
+        ASSERT_TRUE(BackOnStorage());
+    }
+    EXPECT_TRUE(server->CallsOf("ExchangeTicket").empty());
 }
 
 TEST_F(Storage, AllToExpSumsTheRowsAndNamesTheOverflow) {
