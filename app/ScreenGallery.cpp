@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/RunWatcher.h"
@@ -56,6 +57,7 @@
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterFirstTimeScenarioRepository.h"
+#include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterItemShopRepository.h"
 #include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaPresenter.h"
@@ -63,6 +65,7 @@
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/constants/AppConfig.h"
+#include "game/shell/dialogs/CommonGetItemPopPresenter.h"
 #include "game/shell/enums/GameExplanationType.h"
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/enums/SceneEnum.h"
@@ -371,6 +374,19 @@ void ShowFirstOffer() {
     });
 }
 
+// The item-get pop-up lists what the player has just received: gems, potions and a stamina
+// dumpling of the fixture world's items.
+void ShowReceivedItems() {
+    std::vector<Tarvik::GetItemData> rows;
+    for (auto [id, quantity] : {std::pair<std::int64_t, int>{90101, 50}, {2001, 2}, {30101, 1}})
+        if (auto item = Tarvik::MasterItemRepository::FindById(id))
+            rows.emplace_back("Icon/item_" + std::to_string(id), item->NameText(), quantity);
+    Vornex::LevelManager::OnViewDidLoad([rows](Vornex::LevelData& level) -> engine::Task {
+        auto* pop = level.FindPresenter<Tarvik::CommonGetItemPopPresenter>();
+        return pop ? pop->Initialize(rows, "獲得報酬", nullptr) : engine::Task();
+    });
+}
+
 // The draw's views are drawn from a draw of the fixture world, as the gacha page hands it on:
 // one new UltraRare for the character view; ten, owned and new of every rarity, for the list
 // that follows their reveals.
@@ -443,6 +459,7 @@ Shot Capture(engine::Runtime& runtime, const std::string& name, const std::files
             HookEntrance(name);
             if (name == "CommonGem") StartStore(runtime);
             if (name == "ShopItemDetailPopup") ShowFirstOffer();
+            if (name == "CommonGetItemPop") ShowReceivedItems();
             Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name),
                                                under.size() == 1);
         } else if (auto over = LevelParents().find(name); over != LevelParents().end()) {

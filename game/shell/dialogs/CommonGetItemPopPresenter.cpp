@@ -71,6 +71,8 @@ engine::RectTransform* CommonGetItemPopPresenter::GetItem(int index,
     } else if (GetItemPopCellView* cellTemplate = commonGetItemCellView.Get()) {
         engine::Node* parent = scroller ? scroller->GetNode() : GetNode();
         cell = engine::Instantiate(cellTemplate, parent);
+        // The template is never bound itself: each copy finds its own icon and label.
+        if (cell) cell->Initialize();
     }
     if (!cell) return recyclableItem;
     const bool inRange = index >= 0 && index < DataCount();

@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Text> titleAndQuantityText;
 
+    // Binds the icon and the label of this copy of the cell.
+    void Initialize() { SetFieldsFromSceneNodes(); }
     // No row changes nothing.
     void SetData(const GetItemData* row);
 

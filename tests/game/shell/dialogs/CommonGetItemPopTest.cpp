@@ -156,6 +156,19 @@ protected:
     tarvik_test::LogCapture logs;
 };
 
+// A layout file leaves the template's fields to the cells: each copy binds its own icon and
+// label, so the rows show though the template was never bound.
+TEST_F(CommonGetItemPop, CopiesOfAnUnboundTemplateShowTheirRows) {
+    auto* cell = config->ViewTemplate()
+                     ->Find("commonGetItemCellView")
+                     ->GetComponent<Tarvik::GetItemPopCellView>();
+    cell->iconImage = {};
+    cell->titleAndQuantityText = {};
+    PushToEnd({GetItemData("Icon/item_2001", "霊薬（小）", 2)});
+    rt.StepFrames(2);
+    EXPECT_EQ(ShownRows(), (Strings{"霊薬（小） × 2"}));
+}
+
 TEST_F(CommonGetItemPop, ListsTheRowsInOrderNinetyUnitsApartUnderItsTitle) {
     Tarvik::MasterItemRepository::Insert(
         engine::Json::Parse(R"([{"id":80101,"name":"経験値"},{"id":90101,"name":"幻金石"}])")
