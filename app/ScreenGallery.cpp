@@ -380,7 +380,7 @@ void ShowReceivedItems() {
     std::vector<Tarvik::GetItemData> rows;
     for (auto [id, quantity] : {std::pair<std::int64_t, int>{90101, 50}, {2001, 2}, {30101, 1}})
         if (auto item = Tarvik::MasterItemRepository::FindById(id))
-            rows.emplace_back("Icon/item_" + std::to_string(id), item->NameText(), quantity);
+            rows.emplace_back(*item, quantity);
     Vornex::LevelManager::OnViewDidLoad([rows](Vornex::LevelData& level) -> engine::Task {
         auto* pop = level.FindPresenter<Tarvik::CommonGetItemPopPresenter>();
         return pop ? pop->Initialize(rows, "獲得報酬", nullptr) : engine::Task();

@@ -1,10 +1,21 @@
 #include "game/shell/dialogs/GetItemPopCellView.h"
 
+#include "engine/render/Texture2D.h"
+#include "game/data/master/MasterAssets.h"
+#include "game/shell/views/unit/UnitIcons.h"
+
 namespace Tarvik {
 
 void GetItemPopCellView::SetData(const GetItemData* row) {
     if (!row) return;
-    if (auto* image = iconImage.Get()) image->SetSprite(row->ItemImage());
+    if (auto* image = iconImage.Get()) {
+        // A master row's icon is an asset name in its own bundle; a built-in picture is a path.
+        const std::string& name = row->ItemImage();
+        image->SetSprite(name.find('/') == std::string::npos
+                             ? UnitIcons::DrawnSpriteName(
+                                   MasterAssets::Load<engine::Texture2D>(name, std::string()), name)
+                             : name);
+    }
     if (auto* label = titleAndQuantityText.Get()) label->SetText(row->TitleAndQuantity());
 }
 

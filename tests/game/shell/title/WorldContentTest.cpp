@@ -7,9 +7,13 @@
 #include <sstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/SpriteLibrary.h"
 #include "engine/json/Json.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/scenario/AdvCharacterStand.h"
 #include "framework/scenario/TarvikAdvCharacterFaceChanger.h"
 #include "framework/scenario/TarvikAdvEngine.h"
@@ -19,6 +23,7 @@
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/home/HomePresenter.h"
 #include "game/scenario/StoryPresenter.h"
+#include "game/shell/dialogs/GetItemPopCellView.h"
 #include "game/shell/presenter/ScenarioEntry.h"
 #include "tests/game/shell/title/TitleFixture.h"
 
@@ -51,6 +56,27 @@ TEST_F(WorldContent, TheLoginDownloadsTheWorldsMasterRowsAndIconsAndStandsOnHome
         ADD_FAILURE() << "a dialog stands on Home: " << tarvik_test::ClientHarness::TitleOf(*dialog)
                       << " / " << tarvik_test::ClientHarness::MessageOf(*dialog);
     EXPECT_GT(content->CountFileRequests(), 0);
+}
+
+// A received item's icon is its master row's downloaded picture, drawn from its bundle.
+TEST_F(WorldContent, TheItemGetCellDrawsTheItemsDownloadedIcon) {
+    LogInToHomeWithWorldContent();
+    if (HasFatalFailure()) return;
+    auto potion = Tarvik::MasterItemRepository::FindById(2001);
+    ASSERT_NE(potion, nullptr);
+    engine::Node* cell = engine::Node::Create("cell");
+    auto* view = cell->AddComponent<Tarvik::GetItemPopCellView>();
+    view->iconImage = engine::Ref<engine::Image>(
+        engine::Node::Create("icon_image", cell)->AddComponent<engine::Image>());
+    view->titleAndQuantityText = engine::Ref<engine::Text>(
+        engine::Node::Create("title_and_quantity_text", cell)->AddComponent<engine::Text>());
+    Tarvik::GetItemData row(*potion, 2);
+    view->SetData(&row);
+    EXPECT_EQ(view->iconImage->Sprite(), "co_icon_item_2001");
+    auto picture = engine::SpriteLibrary::Current().Find(view->iconImage->Sprite());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->Width(), 1);
+    engine::Destroy(cell);
 }
 
 // Every scenario row of the world names a sample the client ships, and each plays to its end
