@@ -63,6 +63,7 @@ void Soldier::SetTags(const std::vector<std::string>& tags,
             sideTagBits |= static_cast<std::uint8_t>(1u << i);
     targetSoldierTags = std::make_shared<const std::vector<std::string>>(targetTags);
     targetSoldierTagsString = SoldierTagsStringBuilder::Build(targetSoldierTags);
+    targetKeyId = SoldierTagsStringBuilder::KeyId(targetSoldierTagsString);
 }
 
 bool Soldier::ContainsSoldierTag(std::string_view tag) const {
