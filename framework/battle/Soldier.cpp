@@ -30,7 +30,13 @@ void AttackDataEvent::Unsubscribe(const void* owner) {
 }
 
 void AttackDataEvent::Raise(const AttackData& attack) const {
-    // A handler may unsubscribe while the event runs: walk a copy.
+    // A handler may unsubscribe while the event runs: call copies. The usual one listener
+    // (the controller) is copied alone, without a list allocated for every attack.
+    if (handlers.size() == 1) {
+        const Handler only = handlers.front().second;
+        only(attack);
+        return;
+    }
     auto current = handlers;
     for (auto& [key, h] : current) h(attack);
 }
