@@ -125,9 +125,9 @@ struct GameField {
         if (gameLayer) WriteGameLayerRows();
         MasterCharacterRepository::Insert(Json::Parse(R"([
             {"id":1,"typeId":1,"moveSpeed":250,"waitMsec":100,"hp":100000,"attack":1,
-             "knockBackTypeId":1,"knockBackActionTypeId":2,"targetCount":1},
+             "knockBackTypeId":1,"knockBackActionTypeId":2,"attackTargetCount":1},
             {"id":2,"typeId":1,"moveSpeed":250,"waitMsec":100,"hp":100000,"attack":1,
-             "knockBackTypeId":1,"knockBackActionTypeId":1,"targetCount":1}])")
+             "knockBackTypeId":1,"knockBackActionTypeId":1,"attackTargetCount":1}])")
                                               .AsList());
         MasterEnemyRepository::Insert(
             Json::Parse(R"([{"id":2,"characterId":2,"hp":100000,"attack":1,"knockBackTypeId":1}])")

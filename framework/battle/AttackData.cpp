@@ -20,19 +20,31 @@ AttackData::AttackData(engine::Vector3 position, float width, int power, int cou
       targetSoldierTags(targetTags ? std::move(targetTags)
                                    : std::make_shared<const std::vector<std::string>>()),
       targetSoldierTagsString(SoldierTagsStringBuilder::Build(targetSoldierTags)),
+      targetKeyId(SoldierTagsStringBuilder::KeyId(targetSoldierTagsString)),
+      parameters(std::make_shared<ParameterArray>()) {}
+
+AttackData::AttackData(engine::Vector3 position, float width, int power, int count,
+                       const Soldier& from)
+    : position(position),
+      width(width),
+      count(count),
+      power(power),
+      targetSoldierTags(from.TargetSoldierTagArray()),
+      targetSoldierTagsString(from.TargetSoldierTagsString()),
+      targetKeyId(from.TargetSoldierTagsKeyId()),
       parameters(std::make_shared<ParameterArray>()) {}
 
 AttackData AttackData::CreateForFrontAttack(const Soldier& soldier, int power, int count) {
     engine::Vector3 p = soldier.CachedLocalPosition();
     p.x += soldier.AttackRange() * 0.5f * soldier.MoveDirectionX();
-    return AttackData(p, soldier.AttackRange(), power, count, soldier.TargetSoldierTagArray());
+    return AttackData(p, soldier.AttackRange(), power, count, soldier);
 }
 
 AttackData AttackData::CreateForRangeAttack(const Soldier& soldier, int power, int count) {
     float band = soldier.AttackRange() - soldier.NonAttackRange();
     engine::Vector3 p = soldier.CachedLocalPosition();
     p.x += (soldier.AttackRange() - band * 0.5f) * soldier.MoveDirectionX();
-    return AttackData(p, std::fabs(band), power, count, soldier.TargetSoldierTagArray());
+    return AttackData(p, std::fabs(band), power, count, soldier);
 }
 
 }  // namespace Vornex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,16 +43,22 @@ public:
     void SetPower(int p) { power = p; }
     const std::vector<std::string>& TargetSoldierTags() const { return *targetSoldierTags; }
     const std::string& TargetSoldierTagsString() const { return targetSoldierTagsString; }
+    std::uint32_t TargetSoldierTagsKeyId() const { return targetKeyId; }
     // [0] attacker id as decimal text, [1] skill type name or "0".
     ParameterArray& Parameters() const { return *parameters; }
 
 private:
+    // Shares the soldier's tag array and takes its key as built: no key is sorted and joined
+    // again for each attack.
+    AttackData(engine::Vector3 position, float width, int power, int count, const Soldier& from);
+
     engine::Vector3 position;
     float width = 0;
     int count = 0;
     int power = 0;
     SoldierTagList targetSoldierTags;
     std::string targetSoldierTagsString;
+    std::uint32_t targetKeyId = 0;
     std::shared_ptr<ParameterArray> parameters;
 };
 

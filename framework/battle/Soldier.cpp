@@ -30,7 +30,13 @@ void AttackDataEvent::Unsubscribe(const void* owner) {
 }
 
 void AttackDataEvent::Raise(const AttackData& attack) const {
-    // A handler may unsubscribe while the event runs: walk a copy.
+    // A handler may unsubscribe while the event runs: call copies. The usual one listener
+    // (the controller) is copied alone, without a list allocated for every attack.
+    if (handlers.size() == 1) {
+        const Handler only = handlers.front().second;
+        only(attack);
+        return;
+    }
     auto current = handlers;
     for (auto& [key, h] : current) h(attack);
 }
@@ -63,6 +69,7 @@ void Soldier::SetTags(const std::vector<std::string>& tags,
             sideTagBits |= static_cast<std::uint8_t>(1u << i);
     targetSoldierTags = std::make_shared<const std::vector<std::string>>(targetTags);
     targetSoldierTagsString = SoldierTagsStringBuilder::Build(targetSoldierTags);
+    targetKeyId = SoldierTagsStringBuilder::KeyId(targetSoldierTagsString);
 }
 
 bool Soldier::ContainsSoldierTag(std::string_view tag) const {

@@ -29,6 +29,14 @@ inline constexpr std::string_view EnemyBase = "EnemyBase";
 inline constexpr std::string_view PlayerWall = "PlayerWall";
 // "Entry" followed by the stage-entry id.
 std::string Entry(std::int64_t entryId);
+// The side and base tags as bits, asked for without comparing text.
+enum Bit : std::uint8_t {
+    PlayerBit = 1,
+    EnemyBit = 2,
+    PlayerBaseBit = 4,
+    EnemyBaseBit = 8,
+    PlayerWallBit = 16,
+};
 }  // namespace SoldierTag
 
 // Listeners of a soldier's launched attacks, one per owner key; copies start empty.
@@ -50,8 +58,35 @@ private:
 
 class Soldier : public BattleComponent {
     ENGINE_COMPONENT(Soldier)
+
+private:
+    // What every combat step reads or writes of each soldier, first and together: the step
+    // walks the whole field several times, and scattered fields cost it a cache line each.
+    engine::Vector3 cachedLocalPosition;
+    float moveDirectionX = 1;
+    float damagePositionX = 0;
+    float moveSpeedPerSeconds = 0;
+    float attackRange = 0;
+    float attackInterval = 0;
+    float attackWaitingTime = 0;
+    float stopTime = 0;
+    std::uint32_t targetKeyId = 0;  // SoldierTagsStringBuilder::KeyId of the target tags
+    int hp = 0;
+
 public:
     enum class StateEnum { Waiting = 0, Moving = 1, Attacking = 2, KnockBacking = 3 };
+
+    // Read by the step with the fields above, so kept beside them.
+    bool Controlable = false;
+
+private:
+    StateEnum state = StateEnum::Waiting;
+    // Which of the side and base tags the soldier carries: asked on every hit.
+    std::uint8_t sideTagBits = 0;
+    engine::Node* cachedTransform = nullptr;
+    Unshared<std::uint64_t> mergeMark;  // dedupe mark of the controller's merge
+
+public:
     // The steel-body element id of the character element types.
     static constexpr int kSteelBodyElement = 4;
 
@@ -63,6 +98,8 @@ public:
     void Initialize();
     void SetTags(const std::vector<std::string>& tags, const std::vector<std::string>& targetTags);
     bool ContainsSoldierTag(std::string_view tag) const;
+    // One of the side and base tags, by its bit.
+    bool HasSideTag(SoldierTag::Bit bit) const { return (sideTagBits & bit) != 0; }
 
     engine::Node* CachedTransform() const { return cachedTransform; }
     engine::Vector3 CachedLocalPosition() const { return cachedLocalPosition; }
@@ -85,6 +122,7 @@ public:
     const std::vector<std::string>& TargetSoldierTags() const { return *targetSoldierTags; }
     const SoldierTagList& TargetSoldierTagArray() const { return targetSoldierTags; }
     const std::string& TargetSoldierTagsString() const { return targetSoldierTagsString; }
+    std::uint32_t TargetSoldierTagsKeyId() const { return targetKeyId; }
 
     float MoveSpeedPerSeconds() const { return moveSpeedPerSeconds; }
     void SetMoveSpeedPerSeconds(float v) { moveSpeedPerSeconds = v; }
@@ -118,7 +156,6 @@ public:
     bool IsStopper() const { return isStopper; }
     void SetIsStopper(bool v) { isStopper = v; }
 
-    bool Controlable = false;
     std::int64_t MasterCharacterId = 0;
     std::int64_t EnemyId = 0;
     AttackDataEvent OnAttackDataCreated;
@@ -159,29 +196,16 @@ protected:
 private:
     friend class SoldierController;
 
-    engine::Node* cachedTransform = nullptr;
-    engine::Vector3 cachedLocalPosition;
-    float moveDirectionX = 1;
-    StateEnum state = StateEnum::Waiting;
     SoldierTagList soldierTags = std::make_shared<const std::vector<std::string>>();
-    // Which of the side and base tags the soldier carries: asked on every hit.
-    std::uint8_t sideTagBits = 0;
     SoldierTagList targetSoldierTags = std::make_shared<const std::vector<std::string>>();
     std::string targetSoldierTagsString;
-    float moveSpeedPerSeconds = 0;
-    float attackRange = 0;
     float nonAttackRange = 0;
-    float attackInterval = 0;
-    float attackWaitingTime = 0;
-    float damagePositionX = 0;
-    int hp = 0;
     int defaultHp = 0;
     int attackPower = 0;
     int attackCount = 0;
     std::vector<int> characterElementList;
     std::vector<AttackData> damagedAttackDataList;
     float spiritPowerRatio = 1;
-    float stopTime = 0;
     engine::Vector3 nullTopPosition;
     engine::Vector3 nullCenterPosition;
     bool isStopper = false;
@@ -189,7 +213,6 @@ private:
     // Registration state, kept by the controller.
     Unshared<SoldierController*> controller;
     Unshared<SoldierTagList> registeredTags;  // the tag sets it was added to
-    Unshared<std::uint64_t> mergeMark;        // dedupe mark of the controller's merge
 };
 
 }  // namespace Vornex

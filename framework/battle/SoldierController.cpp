@@ -16,8 +16,7 @@ const std::vector<Soldier*> kNoSoldiers;
 constexpr std::string_view kCriticalSkill = "Critical";
 
 bool IsBase(const Soldier& s) {
-    return s.ContainsSoldierTag(SoldierTag::PlayerBase) ||
-           s.ContainsSoldierTag(SoldierTag::EnemyBase);
+    return s.HasSideTag(SoldierTag::PlayerBaseBit) || s.HasSideTag(SoldierTag::EnemyBaseBit);
 }
 }  // namespace
 
@@ -114,21 +113,27 @@ const std::vector<Soldier*>* SoldierController::CachedTargets(const std::string&
     return nullptr;
 }
 
+const std::vector<Soldier*>* SoldierController::CachedTargets(std::uint32_t keyId) const {
+    for (std::size_t i = 0; i < mergedCount; ++i)
+        if (margedTargetSoldiers[i].keyId == keyId) return &margedTargetSoldiers[i].soldiers;
+    return nullptr;
+}
+
 const std::vector<Soldier*>& SoldierController::CachedOrMerged(const Soldier& soldier) {
-    const std::string& key = soldier.TargetSoldierTagsString();
-    if (auto* cached = CachedTargets(key)) return *cached;
+    if (auto* cached = CachedTargets(soldier.TargetSoldierTagsKeyId())) return *cached;
     // Reuse a spare entry's storage: no allocation per step once warmed up.
     if (mergedCount == margedTargetSoldiers.size()) margedTargetSoldiers.emplace_back();
     MergedTargets& entry = margedTargetSoldiers[mergedCount++];
-    entry.key = key;
-    MergeInto(soldier.TargetSoldierTags(), entry.soldiers);
+    entry.key = soldier.TargetSoldierTagsString();
+    entry.keyId = soldier.TargetSoldierTagsKeyId();
+    MergeInto(soldier.TargetSoldierTags(), entry.soldiers, &entry.sorted);
     return entry.soldiers;
 }
 
 void SoldierController::FindSoldierTargets(float deltaTime) {
     for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) {
         Soldier* s = registeredSoldiers[i];
-        if (!s->Controlable || s->TargetSoldierTagsString().empty()) continue;
+        if (!s->Controlable || s->TargetSoldierTagsKeyId() == 0) continue;
         // The list is cached under its key at first use in the step, even when a later base
         // snap moves a soldier in it.
         const std::vector<Soldier*>& targets = CachedOrMerged(*s);
@@ -137,8 +142,8 @@ void SoldierController::FindSoldierTargets(float deltaTime) {
     }
 }
 
-void SoldierController::MergeInto(const std::vector<std::string>& tags,
-                                  std::vector<Soldier*>& out) {
+void SoldierController::MergeInto(const std::vector<std::string>& tags, std::vector<Soldier*>& out,
+                                  SortedFronts* sorted) {
     out.clear();
     if (tags.empty() || registeredSoldiers.empty()) return;
     // Dedupe by mark: the first occurrence stays, in one pass.
@@ -152,7 +157,11 @@ void SoldierController::MergeInto(const std::vector<std::string>& tags,
             out.push_back(s);
         }
     }
-    if (out.size() >= 2) SoldiersSorter::SortForLocalPositionX(out);
+    if (out.size() < 2) return;
+    if (sorted)
+        sorted->Sort(out);
+    else
+        SoldiersSorter::SortForLocalPositionX(out);
 }
 
 std::vector<Soldier*> SoldierController::MergeTaggedSoldiers(const std::vector<std::string>& tags) {
@@ -182,11 +191,11 @@ bool SoldierController::FindTarget(Soldier& soldier, const std::vector<Soldier*>
             }
     }
     if (!found) return false;
-    const std::string_view opposingBase =
-        soldier.GotoRight() ? SoldierTag::EnemyBase : SoldierTag::PlayerBase;
+    const SoldierTag::Bit opposingBase =
+        soldier.GotoRight() ? SoldierTag::EnemyBaseBit : SoldierTag::PlayerBaseBit;
     const float dir = soldier.MoveDirectionX();
     const float front = found->FrontX();
-    if (found->ContainsSoldierTag(opposingBase) && (front - x) * dir < r) {
+    if (found->HasSideTag(opposingBase) && (front - x) * dir < r) {
         engine::Vector3 p = soldier.CachedLocalPosition();
         p.x = front - 0.99f * r * dir;
         soldier.SetCachedLocalPosition(p);
@@ -206,7 +215,7 @@ void SoldierController::ResolveSoldiersAttack() {
     // Attacks launched by a callback of this phase join it: the list is read at each index.
     for (std::size_t a = 0; a < attackDataList.size(); ++a) {
         const AttackData attack = attackDataList[a];
-        const std::vector<Soldier*>* list = CachedTargets(attack.TargetSoldierTagsString());
+        const std::vector<Soldier*>* list = CachedTargets(attack.TargetSoldierTagsKeyId());
         if (!list || list->empty()) continue;
         const std::string skillName = attack.Parameters()[1];
         const int attackerId = ExNumber::ToInt(attack.Parameters()[0], 0);
@@ -224,11 +233,11 @@ void SoldierController::ResolveSoldiersAttack() {
             if (steel && skillName != kCriticalSkill) hit.SetPower(1);
             float m = 1;
             if (skills) {
-                if (t->ContainsSoldierTag(SoldierTag::Player) ||
-                    t->ContainsSoldierTag(SoldierTag::PlayerBase))
+                if (t->HasSideTag(SoldierTag::PlayerBit) ||
+                    t->HasSideTag(SoldierTag::PlayerBaseBit))
                     m = skills->GetSkillDamageValue(true, *t, attackerId, skillName);
-                else if (t->ContainsSoldierTag(SoldierTag::Enemy) ||
-                         t->ContainsSoldierTag(SoldierTag::EnemyBase))
+                else if (t->HasSideTag(SoldierTag::EnemyBit) ||
+                         t->HasSideTag(SoldierTag::EnemyBaseBit))
                     m = skills->GetSkillDamageValue(false, *t, attackerId, skillName);
             }
             if (hit.Power() != 1)
@@ -250,7 +259,7 @@ void SoldierController::DieSoldiers() {
         Soldier* s = dyingSoldiers[i].Get();
         if (!s) continue;
         // The player base stays registered so the battle can be continued with it.
-        if (!s->ContainsSoldierTag(SoldierTag::PlayerBase)) Deregister(s);
+        if (!s->HasSideTag(SoldierTag::PlayerBaseBit)) Deregister(s);
         s->Die();
     }
 }

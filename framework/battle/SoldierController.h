@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/battle/AttackData.h"
+#include "framework/battle/SortedFronts.h"
 
 namespace Vornex {
 
@@ -64,12 +65,17 @@ private:
     };
     struct MergedTargets {
         std::string key;
+        std::uint32_t keyId = 0;
         std::vector<Soldier*> soldiers;
+        // The order of the list built in this place last step, reused while it holds.
+        SortedFronts sorted;
     };
 
     TagSet* FindTagSet(std::string_view tag);
     const TagSet* FindTagSet(std::string_view tag) const;
-    void MergeInto(const std::vector<std::string>& tags, std::vector<Soldier*>& out);
+    void MergeInto(const std::vector<std::string>& tags, std::vector<Soldier*>& out,
+                   SortedFronts* sorted = nullptr);
+    const std::vector<Soldier*>* CachedTargets(std::uint32_t keyId) const;
     const std::vector<Soldier*>& CachedOrMerged(const Soldier& soldier);
     void UpdateSoldiersPosition(float deltaTime);
     void FindSoldierTargets(float deltaTime);

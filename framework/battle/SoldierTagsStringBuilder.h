@@ -1,6 +1,7 @@
 // Turns a set of soldier tags into the key under which the controller caches its soldiers.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,6 +17,9 @@ public:
     // Sorted copy by ordinal comparison, joined without separator: equal sets give equal keys.
     static std::string Build(std::span<const std::string> tags);
     static std::string Build(const SoldierTagList& tags);
+    // A small number per key, the same for equal keys for the whole run, 0 for the empty key:
+    // lists are looked up by it instead of by the key's text.
+    static std::uint32_t KeyId(const std::string& key);
 };
 
 }  // namespace Vornex

@@ -1,21 +1,13 @@
 #include "framework/battle/SoldiersSorter.h"
 
-#include <utility>
 #include <vector>
 
 #include "framework/battle/Soldier.h"
 
 namespace Vornex {
 
-void SoldiersSorter::SortForLocalPositionX(std::span<Soldier*> soldiers) {
-    const int count = static_cast<int>(soldiers.size());
-    // The passes compare fronts read once into a list of their own: reading them through each
-    // soldier on every comparison costs a crowd's step more than the sort. The same swaps are
-    // made, so ties come out as before.
-    thread_local std::vector<std::pair<float, Soldier*>> keyed;
-    keyed.clear();
-    keyed.reserve(soldiers.size());
-    for (Soldier* s : soldiers) keyed.emplace_back(s->FrontX(), s);
+void SoldiersSorter::SortKeyed(std::span<Keyed> keyed) {
+    const int count = static_cast<int>(keyed.size());
     int gap = count * 10 / 13;
     while (true) {
         int swaps = 0;
@@ -32,7 +24,19 @@ void SoldiersSorter::SortForLocalPositionX(std::span<Soldier*> soldiers) {
             break;
         }
     }
-    for (int i = 0; i < count; ++i) soldiers[i] = keyed[i].second;
+}
+
+void SoldiersSorter::SortForLocalPositionX(std::span<Soldier*> soldiers) {
+    // The passes compare fronts read once into a list of their own: reading them through each
+    // soldier on every comparison costs a crowd's step more than the sort.
+    thread_local std::vector<Keyed> keyed;
+    thread_local std::vector<Soldier*> original;
+    keyed.clear();
+    original.assign(soldiers.begin(), soldiers.end());
+    for (std::size_t i = 0; i < soldiers.size(); ++i)
+        keyed.emplace_back(soldiers[i]->FrontX(), static_cast<std::uint32_t>(i));
+    SortKeyed(keyed);
+    for (std::size_t k = 0; k < soldiers.size(); ++k) soldiers[k] = original[keyed[k].second];
 }
 
 }  // namespace Vornex

@@ -234,6 +234,45 @@ TEST_F(SoldierControllerTest, AttacksHitFrontFirstUpToTheirCount) {
     EXPECT_EQ(c->Hp(), 100);
 }
 
+TEST_F(SoldierControllerTest, TiedFoesAreStruckInTheCombSortsOrderStepAfterStep) {
+    // Fronts 1, 1, 1, 0, 0: the passes leave s2 first of the three at 1 (a stable sort would
+    // pick s0). A strike of count 1 on front 1 hits that one while the field stands, and
+    // follows the order a fresh sort gives when ties form and break.
+    auto* hero = Add(MakeSoldier("hero", 0, true));
+    hero->SetAttackRange(5);
+    std::vector<Soldier*> foes;
+    for (float x : {1.0f, 1.0f, 1.0f, 0.0f, 0.0f})
+        foes.push_back(Enemy("s" + std::to_string(foes.size()), x));
+    manager->StartBattle();
+    auto struck = [&] {
+        std::vector<int> before;
+        for (Soldier* f : foes) before.push_back(f->Hp());
+        Launch(*hero, 1, 0.1f, 1, 1);
+        runtime.Step(0);
+        std::string name;
+        for (std::size_t i = 0; i < foes.size(); ++i)
+            if (foes[i]->Hp() != before[i]) name += foes[i]->GetNode()->Name();
+        return name;
+    };
+    auto firstAtOne = [&] {
+        std::vector<Soldier*> fresh = foes;
+        SoldiersSorter::SortForLocalPositionX(fresh);
+        for (Soldier* f : fresh)
+            if (f->FrontX() == 1) return f->GetNode()->Name();
+        return std::string();
+    };
+    for (int step = 0; step < 3; ++step) EXPECT_EQ(struck(), "s2") << step;
+    foes[3]->SetCachedLocalPosition({1, 0, 0});
+    foes[4]->SetCachedLocalPosition({1, 0, 0});
+    for (int step = 0; step < 2; ++step) EXPECT_EQ(struck(), firstAtOne()) << "all tied " << step;
+    foes[0]->SetCachedLocalPosition({0, 0, 0});
+    for (int step = 0; step < 2; ++step) EXPECT_EQ(struck(), firstAtOne()) << "s0 back " << step;
+    foes[0]->SetCachedLocalPosition({1, 0, 0});
+    foes[3]->SetCachedLocalPosition({0, 0, 0});
+    foes[4]->SetCachedLocalPosition({0, 0, 0});
+    EXPECT_EQ(struck(), "s2");
+}
+
 TEST_F(SoldierControllerTest, SteelBodyPowerOneAndTheSkillFactor) {
     manager->SetSkillDamage(std::make_unique<battle_test::FakeSkills>(1.5f, &skillCalls));
     auto* hero = Add(MakeSoldier("hero", 0, true));

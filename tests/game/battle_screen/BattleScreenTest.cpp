@@ -53,7 +53,7 @@ struct Bar {
             R"("attack":40,"knockBackTypeId":1,"sortieCost":100,"cooldownMsec":)" +
             std::to_string(cooldownMsec) +
             R"(},{"id":201,"name":"goblin","typeId":1,"moveSpeed":350,"waitMsec":1200,"hp":500,)"
-            R"("attack":30,"knockBackTypeId":1,"knockBackActionTypeId":1,"targetCount":1}])"));
+            R"("attack":30,"knockBackTypeId":1,"knockBackActionTypeId":1,"attackTargetCount":1}])"));
         MasterPlayerAbilityEffectivenessRepository::Insert(
             Rows(R"([{"id":1,"playerAbilityId":6,"level":1,"value":)" +
                  std::to_string(decleaseCoolTime) + "}]"));
