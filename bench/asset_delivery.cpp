@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <unistd.h>
 #include <algorithm>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Node.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/rx/WorkerPool.h"
 #include "framework/assets/AssetBundleRepository.h"
 #include "framework/assets/AssetVersionRepository.h"
@@ -144,16 +148,27 @@ void RunDownloader(benchmark::State& state, const FileMix& mix) {
     state.counters["frames"] = static_cast<double>(frames);
     content.Stop();
 }
-// The same files fetched by curl alone into memory, as many at once as the downloader runs:
-// the floor the downloader is measured against.
-void RunCurl(benchmark::State& state, const FileMix& mix) {
+// The same files fetched by curl alone, as many at once as the downloader runs: into memory
+// only (the network's floor), or also written as the downloader writes them (each body staged,
+// its data flushed and renamed on the worker pool, then one flush of the folder at the end),
+// the like-for-like floor.
+enum class CurlSink { Memory, Files };
+void RunCurl(benchmark::State& state, const FileMix& mix, CurlSink sink) {
     tarvik_test::FakeContentServer content;
     AddFiles(content, mix);
     content.Start();
     const std::string base = content.BaseUrl();
     const std::string host = base.substr(0, base.find('/', std::string("http://").size()));
     std::vector<std::string> urls;
-    for (const auto& file : content.Files()) urls.push_back(host + content.FilePath(file.name));
+    std::vector<std::string> names;
+    for (const auto& file : content.Files()) {
+        urls.push_back(host + content.FilePath(file.name));
+        names.push_back(file.name);
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tarvik-bench-curl-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "staging");
+    auto& pool = engine::rx::WorkerPool::Shared();
     constexpr int kConcurrent = 8;  // the downloader's transfers at once
     CURLM* multi = curl_multi_init();
     double totalSeconds = 0;
@@ -188,16 +203,28 @@ void RunCurl(benchmark::State& state, const FileMix& mix) {
                 curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &body);
                 received += body->size();
                 ++done;
+                if (sink == CurlSink::Files) {
+                    const std::size_t i = static_cast<std::size_t>(body - bodies.data());
+                    pool.Post([&folder, &names, body, i] {
+                        engine::SafeFile::WriteAndMove((folder / "staging" / names[i]).string(),
+                                                       *body, (folder / names[i]).string());
+                    });
+                }
                 curl_multi_remove_handle(multi, msg->easy_handle);
                 curl_easy_cleanup(msg->easy_handle);
                 if (next < urls.size()) add(next++);
             }
-            if (done < urls.size()) curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+            if (done < urls.size()) curl_multi_poll(multi, nullptr, 0, 1, nullptr);
+        }
+        if (sink == CurlSink::Files) {
+            pool.WaitIdle();
+            engine::SafeFile::FlushFolder(folder.string(), (folder / names.front()).string());
         }
         totalSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     curl_multi_cleanup(multi);
+    std::filesystem::remove_all(folder);
     if (static_cast<double>(received) < mix.Bytes()) state.SkipWithError("bytes missing");
     double runs = static_cast<double>(state.iterations());
     state.counters["ms_per_file"] = totalSeconds * 1000 / runs / mix.Count();
@@ -219,12 +246,20 @@ void BM_Download500SmallAnd20LargeFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_Download500SmallAnd20LargeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_Curl200Files(benchmark::State& state) {
-    RunCurl(state, k200Files);
+    RunCurl(state, k200Files, CurlSink::Memory);
 }
 BENCHMARK(BM_Curl200Files)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_Curl500SmallAnd20LargeFiles(benchmark::State& state) {
-    RunCurl(state, kMixedFiles);
+    RunCurl(state, kMixedFiles, CurlSink::Memory);
 }
 BENCHMARK(BM_Curl500SmallAnd20LargeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_CurlToFiles200Files(benchmark::State& state) {
+    RunCurl(state, k200Files, CurlSink::Files);
+}
+BENCHMARK(BM_CurlToFiles200Files)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_CurlToFiles500SmallAnd20LargeFiles(benchmark::State& state) {
+    RunCurl(state, kMixedFiles, CurlSink::Files);
+}
+BENCHMARK(BM_CurlToFiles500SmallAnd20LargeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

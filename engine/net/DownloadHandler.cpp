@@ -40,6 +40,9 @@ bool DownloadHandlerBuffer::ReceiveData(const std::uint8_t* data, std::size_t si
         data_.shrink_to_fit();
         return false;
     }
+    // A declared length (within the limit, checked above) is taken at once: a large body
+    // would otherwise be copied again at every growth of the buffer.
+    if (data_.empty() && declared_ > size) data_.reserve(declared_);
     data_.insert(data_.end(), data, data + size);
     return true;
 }

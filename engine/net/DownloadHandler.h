@@ -41,6 +41,8 @@ public:
     std::size_t MaxBytes() const { return maxBytes_; }
     void SetMaxBytes(std::size_t maxBytes) { maxBytes_ = maxBytes; }
     const std::vector<std::uint8_t>& Data() const override { return data_; }
+    // Moves the body out (the handler is left empty), for a reader that keeps it.
+    std::vector<std::uint8_t> TakeData() { return std::move(data_); }
     bool ReceiveData(const std::uint8_t* data, std::size_t size) override;
     void ReceiveContentLength(std::uint64_t length) override;
 

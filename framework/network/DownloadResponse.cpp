@@ -17,7 +17,12 @@ DownloadResponse& DownloadResponse::Parse(const engine::WebRequest& request) {
     responseCode_ = request.ResponseCode();
     fileName_ = AssetFileName::Unescape(AssetFileName::WithoutExtension(PathOf(request.Url())));
     auto* handler = request.GetDownloadHandler();
-    data_ = handler ? handler->Data() : std::vector<std::uint8_t>();
+    // The body is taken rather than copied: the finished request is read by this parse alone,
+    // and a large file would otherwise be copied on the main thread.
+    if (auto* buffer = dynamic_cast<engine::DownloadHandlerBuffer*>(handler))
+        data_ = buffer->TakeData();
+    else
+        data_ = handler ? handler->Data() : std::vector<std::uint8_t>();
     return *this;
 }
 

@@ -244,25 +244,6 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     SaveWait flush;                     // the folder flush under way, if any
     std::vector<std::size_t> flushing;  // the files it keeps
     while (nextRecord < jobs.size()) {
-        // Start transfers up to the bound, in the list's order, while nothing has failed.
-        while (!failed && nextStart < jobs.size() && receiving < kConcurrentTransfers &&
-               writing < kPendingWrites) {
-            Job& job = jobs[nextStart++];
-            if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
-                // Never requested: a name that would leave the asset folder.
-                engine::Log::Warning("the download " + job.client->DownloadUrl() +
-                                     " names a file outside the asset folder; not requested");
-                job.stage = Job::Stage::Skipped;
-                continue;
-            }
-            if (!Vornex::Network::NetworkUtil::IsConnectNetwork()) {
-                fail(nextStart - 1);
-                break;
-            }
-            job.received = job.client->Call().ToYieldInstruction();
-            job.stage = Job::Stage::Receiving;
-            ++receiving;
-        }
         // Landed transfers go to the worker pool to be checked and written.
         for (std::size_t i = nextRecord; i < nextStart; ++i) {
             Job& job = jobs[i];
@@ -365,6 +346,26 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
                            (i < firstFailed && (jobs[i].stage == Job::Stage::Receiving ||
                                                 jobs[i].stage == Job::Stage::Placed));
             if (!waiting) break;
+        }
+        // Start transfers up to the bound, in the list's order, while nothing has failed; after
+        // this frame's landings, so a slot freed now is taken again in the same frame.
+        while (!failed && nextStart < jobs.size() && receiving < kConcurrentTransfers &&
+               writing < kPendingWrites) {
+            Job& job = jobs[nextStart++];
+            if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
+                // Never requested: a name that would leave the asset folder.
+                engine::Log::Warning("the download " + job.client->DownloadUrl() +
+                                     " names a file outside the asset folder; not requested");
+                job.stage = Job::Stage::Skipped;
+                continue;
+            }
+            if (!Vornex::Network::NetworkUtil::IsConnectNetwork()) {
+                fail(nextStart - 1);
+                break;
+            }
+            job.received = job.client->Call().ToYieldInstruction();
+            job.stage = Job::Stage::Receiving;
+            ++receiving;
         }
         if (nextRecord < jobs.size()) co_await engine::NextFrame();
     }

@@ -1,4 +1,4 @@
-// Downloads a list of files one after another into the asset folder and records each in the
+// Downloads a list of files, several at once, into the asset folder and records each in the
 // device's version table, with the caller's stop, finish and progress callbacks.
 #pragma once
 

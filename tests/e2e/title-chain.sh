@@ -2,9 +2,9 @@
 # The client end to end over both fake servers on loopback, as scripts/run starts them:
 #   new      a new player to the tutorial, then a second run on its data folder (the tutorial
 #            again, without the terms and without a second account)
-#   returning  a device that played before, through the asset update to Home
+#   returning  a device that played before, through the asset update to Home, then again
 #   interrupted  a run stopped by a signal halfway
-# After each run no server it started is left running.
+# After each run no server it started is left running, and no run logs an error or warning.
 # Usage: tests/e2e/title-chain.sh new|returning|interrupted BUILD_DIR WORK_DIR
 set -euo pipefail
 case_name=$1
@@ -14,7 +14,18 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$work"
 mkdir -p "$work"
 data=$work/data
-run() { "$root/scripts/run" --headless --data "$data" --tap-through "$@"; }
+# Both streams: the client's log lines go to stderr.
+run() { "$root/scripts/run" --headless --data "$data" --tap-through "$@" 2>&1; }
+
+# Fails when a run's log holds an error or warning line: a healthy run prints none.
+log_clean() {
+  local log=$1
+  if grep -qE '^\[(error|warning)\]' "$log"; then
+    echo "title-chain: $log holds error or warning lines:" >&2
+    grep -E '^\[(error|warning)\]' "$log" | sort | uniq -c | sort -rn | head -20 >&2
+    return 1
+  fi
+}
 
 # Fails when a server named in a run's log (its "(pid N)") still runs.
 servers_ended() {
@@ -31,10 +42,12 @@ servers_ended() {
 if [[ $case_name == new ]]; then
   run --until TutorialBase | tee "$work/first.log"
   servers_ended "$work/first.log"
+  log_clean "$work/first.log"
   grep -q '^screen: CommonUserAgreementPop$' "$work/first.log"
   accounts=$(grep -o '"uuid"' "$data-server/server-state.json" | wc -l)
   run --until TutorialBase | tee "$work/second.log"
   servers_ended "$work/second.log"
+  log_clean "$work/second.log"
   if grep -q '^screen: CommonUserAgreementPop$' "$work/second.log"; then
     echo "title-chain: the second run asked for the terms again" >&2
     exit 1
@@ -59,6 +72,11 @@ elif [[ $case_name == interrupted ]]; then
 else
   run --returning-player --until Home | tee "$work/returning.log"
   servers_ended "$work/returning.log"
+  log_clean "$work/returning.log"
+  # Again on the same data: the content is in place, nothing is downloaded.
+  run --returning-player --until Home | tee "$work/again.log"
+  servers_ended "$work/again.log"
+  log_clean "$work/again.log"
   if grep -q '^screen: CommonUserAgreementPop$' "$work/returning.log"; then
     echo "title-chain: a device that played before was asked for the terms" >&2
     exit 1

@@ -10,7 +10,8 @@ rm -rf "$work"
 mkdir -p "$work"
 data=$work/data
 
-# Both streams: the client's log lines go to stderr, and any error among them fails the tour.
+# Both streams: the client's log lines go to stderr, and any error or warning among them fails
+# the tour.
 "$root/scripts/run" --headless --data "$data" --tour --tour-shots "$work/shots" 2>&1 \
   | tee "$work/first.log"
 "$root/scripts/run" --headless --data "$data" --tour 2>&1 | tee "$work/second.log"
@@ -22,9 +23,9 @@ for log in first second; do
       { echo "tour: the $log tour never showed $screen" >&2; exit 1; }
   done
   grep -q '^tour: passed ' "$work/$log.log" || { echo "tour: the $log tour did not pass" >&2; exit 1; }
-  if grep -q '^\[error\]' "$work/$log.log"; then
-    echo "tour: the $log tour logged errors:" >&2
-    grep '^\[error\]' "$work/$log.log" | sort | uniq -c | sort -rn | head -20 >&2
+  if grep -qE '^\[(error|warning)\]' "$work/$log.log"; then
+    echo "tour: the $log tour logged errors or warnings:" >&2
+    grep -E '^\[(error|warning)\]' "$work/$log.log" | sort | uniq -c | sort -rn | head -20 >&2
     exit 1
   fi
 done

@@ -1,6 +1,7 @@
 #include "tests/support/FakeHttpServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +74,9 @@ void FakeHttpServer::Start() {
     };
     // One request per connection: an idle client connection never holds up Stop().
     server_->set_keep_alive_max_count(1);
+    // A reply's header and body go out in separate writes; without this the body waits for
+    // the client's delayed acknowledgement of the header.
+    server_->set_tcp_nodelay(true);
     const char* any = R"(.*)";
     server_->Get(any, handle);
     server_->Post(any, handle);
@@ -80,8 +84,17 @@ void FakeHttpServer::Start() {
     server_->Delete(any, handle);
     server_->Patch(any, handle);
     server_->Options(any, handle);
+    int listening = -1;
+    server_->set_socket_options([&listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("FakeHttpServer: cannot bind 127.0.0.1");
+    // Every connection carries one request, so a client with several transfers at once connects
+    // often: the library listens with a backlog of 5, which drops connects beyond it, and each
+    // dropped one waits a second for the system to send it again.
+    if (listening >= 0) ::listen(listening, 128);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // The socket already listens; Stop() only works once the accept loop runs.
     while (!server_->is_running()) std::this_thread::yield();

@@ -1,6 +1,9 @@
 #include "game/data/user/UserReplyFrame.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 
@@ -79,6 +82,38 @@ void Finish(const std::shared_ptr<ApplyState>& state, const std::shared_ptr<Fram
     state->done->OnCompleted();
 }
 
+// Runs run(0) .. run(count - 1) on the calling thread, helped by idle threads of the pool, and
+// returns once every one has run. The caller never waits for a helper to start: a busy pool
+// leaves all the work to the caller, and a helper that starts late finds none left.
+template <class Run>
+void RunSpread(engine::rx::WorkerPool& pool, std::size_t count, Run& run) {
+    struct Shared {
+        std::atomic<std::size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t done = 0;
+        std::size_t count = 0;
+        Run* run = nullptr;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->count = count;
+    shared->run = &run;
+    // Takes items until none is left; `run` is touched only for an item taken, and the caller
+    // returns only once every taken item is done, so it is still alive then.
+    auto work = [](Shared& s) {
+        for (std::size_t i; (i = s.next.fetch_add(1)) < s.count;) {
+            (*s.run)(i);
+            std::lock_guard lock(s.mutex);
+            if (++s.done == s.count) s.finished.notify_all();
+        }
+    };
+    const std::size_t helpers = std::min(count - 1, pool.ThreadCount());
+    for (std::size_t h = 0; h < helpers; ++h) pool.Post([shared, work] { work(*shared); });
+    work(*shared);
+    std::unique_lock lock(shared->mutex);
+    shared->finished.wait(lock, [&] { return shared->done == shared->count; });
+}
+
 const engine::JsonList* ListUnder(const engine::JsonDict* dict, const std::string& key) {
     if (!dict) return nullptr;
     auto* value = dict->Find(key);
@@ -120,51 +155,73 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
     // Check and bind everything before any row changes.
     // A table named twice (rows and removals of one table) is staged twice and committed in
     // that order; its file is written once, after both.
-    std::vector<std::unique_ptr<StagedReplyTable>> staged;
-    std::vector<const ReplyTable*> tables;
-    auto stage = [&](const std::string& key, const ReplyTable* table, const engine::JsonList* rows,
-                     const engine::JsonList* removals, const char* where) {
-        try {
-            staged.push_back(table->Stage(rows, removals));
-            tables.push_back(table);
-        } catch (const std::exception& e) {
-            throw ReplyRejectedError(std::string("the reply ") + where + " \"" + key + "\" " +
-                                     e.what());
-        }
+    struct Part {
+        const std::string* key;
+        const ReplyTable* table;
+        const engine::JsonList* rows;
+        const engine::JsonList* removals;
+        const char* where;
     };
-    for (auto& [key, table] : keyedTables) stage(key, table, ListUnder(dict, key), nullptr, "key");
+    std::vector<Part> parts;
+    for (auto& [key, table] : keyedTables)
+        parts.push_back({&key, table, ListUnder(dict, key), nullptr, "key"});
     for (auto& [key, table] : deletionTables) {
         static const engine::JsonList kNoIds;
         auto* ids = ListUnder(deleted, key);
-        stage(key, table, nullptr, ids ? ids : &kNoIds, "removal list");
+        parts.push_back({&key, table, nullptr, ids ? ids : &kNoIds, "removal list"});
     }
-
-    // Commit in order (rows, then removals), then snapshot each table once.
-    std::vector<std::function<void()>> jobs;
-    std::vector<std::string> names;
-    for (auto& table : staged) table->Commit();
-    for (std::size_t i = 0; i < staged.size(); ++i) {
-        bool seen = false;
-        for (std::size_t j = 0; j < i; ++j) seen = seen || tables[j] == tables[i];
-        if (seen) continue;
-        jobs.push_back(staged[i]->Snapshot());
-        names.push_back(staged[i]->TableName());
-    }
-
     auto writes = Writes();
+    auto& pool = writes->pool ? *writes->pool : engine::rx::WorkerPool::Shared();
+    // Staging only reads the live rows and the reply, so the tables are bound side by side
+    // while this thread waits; the first rejection in the reply's order is the one reported.
+    std::vector<std::unique_ptr<StagedReplyTable>> staged(parts.size());
+    std::vector<std::exception_ptr> errors(parts.size());
+    auto stageOne = [&](std::size_t i) {
+        try {
+            staged[i] = parts[i].table->Stage(parts[i].rows, parts[i].removals);
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    };
+    if (parts.size() > 1)
+        RunSpread(pool, parts.size(), stageOne);
+    else if (!parts.empty())
+        stageOne(0);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!errors[i]) continue;
+        try {
+            std::rethrow_exception(errors[i]);
+        } catch (const std::exception& e) {
+            throw ReplyRejectedError(std::string("the reply ") + parts[i].where + " \"" +
+                                     *parts[i].key + "\" " + e.what());
+        }
+    }
+
+    // Commit in order (rows, then removals); each table is snapshotted once, after its last
+    // commit, and its write starts at once, while the later tables are committed.
     auto queue = engine::rx::MainThreadQueue::Current();
     auto state = std::make_shared<ApplyState>();
-    state->count = static_cast<int>(jobs.size());
-    state->remaining = state->count;
-    writes->pending += state->count;
     auto observable = state->done->AsObservable();
-    if (jobs.empty()) {
-        queue->Post([state, writes] { Finish(state, writes); });
-        return observable;
+    std::vector<std::size_t> lastOf;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        bool later = false;
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            later = later || parts[j].table == parts[i].table;
+        if (!later) lastOf.push_back(i);
     }
-    auto& pool = writes->pool ? *writes->pool : engine::rx::WorkerPool::Shared();
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        pool.Post([job = std::move(jobs[i]), name = names[i], state, writes, queue] {
+    state->count = static_cast<int>(lastOf.size());
+    // Held until every write is posted, so the outcome waits for the last of them.
+    state->remaining = state->count + 1;
+    writes->pending += state->count;
+    auto landed = [state, writes, queue] {
+        if (--state->remaining == 0) queue->Post([state, writes] { Finish(state, writes); });
+    };
+    std::size_t nextLast = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        staged[i]->Commit();
+        if (nextLast == lastOf.size() || lastOf[nextLast] != i) continue;
+        ++nextLast;
+        pool.Post([job = staged[i]->Snapshot(), name = staged[i]->TableName(), state, landed] {
             try {
                 job();
             } catch (const std::exception& e) {
@@ -173,9 +230,10 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
                 std::lock_guard lock(state->mutex);
                 state->failedTables.push_back(name);
             }
-            if (--state->remaining == 0) queue->Post([state, writes] { Finish(state, writes); });
+            landed();
         });
     }
+    landed();
     return observable;
 }
 

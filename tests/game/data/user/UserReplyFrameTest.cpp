@@ -127,6 +127,8 @@ TEST_F(ReplyFrame, AMalformedReplyChangesNothingInMemoryOrOnDisk) {
              {R"({"userItem":[{"id":null}]})", "\"userItem\" row 0 has no integer"},
              {R"({"userItem":[{"id":2},{"id":1,"quantity":"many"}]})", "\"quantity\""},
              {R"({"userItem":[{"id":1}],"userBasicInfo":[{"id":1,"rank":[1]}]})", "\"rank\""},
+             // Tables are bound side by side: the first rejection in the reply's order is named.
+             {R"({"userItem":[{"id":1},7],"userBasicInfo":[7]})", "\"userItem\" row 1 is a"},
          }) {
         SCOPED_TRACE(c.result);
         try {
