@@ -26,7 +26,7 @@ using tarvik_test::battle::GameBattleScene;
 // with hit points no fight of a benchmark's length empties. Each strike hits one foe, as in
 // the plain loop; with area strikes the players' every strike hits all foes in its window.
 struct BattleField {
-    explicit BattleField(int soldiers, bool drawn, bool areaStrikes = false) {
+    explicit BattleField(int soldiers, bool drawn, bool areaStrikes = false, int frames = 30) {
         if (drawn) {
             engine::Screen::SetResolution(1136, 640);
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -43,7 +43,7 @@ struct BattleField {
             if (s) s->SetHp(1'000'000'000);
         }
         scene.Start();
-        scene.Step(30);  // into the fight
+        scene.Step(frames);  // into the fight
     }
     GameBattleScene scene;
 };
@@ -59,6 +59,7 @@ void BM_BattleScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleScreenFrame)
     ->Arg(50)
+    ->Arg(100)
     ->Arg(200)
     ->Arg(400)
     ->Arg(1000)
@@ -71,6 +72,7 @@ void BM_BattleFrameUndrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameUndrawn)
     ->Arg(50)
+    ->Arg(100)
     ->Arg(200)
     ->Arg(400)
     ->Arg(1000)
@@ -84,6 +86,7 @@ void BM_BattleFrameAreaStrikes(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameAreaStrikes)
     ->Arg(50)
+    ->Arg(100)
     ->Arg(200)
     ->Arg(400)
     ->Arg(1000)
@@ -96,10 +99,22 @@ void BM_BattleEngineStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleEngineStep)
     ->Arg(50)
+    ->Arg(100)
     ->Arg(200)
     ->Arg(400)
     ->Arg(1000)
     ->Unit(benchmark::kMicrosecond);
+
+// A battle's whole life outside its fight: the runtime and the field made, the soldiers taken
+// from the pool and put under the field, one frame, then every node torn down with its runtime.
+void BM_BattleSetUpTearDown(benchmark::State& state) {
+    for (auto _ : state) {
+        BattleField field(static_cast<int>(state.range(0)), false, false, 1);
+        benchmark::DoNotOptimize(&field);
+    }
+    Soldiers(state);
+}
+BENCHMARK(BM_BattleSetUpTearDown)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The same rules over plain arrays: the floor the engine's step is measured against. Each
 // side's living soldiers are kept sorted by position, so the nearest foe ahead is a search.
@@ -160,6 +175,7 @@ void BM_PlainCombatLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCombatLoop)
     ->Arg(50)
+    ->Arg(100)
     ->Arg(200)
     ->Arg(400)
     ->Arg(1000)

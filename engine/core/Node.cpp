@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -41,8 +42,9 @@ std::vector<Node*> Node::Descendants(bool includeSelf) const {
         const Node* n = stack.back();
         stack.pop_back();
         if (n != this || includeSelf) out.push_back(const_cast<Node*>(n));
-        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it)
-            stack.push_back(it->get());
+        const std::size_t mark = stack.size();
+        for (Node* c : n->children_) stack.push_back(c);
+        std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
     }
     return out;
 }
@@ -66,13 +68,13 @@ void Node::UpdateActiveInHierarchy(std::vector<Node*>& changed) {
         activeInHierarchy_ = want;
         changed.push_back(this);
     }
-    for (auto& c : children_) c->UpdateActiveInHierarchy(changed);
+    for (Node* c : children_) c->UpdateActiveInHierarchy(changed);
 }
 
 void Node::TouchTransform() {
     if (worldStale_) return;
     worldStale_ = true;
-    for (auto& c : children_) c->TouchTransform();
+    for (Node* c : children_) c->TouchTransform();
 }
 
 std::uint64_t Node::TransformVersion() const {
@@ -82,11 +84,7 @@ std::uint64_t Node::TransformVersion() const {
 
 std::unique_ptr<Node> Node::Detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    // From the back: the node that leaves is most often a recent one (a pooled effect given
-    // back not long ago), and the erase then moves only the few after it.
-    auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == this; });
-    std::unique_ptr<Node> self = std::move(*it);
-    list.erase(std::next(it).base());
+    std::unique_ptr<Node> self = list.Take(*this);
     parent_ = nullptr;
     scene_ = nullptr;
     return self;
@@ -112,10 +110,10 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     std::unique_ptr<Node> self = Detach();
     if (parent) {
         parent_ = parent;
-        parent->children_.push_back(std::move(self));
+        parent->children_.PushBack(std::move(self));
     } else {
         scene_ = scene ? scene : runtime_->ActiveScene();
-        scene_->roots_.push_back(std::move(self));
+        scene_->roots_.PushBack(std::move(self));
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -144,28 +142,33 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     notify(parent, &Component::OnTransformChildrenChanged);
 }
 
+Node* Node::GetChild(std::size_t index) const {
+    Node* child = children_.At(index);
+    if (!child) throw std::out_of_range("Node::GetChild: index out of range");
+    return child;
+}
+
 int Node::GetSiblingIndex() const {
+    if (!parent_ && !scene_) return -1;
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
-    return -1;
+    return list.IndexOf(*this);
 }
 
 void Node::SetSiblingIndex(int index) {
+    if (!parent_ && !scene_) return;
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     int current = GetSiblingIndex();
     int last = static_cast<int>(list.size()) - 1;
     index = std::clamp(index, 0, std::max(last, 0));
     if (current < 0 || current == index) return;
-    std::unique_ptr<Node> self = std::move(list[current]);
-    list.erase(list.begin() + current);
-    list.insert(list.begin() + index, std::move(self));
+    list.Move(*this, static_cast<std::size_t>(index));
     if (parent_)
         for (Component* c : parent_->Components())
             if (c->IsActiveAndEnabled()) c->OnTransformChildrenChanged();
 }
 
 void Node::SetAsLastSibling() {
+    if (!parent_ && !scene_) return;
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
     SetSiblingIndex(static_cast<int>(list.size()) - 1);
 }
@@ -178,9 +181,9 @@ Node* Node::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (part.empty()) continue;
         const Node* next = nullptr;
-        for (auto& c : n->children_)
+        for (Node* c : n->children_)
             if (!c->IsDestroyed() && c->name_ == part) {
-                next = c.get();
+                next = c;
                 break;
             }
         n = next;

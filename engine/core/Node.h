@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -40,7 +41,7 @@ public:
     // Re-parents; with worldPositionStays the world placement is kept, else the local one.
     void SetParent(Node* parent, bool worldPositionStays = true);
     std::size_t ChildCount() const { return children_.size(); }
-    Node* GetChild(std::size_t index) const { return children_.at(index).get(); }
+    Node* GetChild(std::size_t index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -110,6 +111,7 @@ private:
     friend class Runtime;
     friend class Scene;
     friend class Component;
+    friend class ChildList;
     Node(Runtime& runtime, std::string name);
 
     Component* Attach(std::unique_ptr<Component> component);
@@ -130,7 +132,8 @@ private:
     bool destroying_ = false;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
-    std::vector<std::unique_ptr<Node>> children_;
+    ChildList children_;
+    std::size_t slot_ = 0;  // in the parent's (or scene's) child list
     std::vector<std::unique_ptr<Component>> components_;
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -212,7 +215,7 @@ void Node::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool fi
                 out.push_back(t);
                 if (firstOnly) return;
             }
-    for (auto& child : children_) {
+    for (Node* child : children_) {
         child->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
     }

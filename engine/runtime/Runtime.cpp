@@ -269,7 +269,6 @@ void Runtime::Register(Component* c) {
     registry_.push_back(c);
     idleCalls_.push_back(0);
     ++liveComponents_;
-    ++registryGeneration_;
 }
 
 void Runtime::Unregister(Component* c) {
@@ -277,7 +276,6 @@ void Runtime::Unregister(Component* c) {
         registry_[c->registryIndex_] = nullptr;
         registryHoles_ = true;
         --liveComponents_;
-        ++registryGeneration_;
     }
     c->registryIndex_ = static_cast<std::size_t>(-1);
 }
@@ -294,6 +292,7 @@ void Runtime::CompactRegistry() {
     registry_.resize(j);
     idleCalls_.resize(j);
     registryHoles_ = false;
+    ++registryLayout_;
 }
 
 void Runtime::QueueStart(Component* c) {
@@ -474,10 +473,10 @@ Node* Runtime::CreateNode(std::string name, Node* parent) {
     if (parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
-        parent->children_.push_back(std::move(node));
+        parent->children_.PushBack(std::move(node));
     } else {
         raw->scene_ = active_;
-        active_->roots_.push_back(std::move(node));
+        active_->roots_.PushBack(std::move(node));
     }
     return raw;
 }
@@ -517,11 +516,11 @@ Node* Runtime::Instantiate(const Node* original, Node* parent) {
                 comps.push_back(cc.get());
                 n->components_.push_back(std::move(cc));
             }
-            for (auto& child : src.children_) {
+            for (Node* child : src.children_) {
                 if (child->IsDestroyed()) continue;
                 auto cn = Make(rt, *child, map, comps);
                 cn->parent_ = n.get();
-                n->children_.push_back(std::move(cn));
+                n->children_.PushBack(std::move(cn));
             }
             return n;
         }
@@ -530,10 +529,10 @@ Node* Runtime::Instantiate(const Node* original, Node* parent) {
     Node* raw = copy.get();
     if (parent) {
         raw->parent_ = parent;
-        parent->children_.push_back(std::move(copy));
+        parent->children_.PushBack(std::move(copy));
     } else {
         raw->scene_ = active_;
-        active_->roots_.push_back(std::move(copy));
+        active_->roots_.PushBack(std::move(copy));
     }
     for (Component* c : components) Register(c);
     for (Component* c : components) Guard("RemapReferences", [&] { c->RemapReferences(map); });
@@ -550,7 +549,7 @@ void Runtime::DontDestroyOnLoad(Node* node) {
         Log::Warning("DontDestroyOnLoad only works for root nodes; its root is kept instead");
     std::unique_ptr<Node> self = root->Detach();
     root->scene_ = persistent_.get();
-    persistent_->roots_.push_back(std::move(self));
+    persistent_->roots_.PushBack(std::move(self));
 }
 
 // ---- scenes ----
@@ -610,7 +609,7 @@ Scene* Runtime::DoLoadScene(const std::string& name, LoadSceneMode mode) {
             for (Node* root : s->Roots()) TearDownNode(root);
         // Scene objects are freed with their scenes at the end of the frame.
         for (auto& s : scenes_)
-            for (auto& r : s->roots_) deadNodes_.push_back(std::move(r));
+            for (auto& r : s->roots_.TakeAll()) deadNodes_.push_back(std::move(r));
         scenes_.clear();
     }
     scenes_.push_back(std::make_unique<Scene>(*this, name));
@@ -630,7 +629,7 @@ void Runtime::UnloadScene(const std::string& name) {
     if (it == scenes_.end()) return;
     for (Node* root : (*it)->Roots()) TearDownNode(root);
     Scene* gone = it->get();
-    for (auto& r : gone->roots_) deadNodes_.push_back(std::move(r));
+    for (auto& r : gone->roots_.TakeAll()) deadNodes_.push_back(std::move(r));
     scenes_.erase(it);
     if (active_ == gone) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     if (!active_) {

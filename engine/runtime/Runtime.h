@@ -221,19 +221,21 @@ private:
     // returns true.
     template <class T, class Visit>
     void VisitObjectsOfType(bool includeInactive, Visit visit) const;
-    // The components of one type as of a registry generation: a type's walk casts every
-    // component only after one was added or removed, not on every frame that asks.
+    // The components of one type by registry slot. Slots are only appended or emptied
+    // between compactions, so a walk casts just the components registered since the last
+    // one (a crowd made one by one stays linear); a compaction starts the list over.
     struct TypeMatches {
-        std::uint64_t generation = 0;
-        std::vector<std::pair<Component*, void*>> matches;  // the component and it as the type
+        std::uint64_t layout = 0;  // the registryLayout_ the slots belong to
+        std::size_t scanned = 0;   // registry slots looked at so far
+        std::vector<std::pair<std::size_t, void*>> matches;  // the slot and it as the type
         // Per dynamic class: the offset from its Component to it as the type, or kNoMatch.
         std::unordered_map<const std::type_info*, std::ptrdiff_t> casts;
     };
     static constexpr std::ptrdiff_t kNoMatch = PTRDIFF_MIN;
     template <class T>
-    const std::vector<std::pair<Component*, void*>>& MatchesOf() const;
+    const std::vector<std::pair<std::size_t, void*>>& MatchesOf() const;
     mutable std::unordered_map<const void*, TypeMatches> typeMatches_;
-    std::uint64_t registryGeneration_ = 1;
+    std::uint64_t registryLayout_ = 1;
     std::size_t liveComponents_ = 0;
     bool registryHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
@@ -295,23 +297,24 @@ T& Runtime::Service() {
 }
 
 template <class T>
-const std::vector<std::pair<Component*, void*>>& Runtime::MatchesOf() const {
+const std::vector<std::pair<std::size_t, void*>>& Runtime::MatchesOf() const {
     TypeMatches& entry = typeMatches_[ServiceKey<T>()];
-    if (entry.generation != registryGeneration_) {
+    if (entry.layout != registryLayout_) {
         entry.matches.clear();
-        // A cast's outcome is the same for every object of one dynamic type: it is made once
-        // per class, and the walk after each change is a lookup per component.
-        for (Component* c : registry_) {
-            if (!c) continue;
-            auto [it, added] = entry.casts.try_emplace(&typeid(*c), kNoMatch);
-            if (added)
-                if (auto* t = dynamic_cast<T*>(c))
-                    it->second =
-                        reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c);
-            if (it->second != kNoMatch)
-                entry.matches.emplace_back(c, reinterpret_cast<char*>(c) + it->second);
-        }
-        entry.generation = registryGeneration_;
+        entry.scanned = 0;
+        entry.layout = registryLayout_;
+    }
+    // A cast's outcome is the same for every object of one dynamic type: it is made once per
+    // class, and each new component costs a lookup.
+    for (; entry.scanned < registry_.size(); ++entry.scanned) {
+        Component* c = registry_[entry.scanned];
+        if (!c) continue;
+        auto [it, added] = entry.casts.try_emplace(&typeid(*c), kNoMatch);
+        if (added)
+            if (auto* t = dynamic_cast<T*>(c))
+                it->second = reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c);
+        if (it->second != kNoMatch)
+            entry.matches.emplace_back(entry.scanned, reinterpret_cast<char*>(c) + it->second);
     }
     return entry.matches;
 }
@@ -328,8 +331,15 @@ void Runtime::VisitObjectsOfType(bool includeInactive, Visit visit) const {
         }
         return;
     }
-    for (const auto& [c, t] : MatchesOf<T>()) {
-        if (c->IsDestroyed()) continue;
+    // By index over the components known at the start: a visit may register more, which a
+    // later look-up sees.
+    const auto& matches = MatchesOf<T>();
+    const std::size_t count = matches.size();
+    for (std::size_t k = 0; k < count && k < matches.size(); ++k) {
+        const auto [slot, t] = matches[k];
+        // An emptied slot is a component unregistered since; slots are not reused.
+        Component* c = slot < registry_.size() ? registry_[slot] : nullptr;
+        if (!c || c->IsDestroyed()) continue;
         if (!includeInactive && !c->IsActiveAndEnabled()) continue;
         if (!visit(static_cast<T*>(t))) return;
     }

@@ -1,5 +1,7 @@
 #include "engine/runtime/Scene.h"
 
+#include <stdexcept>
+
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -7,10 +9,13 @@ namespace engine {
 Scene::~Scene() = default;
 
 std::vector<Node*> Scene::Roots() const {
-    std::vector<Node*> out;
-    out.reserve(roots_.size());
-    for (auto& r : roots_) out.push_back(r.get());
-    return out;
+    return roots_.Snapshot();
+}
+
+Node* Scene::GetRoot(std::size_t i) const {
+    Node* root = roots_.At(i);
+    if (!root) throw std::out_of_range("Scene::GetRoot: index out of range");
+    return root;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChildList.h"
+
 namespace engine {
 
 class Node;
@@ -17,7 +19,7 @@ public:
 
     const std::string& Name() const { return name_; }
     std::size_t RootCount() const { return roots_.size(); }
-    Node* GetRoot(std::size_t i) const { return roots_.at(i).get(); }
+    Node* GetRoot(std::size_t i) const;
     std::vector<Node*> Roots() const;
 
 private:
@@ -25,7 +27,7 @@ private:
     friend class Runtime;
     Runtime* runtime_;
     std::string name_;
-    std::vector<std::unique_ptr<Node>> roots_;
+    ChildList roots_;
 };
 
 }  // namespace engine

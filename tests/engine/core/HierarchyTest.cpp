@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,116 @@ TEST(Hierarchy, SiblingsStayInOrderAsNodesComeAndGoInACrowd) {
     ASSERT_EQ(copy->ChildCount(), model.size());
     for (std::size_t i = 0; i < copy->ChildCount(); ++i)
         EXPECT_EQ(copy->GetChild(i)->GetSiblingIndex(), static_cast<int>(i));
+}
+
+// Gaps left by removals at the front, the back and in the middle: walks over the children
+// (which skip the gaps) and index reads (which close them) agree with a plain model, and nodes
+// that join later land at the end.
+TEST(Hierarchy, OrderHoldsWhileRemovalsLeaveGapsAnywhere) {
+    struct Case {
+        const char* name;
+        std::vector<int> removals;  // names of the nodes taken out, in that order
+        bool readIndicesEachStep;
+    };
+    const std::vector<Case> cases = {
+        {"front first", {0, 1, 2, 3, 4, 5, 6, 7}, false},
+        {"back first", {11, 10, 9, 8, 7, 6}, false},
+        {"middle out", {6, 5, 7, 4, 8, 3, 9}, false},
+        {"middle then the ends", {3, 6, 9, 0, 11, 1, 10}, false},
+        {"every third, reading as it goes", {2, 5, 8, 11, 0, 3}, true},
+        {"front and middle, reading as it goes", {0, 6, 1, 7, 2, 5}, true},
+        {"all of them", {5, 0, 11, 1, 10, 2, 9, 3, 8, 4, 7, 6}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRuntime rt;
+        Node* parent = Node::Create("parent");
+        Node* elsewhere = Node::Create("elsewhere");
+        std::vector<Node*> nodes, model;
+        for (int i = 0; i < 12; ++i) {
+            nodes.push_back(Node::Create("n" + std::to_string(i), parent));
+            Node::Create("leaf", nodes.back());
+        }
+        model = nodes;
+        auto walked = [&] {
+            std::vector<Node*> out;
+            for (Node* n : parent->Descendants(false))
+                if (n->Parent() == parent) out.push_back(n);
+            return out;
+        };
+        auto checkIndices = [&] {
+            ASSERT_EQ(parent->ChildCount(), model.size());
+            for (std::size_t i = 0; i < model.size(); ++i) {
+                EXPECT_EQ(parent->GetChild(i), model[i]) << i;
+                EXPECT_EQ(model[i]->GetSiblingIndex(), static_cast<int>(i));
+            }
+        };
+        for (std::size_t k = 0; k < c.removals.size(); ++k) {
+            Node* gone = nodes[static_cast<std::size_t>(c.removals[k])];
+            if (k % 2)
+                DestroyImmediate(gone);
+            else
+                gone->SetParent(elsewhere, false);
+            std::erase(model, gone);
+            EXPECT_EQ(walked(), model) << "after " << k;
+            EXPECT_EQ(parent->ChildCount(), model.size());
+            if (!model.empty())
+                EXPECT_EQ(parent->Find(model.back()->Name() + "/leaf")->Parent(), model.back());
+            EXPECT_EQ(parent->GetComponentsInChildren<Base>().size(), 0u);
+            if (c.readIndicesEachStep) checkIndices();
+        }
+        checkIndices();
+        // Joining after the gaps: at the end, then moved to the front and back again.
+        Node* late = Node::Create("late", parent);
+        model.push_back(late);
+        EXPECT_EQ(walked(), model);
+        late->SetAsFirstSibling();
+        model.pop_back();
+        model.insert(model.begin(), late);
+        checkIndices();
+        late->SetAsLastSibling();
+        model.erase(model.begin());
+        model.push_back(late);
+        checkIndices();
+        EXPECT_EQ(parent->GetChild(model.size() - 1), late);
+        EXPECT_THROW(parent->GetChild(model.size()), std::out_of_range);
+    }
+}
+
+// A component's children of one kind come back in sibling order after a mixed churn, and the
+// scene's roots keep theirs as roots are reparented and come back.
+TEST(Hierarchy, SceneRootsAndLookupsKeepOrderThroughReparenting) {
+    TestRuntime rt;
+    std::vector<Node*> roots;
+    for (int i = 0; i < 8; ++i) {
+        roots.push_back(Node::Create("r" + std::to_string(i)));
+        roots.back()->AddComponent<Base>()->value = i;
+    }
+    Scene* scene = rt->ActiveScene();
+    auto rootOrder = [&] {
+        std::vector<Node*> out;
+        for (Node* r : scene->Roots())
+            if (r->Name().starts_with("r")) out.push_back(r);
+        return out;
+    };
+    Node* holder = roots[0];
+    roots[3]->SetParent(holder);  // from the middle of the roots
+    roots[7]->SetParent(holder);  // from their end
+    roots[1]->SetParent(holder);  // from near their start
+    EXPECT_EQ(rootOrder(), (std::vector<Node*>{roots[0], roots[2], roots[4], roots[5], roots[6]}));
+    std::vector<int> values;
+    for (Base* b : holder->GetComponentsInChildren<Base>()) values.push_back(b->value);
+    EXPECT_EQ(values, (std::vector<int>{0, 3, 7, 1}));
+    roots[7]->SetSiblingIndex(0);
+    values.clear();
+    for (Base* b : holder->GetComponentsInChildren<Base>()) values.push_back(b->value);
+    EXPECT_EQ(values, (std::vector<int>{0, 7, 3, 1}));
+    roots[3]->SetParent(nullptr);  // back as the last root
+    EXPECT_EQ(rootOrder(),
+              (std::vector<Node*>{roots[0], roots[2], roots[4], roots[5], roots[6], roots[3]}));
+    EXPECT_EQ(roots[3]->GetSiblingIndex(), static_cast<int>(scene->RootCount()) - 1);
+    EXPECT_EQ(scene->GetRoot(scene->RootCount() - 1), roots[3]);
+    EXPECT_EQ(roots[1]->GetSiblingIndex(), 1);
 }
 
 TEST(Hierarchy, ReparentKeepsOrResetsWorldPlacement) {
@@ -335,4 +446,33 @@ TEST(Hierarchy, TypeLookupByASecondBaseGivesEachClassItsOwnAddress) {
     EXPECT_EQ(found[2]->Mark(), 3);
     EXPECT_EQ(rt->FindObjectsOfType<MarkedComponent>().size(), 3u);
     EXPECT_EQ(rt->FindObjectsOfType<MarkedDerived>().size(), 1u);
+}
+
+// Lookups between additions and removals in one frame, then after the frame closes the gaps:
+// the live ones of the type, in registration order, each time.
+TEST(Hierarchy, TypeLookupsKeepRegistrationOrderAcrossRemovalsAndCompaction) {
+    TestRuntime rt;
+    Node* root = Node::Create("root");
+    std::vector<Base*> made;
+    for (int i = 0; i < 6; ++i) {
+        made.push_back(Node::Create("n", root)->AddComponent<Base>());
+        made.back()->value = i;
+    }
+    auto values = [&] {
+        std::vector<int> out;
+        for (Base* b : rt->FindObjectsOfType<Base>(true)) out.push_back(b->value);
+        return out;
+    };
+    EXPECT_EQ(values(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    DestroyImmediate(made[1]->GetNode());
+    DestroyImmediate(made[4]);
+    Node::Create("late", root)->AddComponent<Derived>()->value = 6;
+    EXPECT_EQ(values(), (std::vector<int>{0, 2, 3, 5, 6}));
+    EXPECT_EQ(rt->FindObjectOfType<Derived>()->value, 6);
+    rt.Step();  // the registry closes its gaps
+    EXPECT_EQ(values(), (std::vector<int>{0, 2, 3, 5, 6}));
+    DestroyImmediate(made[0]);
+    Node::Create("later", root)->AddComponent<Base>()->value = 7;
+    EXPECT_EQ(values(), (std::vector<int>{2, 3, 5, 6, 7}));
+    EXPECT_EQ(rt->FindObjectOfType<Base>()->value, 2);
 }
