@@ -35,4 +35,4 @@ static void BM_SkeletonStep(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SkeletonStep)->Arg(100);
+BENCHMARK(BM_SkeletonStep)->Arg(100)->Arg(1000);

@@ -25,7 +25,7 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
 void AnimationState::Ensure(int track) {
     if (track < 0 || track >= kMaxTracks)
         throw std::out_of_range("track index " + std::to_string(track) + " is out of range");
-    if (static_cast<int>(tracks_.size()) <= track) tracks_.resize(track + 1);
+    tracks_.Grow(static_cast<std::size_t>(track) + 1);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::Make(int track, std::string_view name, bool loop) {
@@ -164,7 +164,7 @@ void AnimationState::Update(float dt) {
 }
 
 void AnimationState::Drain() {
-    if (draining_) return;
+    if (draining_ || queue_.empty()) return;
     draining_ = true;
     struct Reset {
         AnimationState* self;

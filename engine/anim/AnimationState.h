@@ -113,8 +113,30 @@ private:
     double Play(const std::shared_ptr<TrackEntry>& entry, double dt);
     void Drain();
 
+    // Most states play one track: it lives in place, further tracks on the heap.
+    class Tracks {
+    public:
+        std::size_t size() const { return count_; }
+        std::shared_ptr<TrackEntry>& operator[](std::size_t i) {
+            return i == 0 ? first_ : more_[i - 1];
+        }
+        const std::shared_ptr<TrackEntry>& operator[](std::size_t i) const {
+            return i == 0 ? first_ : more_[i - 1];
+        }
+        void Grow(std::size_t n) {
+            if (n <= count_) return;
+            if (n > 1) more_.resize(n - 1);
+            count_ = n;
+        }
+
+    private:
+        std::shared_ptr<TrackEntry> first_;
+        std::vector<std::shared_ptr<TrackEntry>> more_;
+        std::size_t count_ = 0;
+    };
+
     std::shared_ptr<const SkeletonData> data_;
-    std::vector<std::shared_ptr<TrackEntry>> tracks_;
+    Tracks tracks_;
     std::vector<Pending> queue_;
     bool draining_ = false;
     float timeScale_ = 1;

@@ -1,10 +1,19 @@
 #include "engine/anim/Skeleton.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 
 namespace engine {
+
+namespace {
+// Bitwise, so a skipped update gives exactly what a recomputed one would.
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+}  // namespace
 
 void Bone::SetToSetupPose() {
     x = data_->x;
@@ -43,6 +52,19 @@ void Bone::SetWorldPosition(Vector2 world) {
     x = local.x;
     y = local.y;
     UpdateWorld(skeletonX_, skeletonY_, skeletonScaleX_, skeletonScaleY_);
+    stale_ = true;  // its children follow at the skeleton's next pass
+}
+
+void Bone::UpdateWorldIfChanged(float sx, float sy, float ssx, float ssy) {
+    const bool placement = parent_ ? parent_->moved_
+                                   : !(Same(sx, skeletonX_) && Same(sy, skeletonY_) &&
+                                       Same(ssx, skeletonScaleX_) && Same(ssy, skeletonScaleY_));
+    moved_ = stale_ || placement || !Same(x, usedX_) || !Same(y, usedY_) ||
+             !Same(rotation, usedRotation_) || !Same(scaleX, usedScaleX_) ||
+             !Same(scaleY, usedScaleY_);
+    if (!moved_) return;
+    stale_ = false;
+    UpdateWorld(sx, sy, ssx, ssy);
 }
 
 void Bone::UpdateWorld(float sx, float sy, float ssx, float ssy) {
@@ -50,6 +72,11 @@ void Bone::UpdateWorld(float sx, float sy, float ssx, float ssy) {
     skeletonY_ = sy;
     skeletonScaleX_ = ssx;
     skeletonScaleY_ = ssy;
+    usedX_ = x;
+    usedY_ = y;
+    usedRotation_ = rotation;
+    usedScaleX_ = scaleX;
+    usedScaleY_ = scaleY;
     const float rad = rotation * std::numbers::pi_v<float> / 180;
     const float cs = std::cos(rad), sn = std::sin(rad);
     // Local 2x2: rotation times scale.
@@ -119,7 +146,8 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransform() {
-    for (auto& b : bones_) b->UpdateWorld(x, y, scaleX, scaleY);
+    // Parents come before their children, so a moved parent is known when a child is reached.
+    for (auto& b : bones_) b->UpdateWorldIfChanged(x, y, scaleX, scaleY);
 }
 
 }  // namespace engine

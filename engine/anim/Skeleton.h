@@ -35,11 +35,19 @@ public:
 private:
     friend class Skeleton;
     void UpdateWorld(float skeletonX, float skeletonY, float skeletonScaleX, float skeletonScaleY);
+    // The skeleton's pass: recomputes only when this bone's inputs, its parent's world or
+    // (for roots) the skeleton's placement changed since the last pass.
+    void UpdateWorldIfChanged(float skeletonX, float skeletonY, float skeletonScaleX,
+                              float skeletonScaleY);
     // The skeleton's placement, kept from the last world update for roots.
     float skeletonX_ = 0, skeletonY_ = 0, skeletonScaleX_ = 1, skeletonScaleY_ = 1;
     const BoneData* data_;
     Bone* parent_;
     float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;
+    // Local inputs of the last world update.
+    float usedX_ = 0, usedY_ = 0, usedRotation_ = 0, usedScaleX_ = 1, usedScaleY_ = 1;
+    bool stale_ = true;  // the next pass recomputes and tells the children
+    bool moved_ = true;  // the world changed in the latest pass
 };
 
 // What a slot shows; a region attachment names its picture and material.

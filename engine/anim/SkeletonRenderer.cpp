@@ -43,7 +43,7 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::OnInitialized() {
-    state_ = std::make_unique<AnimationState>(data_);
+    state_.emplace(data_);
     if (!animationName.empty() && data_->FindAnimation(animationName))
         state_->SetAnimation(0, animationName, loop);
 }
@@ -91,7 +91,7 @@ void SkeletonGraphic::Initialize(bool overwrite) {
     state_.reset();
     if (!data_) return;
     skeleton_ = std::make_unique<Skeleton>(data_);
-    state_ = std::make_unique<AnimationState>(data_);
+    state_.emplace(data_);
     if (!startingAnimation.empty() && data_->FindAnimation(startingAnimation))
         state_->SetAnimation(0, startingAnimation, startingLoop);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimationState.h"
@@ -43,7 +44,7 @@ public:
     SkeletonAnimation() = default;
     SkeletonAnimation(const SkeletonAnimation& other);
 
-    AnimationState* State() const { return state_.get(); }
+    AnimationState* State() const { return state_ ? &*state_ : nullptr; }
     float timeScale = 1;
     // Played looping (or not) on track 0 when the skeleton is built.
     std::string animationName;
@@ -55,7 +56,9 @@ protected:
     void OnInitialized() override;
 
 private:
-    std::unique_ptr<AnimationState> state_;
+    // In place, so the frame's step reads the component and its state together; mutable as
+    // State() hands it out from const callers, as it did when held by pointer.
+    mutable std::optional<AnimationState> state_;
 };
 
 // A skeleton whose animation is chosen by the node's animator: it shows the clip named
@@ -89,7 +92,7 @@ public:
     void Initialize(bool overwrite);
     bool IsValid() const { return skeleton_ != nullptr; }
     Skeleton* GetSkeleton() const { return skeleton_.get(); }
-    AnimationState* State() const { return state_.get(); }
+    AnimationState* State() const { return state_ ? &*state_ : nullptr; }
 
     float timeScale = 1;
     std::string startingAnimation;
@@ -106,7 +109,7 @@ protected:
 private:
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    mutable std::optional<AnimationState> state_;  // in place, as in SkeletonAnimation
     int materialDirtyCount_ = 0;
 };
 

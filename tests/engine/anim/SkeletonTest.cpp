@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Node.h"
@@ -143,6 +145,97 @@ TEST(Skeleton, AWorldPositionSetOnABoneSurvivesTheNextWorldUpdate) {
     EXPECT_FLOAT_EQ(shadow->WorldY(), -8);
     EXPECT_FLOAT_EQ(shadow->WorldX(), 5);
     EXPECT_FLOAT_EQ(shadow->y, -16);  // the skeleton's y scale of 0.5
+}
+
+// The first track is held in place and later ones elsewhere: both kinds play, hand over and
+// clear alike.
+TEST(AnimationState, TracksBeyondTheFirstPlayAndClearLikeTheFirst) {
+    auto data = SkeletonData::LoadFromJson(
+        R"({"bones":[{"name":"root"}],
+            "animations":[{"name":"walk","duration":0.5,"events":[{"name":"step","time":0.25}]},
+                          {"name":"wave","duration":0.5,"events":[{"name":"hi","time":0.25}]}]})");
+    AnimationState state(data);
+    std::vector<std::string> log;
+    state.Event.Add([&log](TrackEntry& e, const EventData& ev) {
+        log.push_back(std::to_string(e.TrackIndex()) + " " + ev.name);
+    });
+    state.End.Add(
+        [&log](TrackEntry& e) { log.push_back(std::to_string(e.TrackIndex()) + " end"); });
+    auto walk = state.SetAnimation(0, "walk", true);
+    auto wave = state.SetAnimation(3, "wave", false);
+    state.AddAnimation(3, "walk", false);
+    EXPECT_EQ(state.TrackCount(), 4);
+    EXPECT_EQ(state.GetCurrent(1), nullptr);
+    EXPECT_EQ(state.GetCurrent(3), wave);
+    state.Update(0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"0 step", "3 hi"}));
+    state.Update(0.3f);  // track 3 hands over to its queued walk
+    EXPECT_NE(state.GetCurrent(3), wave);
+    EXPECT_EQ(state.GetCurrent(3)->Animation().name, "walk");
+    EXPECT_FLOAT_EQ(state.GetCurrent(3)->TrackTime(), 0.1f);
+    log.clear();
+    state.ClearTrack(0);
+    state.Update(0.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"0 end", "3 step"}));
+    EXPECT_EQ(state.GetCurrent(0), nullptr);
+    EXPECT_FLOAT_EQ(walk->TrackTime(), 0.6f);  // a held entry outlives its track
+    log.clear();
+    state.ClearTracks();
+    state.Update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"3 end"}));
+    EXPECT_THROW(state.SetAnimation(64, "walk", true), std::out_of_range);
+    EXPECT_THROW(state.SetAnimation(-1, "walk", true), std::out_of_range);
+}
+
+// The world pass skips bones whose inputs did not change: after any change, every bone must
+// match a skeleton built afresh from the same inputs.
+TEST(Skeleton, AWorldUpdateAfterAChangeMatchesAFreshSkeleton) {
+    auto data = SkeletonData::LoadFromJson(
+        R"({"bones":[{"name":"root","x":3},{"name":"arm","parent":"root","x":10,"rotation":30},
+                     {"name":"hand","parent":"arm","x":5,"scaleX":2},{"name":"other","x":-4}]})");
+    auto expectSameAsFresh = [&](Skeleton& s, const char* what) {
+        Skeleton fresh(data);
+        fresh.x = s.x, fresh.y = s.y, fresh.scaleX = s.scaleX, fresh.scaleY = s.scaleY;
+        for (std::size_t i = 0; i < s.Bones().size(); ++i) {
+            const Bone& b = *s.Bones()[i];
+            Bone& f = *fresh.Bones()[i];
+            f.x = b.x, f.y = b.y, f.rotation = b.rotation, f.scaleX = b.scaleX, f.scaleY = b.scaleY;
+        }
+        fresh.UpdateWorldTransform();
+        for (std::size_t i = 0; i < s.Bones().size(); ++i) {
+            const Bone& b = *s.Bones()[i];
+            const Bone& f = *fresh.Bones()[i];
+            EXPECT_EQ(b.WorldX(), f.WorldX()) << what << ": " << b.Name();
+            EXPECT_EQ(b.WorldY(), f.WorldY()) << what << ": " << b.Name();
+            EXPECT_EQ(b.WorldScaleX(), f.WorldScaleX()) << what << ": " << b.Name();
+            EXPECT_EQ(b.LocalToWorld({1, 1}).y, f.LocalToWorld({1, 1}).y)
+                << what << ": " << b.Name();
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Skeleton&)> change;
+    };
+    const Case cases[] = {
+        {"nothing", [](Skeleton&) {}},
+        {"a root's rotation", [](Skeleton& s) { s.FindBone("root")->rotation = 90; }},
+        {"a middle bone's scale", [](Skeleton& s) { s.FindBone("arm")->scaleY = 3; }},
+        {"a leaf's position", [](Skeleton& s) { s.FindBone("hand")->y = 7; }},
+        {"the skeleton's place", [](Skeleton& s) { s.x = 50, s.scaleX = -1; }},
+        {"a world position on a parent",
+         [](Skeleton& s) {
+             s.FindBone("arm")->SetWorldPosition({20, 20});
+         }},
+        {"the setup pose", [](Skeleton& s) { s.SetToSetupPose(); }},
+    };
+    Skeleton s(data);
+    for (const auto& c : cases) {
+        c.change(s);
+        s.UpdateWorldTransform();
+        expectSameAsFresh(s, c.what);
+        s.UpdateWorldTransform();  // and a second pass with nothing changed keeps it
+        expectSameAsFresh(s, c.what);
+    }
 }
 
 TEST(SkeletonComponents, GraphicAndAnimatorDrivenKinds) {
