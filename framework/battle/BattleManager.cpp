@@ -84,6 +84,17 @@ void BattleManager::RemoveSoldier(Soldier& soldier, engine::Node* newParent) {
     if (soldier.GetNode()) RemoveChild(*soldier.GetNode(), newParent);
 }
 
+void BattleManager::CountInLane(int lane, int delta) {
+    int& count = laneCounts[lane];
+    count += delta;
+    if (count == 0) laneCounts.erase(lane);
+}
+
+int BattleManager::SoldiersInLane(int lane) const {
+    auto it = laneCounts.find(lane);
+    return it == laneCounts.end() ? 0 : it->second;
+}
+
 bool BattleManager::ExistsSoldierWithTag(std::string_view tag) const {
     return soldierController->ExistsSoldierWidthTag(tag);
 }

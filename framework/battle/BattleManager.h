@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 #include "framework/battle/BattleComponent.h"
@@ -48,6 +49,11 @@ public:
     void RemoveSoldier(Soldier& soldier, engine::Node* newParent);
     bool ExistsSoldierWithTag(std::string_view tag) const;
 
+    // How many soldiers stand under this field in each lane; the soldiers keep it in step
+    // as they come under the field, leave it, change lanes or go.
+    void CountInLane(int lane, int delta);
+    int SoldiersInLane(int lane) const;
+
     // The one random source of the battle's draws; whoever starts the battle seeds it.
     IRandom& Random() { return *random; }
     void SetRandom(std::unique_ptr<IRandom> source);
@@ -73,6 +79,7 @@ protected:
     void Update() override;
 
 private:
+    std::unordered_map<int, int> laneCounts;
     bool hasBattleStarted = false;
     bool hasBattleFinished = false;
     bool accountErrorShown = false;

@@ -24,6 +24,7 @@ SoldierController::SoldierController(BattleManager* owner) : owner(owner) {}
 
 SoldierController::~SoldierController() {
     // Soldiers outlive no controller: end their registrations here.
+    Settle();
     for (Soldier* s : registeredSoldiers) {
         s->OnAttackDataCreated.Unsubscribe(this);
         s->controller.value = nullptr;
@@ -45,6 +46,7 @@ const SoldierController::TagSet* SoldierController::FindTagSet(std::string_view 
 
 void SoldierController::Register(Soldier* soldier) {
     if (!soldier || soldier->IsDestroyed()) return;
+    Settle();
     if (soldier->controller.value && soldier->controller.value != this)
         soldier->controller.value->Deregister(soldier);
     soldier->Initialize();
@@ -66,6 +68,44 @@ void SoldierController::Register(Soldier* soldier) {
 
 void SoldierController::Deregister(Soldier* soldier) {
     if (!soldier || soldier->controller.value != this) return;
+    if (stepDepth > 0) {
+        DeregisterNow(soldier);
+        return;
+    }
+    // Outside the step the lists are read by no loop: mark it and leave the lists for Settle.
+    std::vector<std::size_t> sets;
+    auto note = [&](const std::vector<std::string>& tags) {
+        for (const auto& tag : tags)
+            for (std::size_t i = 0; i < taggedSoldiers.size(); ++i)
+                if (taggedSoldiers[i].tag == tag) {
+                    sets.push_back(i);
+                    break;
+                }
+    };
+    note(soldier->SoldierTags());
+    if (soldier->registeredTags.value) note(*soldier->registeredTags.value);
+    leaving.emplace(soldier, std::move(sets));
+    soldier->OnAttackDataCreated.Unsubscribe(this);
+    soldier->controller.value = nullptr;
+    soldier->registeredTags.value.reset();
+}
+
+void SoldierController::Settle() const {
+    if (leaving.empty()) return;
+    std::erase_if(registeredSoldiers, [this](Soldier* s) { return leaving.contains(s); });
+    for (std::size_t i = 0; i < taggedSoldiers.size(); ++i)
+        std::erase_if(taggedSoldiers[i].soldiers, [this, i](Soldier* s) {
+            auto it = leaving.find(s);
+            return it != leaving.end() &&
+                   std::find(it->second.begin(), it->second.end(), i) != it->second.end();
+        });
+    for (std::size_t i = 0; i < mergedCount; ++i)
+        std::erase_if(margedTargetSoldiers[i].soldiers,
+                      [this](Soldier* s) { return leaving.contains(s); });
+    leaving.clear();
+}
+
+void SoldierController::DeregisterNow(Soldier* soldier) {
     auto removeFrom = [soldier](const std::vector<std::string>& tags, auto& self) {
         for (const auto& tag : tags)
             if (TagSet* set = self.FindTagSet(tag)) std::erase(set->soldiers, soldier);
@@ -87,10 +127,12 @@ void SoldierController::ForgetInStep(Soldier* soldier) {
 }
 
 void SoldierController::OnAttackDataCreated(const AttackData& attack) {
+    Settle();
     attackDataList.push_back(attack);
 }
 
 void SoldierController::Update(float deltaTime) {
+    InStep step(*this);
     UpdateSoldiersPosition(deltaTime);
     mergedCount = 0;
     FindSoldierTargets(deltaTime);
@@ -101,6 +143,7 @@ void SoldierController::Update(float deltaTime) {
 }
 
 void SoldierController::UpdateSoldiersPosition(float deltaTime) {
+    InStep step(*this);
     for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) {
         Soldier* s = registeredSoldiers[i];
         if (s->Controlable) s->UpdatePosition(deltaTime);
@@ -108,18 +151,21 @@ void SoldierController::UpdateSoldiersPosition(float deltaTime) {
 }
 
 const std::vector<Soldier*>* SoldierController::CachedTargets(const std::string& key) const {
+    Settle();
     for (std::size_t i = 0; i < mergedCount; ++i)
         if (margedTargetSoldiers[i].key == key) return &margedTargetSoldiers[i].soldiers;
     return nullptr;
 }
 
 const std::vector<Soldier*>* SoldierController::CachedTargets(std::uint32_t keyId) const {
+    Settle();
     for (std::size_t i = 0; i < mergedCount; ++i)
         if (margedTargetSoldiers[i].keyId == keyId) return &margedTargetSoldiers[i].soldiers;
     return nullptr;
 }
 
 const std::vector<Soldier*>& SoldierController::CachedOrMerged(const Soldier& soldier) {
+    Settle();
     if (auto* cached = CachedTargets(soldier.TargetSoldierTagsKeyId())) return *cached;
     // Reuse a spare entry's storage: no allocation per step once warmed up.
     if (mergedCount == margedTargetSoldiers.size()) margedTargetSoldiers.emplace_back();
@@ -131,6 +177,7 @@ const std::vector<Soldier*>& SoldierController::CachedOrMerged(const Soldier& so
 }
 
 void SoldierController::FindSoldierTargets(float deltaTime) {
+    InStep step(*this);
     for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) {
         Soldier* s = registeredSoldiers[i];
         if (!s->Controlable || s->TargetSoldierTagsKeyId() == 0) continue;
@@ -144,6 +191,7 @@ void SoldierController::FindSoldierTargets(float deltaTime) {
 
 void SoldierController::MergeInto(const std::vector<std::string>& tags, std::vector<Soldier*>& out,
                                   SortedFronts* sorted) {
+    Settle();
     out.clear();
     if (tags.empty() || registeredSoldiers.empty()) return;
     // Dedupe by mark: the first occurrence stays, in one pass.
@@ -210,6 +258,7 @@ bool SoldierController::HitAttack(const Soldier& soldier, const AttackData& atta
 }
 
 void SoldierController::ResolveSoldiersAttack() {
+    InStep step(*this);
     dyingScratch.clear();
     ISkillDamageValue* skills = owner ? owner->SkillDamage() : nullptr;
     // Attacks launched by a callback of this phase join it: the list is read at each index.
@@ -254,6 +303,7 @@ void SoldierController::ResolveSoldiersAttack() {
 }
 
 void SoldierController::DieSoldiers() {
+    InStep step(*this);
     for (std::size_t i = 0; i < dyingSoldiers.size(); ++i) {
         // A Die() before may have destroyed a later one.
         Soldier* s = dyingSoldiers[i].Get();
@@ -265,16 +315,19 @@ void SoldierController::DieSoldiers() {
 }
 
 bool SoldierController::ExistsSoldierWidthTag(std::string_view tag) const {
+    Settle();
     const TagSet* set = FindTagSet(tag);
     return set && !set->soldiers.empty();
 }
 
 const std::vector<Soldier*>& SoldierController::TaggedSoldiers(std::string_view tag) const {
+    Settle();
     const TagSet* set = FindTagSet(tag);
     return set ? set->soldiers : kNoSoldiers;
 }
 
 std::vector<Soldier*> SoldierController::GetSoldierListWidthTag(std::string_view tag) const {
+    Settle();
     std::vector<Soldier*> out;
     for (Soldier* s : registeredSoldiers)
         if (s->ContainsSoldierTag(tag) && !IsBase(*s)) out.push_back(s);
@@ -282,6 +335,7 @@ std::vector<Soldier*> SoldierController::GetSoldierListWidthTag(std::string_view
 }
 
 int SoldierController::CountSoldierWidthTag(std::string_view tag) const {
+    Settle();
     int n = 0;
     for (Soldier* s : registeredSoldiers)
         if (s->ContainsSoldierTag(tag) && !IsBase(*s)) ++n;
@@ -289,6 +343,7 @@ int SoldierController::CountSoldierWidthTag(std::string_view tag) const {
 }
 
 std::vector<Soldier*> SoldierController::GetGateListWidthTag(std::string_view tag) const {
+    Settle();
     std::vector<Soldier*> out;
     for (Soldier* s : registeredSoldiers)
         if (s->ContainsSoldierTag(tag)) out.push_back(s);
@@ -296,6 +351,7 @@ std::vector<Soldier*> SoldierController::GetGateListWidthTag(std::string_view ta
 }
 
 std::vector<Soldier*> SoldierController::GetSoldierList() const {
+    Settle();
     std::vector<Soldier*> out;
     for (Soldier* s : registeredSoldiers)
         if (!IsBase(*s) && !s->ContainsSoldierTag(SoldierTag::PlayerWall)) out.push_back(s);
@@ -303,12 +359,14 @@ std::vector<Soldier*> SoldierController::GetSoldierList() const {
 }
 
 Soldier* SoldierController::GetPlayerBase() const {
+    Settle();
     for (Soldier* s : registeredSoldiers)
         if (s->ContainsSoldierTag(SoldierTag::PlayerBase)) return s;
     return nullptr;
 }
 
 Soldier* SoldierController::GetEnemyBase() const {
+    Settle();
     for (Soldier* s : registeredSoldiers)
         if (s->ContainsSoldierTag(SoldierTag::EnemyBase)) return s;
     return nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -43,7 +44,10 @@ public:
     Soldier* GetEnemyBase() const;
 
     // In registration order.
-    const std::vector<Soldier*>& RegisteredSoldiers() const { return registeredSoldiers; }
+    const std::vector<Soldier*>& RegisteredSoldiers() const {
+        Settle();
+        return registeredSoldiers;
+    }
     // The soldiers under a tag in registration order; empty for a tag never carried.
     const std::vector<Soldier*>& TaggedSoldiers(std::string_view tag) const;
     const std::vector<AttackData>& AttackDataList() const { return attackDataList; }
@@ -81,13 +85,32 @@ private:
     void FindSoldierTargets(float deltaTime);
     void ForgetInStep(Soldier* soldier);
 
+    // Soldiers that left outside the step are taken off the lists in one pass, before the
+    // lists are next read: a whole field torn down costs one pass, not one per soldier.
+    void Settle() const;
+    void DeregisterNow(Soldier* soldier);
+    // Inside the step (and its phases) a soldier leaves at once, as callbacks expect.
+    struct InStep {
+        explicit InStep(SoldierController& c) : c(c) {
+            c.Settle();
+            ++c.stepDepth;
+        }
+        ~InStep() { --c.stepDepth; }
+        InStep(const InStep&) = delete;
+        InStep& operator=(const InStep&) = delete;
+        SoldierController& c;
+    };
+
     BattleManager* owner;
+    int stepDepth = 0;
+    // Soldiers waiting to leave, each with the tag sets (by index) it leaves.
+    mutable std::unordered_map<Soldier*, std::vector<std::size_t>> leaving;
     // The registry in registration order: the set and its snapshot are one list.
-    std::vector<Soldier*> registeredSoldiers;
+    mutable std::vector<Soldier*> registeredSoldiers;
     // Tag sets in the order tags were first seen, each in registration order.
-    std::vector<TagSet> taggedSoldiers;
+    mutable std::vector<TagSet> taggedSoldiers;
     // This step's merged lists; entries past mergedCount are kept for their storage.
-    std::vector<MergedTargets> margedTargetSoldiers;
+    mutable std::vector<MergedTargets> margedTargetSoldiers;
     std::size_t mergedCount = 0;
     std::vector<engine::Ref<Soldier>> dyingSoldiers;
     std::vector<engine::Ref<Soldier>> dyingScratch;

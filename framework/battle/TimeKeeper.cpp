@@ -21,7 +21,8 @@ TimeKeeper::TimeKeeper() {
 }
 
 TimeKeeper::~TimeKeeper() {
-    for (Timeline* t : timelineHashSet) t->SetTimeKeeper(nullptr);
+    for (Timeline* t : timelineHashSet)
+        if (t) t->SetTimeKeeper(nullptr);
 }
 
 void TimeKeeper::Update(float engineDeltaTime) {
@@ -36,7 +37,7 @@ void TimeKeeper::SetTimeScale(float scale) {
 
 void TimeKeeper::ApplyTimeScale() {
     for (std::size_t i = 0; i < timelineHashSet.size(); ++i)
-        timelineHashSet[i]->ApplyTimeScale(timeScale);
+        if (Timeline* t = timelineHashSet[i]) t->ApplyTimeScale(timeScale);
 }
 
 void TimeKeeper::AddTimelineAdder(std::unique_ptr<ITimelineAdder> adder) {
@@ -48,6 +49,7 @@ void TimeKeeper::AddTarget(engine::Node& target) {
         for (Timeline* timeline : adder->Add(target)) {
             timeline->SetTimeKeeper(this);
             timeline->ApplyTimeScale(timeScale);
+            timeline->keeperSlot = timelineHashSet.size();
             timelineHashSet.push_back(timeline);
         }
     }
@@ -64,7 +66,24 @@ void TimeKeeper::RemoveTarget(engine::Node& target) {
 }
 
 void TimeKeeper::Forget(Timeline* timeline) {
-    std::erase(timelineHashSet, timeline);
+    if (!timeline) return;
+    const std::size_t slot = timeline->keeperSlot;
+    if (slot >= timelineHashSet.size() || timelineHashSet[slot] != timeline) return;
+    timelineHashSet[slot] = nullptr;
+    ++holes;
+    if (holes * 2 > timelineHashSet.size()) Compact();
+}
+
+void TimeKeeper::Compact() const {
+    if (holes == 0) return;
+    std::size_t kept = 0;
+    for (Timeline* t : timelineHashSet) {
+        if (!t) continue;
+        t->keeperSlot = kept;
+        timelineHashSet[kept++] = t;
+    }
+    timelineHashSet.resize(kept);
+    holes = 0;
 }
 
 }  // namespace Vornex

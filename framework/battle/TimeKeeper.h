@@ -57,7 +57,10 @@ public:
     void RemoveTarget(engine::Node& target);
 
     // In registration order.
-    const std::vector<Timeline*>& Timelines() const { return timelineHashSet; }
+    const std::vector<Timeline*>& Timelines() const {
+        Compact();
+        return timelineHashSet;
+    }
     // A timeline being destroyed leaves the set.
     void Forget(Timeline* timeline);
 
@@ -65,7 +68,12 @@ private:
     float elapsedTime = 0;
     float timeScale = 1;
     float scaledDeltaTime = 0;
-    std::vector<Timeline*> timelineHashSet;
+    // Closes the holes forgotten timelines left, keeping the order of the rest.
+    void Compact() const;
+
+    // Forgotten timelines leave holes (null), closed once they are half the list.
+    mutable std::vector<Timeline*> timelineHashSet;
+    mutable std::size_t holes = 0;
     std::vector<std::unique_ptr<ITimelineAdder>> timelineAdderList;
 };
 

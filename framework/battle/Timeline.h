@@ -2,6 +2,8 @@
 // time scale; one kind per animated component.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Ref.h"
 #include "framework/battle/BattleComponent.h"
 
@@ -34,7 +36,10 @@ protected:
     void Awake() override { CaptureDefaults(); }
 
 private:
+    friend class TimeKeeper;
     TimeKeeper* timeKeeper = nullptr;
+    // Where the clock keeps this timeline in its list, so leaving it costs no search.
+    std::size_t keeperSlot = 0;
 };
 
 class AnimatorTimeline : public Timeline {

@@ -57,12 +57,39 @@ bool IsAttackAnimation(const engine::TrackEntry& entry) {
 BattleSoldier::BattleSoldier(const BattleSoldier& other)
     : Soldier(other), ShouldHitShockwave(other.ShouldHitShockwave), IsBoss(other.IsBoss) {}
 
-BattleSoldier::~BattleSoldier() = default;
+BattleSoldier::~BattleSoldier() {
+    // A soldier never woken gets no OnDestroy; it must not stay counted in its lane.
+    if (Vornex::BattleManager* field = countedField.Get()) field->CountInLane(countedLane, -1);
+}
 
 void BattleSoldier::OnDestroy() {
+    SyncLaneCount(true);
     UnhookAnimationCallbacks();
     OnDie = nullptr;
     Soldier::OnDestroy();
+}
+
+void BattleSoldier::OnEnable() {
+    Soldier::OnEnable();
+    SyncLaneCount();
+}
+
+void BattleSoldier::OnTransformParentChanged() {
+    Soldier::OnTransformParentChanged();
+    SyncLaneCount();
+}
+
+void BattleSoldier::SyncLaneCount(bool leaving) {
+    Vornex::BattleManager* field = nullptr;
+    if (!leaving && GetNode())
+        if (engine::Node* parent = GetNode()->Parent())
+            if (!parent->IsDestroyed()) field = parent->GetComponent<Vornex::BattleManager>();
+    Vornex::BattleManager* counted = countedField.Get();
+    if (counted == field && (!field || countedLane == orderInLayer)) return;
+    if (counted) counted->CountInLane(countedLane, -1);
+    countedField = field;
+    countedLane = orderInLayer;
+    if (field) field->CountInLane(orderInLayer, +1);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -308,16 +335,14 @@ engine::Task BattleSoldier::SetBoneInfo() {
 void BattleSoldier::InitializeLane(int lane, float y) {
     laneY = y;
     orderInLayer = lane;
+    SyncLaneCount();
 }
 
 float BattleSoldier::SetSortiePositionZ() {
     if (!battleManager || !battleManager->GetNode()) return 0;
-    engine::Node* field = battleManager->GetNode();
-    int count = 0;
-    for (std::size_t i = 0; i < field->ChildCount(); ++i) {
-        auto* other = field->GetChild(i)->GetComponent<BattleSoldier>();
-        if (other && other != this && other->orderInLayer == orderInLayer) ++count;
-    }
+    SyncLaneCount();
+    int count = battleManager->SoldiersInLane(orderInLayer);
+    if (countedField.Get() == battleManager.Get() && countedLane == orderInLayer) --count;
     return -0.01f * static_cast<float>(count);
 }
 

@@ -84,7 +84,10 @@ public:
     std::int64_t CharacterId() const { return characterId; }
     int CharacterType() const { return characterType; }
     int OrderInLayer() const { return orderInLayer; }
-    void SetOrderInLayer(int lane) { orderInLayer = lane; }
+    void SetOrderInLayer(int lane) {
+        orderInLayer = lane;
+        SyncLaneCount();
+    }
     float LaneY() const { return laneY; }
     int DefaultAttackPower() const { return defaultAttackPower; }
     // A unit's rank sets the attack its later buffs start from.
@@ -127,6 +130,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnTransformParentChanged() override;
 
 private:
     void HandleHitAttackEvent(engine::TrackEntry& entry, const engine::EventData& event);
@@ -163,7 +168,13 @@ private:
     engine::Task RedEffectCoroutine();
     engine::Task MotionStop();
 
+    // Brings this soldier's entry in its field's lane counts in line with where it stands.
+    void SyncLaneCount(bool leaving = false);
+
     engine::Ref<Vornex::BattleManager> battleManager;
+    // The field and lane this soldier is counted in, if any.
+    engine::Ref<Vornex::BattleManager> countedField;
+    int countedLane = 0;
     engine::Ref<SkillManager> skillManager;
     engine::Ref<EffectManager> effectManager;
     engine::Ref<engine::Component> presenterOwner;

@@ -125,6 +125,34 @@ TEST_F(BattleClockTest, ADestroyedNodeLeavesTheClock) {
     EXPECT_EQ(b.animator->Speed(), 2);
 }
 
+TEST_F(BattleClockTest, FiguresLeavingInAnyOrderLeaveTheOthersTimedInOrder) {
+    std::vector<Figure> figures;
+    for (int i = 0; i < 6; ++i) {
+        figures.push_back(MakeFigure(1, 1, 1));
+        manager->AddChild(*figures.back().node, {}, Vector3::One());
+    }
+    ASSERT_EQ(clock.Timelines().size(), 18u);
+    // Three timelines a figure, in the figures' order; figures 0, 2 and 5 go.
+    std::vector<Timeline*> expected;
+    for (std::size_t i = 0; i < 18; ++i)
+        if (i / 3 != 0 && i / 3 != 2 && i / 3 != 5) expected.push_back(clock.Timelines()[i]);
+    // Removed, destroyed at once, and destroyed at the frame's end; the first and the last.
+    manager->RemoveChild(*figures[0].node, nullptr);
+    DestroyImmediate(figures[5].node);
+    Destroy(figures[2].node);
+    runtime.Step(0.1f);
+    EXPECT_EQ(clock.Timelines(), expected);
+    clock.SetTimeScale(2);
+    for (int i : {1, 3, 4}) EXPECT_EQ(figures[i].animator->Speed(), 2.0f) << i;
+    EXPECT_EQ(figures[0].animator->Speed(), 1.0f);
+    // Added after the holes: last, and timed.
+    Figure late = MakeFigure(1, 1, 1);
+    manager->AddChild(*late.node, {}, Vector3::One());
+    ASSERT_EQ(clock.Timelines().size(), 12u);
+    EXPECT_EQ(clock.Timelines().back()->GetNode(), late.node);
+    EXPECT_EQ(late.animator->Speed(), 2.0f);
+}
+
 TEST_F(BattleClockTest, BadTimeScalesCountAsZero) {
     Figure f = MakeFigure(1, 1, 1);
     manager->AddChild(*f.node, {}, Vector3::One());

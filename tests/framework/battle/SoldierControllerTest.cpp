@@ -394,6 +394,39 @@ TEST_F(SoldierControllerTest, ADestroyedSoldierLeavesTheRegistryAndItsTagSets) {
     EXPECT_EQ(hero->progresses, 3);
 }
 
+TEST_F(SoldierControllerTest, SoldiersLeavingBetweenStepsKeepTheOrderOfTheRestInEveryList) {
+    std::vector<CountingSoldier*> soldiers;
+    for (int i = 0; i < 8; ++i)
+        soldiers.push_back(Add(MakeSoldier("s" + std::to_string(i), 0.1f * i, i % 2 == 0)));
+    manager->StartBattle();
+    runtime.Step(0.1f);
+    // Leave between steps, some freed at once: no list may keep them or lose anyone else.
+    DestroyImmediate(soldiers[0]->GetNode());
+    manager->RemoveSoldier(*soldiers[3], nullptr);
+    DestroyImmediate(soldiers[4]->GetNode());
+    EXPECT_EQ(Names(controller.RegisteredSoldiers()),
+              (std::vector<std::string>{"s1", "s2", "s5", "s6", "s7"}));
+    EXPECT_EQ(Names(controller.TaggedSoldiers("Player")), (std::vector<std::string>{"s2", "s6"}));
+    EXPECT_EQ(Names(controller.TaggedSoldiers("Enemy")),
+              (std::vector<std::string>{"s1", "s5", "s7"}));
+    EXPECT_EQ(controller.CountSoldierWidthTag("Enemy"), 3);
+
+    // One leaves and comes back before any list is read: it is listed once, last.
+    manager->RemoveSoldier(*soldiers[1], nullptr);
+    Add(soldiers[1]);
+    EXPECT_EQ(Names(controller.TaggedSoldiers("Enemy")),
+              (std::vector<std::string>{"s5", "s7", "s1"}));
+    EXPECT_EQ(controller.RegisteredSoldiers().back(), soldiers[1]);
+
+    // The step still runs every remaining soldier once, and tearing the field down is safe.
+    const int before = soldiers[7]->progresses;
+    runtime.Step(0.1f);
+    EXPECT_EQ(soldiers[7]->progresses, before + 1);
+    for (int i : {1, 2, 5, 6}) DestroyImmediate(soldiers[i]->GetNode());
+    EXPECT_FALSE(controller.ExistsSoldierWidthTag("Player"));
+    EXPECT_EQ(Names(controller.GetSoldierList()), (std::vector<std::string>{"s7"}));
+}
+
 TEST_F(SoldierControllerTest, QueriesSplitSoldiersGatesAndWalls) {
     Add(MakeBase(true, -3));
     Add(MakeBase(false, 3));
