@@ -13,27 +13,65 @@ namespace engine {
 
 class TrackEntry;
 
-// Callback lists; handlers are called in the order they were added.
+// Callback lists; handlers are called in the order they were added. A handler may add or
+// remove handlers while the list fires: one added waits for the next call, one removed is not
+// called again, and the list is tidied once the outermost call returns.
 template <class... Args>
 class SkeletonSignal {
 public:
     using Handler = std::function<void(Args...)>;
     int Add(Handler h) {
-        handlers_.push_back({++next_, std::move(h)});
+        // The handler being called must not move: new ones wait apart while the list fires.
+        (firing_ ? added_ : handlers_).push_back({++next_, std::move(h)});
         return next_;
     }
     void Remove(int id) {
-        std::erase_if(handlers_, [id](auto& p) { return p.first == id; });
+        if (!firing_) {
+            std::erase_if(handlers_, [id](auto& p) { return p.first == id; });
+            return;
+        }
+        for (auto& p : handlers_)
+            if (p.first == id) {
+                p.first = 0;
+                removed_ = true;
+            }
+        std::erase_if(added_, [id](auto& p) { return p.first == id; });
     }
-    void Clear() { handlers_.clear(); }
+    void Clear() {
+        if (!firing_) {
+            handlers_.clear();
+            return;
+        }
+        for (auto& p : handlers_) p.first = 0;
+        removed_ = !handlers_.empty();
+        added_.clear();
+    }
     void operator()(Args... args) const {
-        auto copy = handlers_;  // a handler may add or remove handlers
-        for (auto& [id, h] : copy) h(args...);
+        if (handlers_.empty()) return;
+        struct Firing {
+            const SkeletonSignal& s;
+            explicit Firing(const SkeletonSignal& signal) : s(signal) { ++s.firing_; }
+            ~Firing() {  // also when a handler throws
+                if (--s.firing_ == 0) s.Tidy();
+            }
+        } firing(*this);
+        const std::size_t n = handlers_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (handlers_[i].first != 0) handlers_[i].second(args...);
     }
 
 private:
-    std::vector<std::pair<int, Handler>> handlers_;
+    void Tidy() const {
+        if (removed_) std::erase_if(handlers_, [](auto& p) { return p.first == 0; });
+        removed_ = false;
+        for (auto& p : added_) handlers_.push_back(std::move(p));
+        added_.clear();
+    }
+    // Mutable: firing is const for the entries and states that own a signal.
+    mutable std::vector<std::pair<int, Handler>> handlers_, added_;
     int next_ = 0;
+    mutable int firing_ = 0;
+    mutable bool removed_ = false;
 };
 
 // One animation on a track; kept alive by whoever holds it.
@@ -52,23 +90,25 @@ public:
     float Delay() const { return static_cast<float>(delay_); }
     bool IsComplete() const { return completedLoops_ > 0; }
 
-    SkeletonSignal<TrackEntry&> Start, Complete, End;
-    SkeletonSignal<TrackEntry&, const EventData&> Event;
-
 private:
     friend class AnimationState;
+    // What every update reads comes first, in the entry's first cache line; the signals after.
     const SkeletonAnimationData* animation_ = nullptr;
-    std::shared_ptr<const SkeletonData> data_;  // keeps the animation alive
-    int track_ = 0;
-    bool loop_ = false;
-    float timeScale_ = 1;
     double trackTime_ = 0;
     double delay_ = 0;
+    std::shared_ptr<TrackEntry> next_;
+    float timeScale_ = 1;
+    int track_ = 0;
+    int completedLoops_ = 0;
+    bool loop_ = false;
     bool started_ = false;
     bool ended_ = false;
     bool applied_ = false;  // events at time 0 fire on the first update
-    int completedLoops_ = 0;
-    std::shared_ptr<TrackEntry> next_;
+    std::shared_ptr<const SkeletonData> data_;  // keeps the animation alive
+
+public:
+    SkeletonSignal<TrackEntry&> Start, Complete, End;
+    SkeletonSignal<TrackEntry&, const EventData&> Event;
 };
 
 class AnimationState {
@@ -94,6 +134,10 @@ public:
     // Advances every track; callbacks fire here, in time order, each at the update whose
     // interval contains its time. Entry changes made by other calls report here too.
     void Update(float dt);
+    // Starts loading the first track's entry, which the next Update reads.
+    void Prefetch() const {
+        if (tracks_.size() > 0) __builtin_prefetch(tracks_[0].get());
+    }
 
     SkeletonSignal<TrackEntry&> Start, Complete, End;
     SkeletonSignal<TrackEntry&, const EventData&> Event;

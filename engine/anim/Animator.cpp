@@ -48,7 +48,7 @@ Animator::Animator(const Animator& other)
 }
 
 void Animator::Awake() {
-    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this, this);
+    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +11,44 @@
 
 namespace engine {
 
+class Skeleton;
+
 class Bone {
 public:
-    Bone(const BoneData& data, Bone* parent) : data_(&data), parent_(parent) { SetToSetupPose(); }
+    Bone(const BoneData& data, Bone* parent, Skeleton& skeleton)
+        : data_(&data), parent_(parent), skeleton_(&skeleton) {
+        SetToSetupPose();
+    }
     const BoneData& Data() const { return *data_; }
     const std::string& Name() const { return data_->name; }
     Bone* Parent() const { return parent_; }
 
-    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    // Local pose in the parent's space. Set through here, so the skeleton knows what moved.
+    float X() const { return x_; }
+    float Y() const { return y_; }
+    float Rotation() const { return rotation_; }
+    float ScaleX() const { return scaleX_; }
+    float ScaleY() const { return scaleY_; }
+    void SetX(float x) {
+        x_ = x;
+        Touch();
+    }
+    void SetY(float y) {
+        y_ = y;
+        Touch();
+    }
+    void SetRotation(float degrees) {
+        rotation_ = degrees;
+        Touch();
+    }
+    void SetScaleX(float scale) {
+        scaleX_ = scale;
+        Touch();
+    }
+    void SetScaleY(float scale) {
+        scaleY_ = scale;
+        Touch();
+    }
     void SetToSetupPose();
 
     // Skeleton space, valid after Skeleton::UpdateWorldTransform.
@@ -34,19 +65,17 @@ public:
 
 private:
     friend class Skeleton;
-    void UpdateWorld(float skeletonX, float skeletonY, float skeletonScaleX, float skeletonScaleY);
-    // The skeleton's pass: recomputes only when this bone's inputs, its parent's world or
-    // (for roots) the skeleton's placement changed since the last pass.
-    void UpdateWorldIfChanged(float skeletonX, float skeletonY, float skeletonScaleX,
-                              float skeletonScaleY);
-    // The skeleton's placement, kept from the last world update for roots.
-    float skeletonX_ = 0, skeletonY_ = 0, skeletonScaleX_ = 1, skeletonScaleY_ = 1;
+    void Touch();
+    void UpdateWorld();
+    // The skeleton's pass: recomputes when this bone was set, its parent moved or (for roots)
+    // the skeleton was placed anew since the last pass.
+    void UpdateWorldIfChanged(bool placed);
+    float x_ = 0, y_ = 0, rotation_ = 0, scaleX_ = 1, scaleY_ = 1;
+    float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;
     const BoneData* data_;
     Bone* parent_;
-    float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;
-    // Local inputs of the last world update.
-    float usedX_ = 0, usedY_ = 0, usedRotation_ = 0, usedScaleX_ = 1, usedScaleY_ = 1;
-    bool stale_ = true;  // the next pass recomputes and tells the children
+    Skeleton* skeleton_;
+    bool stale_ = true;  // set since the last pass: the next one recomputes and tells children
     bool moved_ = true;  // the world changed in the latest pass
 };
 
@@ -87,9 +116,11 @@ public:
     const std::shared_ptr<const SkeletonData>& DataPtr() const { return data_; }
     Bone* FindBone(std::string_view name);
     Slot* FindSlot(std::string_view name);
-    Bone* RootBone() { return bones_.empty() ? nullptr : bones_.front().get(); }
-    const std::vector<std::unique_ptr<Bone>>& Bones() const { return bones_; }
-    const std::vector<std::unique_ptr<Slot>>& Slots() const { return slots_; }
+    Bone* RootBone() { return bones_.empty() ? nullptr : &bones_.front(); }
+    std::span<Bone> Bones() { return bones_; }
+    std::span<const Bone> Bones() const { return bones_; }
+    std::span<Slot> Slots() { return slots_; }
+    std::span<const Slot> Slots() const { return slots_; }
     // Sets the slot's attachment by name ("" clears it); false when there is no such slot.
     bool SetAttachment(std::string_view slotName, std::string_view attachmentName);
 
@@ -97,12 +128,23 @@ public:
     float x = 0, y = 0, scaleX = 1, scaleY = 1;
 
     void SetToSetupPose();
+    // Recomputes the bones that were set, or follow one that was, or all when the skeleton
+    // was placed anew; a still skeleton costs no bone read.
     void UpdateWorldTransform();
+    // Starts loading the bones when the next world update will read them.
+    void Prefetch() const;
 
 private:
     std::shared_ptr<const SkeletonData> data_;
-    std::vector<std::unique_ptr<Bone>> bones_;
-    std::vector<std::unique_ptr<Slot>> slots_;
+    // In one block each, parents first, sized once: bones and slots point at each other, and
+    // the frame's pass walks them in order.
+    std::vector<Bone> bones_;
+    std::vector<Slot> slots_;
+    bool Placed() const;  // x, y or scale differ from the latest pass
+    // The placement of the latest pass, which roots were put at.
+    float placedX_ = 0, placedY_ = 0, placedScaleX_ = 1, placedScaleY_ = 1;
+    bool posed_ = true;  // a bone was set since the latest pass
+    friend class Bone;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void SkeletonRenderer::Initialize(bool overwrite) {
     if (skeleton_ && !overwrite) return;
     skeleton_.reset();
     if (!data_) return;
-    skeleton_ = std::make_unique<Skeleton>(data_);
+    skeleton_.emplace(data_);
     OnInitialized();
 }
 
@@ -38,7 +38,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       loop(other.loop) {}
 
 void SkeletonAnimation::Awake() {
-    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this, this);
+    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this);
     SkeletonRenderer::Awake();
 }
 
@@ -54,8 +54,13 @@ void SkeletonAnimation::AnimationStep(float dt, float) {
     if (skeleton_) skeleton_->UpdateWorldTransform();
 }
 
+void SkeletonAnimation::PrefetchStep() const {
+    if (state_) state_->Prefetch();
+    if (skeleton_) skeleton_->Prefetch();
+}
+
 void SkeletonAnimator::Awake() {
-    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this, this);
+    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this);
     SkeletonRenderer::Awake();
 }
 
@@ -81,7 +86,7 @@ SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& other)
       data_(other.data_) {}
 
 void SkeletonGraphic::Awake() {
-    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this, this);
+    GetNode()->GetRuntime().Service<AnimationSystem>().Add(this);
     if (data_) Initialize(false);
 }
 
@@ -90,7 +95,7 @@ void SkeletonGraphic::Initialize(bool overwrite) {
     skeleton_.reset();
     state_.reset();
     if (!data_) return;
-    skeleton_ = std::make_unique<Skeleton>(data_);
+    skeleton_.emplace(data_);
     state_.emplace(data_);
     if (!startingAnimation.empty() && data_->FindAnimation(startingAnimation))
         state_->SetAnimation(0, startingAnimation, startingLoop);

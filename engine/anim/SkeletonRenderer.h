@@ -25,8 +25,8 @@ public:
     void SetSkeletonDataAsset(std::shared_ptr<const SkeletonData> data);
     // Builds the skeleton (and animation state) from the data; overwrite rebuilds it.
     virtual void Initialize(bool overwrite);
-    bool IsValid() const { return skeleton_ != nullptr; }
-    Skeleton* GetSkeleton() const { return skeleton_.get(); }
+    bool IsValid() const { return skeleton_.has_value(); }
+    Skeleton* GetSkeleton() const { return skeleton_ ? &*skeleton_ : nullptr; }
     // A bone's position in world space, through this node's transform.
     Vector3 BoneWorldPosition(const Bone& bone) const;
 
@@ -34,7 +34,8 @@ protected:
     void Awake() override;
     virtual void OnInitialized() {}
     std::shared_ptr<const SkeletonData> data_;
-    std::unique_ptr<Skeleton> skeleton_;
+    // In place: the frame's animation pass reads it with the component.
+    mutable std::optional<Skeleton> skeleton_;
 };
 
 // A skeleton with its own animation state, advanced in the frame's animation step.
@@ -50,6 +51,7 @@ public:
     std::string animationName;
     bool loop = true;
     void AnimationStep(float dt, float unscaledDt) override;
+    void PrefetchStep() const override;
 
 protected:
     void Awake() override;
@@ -90,8 +92,8 @@ public:
     const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return data_; }
     void SetSkeletonDataAsset(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }
     void Initialize(bool overwrite);
-    bool IsValid() const { return skeleton_ != nullptr; }
-    Skeleton* GetSkeleton() const { return skeleton_.get(); }
+    bool IsValid() const { return skeleton_.has_value(); }
+    Skeleton* GetSkeleton() const { return skeleton_ ? &*skeleton_ : nullptr; }
     AnimationState* State() const { return state_ ? &*state_ : nullptr; }
 
     float timeScale = 1;
@@ -108,7 +110,8 @@ protected:
 
 private:
     std::shared_ptr<const SkeletonData> data_;
-    std::unique_ptr<Skeleton> skeleton_;
+    // In place: the frame's animation pass reads it with the component.
+    mutable std::optional<Skeleton> skeleton_;
     mutable std::optional<AnimationState> state_;  // in place, as in SkeletonAnimation
     int materialDirtyCount_ = 0;
 };

@@ -37,6 +37,12 @@ public:
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    // A hint for loops over many Refs: starts loading the liveness token ahead of Get.
+    void Prefetch() const {
+        if (token_) __builtin_prefetch(token_.get());
+    }
+    // The pointer as held, whether or not the object lives: for prefetch hints, never to use.
+    T* Peek() const { return ptr_; }
     void Reset() {
         ptr_ = nullptr;
         token_.reset();

@@ -1063,15 +1063,15 @@ void SdlRenderer::DrawSkeleton(const DrawItem& item) {
     // Slots in order, later ones on top; each region's picture centred on its bone, a skeleton
     // unit to a pixel of the picture, turned and scaled with the bone.
     for (const auto& slot : skeleton->Slots()) {
-        const std::shared_ptr<const Attachment>& attachment = slot->GetAttachment();
+        const std::shared_ptr<const Attachment>& attachment = slot.GetAttachment();
         if (!attachment || attachment->region.empty()) continue;
         auto asset = sprites.Find(attachment->region);
         if (!asset) continue;
         SDL_Texture* texture = textures_->Get(asset);
-        Color c = skeleton->color * slot->color * tint;
+        Color c = skeleton->color * slot.color * tint;
         c.a *= item.alpha;
         const SDL_Color color = ToSdl(texture ? Color32::From(c) : kPlaceholder);
-        const Bone& bone = slot->GetBone();
+        const Bone& bone = slot.GetBone();
         const float hw = asset->Width() / 2.0f, hh = asset->Height() / 2.0f;
         // From the top left, clockwise.
         const Vector2 corners[4] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};

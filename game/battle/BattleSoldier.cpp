@@ -322,14 +322,14 @@ engine::Task BattleSoldier::SetBoneInfo() {
     if (!TakeSkeleton()) co_return;
     engine::Skeleton& skeleton = *skeletonAnimation->GetSkeleton();
     if (engine::Bone* b = skeleton.FindBone("null_attack"))
-        SetAttackRange(b->x);
+        SetAttackRange(b->X());
     else
         ReportOnce("no bone 'null_attack'");
     engine::Bone* band = skeleton.FindBone("null_attack2");
-    SetNonAttackRange(band ? band->x : 0.0f);
-    if (engine::Bone* b = skeleton.FindBone("null_collision")) SetDamagePositionX(b->x);
-    if (engine::Bone* b = skeleton.FindBone("null_top")) SetNullTopPosition({b->x, b->y, 0});
-    if (engine::Bone* b = skeleton.FindBone("null_center")) SetNullCenterPosition({b->x, b->y, 0});
+    SetNonAttackRange(band ? band->X() : 0.0f);
+    if (engine::Bone* b = skeleton.FindBone("null_collision")) SetDamagePositionX(b->X());
+    if (engine::Bone* b = skeleton.FindBone("null_top")) SetNullTopPosition({b->X(), b->Y(), 0});
+    if (engine::Bone* b = skeleton.FindBone("null_center")) SetNullCenterPosition({b->X(), b->Y(), 0});
 }
 
 void BattleSoldier::InitializeLane(int lane, float y) {

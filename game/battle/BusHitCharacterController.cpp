@@ -22,7 +22,7 @@ void BusHitCharacterController::Initialize(engine::Node* busNode,
     if (busNode)
         if (auto* sk = busNode->GetComponent<engine::SkeletonAnimation>(); sk && sk->GetSkeleton())
             if (engine::Bone* bone = sk->GetSkeleton()->FindBone("null_collision"))
-                collisionX = bone->x;
+                collisionX = bone->X();
     lastBehind.reset();
 }
 

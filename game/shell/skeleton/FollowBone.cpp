@@ -38,7 +38,7 @@ void FollowBone::Initialize(const std::string& boneName, engine::Node* leader) {
         if (!f) return {};
         engine::Bone* b = f->ResolveBone();
         if (!b || !b->Parent()) return f->GetNode()->LocalScale();
-        return {b->scaleX * b->Parent()->scaleX, b->scaleY * b->Parent()->scaleY, 0};
+        return {b->ScaleX() * b->Parent()->ScaleX(), b->ScaleY() * b->Parent()->ScaleY(), 0};
     }).Subscribe([me](engine::Vector3 s) {
         if (FollowBone* f = me.Get()) f->GetNode()->SetLocalScale(s);
     });

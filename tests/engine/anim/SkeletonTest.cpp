@@ -104,7 +104,7 @@ TEST(Skeleton, BonesSlotsAndWorldPositions) {
     Bone* attack = s.FindBone("null_attack");
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->Parent()->Name(), "body");
-    EXPECT_FLOAT_EQ(attack->x, 60);
+    EXPECT_FLOAT_EQ(attack->X(), 60);
     EXPECT_FLOAT_EQ(attack->WorldX(), 130);  // 10 + 60 x 2
     EXPECT_FLOAT_EQ(attack->WorldY(), 20);
     EXPECT_FLOAT_EQ(attack->WorldScaleX(), 2);
@@ -120,7 +120,7 @@ TEST(Skeleton, BonesSlotsAndWorldPositions) {
     EXPECT_TRUE(s.SetAttachment("damage_01", "mark"));
     EXPECT_FALSE(s.SetAttachment("damage_09", "mark"));
     s.color = {1, 0.5f, 0.5f, 1};
-    attack->x = 0;
+    attack->SetX(0);
     s.UpdateWorldTransform();
     EXPECT_FLOAT_EQ(attack->WorldX(), 10);
 }
@@ -135,8 +135,8 @@ TEST(Skeleton, AWorldPositionSetOnABoneSurvivesTheNextWorldUpdate) {
     Bone* attack = s.FindBone("null_attack");
     attack->SetWorldPosition({35, 30});
     // The body lies at (5 + 10, 20 x 0.5) with world scales (2, 1).
-    EXPECT_FLOAT_EQ(attack->x, 10);  // (35 - 15) / 2
-    EXPECT_FLOAT_EQ(attack->y, 20);  // (30 - 10) / 1
+    EXPECT_FLOAT_EQ(attack->X(), 10);  // (35 - 15) / 2
+    EXPECT_FLOAT_EQ(attack->Y(), 20);  // (30 - 10) / 1
     Bone* shadow = s.FindBone("null_shadow");
     shadow->SetWorldPosition({shadow->WorldX(), -8});
     s.UpdateWorldTransform();
@@ -144,7 +144,7 @@ TEST(Skeleton, AWorldPositionSetOnABoneSurvivesTheNextWorldUpdate) {
     EXPECT_FLOAT_EQ(attack->WorldY(), 30);
     EXPECT_FLOAT_EQ(shadow->WorldY(), -8);
     EXPECT_FLOAT_EQ(shadow->WorldX(), 5);
-    EXPECT_FLOAT_EQ(shadow->y, -16);  // the skeleton's y scale of 0.5
+    EXPECT_FLOAT_EQ(shadow->Y(), -16);  // the skeleton's y scale of 0.5
 }
 
 // The first track is held in place and later ones elsewhere: both kinds play, hand over and
@@ -197,14 +197,15 @@ TEST(Skeleton, AWorldUpdateAfterAChangeMatchesAFreshSkeleton) {
         Skeleton fresh(data);
         fresh.x = s.x, fresh.y = s.y, fresh.scaleX = s.scaleX, fresh.scaleY = s.scaleY;
         for (std::size_t i = 0; i < s.Bones().size(); ++i) {
-            const Bone& b = *s.Bones()[i];
-            Bone& f = *fresh.Bones()[i];
-            f.x = b.x, f.y = b.y, f.rotation = b.rotation, f.scaleX = b.scaleX, f.scaleY = b.scaleY;
+            const Bone& b = s.Bones()[i];
+            Bone& f = fresh.Bones()[i];
+            f.SetX(b.X()), f.SetY(b.Y()), f.SetRotation(b.Rotation());
+            f.SetScaleX(b.ScaleX()), f.SetScaleY(b.ScaleY());
         }
         fresh.UpdateWorldTransform();
         for (std::size_t i = 0; i < s.Bones().size(); ++i) {
-            const Bone& b = *s.Bones()[i];
-            const Bone& f = *fresh.Bones()[i];
+            const Bone& b = s.Bones()[i];
+            const Bone& f = fresh.Bones()[i];
             EXPECT_EQ(b.WorldX(), f.WorldX()) << what << ": " << b.Name();
             EXPECT_EQ(b.WorldY(), f.WorldY()) << what << ": " << b.Name();
             EXPECT_EQ(b.WorldScaleX(), f.WorldScaleX()) << what << ": " << b.Name();
@@ -218,9 +219,9 @@ TEST(Skeleton, AWorldUpdateAfterAChangeMatchesAFreshSkeleton) {
     };
     const Case cases[] = {
         {"nothing", [](Skeleton&) {}},
-        {"a root's rotation", [](Skeleton& s) { s.FindBone("root")->rotation = 90; }},
-        {"a middle bone's scale", [](Skeleton& s) { s.FindBone("arm")->scaleY = 3; }},
-        {"a leaf's position", [](Skeleton& s) { s.FindBone("hand")->y = 7; }},
+        {"a root's rotation", [](Skeleton& s) { s.FindBone("root")->SetRotation(90); }},
+        {"a middle bone's scale", [](Skeleton& s) { s.FindBone("arm")->SetScaleY(3); }},
+        {"a leaf's position", [](Skeleton& s) { s.FindBone("hand")->SetY(7); }},
         {"the skeleton's place", [](Skeleton& s) { s.x = 50, s.scaleX = -1; }},
         {"a world position on a parent",
          [](Skeleton& s) {
@@ -236,6 +237,43 @@ TEST(Skeleton, AWorldUpdateAfterAChangeMatchesAFreshSkeleton) {
         s.UpdateWorldTransform();  // and a second pass with nothing changed keeps it
         expectSameAsFresh(s, c.what);
     }
+}
+
+// Soldiers unhook and rehook their handlers from inside callbacks: the list being called must
+// stay whole, a handler taken off is not called again, one added waits for the next call.
+TEST(SkeletonSignal, HandlersChangedWhileTheListFires) {
+    SkeletonSignal<int> signal;
+    std::vector<std::string> calls;
+    int second = 0, added = 0;
+    signal.Add([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        if (v == 1) {
+            signal.Remove(second);
+            added = signal.Add([&](int w) { calls.push_back("added " + std::to_string(w)); });
+        }
+        if (v == 2) signal(3);  // fired again from inside: the same list, whole
+    });
+    second = signal.Add([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    signal(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1"}));
+    calls.clear();
+    signal(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "first 3", "added 3", "added 2"}));
+    calls.clear();
+    signal.Remove(added);
+    signal.Clear();
+    signal(4);
+    EXPECT_TRUE(calls.empty());
+
+    // A handler that clears the list while it fires: nothing after it runs, nothing stays.
+    signal.Add([&](int) {
+        calls.push_back("clearing");
+        signal.Clear();
+    });
+    signal.Add([&](int) { calls.push_back("after"); });
+    signal(5);
+    signal(6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clearing"}));
 }
 
 TEST(SkeletonComponents, GraphicAndAnimatorDrivenKinds) {

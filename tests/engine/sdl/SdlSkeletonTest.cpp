@@ -65,7 +65,7 @@ TEST_F(SdlSkeletonTest, WorldFigureDrawsItsSlotsOnTheirBonesThroughTheCamera) {
     EXPECT_TRUE(Near(Pixel(68, 50), kBlack));
     // A cleared attachment and a moved bone show at once.
     figure->GetSkeleton()->SetAttachment("hand", "");
-    figure->GetSkeleton()->FindBone("root")->x = 100;
+    figure->GetSkeleton()->FindBone("root")->SetX(100);
     Draw();
     EXPECT_TRUE(Near(Pixel(45, 50), kBlack));
     EXPECT_TRUE(Near(Pixel(145, 50), kRed));

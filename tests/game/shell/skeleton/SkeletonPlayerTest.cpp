@@ -282,7 +282,7 @@ TEST_F(FollowBoneTest, FollowsPositionKeepsZAndMultipliesScaleByTheParent) {
     rt.StepFrames(3);
     EXPECT_EQ(follower->LocalPosition(), (engine::Vector3{-1, -1, 7}));
 
-    bone->Parent()->x += 30;
+    bone->Parent()->SetX(bone->Parent()->X() + 30);
     rt.StepFrames(2);
     EXPECT_FLOAT_EQ(follower->LocalPosition().x, bone->WorldX());
     EXPECT_FLOAT_EQ(follower->LocalPosition().z, 7);
