@@ -103,7 +103,7 @@ private:
     bool loop_ = false;
     bool started_ = false;
     bool ended_ = false;
-    bool applied_ = false;  // events at time 0 fire on the first update
+    bool applied_ = false;                      // events at time 0 fire on the first update
     std::shared_ptr<const SkeletonData> data_;  // keeps the animation alive
 
 public:

@@ -329,7 +329,8 @@ engine::Task BattleSoldier::SetBoneInfo() {
     SetNonAttackRange(band ? band->X() : 0.0f);
     if (engine::Bone* b = skeleton.FindBone("null_collision")) SetDamagePositionX(b->X());
     if (engine::Bone* b = skeleton.FindBone("null_top")) SetNullTopPosition({b->X(), b->Y(), 0});
-    if (engine::Bone* b = skeleton.FindBone("null_center")) SetNullCenterPosition({b->X(), b->Y(), 0});
+    if (engine::Bone* b = skeleton.FindBone("null_center"))
+        SetNullCenterPosition({b->X(), b->Y(), 0});
 }
 
 void BattleSoldier::InitializeLane(int lane, float y) {
