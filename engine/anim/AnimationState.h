@@ -13,65 +13,30 @@ namespace engine {
 
 class TrackEntry;
 
-// Callback lists; handlers are called in the order they were added. A handler may add or
-// remove handlers while the list fires: one added waits for the next call, one removed is not
-// called again, and the list is tidied once the outermost call returns.
+// Callback lists; handlers are called in the order they were added.
 template <class... Args>
 class SkeletonSignal {
 public:
     using Handler = std::function<void(Args...)>;
     int Add(Handler h) {
-        // The handler being called must not move: new ones wait apart while the list fires.
-        (firing_ ? added_ : handlers_).push_back({++next_, std::move(h)});
+        handlers_.push_back({++next_, std::move(h)});
         return next_;
     }
     void Remove(int id) {
-        if (!firing_) {
-            std::erase_if(handlers_, [id](auto& p) { return p.first == id; });
-            return;
-        }
-        for (auto& p : handlers_)
-            if (p.first == id) {
-                p.first = 0;
-                removed_ = true;
-            }
-        std::erase_if(added_, [id](auto& p) { return p.first == id; });
+        std::erase_if(handlers_, [id](auto& p) { return p.first == id; });
     }
-    void Clear() {
-        if (!firing_) {
-            handlers_.clear();
-            return;
-        }
-        for (auto& p : handlers_) p.first = 0;
-        removed_ = !handlers_.empty();
-        added_.clear();
-    }
+    void Clear() { handlers_.clear(); }
     void operator()(Args... args) const {
         if (handlers_.empty()) return;
-        struct Firing {
-            const SkeletonSignal& s;
-            explicit Firing(const SkeletonSignal& signal) : s(signal) { ++s.firing_; }
-            ~Firing() {  // also when a handler throws
-                if (--s.firing_ == 0) s.Tidy();
-            }
-        } firing(*this);
-        const std::size_t n = handlers_.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (handlers_[i].first != 0) handlers_[i].second(args...);
+        // Called from a copy: a handler may add or remove handlers, or rebuild the state
+        // that owns this list, while the list fires.
+        auto copy = handlers_;
+        for (auto& [id, h] : copy) h(args...);
     }
 
 private:
-    void Tidy() const {
-        if (removed_) std::erase_if(handlers_, [](auto& p) { return p.first == 0; });
-        removed_ = false;
-        for (auto& p : added_) handlers_.push_back(std::move(p));
-        added_.clear();
-    }
-    // Mutable: firing is const for the entries and states that own a signal.
-    mutable std::vector<std::pair<int, Handler>> handlers_, added_;
+    std::vector<std::pair<int, Handler>> handlers_;
     int next_ = 0;
-    mutable int firing_ = 0;
-    mutable bool removed_ = false;
 };
 
 // One animation on a track; kept alive by whoever holds it.

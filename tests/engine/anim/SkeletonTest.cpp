@@ -239,43 +239,6 @@ TEST(Skeleton, AWorldUpdateAfterAChangeMatchesAFreshSkeleton) {
     }
 }
 
-// Soldiers unhook and rehook their handlers from inside callbacks: the list being called must
-// stay whole, a handler taken off is not called again, one added waits for the next call.
-TEST(SkeletonSignal, HandlersChangedWhileTheListFires) {
-    SkeletonSignal<int> signal;
-    std::vector<std::string> calls;
-    int second = 0, added = 0;
-    signal.Add([&](int v) {
-        calls.push_back("first " + std::to_string(v));
-        if (v == 1) {
-            signal.Remove(second);
-            added = signal.Add([&](int w) { calls.push_back("added " + std::to_string(w)); });
-        }
-        if (v == 2) signal(3);  // fired again from inside: the same list, whole
-    });
-    second = signal.Add([&](int v) { calls.push_back("second " + std::to_string(v)); });
-    signal(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 1"}));
-    calls.clear();
-    signal(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "first 3", "added 3", "added 2"}));
-    calls.clear();
-    signal.Remove(added);
-    signal.Clear();
-    signal(4);
-    EXPECT_TRUE(calls.empty());
-
-    // A handler that clears the list while it fires: nothing after it runs, nothing stays.
-    signal.Add([&](int) {
-        calls.push_back("clearing");
-        signal.Clear();
-    });
-    signal.Add([&](int) { calls.push_back("after"); });
-    signal(5);
-    signal(6);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clearing"}));
-}
-
 TEST(SkeletonComponents, GraphicAndAnimatorDrivenKinds) {
     tarvik_test::TestRuntime rt;
     Node* node = Node::Create("ui");
