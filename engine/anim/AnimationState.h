@@ -99,6 +99,8 @@ public:
     // Advances every track; callbacks fire here, in time order, each at the update whose
     // interval contains its time. Entry changes made by other calls report here too.
     void Update(float dt);
+    // True while callbacks fire: the state must not be replaced until they return.
+    bool Draining() const { return draining_; }
     // Starts loading the first track's entry, which the next Update reads.
     void Prefetch() const {
         if (tracks_.size() > 0) __builtin_prefetch(tracks_[0].get());

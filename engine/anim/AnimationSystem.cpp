@@ -29,8 +29,9 @@ void AnimationSystem::Step() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         // A thousand figures outgrow the core's cache, and each step reads a component, its
-        // token, its track and its bones apart on the heap: the loads start ahead, the
-        // component's first so that its own pointers are at hand the round after.
+        // token and its track apart on the heap (and its bones when one was set): the loads
+        // start ahead, the component's first so that its own pointers are at hand the round
+        // after.
         if (i + 2 * kAhead < entries_.size()) {
             const Entry& e = entries_[i + 2 * kAhead];
             e.ref.Prefetch();

@@ -48,9 +48,21 @@ void SkeletonAnimation::OnInitialized() {
         state_->SetAnimation(0, animationName, loop);
 }
 
+void SkeletonAnimation::Initialize(bool overwrite) {
+    // The callbacks run inside the state held in place here: replacing it under them would
+    // leave them in a destroyed one.
+    if (overwrite && state_ && state_->Draining()) {
+        rebuildPending_ = true;
+        return;
+    }
+    if (overwrite) rebuildPending_ = false;
+    SkeletonRenderer::Initialize(overwrite);
+}
+
 void SkeletonAnimation::AnimationStep(float dt, float) {
     if (!state_) return;
     state_->Update(dt * timeScale);
+    if (rebuildPending_) Initialize(true);
     if (skeleton_) skeleton_->UpdateWorldTransform();
 }
 
@@ -91,6 +103,11 @@ void SkeletonGraphic::Awake() {
 }
 
 void SkeletonGraphic::Initialize(bool overwrite) {
+    if (overwrite && state_ && state_->Draining()) {  // as in SkeletonAnimation
+        rebuildPending_ = true;
+        return;
+    }
+    if (overwrite) rebuildPending_ = false;
     if (skeleton_ && !overwrite) return;
     skeleton_.reset();
     state_.reset();
@@ -104,7 +121,8 @@ void SkeletonGraphic::Initialize(bool overwrite) {
 void SkeletonGraphic::AnimationStep(float dt, float) {
     if (!state_) return;
     state_->Update(dt * timeScale);
-    skeleton_->UpdateWorldTransform();
+    if (rebuildPending_) Initialize(true);
+    if (skeleton_) skeleton_->UpdateWorldTransform();
 }
 
 }  // namespace engine

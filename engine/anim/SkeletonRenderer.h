@@ -50,6 +50,8 @@ public:
     // Played looping (or not) on track 0 when the skeleton is built.
     std::string animationName;
     bool loop = true;
+    // A rebuild asked for by one of the state's own callbacks waits until they have returned.
+    void Initialize(bool overwrite) override;
     void AnimationStep(float dt, float unscaledDt) override;
     void PrefetchStep() const override;
 
@@ -61,6 +63,7 @@ private:
     // In place, so the frame's step reads the component and its state together; mutable as
     // State() hands it out from const callers, as it did when held by pointer.
     mutable std::optional<AnimationState> state_;
+    bool rebuildPending_ = false;
 };
 
 // A skeleton whose animation is chosen by the node's animator: it shows the clip named
@@ -91,6 +94,7 @@ public:
 
     const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return data_; }
     void SetSkeletonDataAsset(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }
+    // A rebuild asked for by one of the state's own callbacks waits until they have returned.
     void Initialize(bool overwrite);
     bool IsValid() const { return skeleton_.has_value(); }
     Skeleton* GetSkeleton() const { return skeleton_ ? &*skeleton_ : nullptr; }
@@ -114,6 +118,7 @@ private:
     mutable std::optional<Skeleton> skeleton_;
     mutable std::optional<AnimationState> state_;  // in place, as in SkeletonAnimation
     int materialDirtyCount_ = 0;
+    bool rebuildPending_ = false;
 };
 
 }  // namespace engine

@@ -239,6 +239,43 @@ TEST(Skeleton, AWorldUpdateAfterAChangeMatchesAFreshSkeleton) {
     }
 }
 
+// A callback that rebuilds its own component's skeleton, as a player assigning new data does:
+// the callbacks already due in that update still fire, and the rebuilt state takes over after.
+TEST(SkeletonComponents, ARebuildFromTheStatesOwnCallbackWaitsForItsCallbacks) {
+    tarvik_test::TestRuntime rt;
+    auto check = [&](auto* skel, const char* kind) {
+        skel->SetSkeletonDataAsset(Soldier());
+        skel->Initialize(false);  // a graphic builds only when asked
+        skel->timeScale = 8;      // the whole 1 s attack in one frame
+        AnimationState* old = skel->State();
+        CallLog calls{&rt, {}};
+        calls.Hook(*old);
+        old->Event.Add([&](TrackEntry&, const EventData& ev) {
+            if (ev.name == "hit" && ev.intValue == 1) skel->Initialize(true);
+        });
+        old->SetAnimation(0, "attack", false);
+        rt.Step(kDt);
+        const std::string f = std::to_string(rt.Frame());
+        EXPECT_EQ(calls.lines,
+                  (std::vector<std::string>{f + " start wait", f + " end wait", f + " start attack",
+                                            f + " hit1", f + " hit2", f + " complete attack"}))
+            << kind;
+        ASSERT_NE(skel->State()->GetCurrent(0), nullptr) << kind;
+        EXPECT_EQ(skel->State()->GetCurrent(0)->Animation().name, "wait") << kind;
+        EXPECT_EQ(skel->State()->GetCurrent(0)->TrackTime(), 0) << kind;
+        // The rebuilt state carries none of the old one's handlers.
+        calls.lines.clear();
+        rt.StepFrames(3, kDt);
+        EXPECT_TRUE(calls.lines.empty()) << kind;
+    };
+    auto* animation = Node::Create("soldier")->AddComponent<SkeletonAnimation>();
+    animation->animationName = "wait";
+    check(animation, "animation");
+    auto* graphic = Node::Create("ui")->AddComponent<SkeletonGraphic>();
+    graphic->startingAnimation = "wait";
+    check(graphic, "graphic");
+}
+
 TEST(SkeletonComponents, GraphicAndAnimatorDrivenKinds) {
     tarvik_test::TestRuntime rt;
     Node* node = Node::Create("ui");
