@@ -106,9 +106,6 @@ public:
         if (tracks_.size() > 0) __builtin_prefetch(tracks_[0].get());
     }
 
-    SkeletonSignal<TrackEntry&> Start, Complete, End;
-    SkeletonSignal<TrackEntry&, const EventData&> Event;
-
 private:
     struct Pending {
         enum Kind { kStart, kEvent, kComplete, kEnd } kind;
@@ -146,11 +143,17 @@ private:
         std::size_t count_ = 0;
     };
 
-    std::shared_ptr<const SkeletonData> data_;
+    // What every update reads first, the callback lists last: an update that fires nothing
+    // reads only the state's first lines.
     Tracks tracks_;
     std::vector<Pending> queue_;
     bool draining_ = false;
     float timeScale_ = 1;
+    std::shared_ptr<const SkeletonData> data_;
+
+public:
+    SkeletonSignal<TrackEntry&> Start, Complete, End;
+    SkeletonSignal<TrackEntry&, const EventData&> Event;
 };
 
 }  // namespace engine

@@ -125,7 +125,6 @@ public:
     bool SetAttachment(std::string_view slotName, std::string_view attachmentName);
 
     Color color = Color::White();
-    float x = 0, y = 0, scaleX = 1, scaleY = 1;
 
     void SetToSetupPose();
     // Recomputes the bones that were set, or follow one that was, or all when the skeleton
@@ -140,6 +139,13 @@ private:
     // the frame's pass walks them in order.
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
+
+public:
+    // Last, beside the latest pass's placement: a still skeleton's world update reads only
+    // these, in one line with what follows the skeleton in its component.
+    float x = 0, y = 0, scaleX = 1, scaleY = 1;
+
+private:
     bool Placed() const;  // x, y or scale differ from the latest pass
     // The placement of the latest pass, which roots were put at.
     float placedX_ = 0, placedY_ = 0, placedScaleX_ = 1, placedScaleY_ = 1;

@@ -22,18 +22,23 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // True once the object has been destroyed (immediately or at the end of a frame).
-    bool IsDestroyed() const { return token_->object == nullptr; }
+    // True once the object has been destroyed (immediately or at the end of a frame). Read
+    // from the object itself: a pass over many objects need not load each one's token too.
+    bool IsDestroyed() const { return destroyed_; }
     std::uint64_t InstanceId() const { return id_; }
     const std::shared_ptr<ObjectToken>& Token() const { return token_; }
 
 protected:
     // Called by the owner when the object leaves the world; Refs read null from here on.
-    void MarkDestroyed() { token_->object = nullptr; }
+    void MarkDestroyed() {
+        token_->object = nullptr;
+        destroyed_ = true;
+    }
 
 private:
     std::shared_ptr<ObjectToken> token_;
     std::uint64_t id_;
+    bool destroyed_ = false;
 };
 
 }  // namespace engine
