@@ -94,6 +94,35 @@ TEST(SkeletonAnimation, LoopingQueuedAndReplacedEntries) {
     EXPECT_THROW(state.SetAnimation(-1, "wait", true), std::out_of_range);
 }
 
+// The pass keeps one entry per registered component; freeing one drops its entry, and the
+// rest still advance after the list closes up, whichever ones go and in what order.
+TEST(SkeletonAnimation, FreedComponentsLeaveThePassAndTheRestPlayOn) {
+    tarvik_test::TestRuntime rt;
+    std::vector<Node*> nodes;
+    std::vector<SkeletonAnimation*> skels;
+    for (int i = 0; i < 5; ++i) {
+        nodes.push_back(Node::Create("soldier"));
+        skels.push_back(nodes.back()->AddComponent<SkeletonAnimation>());
+        skels.back()->SetSkeletonDataAsset(Soldier());
+        skels.back()->State()->SetAnimation(0, "move", true);
+    }
+    auto trackTime = [&](int i) { return skels[i]->State()->GetCurrent(0)->TrackTime(); };
+    rt.Step(kDt);
+    Destroy(nodes[1]);
+    rt.Step(kDt);  // freed at this frame's end
+    rt.Step(kDt);
+    EXPECT_FLOAT_EQ(trackTime(0), 3 * kDt);
+    EXPECT_FLOAT_EQ(trackTime(4), 3 * kDt);
+    Destroy(nodes[2]);  // its place moved when the list closed up
+    rt.StepFrames(2, kDt);
+    EXPECT_FLOAT_EQ(trackTime(3), 5 * kDt);
+    EXPECT_FLOAT_EQ(trackTime(4), 5 * kDt);
+    Destroy(nodes[4]);
+    Destroy(nodes[0]);
+    rt.StepFrames(2, kDt);
+    EXPECT_FLOAT_EQ(trackTime(3), 7 * kDt);
+}
+
 TEST(Skeleton, BonesSlotsAndWorldPositions) {
     tarvik_test::TestRuntime rt;
     Node* node = Node::Create("soldier");
