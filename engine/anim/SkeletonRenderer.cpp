@@ -43,15 +43,15 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::OnInitialized() {
-    state_.emplace(data_);
+    built_ = &state_.emplace(data_);
     if (!animationName.empty() && data_->FindAnimation(animationName))
-        state_->SetAnimation(0, animationName, loop);
+        built_->SetAnimation(0, animationName, loop);
 }
 
 void SkeletonAnimation::Initialize(bool overwrite) {
     // The callbacks run inside the state held in place here: replacing it under them would
     // leave them in a destroyed one.
-    if (overwrite && state_ && state_->Draining()) {
+    if (overwrite && built_ && built_->Draining()) {
         rebuildPending_ = true;
         return;
     }
@@ -60,14 +60,14 @@ void SkeletonAnimation::Initialize(bool overwrite) {
 }
 
 void SkeletonAnimation::AnimationStep(float dt, float) {
-    if (!state_) return;
-    state_->Update(dt * timeScale);
+    if (!built_) return;
+    built_->Update(dt * timeScale);
     if (rebuildPending_) Initialize(true);
     if (skeleton_) skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonAnimation::PrefetchStep() const {
-    if (state_) state_->Prefetch();
+    if (built_) built_->Prefetch();
     if (skeleton_) skeleton_->Prefetch();
 }
 

@@ -45,7 +45,7 @@ public:
     SkeletonAnimation() = default;
     SkeletonAnimation(const SkeletonAnimation& other);
 
-    AnimationState* State() const { return state_ ? &*state_ : nullptr; }
+    AnimationState* State() const { return built_; }
     float timeScale = 1;
     // Played looping (or not) on track 0 when the skeleton is built.
     std::string animationName;
@@ -60,6 +60,9 @@ protected:
     void OnInitialized() override;
 
 private:
+    // The state once built, beside the time scale: the optional's own flag lies past the
+    // whole state, a line the frame's step would otherwise load for it alone.
+    AnimationState* built_ = nullptr;
     // In place, so the frame's step reads the component and its state together; mutable as
     // State() hands it out from const callers, as it did when held by pointer.
     mutable std::optional<AnimationState> state_;
