@@ -63,9 +63,8 @@ private:
     // The state once built, beside the time scale: the optional's own flag lies past the
     // whole state, a line the frame's step would otherwise load for it alone.
     AnimationState* built_ = nullptr;
-    // In place, so the frame's step reads the component and its state together; mutable as
-    // State() hands it out from const callers, as it did when held by pointer.
-    mutable std::optional<AnimationState> state_;
+    // In place, so the frame's step reads the component and its state together.
+    std::optional<AnimationState> state_;
     bool rebuildPending_ = false;
 };
 
