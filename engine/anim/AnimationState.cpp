@@ -7,10 +7,6 @@
 
 namespace engine {
 
-namespace {
-constexpr int kMaxTracks = 64;
-}
-
 float TrackEntry::AnimationTime() const {
     const double d = animation_->duration;
     if (d <= 0) return 0;
@@ -25,7 +21,9 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
 void AnimationState::Ensure(int track) {
     if (track < 0 || track >= kMaxTracks)
         throw std::out_of_range("track index " + std::to_string(track) + " is out of range");
-    tracks_.Grow(static_cast<std::size_t>(track) + 1);
+    if (track < trackCount_) return;
+    if (track > 0) tracks_.more.resize(static_cast<std::size_t>(track));
+    trackCount_ = static_cast<std::uint8_t>(track + 1);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::Make(int track, std::string_view name, bool loop) {
@@ -33,7 +31,13 @@ std::shared_ptr<TrackEntry> AnimationState::Make(int track, std::string_view nam
     if (!anim)
         throw std::invalid_argument("animation '" + std::string(name) +
                                     "' not found in skeleton '" + data_->name + "'");
-    auto entry = std::make_shared<TrackEntry>();
+    // An ended entry that nobody else held is taken again: a figure's entries stay where they
+    // were first made, beside it, instead of wherever the heap has room at each change.
+    std::shared_ptr<TrackEntry> entry = std::move(spare_);
+    if (entry)
+        *entry = TrackEntry();
+    else
+        entry = std::make_shared<TrackEntry>();
     entry->animation_ = anim;
     entry->data_ = data_;
     entry->track_ = track;
@@ -81,21 +85,22 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
 }
 
 void AnimationState::ClearTrack(int track) {
-    if (track < 0 || track >= static_cast<int>(tracks_.size()) || !tracks_[track]) return;
+    if (track < 0 || track >= trackCount_ || !tracks_[track]) return;
     EndEntry(tracks_[track]);
     tracks_[track] = nullptr;
 }
 
 void AnimationState::ClearTracks() {
-    for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) ClearTrack(i);
+    for (int i = 0; i < trackCount_; ++i) ClearTrack(i);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
-    if (track < 0 || track >= static_cast<int>(tracks_.size())) return nullptr;
+    if (track < 0 || track >= trackCount_) return nullptr;
     return tracks_[track];
 }
 
 double AnimationState::Play(const std::shared_ptr<TrackEntry>& entry, double dt) {
+    // entry may be the track's own pointer: it names the successor once handed over below.
     TrackEntry& e = *entry;
     if (!e.started_) {
         if (e.trackTime_ + dt < 0) {
@@ -150,17 +155,23 @@ double AnimationState::Play(const std::shared_ptr<TrackEntry>& entry, double dt)
 }
 
 void AnimationState::Update(float dt) {
-    for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        auto entry = tracks_[i];
-        if (!entry) continue;
-        double left = Play(entry, static_cast<double>(dt) * timeScale_ * entry->timeScale_);
-        // Queued entries take over with the time left over, so their events stay exact.
-        for (int hops = 0; left >= 0 && hops < 256 && tracks_[i] && tracks_[i] != entry; ++hops) {
-            entry = tracks_[i];
-            left = Play(entry, left);
-        }
-    }
+    // The first track apart: reaching it through the index would load the other tracks' list.
+    if (trackCount_ > 0) PlayTrack(tracks_.first, dt);
+    for (std::size_t i = 1; i < trackCount_; ++i) PlayTrack(tracks_.more[i - 1], dt);
     Drain();
+}
+
+void AnimationState::PlayTrack(std::shared_ptr<TrackEntry>& track, float dt) {
+    if (!track) return;
+    // Played through the track's own pointer, so a frame takes no count on the entry: one
+    // handed over stays queued for its end until Drain, and its address names it till then.
+    const TrackEntry* played = track.get();
+    double left = Play(track, static_cast<double>(dt) * timeScale_ * played->timeScale_);
+    // Queued entries take over with the time left over, so their events stay exact.
+    for (int hops = 0; left >= 0 && hops < 256 && track && track.get() != played; ++hops) {
+        played = track.get();
+        left = Play(track, left);
+    }
 }
 
 void AnimationState::Drain() {
@@ -169,7 +180,11 @@ void AnimationState::Drain() {
     struct Reset {
         AnimationState* self;
         ~Reset() {  // also when a handler throws, so later updates still report
+            std::shared_ptr<TrackEntry> ended;
+            for (auto& p : self->queue_)
+                if (p.kind == Pending::kEnd) ended = p.entry;
             self->queue_.clear();
+            if (ended && ended.use_count() == 1 && !self->spare_) self->spare_ = std::move(ended);
             self->draining_ = false;
         }
     } reset{this};

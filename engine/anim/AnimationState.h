@@ -2,6 +2,7 @@
 // callbacks.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -39,8 +40,10 @@ private:
     int next_ = 0;
 };
 
-// One animation on a track; kept alive by whoever holds it.
-class TrackEntry {
+// One animation on a track; kept alive by whoever holds it (an entry nobody else holds once
+// it has ended is made anew in place by its state).
+// Aligned so that what an update reads lies in one cache line.
+class alignas(64) TrackEntry {
 public:
     const SkeletonAnimationData& Animation() const { return *animation_; }
     int TrackIndex() const { return track_; }
@@ -94,16 +97,19 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     std::shared_ptr<TrackEntry> GetCurrent(int track) const;
-    int TrackCount() const { return static_cast<int>(tracks_.size()); }
+    int TrackCount() const { return trackCount_; }
 
     // Advances every track; callbacks fire here, in time order, each at the update whose
     // interval contains its time. Entry changes made by other calls report here too.
     void Update(float dt);
     // True while callbacks fire: the state must not be replaced until they return.
     bool Draining() const { return draining_; }
+    static constexpr int kMaxTracks = 64;
+    // How many of the state's first bytes an update that fires nothing reads.
+    static constexpr std::size_t kStepBytes = 40;
     // Starts loading the first track's entry, which the next Update reads.
     void Prefetch() const {
-        if (tracks_.size() > 0) __builtin_prefetch(tracks_[0].get());
+        if (trackCount_ > 0) __builtin_prefetch(tracks_.first.get());
     }
 
 private:
@@ -119,37 +125,31 @@ private:
     // Plays an entry from its current time for dt seconds; returns the seconds left over
     // when it hands over to its queued successor, or a negative number.
     double Play(const std::shared_ptr<TrackEntry>& entry, double dt);
+    void PlayTrack(std::shared_ptr<TrackEntry>& track, float dt);
     void Drain();
 
     // Most states play one track: it lives in place, further tracks on the heap.
-    class Tracks {
-    public:
-        std::size_t size() const { return count_; }
+    struct Tracks {
         std::shared_ptr<TrackEntry>& operator[](std::size_t i) {
-            return i == 0 ? first_ : more_[i - 1];
+            return i == 0 ? first : more[i - 1];
         }
         const std::shared_ptr<TrackEntry>& operator[](std::size_t i) const {
-            return i == 0 ? first_ : more_[i - 1];
+            return i == 0 ? first : more[i - 1];
         }
-        void Grow(std::size_t n) {
-            if (n <= count_) return;
-            if (n > 1) more_.resize(n - 1);
-            count_ = n;
-        }
-
-    private:
-        std::shared_ptr<TrackEntry> first_;
-        std::vector<std::shared_ptr<TrackEntry>> more_;
-        std::size_t count_ = 0;
+        std::shared_ptr<TrackEntry> first;
+        std::vector<std::shared_ptr<TrackEntry>> more;
     };
 
-    // What every update reads first, the callback lists last: an update that fires nothing
-    // reads only the state's first lines.
-    Tracks tracks_;
+    // What every update reads comes first and fits in kStepBytes: an owner that keeps the
+    // state in place has it in one cache line with its own per-frame fields. The callback
+    // lists come last: an update that fires nothing never reads them.
     std::vector<Pending> queue_;
-    bool draining_ = false;
     float timeScale_ = 1;
+    bool draining_ = false;
+    std::uint8_t trackCount_ = 0;  // at most kMaxTracks
+    Tracks tracks_;                // through the first track's pointer
     std::shared_ptr<const SkeletonData> data_;
+    std::shared_ptr<TrackEntry> spare_;  // ended, held by nobody else: the next one made
 
 public:
     SkeletonSignal<TrackEntry&> Start, Complete, End;

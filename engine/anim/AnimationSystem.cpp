@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
@@ -19,17 +20,24 @@ AnimatedComponent::~AnimatedComponent() {
     if (system_) system_->Forget(entry_);
 }
 
+void AnimatedComponent::SetStepping(bool live) {
+    if (system_) system_->entries_[entry_].live = live;
+}
+
 AnimationSystem::~AnimationSystem() {
     // Components that outlive the runtime's services have nothing left to tell.
     for (Entry& e : entries_)
-        if (e.component) e.animated->system_ = nullptr;
+        if (e.animated) e.animated->system_ = nullptr;
 }
 
 void AnimationSystem::Add(Component* component, AnimatedComponent* animated, std::size_t bytes) {
     if (animated->system_) return;
     animated->system_ = this;
     animated->entry_ = entries_.size();
-    entries_.push_back({component, animated, bytes});
+    AnimatedComponent::Span reads = animated->StepReads();
+    if (!reads.begin) reads = {component, bytes};
+    entries_.push_back({animated, static_cast<const char*>(reads.begin),
+                        static_cast<std::uint32_t>(reads.bytes), component->IsActiveAndEnabled()});
 }
 
 void AnimationSystem::Step() {
@@ -37,31 +45,33 @@ void AnimationSystem::Step() {
     // Components added by a callback during the pass wait for the next frame.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-        // A thousand figures outgrow the core's cache, and each step reads a component and
-        // its track apart on the heap (and its bones when one was set): the loads start
+        // A thousand figures outgrow the core's cache, and each step reads its component and
+        // then its track apart on the heap (and its bones when one was set): the loads start
         // ahead, the component's first so that its own pointers are at hand the round after.
         if (i + 2 * kAhead < entries_.size()) {
             const Entry& e = entries_[i + 2 * kAhead];
-            const char* p = reinterpret_cast<const char*>(e.component);
-            if (p)
-                for (std::size_t b = 0; b < e.bytes; b += 64) __builtin_prefetch(p + b);
+            if (e.animated && e.live) {
+                const auto end = reinterpret_cast<std::uintptr_t>(e.reads) + e.bytes;
+                for (auto line = reinterpret_cast<std::uintptr_t>(e.reads) & ~std::uintptr_t{63};
+                     line < end; line += 64)
+                    __builtin_prefetch(reinterpret_cast<const void*>(line));
+            }
         }
         if (i + kAhead < entries_.size()) {
             const Entry& e = entries_[i + kAhead];
-            if (e.component) e.animated->PrefetchStep();
+            if (e.animated && e.live) e.animated->PrefetchStep();
         }
-        // A destroyed component is no longer active; a freed one has left its entry.
-        Component* c = entries_[i].component;
-        if (!c || !c->IsActiveAndEnabled()) continue;
-        AnimatedComponent* animated = entries_[i].animated;
+        // A destroyed component is no longer live; a freed one has left its entry.
+        const Entry& e = entries_[i];
+        if (!e.animated || !e.live) continue;
         try {
-            animated->AnimationStep(clock.deltaTime, clock.unscaledDeltaTime);
+            e.animated->AnimationStep(clock.deltaTime, clock.unscaledDeltaTime);
         } catch (...) {
             Log::Exception(std::current_exception(), "animation step");
         }
     }
     if (holes_) {
-        std::erase_if(entries_, [](const Entry& e) { return !e.component; });
+        std::erase_if(entries_, [](const Entry& e) { return !e.animated; });
         for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].animated->entry_ = i;
         holes_ = false;
     }

@@ -1,6 +1,7 @@
 // The per-runtime animation step: animators and skeletons, then tweens, at FrameStep::Animation.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,8 @@ class TweenManager;
 class AnimationSystem;
 
 // A component the animation step advances once per frame while it is active and enabled.
+// Its OnEnable and OnDisable call SetStepping, so that the pass knows which to step without
+// loading each component: a class that overrides them calls its base's.
 class AnimatedComponent {
 public:
     AnimatedComponent() = default;
@@ -21,8 +24,20 @@ public:
     virtual ~AnimatedComponent();
     // dt is the scaled frame step, unscaledDt the real one.
     virtual void AnimationStep(float dt, float unscaledDt) = 0;
-    // Starts loading what the step will read; the pass calls it a few entries ahead.
+    // Starts loading what the step will read through pointers; the pass calls it a few
+    // entries ahead, once the bytes StepReads names are at hand.
     virtual void PrefetchStep() const {}
+
+protected:
+    // The bytes of this component the step reads, loaded ahead by the pass: by default the
+    // whole component.
+    struct Span {
+        const void* begin = nullptr;
+        std::size_t bytes = 0;
+    };
+    virtual Span StepReads() const { return {}; }
+    // From OnEnable (true) and OnDisable (false).
+    void SetStepping(bool live);
 
 private:
     friend class AnimationSystem;
@@ -53,12 +68,13 @@ public:
 private:
     friend class AnimatedComponent;
     struct Entry {
-        Component* component;  // null once freed
-        AnimatedComponent* animated;
-        std::size_t bytes;  // the component's size, for loading it ahead
+        AnimatedComponent* animated;  // null once freed
+        const char* reads;            // what its step reads, for loading it ahead
+        std::uint32_t bytes;
+        bool live;  // active and enabled, as its component last told
     };
     void Forget(std::size_t entry) {
-        entries_[entry].component = nullptr;
+        entries_[entry].animated = nullptr;
         holes_ = true;
     }
     Runtime& runtime_;

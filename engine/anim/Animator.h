@@ -107,6 +107,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override { SetStepping(true); }
+    void OnDisable() override { SetStepping(false); }
 
 private:
     struct LayerState {

@@ -37,6 +37,14 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       animationName(other.animationName),
       loop(other.loop) {}
 
+AnimatedComponent::Span SkeletonAnimation::StepReads() const {
+    // From the skeleton's placement (its last fields, and the optional's flag after them) to
+    // the end of the state's per-frame fields.
+    const char* begin = reinterpret_cast<const char*>(&skeleton_ + 1) - 48;
+    const char* end = reinterpret_cast<const char*>(&state_) + AnimationState::kStepBytes;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 void SkeletonAnimation::Awake() {
     GetNode()->GetRuntime().Service<AnimationSystem>().Add(this);
     SkeletonRenderer::Awake();

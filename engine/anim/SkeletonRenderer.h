@@ -34,38 +34,44 @@ protected:
     void Awake() override;
     virtual void OnInitialized() {}
     std::shared_ptr<const SkeletonData> data_;
-    // In place: the frame's animation pass reads it with the component.
+    // In place, its placement last: the frame's animation pass reads it with the component.
     mutable std::optional<Skeleton> skeleton_;
 };
 
-// A skeleton with its own animation state, advanced in the frame's animation step.
-class SkeletonAnimation : public SkeletonRenderer, public AnimatedComponent {
+// A skeleton with its own animation state, advanced in the frame's animation step. Laid out
+// so that the step reads two cache lines of it: the skeleton's placement and the step's own
+// interface in one, the time scale and the state's per-frame fields in the next.
+class alignas(64) SkeletonAnimation : public SkeletonRenderer, public AnimatedComponent {
     ENGINE_COMPONENT(SkeletonAnimation)
 public:
     SkeletonAnimation() = default;
     SkeletonAnimation(const SkeletonAnimation& other);
 
     AnimationState* State() const { return built_; }
-    float timeScale = 1;
-    // Played looping (or not) on track 0 when the skeleton is built.
-    std::string animationName;
-    bool loop = true;
     // A rebuild asked for by one of the state's own callbacks waits until they have returned.
     void Initialize(bool overwrite) override;
     void AnimationStep(float dt, float unscaledDt) override;
     void PrefetchStep() const override;
 
-protected:
-    void Awake() override;
-    void OnInitialized() override;
+    float timeScale = 1;
 
 private:
-    // The state once built, beside the time scale: the optional's own flag lies past the
-    // whole state, a line the frame's step would otherwise load for it alone.
-    AnimationState* built_ = nullptr;
-    // In place, so the frame's step reads the component and its state together.
-    std::optional<AnimationState> state_;
     bool rebuildPending_ = false;
+    // The state once built: the optional's own flag lies past the whole state.
+    AnimationState* built_ = nullptr;
+    std::optional<AnimationState> state_;
+
+public:
+    // Played looping (or not) on track 0 when the skeleton is built.
+    std::string animationName;
+    bool loop = true;
+
+protected:
+    void Awake() override;
+    void OnEnable() override { SetStepping(true); }
+    void OnDisable() override { SetStepping(false); }
+    void OnInitialized() override;
+    Span StepReads() const override;
 };
 
 // A skeleton whose animation is chosen by the node's animator: it shows the clip named
@@ -82,6 +88,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override { SetStepping(true); }
+    void OnDisable() override { SetStepping(false); }
 
 private:
     std::string currentClip_;
@@ -113,6 +121,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override { SetStepping(true); }
+    void OnDisable() override { SetStepping(false); }
 
 private:
     std::shared_ptr<const SkeletonData> data_;

@@ -56,37 +56,13 @@ private:
     std::vector<std::pair<const void*, Handler>> handlers;
 };
 
-class Soldier : public BattleComponent {
+// Aligned, so that the per-frame fields at its end take two cache lines.
+class alignas(64) Soldier : public BattleComponent {
     ENGINE_COMPONENT(Soldier)
-
-private:
-    // What every combat step reads or writes of each soldier, first and together: the step
-    // walks the whole field several times, and scattered fields cost it a cache line each.
-    engine::Vector3 cachedLocalPosition;
-    float moveDirectionX = 1;
-    float damagePositionX = 0;
-    float moveSpeedPerSeconds = 0;
-    float attackRange = 0;
-    float attackInterval = 0;
-    float attackWaitingTime = 0;
-    float stopTime = 0;
-    std::uint32_t targetKeyId = 0;  // SoldierTagsStringBuilder::KeyId of the target tags
-    int hp = 0;
 
 public:
     enum class StateEnum { Waiting = 0, Moving = 1, Attacking = 2, KnockBacking = 3 };
 
-    // Read by the step with the fields above, so kept beside them.
-    bool Controlable = false;
-
-private:
-    StateEnum state = StateEnum::Waiting;
-    // Which of the side and base tags the soldier carries: asked on every hit.
-    std::uint8_t sideTagBits = 0;
-    engine::Node* cachedTransform = nullptr;
-    Unshared<std::uint64_t> mergeMark;  // dedupe mark of the controller's merge
-
-public:
     // The steel-body element id of the character element types.
     static constexpr int kSteelBodyElement = 4;
 
@@ -213,6 +189,32 @@ private:
     // Registration state, kept by the controller.
     Unshared<SoldierController*> controller;
     Unshared<SoldierTagList> registeredTags;  // the tag sets it was added to
+
+private:
+    // What every combat step reads or writes of each soldier, together and last, where the
+    // game's soldier puts what its own update reads: the step walks the whole field several
+    // times, and scattered fields cost it a cache line each.
+    engine::Vector3 cachedLocalPosition;
+    float moveDirectionX = 1;
+    float damagePositionX = 0;
+    float moveSpeedPerSeconds = 0;
+    float attackRange = 0;
+    float attackInterval = 0;
+    float attackWaitingTime = 0;
+    float stopTime = 0;
+    std::uint32_t targetKeyId = 0;  // SoldierTagsStringBuilder::KeyId of the target tags
+    int hp = 0;
+
+public:
+    // Read by the step with the fields above, so kept beside them.
+    bool Controlable = false;
+
+private:
+    StateEnum state = StateEnum::Waiting;
+    // Which of the side and base tags the soldier carries: asked on every hit.
+    std::uint8_t sideTagBits = 0;
+    engine::Node* cachedTransform = nullptr;
+    Unshared<std::uint64_t> mergeMark;  // dedupe mark of the controller's merge
 };
 
 }  // namespace Vornex

@@ -46,6 +46,11 @@ class SkillManager;
 
 class BattleSoldier : public Vornex::Soldier {
     ENGINE_COMPONENT(BattleSoldier)
+private:
+    // Read by every frame's update: first, beside the soldier's own per-frame fields.
+    bool isAttacking = false;
+    bool isDamaging = false;
+
 public:
     static constexpr float Gravity = -1.0f;
     static constexpr float DamagingDuration = 0.5f;
@@ -197,9 +202,7 @@ private:
     int eventHook = 0;
     int completeHook = 0;
 
-    bool isAttacking = false;
     float attackingStartTime = 0;
-    bool isDamaging = false;
     float damagingStartTime = 0;
     std::int64_t characterId = 0;
     int characterType = 0;

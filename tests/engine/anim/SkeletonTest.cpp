@@ -305,6 +305,81 @@ TEST(SkeletonComponents, ARebuildFromTheStatesOwnCallbackWaitsForItsCallbacks) {
     check(graphic, "graphic");
 }
 
+// The pass steps a component only while it is active and enabled: switched off by its own
+// flag or its node's, and gone once destroyed, for each kind that keeps its own state.
+TEST(SkeletonComponents, TheyAdvanceOnlyWhileActiveAndEnabled) {
+    tarvik_test::TestRuntime rt;
+    auto check = [&](auto* skel, const char* kind) {
+        skel->SetSkeletonDataAsset(Soldier());
+        skel->Initialize(false);
+        skel->State()->SetAnimation(0, "move", true);
+        TrackEntry& entry = *skel->State()->GetCurrent(0);
+        Node* node = skel->GetNode();
+        rt.Step(kDt);
+        skel->SetEnabled(false);
+        rt.StepFrames(2, kDt);
+        EXPECT_FLOAT_EQ(entry.TrackTime(), kDt) << kind << " disabled";
+        skel->SetEnabled(true);
+        rt.Step(kDt);
+        node->SetActive(false);
+        rt.StepFrames(2, kDt);
+        EXPECT_FLOAT_EQ(entry.TrackTime(), 2 * kDt) << kind << " on an inactive node";
+        node->SetActive(true);
+        rt.Step(kDt);
+        EXPECT_FLOAT_EQ(entry.TrackTime(), 3 * kDt) << kind << " switched on again";
+        auto kept = skel->State()->GetCurrent(0);
+        Destroy(skel);
+        rt.Step(kDt);  // destroyed at the end of this frame
+        const float atDestroy = kept->TrackTime();
+        rt.StepFrames(2, kDt);
+        EXPECT_FLOAT_EQ(kept->TrackTime(), atDestroy) << kind << " destroyed";
+    };
+    check(Node::Create("soldier")->AddComponent<SkeletonAnimation>(), "animation");
+    check(Node::Create("ui")->AddComponent<SkeletonGraphic>(), "graphic");
+}
+
+// A state makes its entries anew in the place of ended ones nobody holds: an entry made so
+// starts as if new, and one still held is never taken.
+TEST(AnimationState, AnEntryMadeAgainCarriesNothingOfAnEndedOne) {
+    tarvik_test::TestRuntime rt;
+    auto* skel = Node::Create("soldier")->AddComponent<SkeletonAnimation>();
+    skel->SetSkeletonDataAsset(Soldier());
+    AnimationState& state = *skel->State();
+    int oldCompletes = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto attack = state.SetAnimation(0, "attack", false);
+        attack->Complete.Add([&](TrackEntry&) { ++oldCompletes; });
+        attack->SetTimeScale(4);  // completes in two frames
+        rt.StepFrames(2, kDt);
+        attack.reset();
+        state.SetAnimation(0, "move", true);
+        rt.Step(kDt);
+    }
+    EXPECT_EQ(oldCompletes, 3);
+    auto fresh = state.SetAnimation(0, "attack", false);
+    EXPECT_FLOAT_EQ(fresh->TimeScale(), 1);
+    EXPECT_FLOAT_EQ(fresh->TrackTime(), 0);
+    EXPECT_FALSE(fresh->IsComplete());
+    EXPECT_FALSE(fresh->Loop());
+    rt.StepFrames(2, kDt);
+    EXPECT_FLOAT_EQ(fresh->TrackTime(), 2 * kDt);  // its own time scale, not the ended one's
+    rt.StepFrames(6, kDt);
+    EXPECT_TRUE(fresh->IsComplete());
+    EXPECT_EQ(oldCompletes, 3);  // the ended entries' handlers are gone with them
+
+    auto held = state.SetAnimation(0, "wait", true);
+    rt.Step(kDt);
+    state.SetAnimation(0, "move", true);
+    rt.Step(kDt);
+    for (int i = 0; i < 3; ++i) {
+        auto next = state.SetAnimation(0, i % 2 ? "move" : "attack", false);
+        EXPECT_NE(next, held);
+        rt.Step(kDt);
+    }
+    EXPECT_EQ(held->Animation().name, "wait");
+    EXPECT_FLOAT_EQ(held->TrackTime(), kDt);
+}
+
 TEST(SkeletonComponents, GraphicAndAnimatorDrivenKinds) {
     tarvik_test::TestRuntime rt;
     Node* node = Node::Create("ui");
