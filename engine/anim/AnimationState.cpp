@@ -14,7 +14,10 @@ float TrackEntry::AnimationTime() const {
     return static_cast<float>(std::min(trackTime_, d));
 }
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
+    : data_(std::move(data)), spare_(std::make_shared<TrackEntry>()) {
+    // The spare is made with the state, beside its owner: with the entry played first, the
+    // two take turns for as long as nobody else keeps one, on pages the frame reads anyway.
     if (!data_) throw std::invalid_argument("an animation state needs skeleton data");
 }
 
