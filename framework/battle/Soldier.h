@@ -56,7 +56,7 @@ private:
     std::vector<std::pair<const void*, Handler>> handlers;
 };
 
-// Aligned, so that the per-frame fields at its end take two cache lines.
+// Aligned, so that the per-frame fields at its end take one cache line.
 class alignas(64) Soldier : public BattleComponent {
     ENGINE_COMPONENT(Soldier)
 
@@ -191,30 +191,29 @@ private:
     Unshared<SoldierTagList> registeredTags;  // the tag sets it was added to
 
 private:
-    // What every combat step reads or writes of each soldier, together and last, where the
-    // game's soldier puts what its own update reads: the step walks the whole field several
-    // times, and scattered fields cost it a cache line each.
+    // Read at each frame only while walking.
+    float moveSpeedPerSeconds = 0;
+    // Which of the side and base tags the soldier carries: asked on every hit.
+    std::uint8_t sideTagBits = 0;
+    engine::Node* cachedTransform = nullptr;
+
+    // What every combat step reads or writes of each soldier: one cache line, last, where the
+    // game's soldier puts the flags its own update reads. The step walks the whole field
+    // several times, and scattered fields cost it a line each.
+    alignas(64) Unshared<std::uint64_t> mergeMark;  // dedupe mark of the controller's merge
     engine::Vector3 cachedLocalPosition;
     float moveDirectionX = 1;
     float damagePositionX = 0;
-    float moveSpeedPerSeconds = 0;
     float attackRange = 0;
     float attackInterval = 0;
     float attackWaitingTime = 0;
     float stopTime = 0;
     std::uint32_t targetKeyId = 0;  // SoldierTagsStringBuilder::KeyId of the target tags
     int hp = 0;
+    StateEnum state = StateEnum::Waiting;
 
 public:
-    // Read by the step with the fields above, so kept beside them.
     bool Controlable = false;
-
-private:
-    StateEnum state = StateEnum::Waiting;
-    // Which of the side and base tags the soldier carries: asked on every hit.
-    std::uint8_t sideTagBits = 0;
-    engine::Node* cachedTransform = nullptr;
-    Unshared<std::uint64_t> mergeMark;  // dedupe mark of the controller's merge
 };
 
 }  // namespace Vornex
