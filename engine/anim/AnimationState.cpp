@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ObjectHeap.h"
+
 namespace engine {
 
 float TrackEntry::AnimationTime() const {
@@ -15,7 +17,8 @@ float TrackEntry::AnimationTime() const {
 }
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
-    : data_(std::move(data)), spare_(std::make_shared<TrackEntry>()) {
+    : data_(std::move(data)),
+      spare_(std::allocate_shared<TrackEntry>(ObjectHeapAllocator<TrackEntry>())) {
     // The spare is made with the state, beside its owner: with the entry played first, the
     // two take turns for as long as nobody else keeps one, on pages the frame reads anyway.
     if (!data_) throw std::invalid_argument("an animation state needs skeleton data");
@@ -40,7 +43,7 @@ std::shared_ptr<TrackEntry> AnimationState::Make(int track, std::string_view nam
     if (entry)
         *entry = TrackEntry();
     else
-        entry = std::make_shared<TrackEntry>();
+        entry = std::allocate_shared<TrackEntry>(ObjectHeapAllocator<TrackEntry>());
     entry->animation_ = anim;
     entry->data_ = data_;
     entry->track_ = track;

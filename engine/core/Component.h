@@ -1,13 +1,16 @@
 // Base of everything attached to a node: lifecycle callbacks and cooperative tasks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectHeap.h"
 
 namespace engine {
 
@@ -26,6 +29,17 @@ public:
     Component(const Component& other) : Object(), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override;
+
+    // From the object heap, beside the components made just before: a frame that walks many
+    // figures reads each one's components on the same few pages.
+    static void* operator new(std::size_t bytes) { return ObjectHeap::Allocate(bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return ObjectHeap::Allocate(bytes, static_cast<std::size_t>(alignment));
+    }
+    static void operator delete(void* p, std::size_t bytes) noexcept { ObjectHeap::Free(p, bytes); }
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t alignment) noexcept {
+        ObjectHeap::Free(p, bytes, static_cast<std::size_t>(alignment));
+    }
 
     Node* GetNode() const { return node_; }
     // Class name as registered with ENGINE_COMPONENT.
