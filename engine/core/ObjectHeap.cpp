@@ -48,14 +48,15 @@ struct Heap {
 
     // A block on a huge page's boundary, so that the kernel can back it with one.
     void Grow() {
-        void* p = mmap(nullptr, 2 * kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                       -1, 0);
+        void* p =
+            mmap(nullptr, 2 * kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) throw std::bad_alloc();
         const auto start = reinterpret_cast<std::uintptr_t>(p);
         const std::uintptr_t aligned = (start + kBlock - 1) & ~(kBlock - 1);
         if (aligned > start) munmap(p, aligned - start);
         const std::uintptr_t tail = aligned + kBlock;
-        if (start + 2 * kBlock > tail) munmap(reinterpret_cast<void*>(tail), start + 2 * kBlock - tail);
+        if (start + 2 * kBlock > tail)
+            munmap(reinterpret_cast<void*>(tail), start + 2 * kBlock - tail);
         madvise(reinterpret_cast<void*>(aligned), kBlock, MADV_HUGEPAGE);  // a hint only
         next = reinterpret_cast<char*>(aligned);
         end = next + kBlock;

@@ -31,7 +31,9 @@ struct ObjectHeapAllocator {
     T* allocate(std::size_t n) {
         return static_cast<T*>(ObjectHeap::Allocate(n * sizeof(T), alignof(T)));
     }
-    void deallocate(T* p, std::size_t n) noexcept { ObjectHeap::Free(p, n * sizeof(T), alignof(T)); }
+    void deallocate(T* p, std::size_t n) noexcept {
+        ObjectHeap::Free(p, n * sizeof(T), alignof(T));
+    }
     template <class U>
     bool operator==(const ObjectHeapAllocator<U>&) const {
         return true;
