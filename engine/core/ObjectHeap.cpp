@@ -54,9 +54,8 @@ struct Heap {
         const auto start = reinterpret_cast<std::uintptr_t>(p);
         const std::uintptr_t aligned = (start + kBlock - 1) & ~(kBlock - 1);
         if (aligned > start) munmap(p, aligned - start);
-        const std::uintptr_t tail = aligned + kBlock;
-        if (start + 2 * kBlock > tail)
-            munmap(reinterpret_cast<void*>(tail), start + 2 * kBlock - tail);
+        // The mapping holds one whole aligned block and always something after it.
+        munmap(reinterpret_cast<void*>(aligned + kBlock), start + kBlock - aligned);
         madvise(reinterpret_cast<void*>(aligned), kBlock, MADV_HUGEPAGE);  // a hint only
         next = reinterpret_cast<char*>(aligned);
         end = next + kBlock;

@@ -12,7 +12,8 @@ namespace engine {
 
 class ObjectHeap {
 public:
-    // Every object starts on a cache line; alignments up to a line are kept.
+    // Objects it keeps start on a cache line; larger or more aligned ones, and all of them
+    // under the sanitizers, come from the general heap with the alignment asked for.
     static constexpr std::size_t kLine = 64;
 
     static void* Allocate(std::size_t bytes, std::size_t alignment = alignof(std::max_align_t));
