@@ -30,6 +30,50 @@ void FeatureRegistry::AddScreen(LevelState state, std::string identificationName
     Vornex::LevelConfig::RegisterView(name, identificationName, std::move(presenter));
 }
 
+FeatureRegistry::ScreenEntry& FeatureRegistry::ScreenDeclaration::Entry() {
+    return registry_.screens_.at(index_);
+}
+
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::Popup(LevelState over) {
+    Entry().opening = Opening::Popup;
+    Entry().over = over;
+    return *this;
+}
+
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::PushedOver(
+    LevelState over) {
+    Entry().opening = Opening::PushedOver;
+    Entry().over = over;
+    return *this;
+}
+
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::Entrance(
+    std::int64_t argument) {
+    Entry().entranceArgument = argument;
+    return *this;
+}
+
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::Sample(SampleStep step) {
+    Entry().sample = step;
+    return *this;
+}
+
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::OpenedBy(OpenStep step) {
+    Entry().open = step;
+    return *this;
+}
+
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::Settle(int frames) {
+    Entry().settleFrames = frames;
+    return *this;
+}
+
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::NotOpenedOverHome(
+    std::string reason) {
+    Entry().notOpenedOverHome = std::move(reason);
+    return *this;
+}
+
 void FeatureRegistry::AddApiClient(std::string apiName, ClientMaker make) {
     for (const ApiClientEntry& entry : apiClients_)
         if (entry.apiName == apiName)

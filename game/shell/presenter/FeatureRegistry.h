@@ -2,7 +2,9 @@
 // clients. game/client gathers every folder's registration function into one registry.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,9 @@
 #include "game/shell/enums/LevelState.h"
 
 namespace engine {
+class Runtime;
 class Scene;
-}
+}  // namespace engine
 
 namespace Tarvik {
 
@@ -24,10 +27,51 @@ public:
     // the process; Record only keeps the lists (to inspect them, or to check them twice).
     enum class Mode { Apply, Record };
 
+    // How the game opens a screen: as the main level in place of the stack, as a main level
+    // pushed over another that stays under it, or as a pop-up (a sub level) over another.
+    enum class Opening { Main, PushedOver, Popup };
+    // Fills the tables or hand-overs a screen reads, so its picture shows it as a player meets
+    // it (a won battle for the result, a board for the login bonus); runs before it opens.
+    using SampleStep = void (*)(engine::Runtime& runtime);
+    // Opens a screen that no plain push can (a battle the server has just started); returns
+    // once the screen stands or has failed to.
+    using OpenStep = void (*)(engine::Runtime& runtime);
+
     struct ScreenEntry {
         LevelState state;
         std::string identificationName;
         std::string folder;
+        Opening opening = Opening::Main;
+        // The screen under it as the game opens it (for PushedOver and Popup).
+        std::optional<LevelState> over;
+        // The argument its entrance is shown with in pictures and tests.
+        std::optional<std::int64_t> entranceArgument;
+        SampleStep sample = nullptr;
+        OpenStep open = nullptr;
+        // Frames its open animations need before it stands as a player sees it.
+        int settleFrames = 60;
+        // Why the every-screen pass does not open it over Home ("" when it does).
+        std::string notOpenedOverHome;
+    };
+
+    // Declares how a screen just registered opens and is pictured, in the call that registers
+    // it: registry.Screen<P>(state, title).Popup(LevelState::Shop).Entrance(2);
+    class ScreenDeclaration {
+    public:
+        ScreenDeclaration(FeatureRegistry& registry, std::size_t index)
+            : registry_(registry), index_(index) {}
+        ScreenDeclaration& Popup(LevelState over);
+        ScreenDeclaration& PushedOver(LevelState over);
+        ScreenDeclaration& Entrance(std::int64_t argument);
+        ScreenDeclaration& Sample(SampleStep step);
+        ScreenDeclaration& OpenedBy(OpenStep step);
+        ScreenDeclaration& Settle(int frames);
+        ScreenDeclaration& NotOpenedOverHome(std::string reason);
+
+    private:
+        ScreenEntry& Entry();
+        FeatureRegistry& registry_;
+        std::size_t index_;
     };
     using ClientMaker = std::shared_ptr<TarvikHttpClient> (*)();
     struct ApiClientEntry {
@@ -52,9 +96,10 @@ public:
     // The presenter's component type and the screen of that state. A state registered twice
     // throws std::logic_error naming both folders.
     template <class P>
-    void Screen(LevelState state, std::string identificationName) {
+    ScreenDeclaration Screen(LevelState state, std::string identificationName) {
         Component<P>();
         AddScreen(state, std::move(identificationName), &Vornex::LevelConfig::AddPresenter<P>);
+        return ScreenDeclaration(*this, screens_.size() - 1);
     }
 
     template <class C>
