@@ -43,8 +43,7 @@ FileSystemStats RecordingDeviceSdk::StatFs(const std::string& folder) {
     std::error_code ec;
     auto space = std::filesystem::space(folder, ec);
     if (ec)
-        throw std::runtime_error("cannot read the file system of " + folder + ": " +
-                                 ec.message());
+        throw std::runtime_error("cannot read the file system of " + folder + ": " + ec.message());
     constexpr std::int64_t kBlock = 4096;
     return {static_cast<std::int64_t>(space.available / kBlock), kBlock};
 }

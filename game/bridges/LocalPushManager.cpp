@@ -54,14 +54,14 @@ bool LocalPushManager::IsLocalPushPermitted() {
 }
 
 void LocalPushManager::OpenAppSetting() {
-    Guarded("opening the settings", [](engine::LocalNotificationSdk& sdk) { sdk.OpenAppSetting(); });
+    Guarded("opening the settings",
+            [](engine::LocalNotificationSdk& sdk) { sdk.OpenAppSetting(); });
 }
 
 void LocalPushManager::Register(int delayTime, const std::string& message,
                                 const std::string& title) {
-    Guarded("scheduling", [&](engine::LocalNotificationSdk& sdk) {
-        sdk.Schedule(delayTime, message, title);
-    });
+    Guarded("scheduling",
+            [&](engine::LocalNotificationSdk& sdk) { sdk.Schedule(delayTime, message, title); });
 }
 
 void LocalPushManager::CancelAll() {

@@ -111,9 +111,8 @@ void OfferwallHelper::SetTrackEvent(CustomEventType category, CustomEventName na
 }
 
 void OfferwallHelper::SetTrackPurchase(const std::string& productId, double price) {
-    Guarded("a purchase", [&](engine::OfferwallSdk& sdk) {
-        sdk.TrackPurchase(productId, "JPY", price);
-    });
+    Guarded("a purchase",
+            [&](engine::OfferwallSdk& sdk) { sdk.TrackPurchase(productId, "JPY", price); });
 }
 
 void OfferwallHelper::SetUserLevel() {

@@ -131,7 +131,8 @@ TEST_F(StaminaClock, TheReminderFollowsTheSpendsNotTheRegainedPoints) {
     StaminaManager::SetReminderRefresh(&Tarvik::LocalPushManager::UpdateLocalPush);
     // Reminders are kept only for an account with its device settings.
     Tarvik::UserBasicInfoRepository::Insert(engine::JsonDict{{"id", 1}, {"userId", 1}});
-    Tarvik::LocalUserSettingReository::Initialize();
+    Tarvik::LocalUserSettingReository::Insert(std::make_shared<Tarvik::LocalUserSettingEntity>(
+        Tarvik::LocalUserSettingEntity::Defaults()));
     StaminaManager::Initialize(20, 20, 60, kStart);
     StaminaManager::UseStamina(10, kStart);
     ASSERT_EQ(notifications->scheduled.size(), 1u);
