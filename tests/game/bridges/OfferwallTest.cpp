@@ -27,10 +27,11 @@ class OfferwallBridge : public ::testing::Test {
 protected:
     OfferwallBridge() { engine::Sdk::ResetToRecording(); }
     static void Account(const std::string& extra = "") {
-        UserBasicInfoRepository::Insert(*engine::Json::Parse(
-            R"({"id": 1, "userId": 100001, "rank": 12, "gameState": 1, "totalLogin": 42)" + extra +
-            "}")
-                                             .AsDict());
+        UserBasicInfoRepository::Insert(
+            *engine::Json::Parse(
+                 R"({"id": 1, "userId": 100001, "rank": 12, "gameState": 1, "totalLogin": 42)" +
+                 extra + "}")
+                 .AsDict());
     }
     static std::vector<engine::SdkCall> Calls(const std::string& method) {
         return Offerwall().CallsOf(method);
@@ -73,10 +74,10 @@ TEST_F(OfferwallBridge, TheSevenFormsReachTheSdkWithLabelsAndEmptyUnusedSlots) {
 TEST_F(OfferwallBridge, StartUpPurchaseAndTheAccountValues) {
     OfferwallHelper::Initialize();
     OfferwallHelper::SetTrackPurchase("gem_pack_480", 480.0);
-    EXPECT_EQ(Offerwall().Calls(),
-              (std::vector<engine::SdkCall>{{"SetDebugMode", {"false"}},
-                                            {"SetAppDataVersion", {"Ver:1.2.0"}},
-                                            {"TrackPurchase", {"gem_pack_480", "JPY", "480.000000"}}}));
+    EXPECT_EQ(Offerwall().Calls(), (std::vector<engine::SdkCall>{
+                                       {"SetDebugMode", {"false"}},
+                                       {"SetAppDataVersion", {"Ver:1.2.0"}},
+                                       {"TrackPurchase", {"gem_pack_480", "JPY", "480.000000"}}}));
 
     // Without an account row none of them says anything.
     Offerwall().Clear();
@@ -127,8 +128,10 @@ TEST_F(OfferwallBridge, StoryProgressTakesTheFurthestClearedMilestone) {
     const Case cases[] = {
         {"stages but no milestone cleared", 1, {{100104, false}, {100001, true}}, ""},
         {"the first milestone", 1, {{100104, true}}, "1章1話 〜 4話"},
-        {"a later one wins over an uncleared earlier", 1,
-         {{100104, false}, {100109, true}}, "1章5話 〜 9話"},
+        {"a later one wins over an uncleared earlier",
+         1,
+         {{100104, false}, {100109, true}},
+         "1章5話 〜 9話"},
         {"the last chapter without any earlier record", 1, {{100330, true}}, "3章クリア"},
         {"both ends cleared", 1, {{100104, true}, {100230, true}}, "2章クリア"},
         {"chapter one's end", 1, {{100130, true}, {100114, true}}, "1章15話 〜 1章クリア"},
@@ -146,8 +149,7 @@ TEST_F(OfferwallBridge, StoryProgressTakesTheFurthestClearedMilestone) {
                 engine::JsonDict{{"id", id++}, {"stageId", stageId}, {"isCleared", cleared}});
         Offerwall().Clear();
         OfferwallHelper::SetUserStage();
-        EXPECT_EQ(Calls("SetCohort"),
-                  (std::vector<engine::SdkCall>{{"SetCohort", {"1", c.text}}}));
+        EXPECT_EQ(Calls("SetCohort"), (std::vector<engine::SdkCall>{{"SetCohort", {"1", c.text}}}));
     }
     // No stage row at all: no cohort; no account row: the empty text.
     UserStageRepository::DeleteAll();
@@ -216,7 +218,8 @@ TEST_F(OfferwallBridge, ShorteningHoursByType) {
     for (Case c : {Case{1, "1時間"}, Case{2, "3時間"}, Case{3, "6時間"}}) {
         Offerwall().Clear();
         OfferwallUtility::SetCafeSalesShortenCountEvent(c.type);
-        EXPECT_EQ(Calls("TrackEvent").at(0).args, EventArgs("カフェ", "営業短縮利用回数", c.text, "", 0));
+        EXPECT_EQ(Calls("TrackEvent").at(0).args,
+                  EventArgs("カフェ", "営業短縮利用回数", c.text, "", 0));
     }
 }
 
