@@ -40,8 +40,8 @@ protected:
     }
     static void Settings(bool stamina, bool sales) {
         LocalUserSettingReository::DeleteAll();
-        LocalUserSettingReository::Insert(engine::JsonDict{
-            {"isEnabledStaminaLocalPush", stamina}, {"isEnabledCafeSalesLocalPush", sales}});
+        LocalUserSettingReository::Insert(engine::JsonDict{{"isEnabledStaminaLocalPush", stamina},
+                                                           {"isEnabledCafeSalesLocalPush", sales}});
     }
     static void Account(int salesPlaceId, const std::string& salesEndTime) {
         UserBasicInfoRepository::DeleteAll();
