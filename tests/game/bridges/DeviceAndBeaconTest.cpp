@@ -38,10 +38,10 @@ TEST_F(DeviceBridge, ThePackageCheckMatchesExactlyAndClosesItsFrame) {
         const char* name;
         bool installed;
     };
-    for (Case c : {Case{"app.stand.in", true}, Case{"com.maker.other", true},
-                   Case{"com.maker.Other", false}, Case{"com.maker", false},
-                   Case{"com.maker.other.lite", false},  // its read fails: skipped
-                   Case{"", false}, Case{"com.nobody", false}}) {
+    for (Case c :
+         {Case{"app.stand.in", true}, Case{"com.maker.other", true}, Case{"com.maker.Other", false},
+          Case{"com.maker", false}, Case{"com.maker.other.lite", false},  // its read fails: skipped
+          Case{"", false}, Case{"com.nobody", false}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AndroidJavaUtility::CheckInstalledPackage(c.name), c.installed);
         EXPECT_EQ(Device().openLocalFrames, 0);
@@ -150,7 +150,8 @@ TEST_F(BeaconReceiver, AMetBeaconIsRecordedOnceWhenKnownAndNotRewarded) {
         {"an empty map", {}, {}},
         {"a zero id", {{"title", "0"}}, {}},
         {"beyond 32 bits", {{"title", "4294967303"}}, {}},
-        {"a new beacon, with more entries", {{"title", "7"}, {"body", "x"}, {"url", "y"}},
+        {"a new beacon, with more entries",
+         {{"title", "7"}, {"body", "x"}, {"url", "y"}},
          {{1, 7}}},
         {"the same beacon again", {{"title", "7"}}, {{1, 7}}},
         {"the next new one takes the next id", {{"title", "8"}}, {{1, 7}, {2, 8}}},

@@ -47,14 +47,16 @@ TEST_F(StartUpBridges, AttributionStartsWithTheBuildsTokenAndASilentLog) {
     EXPECT_TRUE(std::regex_match(AttributionHelper::kAppToken, std::regex("[a-z0-9]{12}")));
     EXPECT_TRUE(
         std::regex_match(AttributionHelper::kTutorialCompletionToken, std::regex("[a-z0-9]{6}")));
-    EXPECT_TRUE(std::regex_match(AttributionHelper::kGemPurchaseRevenueToken, std::regex("[a-z]{6}")));
+    EXPECT_TRUE(
+        std::regex_match(AttributionHelper::kGemPurchaseRevenueToken, std::regex("[a-z]{6}")));
 
     AttributionHelper::TrackTutorialCompletion();
     AttributionHelper::TrackGemPurchaseRevenue(480);
-    EXPECT_EQ(Attribution().CallsOf("TrackEvent"),
-              (std::vector<engine::SdkCall>{
-                  {"TrackEvent", {AttributionHelper::kTutorialCompletionToken, "", ""}},
-                  {"TrackEvent", {AttributionHelper::kGemPurchaseRevenueToken, "480.000000", "JPY"}}}));
+    EXPECT_EQ(
+        Attribution().CallsOf("TrackEvent"),
+        (std::vector<engine::SdkCall>{
+            {"TrackEvent", {AttributionHelper::kTutorialCompletionToken, "", ""}},
+            {"TrackEvent", {AttributionHelper::kGemPurchaseRevenueToken, "480.000000", "JPY"}}}));
 }
 
 TEST_F(StartUpBridges, CrashReportsAreOnOnlyForTheProductAndCarryTheUserIdAlone) {
@@ -78,8 +80,7 @@ TEST_F(StartUpBridges, CrashReportsAreOnOnlyForTheProductAndCarryTheUserIdAlone)
 
 TEST_F(StartUpBridges, WithoutAnAccountOnlyTheSwitchIsSet) {
     CrashReportHelper::Initialize(AccessPoint::staging);
-    EXPECT_EQ(CrashReports().Calls(),
-              (std::vector<engine::SdkCall>{{"SetEnabled", {"false"}}}));
+    EXPECT_EQ(CrashReports().Calls(), (std::vector<engine::SdkCall>{{"SetEnabled", {"false"}}}));
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The tap rows of the analytics table, each sent by its own button on its screen over the
+// fake servers.
+#include <gtest/gtest.h>
+
+#include "engine/core/Node.h"
+#include "game/home/HomeBannerCellView.h"
+#include "game/data/master/MasterCharacterRepository.h"
+#include "game/home/HomeCharacterController.h"
+#include "tests/game/bridges/BridgeFixture.h"
+#include "tests/game/home/HomeFixture.h"
+#include "tests/game/quest/QuestFixture.h"
+
+namespace bridges_test {
+namespace {
+
+std::vector<std::vector<std::string>> TrackedSince(std::size_t first) {
+    std::vector<std::vector<std::string>> out;
+    const auto calls = Offerwall().CallsOf("TrackEvent");
+    for (std::size_t i = first; i < calls.size(); ++i) out.push_back(calls[i].args);
+    return out;
+}
+
+class QuestDetailEvents : public quest_test::QuestFixture {};
+
+TEST_F(QuestDetailEvents, EachDetailButtonSendsItsRowWithTheStageNameAndIdJoined) {
+    OpenQuest();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenDetail("storyButton", 1001, 101);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Row {
+        const char* label;
+        std::function<engine::Node*()> button;
+        bool dialog;  // answered before the next row
+    };
+    const Row rows[] = {
+        {"あらすじボタンタップ回数", [this] { return Detail().plotButton->GetNode(); }, true},
+        {"クリア報酬確認回数", [this] { return Detail().stageClearRewardButton->GetNode(); },
+         false},
+        {"チャレンジミッション確認回数",
+         [this] { return Detail().challengeMissionButton->GetNode(); }, false},
+        {"編成ボタンタップ回数", [this] { return Detail().unitEditButton->GetNode(); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::size_t before = Offerwall().CallsOf("TrackEvent").size();
+        TapNode(row.button());
+        auto sent = TrackedSince(before);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], EventArgs("クエスト", row.label, "はじまりの街", "森の入口101", 0));
+        if (row.dialog) {
+            ASSERT_NE(AwaitDialog(), nullptr);
+            PressOk();
+        }
+        // Back to the detail for the next button.
+        if (Vornex::LevelManager::SubLevelCount() > 0) {
+            Vornex::LevelManager::PopSubLevel();
+            client->StepFrames(40);
+            Settle();
+        }
+    }
+}
+
+class HomeEvents : public home_test::HomeFixture {};
+
+TEST_F(HomeEvents, TheCharacterAndABannerSendTheirRows) {
+    InsertBanners(1);
+    Tarvik::MasterCharacterRepository::Insert(
+        engine::JsonDict{{"id", 1001}, {"name", "晴明"}, {"typeId", 1}});
+    LogInTo("Home", [](engine::JsonDict& world) {
+        world.At("tables")
+            .AsDict()
+            ->At("userBasicInfo")
+            .AsList()
+            ->front()
+            .AsDict()
+            ->Set("favoriteCharaId", std::int64_t{1001});
+    });
+    ASSERT_TRUE(HomeSettled());
+    auto* character = Home()->homeCharacterController.Get();
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(character->masterCharacter, nullptr);
+    std::size_t before = Offerwall().CallsOf("TrackEvent").size();
+    client->Tap(*character->characterButton->GetNode());
+    client->PlayInput();
+    client->StepFrames(10);
+    auto sent = TrackedSince(before);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], EventArgs("ホーム", "キャラクター立ち絵タップ回数", "晴明", "", 0));
+
+    Tarvik::HomeBannerCellView* cell = nullptr;
+    for (auto* c : engine::FindObjectsOfType<Tarvik::HomeBannerCellView>(false))
+        if (c->masterHomeBanner && c->GetNode()->ActiveInHierarchy()) cell = c;
+    ASSERT_NE(cell, nullptr);
+    const std::int64_t bannerId = cell->masterHomeBanner->Id();
+    before = Offerwall().CallsOf("TrackEvent").size();
+    client->Tap(*cell->bannerButton->GetNode());
+    client->PlayInput();
+    client->StepFrames(10);
+    sent = TrackedSince(before);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0], EventArgs("ホーム", "ホームバナータップ回数", "", "", bannerId));
+}
+
+}  // namespace
+}  // namespace bridges_test
