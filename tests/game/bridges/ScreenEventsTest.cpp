@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "game/home/HomeBannerCellView.h"
 #include "game/data/master/MasterCharacterRepository.h"
+#include "game/home/HomeBannerCellView.h"
 #include "game/home/HomeCharacterController.h"
+#include "game/unit/UnitPagePresenter.h"
+#include "game/unit/UnitPresenter.h"
 #include "tests/game/bridges/BridgeFixture.h"
 #include "tests/game/home/HomeFixture.h"
 #include "tests/game/quest/QuestFixture.h"
@@ -99,6 +101,57 @@ TEST_F(HomeEvents, TheCharacterAndABannerSendTheirRows) {
     sent = TrackedSince(before);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0], EventArgs("ホーム", "ホームバナータップ回数", "", "", bannerId));
+}
+
+class PartyPageEvents : public title_test::TitleFixture {
+protected:
+    bool Ready(const std::string& screen) {
+        return client->RunUntil(
+            [&] {
+                return client->CurrentScreen() == screen &&
+                       !Vornex::LevelManager::IsTransitioningLevel() &&
+                       Vornex::LevelManager::GetActiveEventSystem() && !client->AnyDialogOnScreen();
+            },
+            20000);
+    }
+    // Taps the button and answers what it opens: its dialog with No, its pop-up by closing it.
+    std::vector<std::vector<std::string>> TapAndClose(engine::Button* button) {
+        const std::size_t before = Offerwall().CallsOf("TrackEvent").size();
+        client->Tap(*button->GetNode());
+        client->PlayInput();
+        client->RunUntil(
+            [&] {
+                return client->TopDialog() != nullptr || Vornex::LevelManager::SubLevelCount() > 0;
+            },
+            20000);
+        client->StepFrames(30);
+        auto sent = TrackedSince(before);
+        if (client->TopDialog())
+            client->PressDialogButton(static_cast<int>(Vornex::AlertButtonType::No));
+        else if (Vornex::LevelManager::SubLevelCount() > 0)
+            Vornex::LevelManager::PopSubLevel();
+        EXPECT_TRUE(Ready("Unit"));
+        return sent;
+    }
+};
+
+TEST_F(PartyPageEvents, RecommendAndResetSendTheirRowsWithValueZero) {
+    LogInToHomeWithWorldContent();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& manager = Vornex::LevelManager::OnViewDidLoad(
+        [](Vornex::LevelData& level) { return Tarvik::UnitPresenter::InitializeOn(level, 0); });
+    manager.Start(Vornex::LevelOperation::PushLevel,
+                  Tarvik::LevelConfigFor(Tarvik::LevelState::Unit), false);
+    ASSERT_TRUE(Ready("Unit"));
+    auto* unit = Vornex::LevelManager::ForefrontLevel()->FindPresenter<Tarvik::UnitPresenter>();
+    ASSERT_NE(unit, nullptr);
+    auto* page = unit->unitPagePresenter.Get();
+    EXPECT_EQ(TapAndClose(page->recommendButton.Get()),
+              (std::vector<std::vector<std::string>>{
+                  EventArgs("編成", "オススメボタンタップ回数", "", "", 0)}));
+    EXPECT_EQ(TapAndClose(page->resetButton.Get()),
+              (std::vector<std::vector<std::string>>{
+                  EventArgs("編成", "リセットボタンタップ回数", "", "", 0)}));
 }
 
 }  // namespace
