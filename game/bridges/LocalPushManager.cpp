@@ -78,7 +78,10 @@ void LocalPushManager::UpdateLocalPush() {
         const int seconds = StaminaManager::GetSecondsToMaxRecovery();
         if (seconds > 0) Register(seconds, kStaminaMessage, kStaminaTitle);
     }
-    if (setting->IsEnabledCafeSalesLocalPush() && user->SalesPlaceId() != 0) {
+    // Before the first reply the server clock reads as the calendar's first day, and any end
+    // would lie centuries ahead: no outing reminder until the clock is known.
+    const bool clockKnown = Vornex::ServerTime::Now() != Vornex::DateTime::MinValue();
+    if (setting->IsEnabledCafeSalesLocalPush() && user->SalesPlaceId() != 0 && clockKnown) {
         const std::int64_t seconds = SecondsToSalesEnd(*user);
         if (seconds >= 1) {
             constexpr std::int64_t kLongest = std::numeric_limits<int>::max();

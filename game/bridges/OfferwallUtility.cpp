@@ -135,7 +135,8 @@ void OfferwallUtility::SetTotalLoginEvent() {
     auto user = UserBasicInfoRepository::GetCurrentUser();
     if (!user) return;
     OfferwallHelper::SetTrackEvent(CustomEventType::UserInformation,
-                                   CustomEventName::UserInfoTotalLoginCount, user->TotalLogin());
+                                   CustomEventName::UserInfoTotalLoginCount, "",
+                                   user->TotalLogin());
 }
 
 void OfferwallUtility::SetSymbolEvent(std::int64_t symbol) {

@@ -157,6 +157,10 @@ TEST_F(LocalPush, OddOutingEndsScheduleNothingOrTheLongestDelay) {
         Account(2, c.end);
         EXPECT_EQ(Update(), c.expected);
     }
+    // A server clock not set yet knows no end.
+    Vornex::ServerTime::Reset();
+    Account(2, kNow.AddSeconds(120).ToString());
+    EXPECT_EQ(Update(), std::vector<Scheduled>{});
 }
 
 class ThrowingNotifications : public engine::LocalNotificationSdk {

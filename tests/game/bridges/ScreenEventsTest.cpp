@@ -103,6 +103,19 @@ TEST_F(HomeEvents, TheCharacterAndABannerSendTheirRows) {
     EXPECT_EQ(sent[0], EventArgs("ホーム", "ホームバナータップ回数", "", "", bannerId));
 }
 
+TEST_F(HomeEvents, EachNewHomeReschedulesTheReminders) {
+    LogInToHome();
+    ASSERT_TRUE(HomeSettled());
+    auto& plugin =
+        dynamic_cast<engine::RecordingLocalNotificationSdk&>(engine::Sdk::LocalNotification());
+    plugin.scheduled = {{77, "stale", "stale"}};
+    plugin.Clear();
+    Vornex::LevelManager::ResetLevel(Tarvik::LevelConfigFor(Tarvik::LevelState::Home), true);
+    ASSERT_TRUE(HomeSettled());
+    EXPECT_EQ(plugin.CallsOf("CancelAll").size(), 1u);
+    for (const auto& reminder : plugin.scheduled) EXPECT_NE(reminder.message, "stale");
+}
+
 class PartyPageEvents : public title_test::TitleFixture {
 protected:
     bool Ready(const std::string& screen) {
