@@ -15,6 +15,7 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserStageRepository.h"
+#include "game/scenario/ScenarioGameHost.h"
 #include "tests/game/bridges/BridgeFixture.h"
 #include "tests/support/TestRuntime.h"
 
@@ -221,6 +222,22 @@ TEST_F(OfferwallBridge, ShorteningHoursByType) {
         EXPECT_EQ(Calls("TrackEvent").at(0).args,
                   EventArgs("カフェ", "営業短縮利用回数", c.text, "", 0));
     }
+}
+
+// The scenario engine reports its backlog and its confirmed skip through the game's host.
+TEST_F(OfferwallBridge, TheScenarioRowsGoThroughTheGameHost) {
+    ScenarioGameHost host;
+    Vornex::Scenario::AdvScenarioInfo scenario;
+    scenario.id = 1203;
+    scenario.name = "月夜の約束";
+    host.TrackEvent(Vornex::Scenario::AdvTrackedEvent::SkipConfirmed, scenario);
+    host.TrackEvent(Vornex::Scenario::AdvTrackedEvent::BackLogOpened, scenario);
+    auto calls = Calls("TrackEvent");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args,
+              EventArgs("シナリオ", "スキップ回数", "月夜の約束", "月夜の約束1203", 0));
+    EXPECT_EQ(calls[1].args,
+              EventArgs("シナリオ", "ログタップ回数", "月夜の約束", "月夜の約束1203", 0));
 }
 
 // An SDK that fails every call.
