@@ -35,7 +35,7 @@ void Guarded(const char* what, Call call) {
     }
 }
 
-// Whole seconds from now to the outing's end, truncated, held to what a delay can carry.
+// Whole seconds from now to the outing's end, truncated toward zero.
 std::int64_t SecondsToSalesEnd(const UserBasicInfoEntity& user) {
     const std::int64_t ticks = user.SalesEndTime().TicksSince(Vornex::ServerTime::Now());
     return ticks / Vornex::DateTime::kTicksPerSecond;
