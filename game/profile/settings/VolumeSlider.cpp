@@ -44,8 +44,8 @@ void VolumeSlider::SetFromScreen(engine::PointerEventData& e) {
     auto* rect = GetComponent<engine::RectTransform>();
     if (!rect) return;
     engine::Vector2 local;
-    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, e.position,
-                                                                          e.PressEventCamera(), local))
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *rect, e.position, e.PressEventCamera(), local))
         return;
     const engine::Rect r = rect->GetRect();
     if (r.width <= 0) return;

@@ -42,7 +42,8 @@ engine::Task PlayerInfoFavouriteListPresenter::ViewDidCreate() {
 }
 
 engine::Task PlayerInfoFavouriteListPresenter::RefreshView() {
-    if (sortText) sortText->SetText(LocalUserSettingReository::Current().SortTypeToName(unitViewType));
+    if (sortText)
+        sortText->SetText(LocalUserSettingReository::Current().SortTypeToName(unitViewType));
     auto list = CharacterListBuilder::ToSortCharacterDataByUnitViewType(unitViewType, false);
     auto user = UserBasicInfoRepository::GetCurrentUser();
     if (list && user) {
@@ -53,7 +54,8 @@ engine::Task PlayerInfoFavouriteListPresenter::RefreshView() {
         });
         if (list->empty()) list.reset();
     }
-    if (UnitGridDataPresenter* grid = unitGridDataPresenter.Get()) grid->ReloadData(std::move(list));
+    if (UnitGridDataPresenter* grid = unitGridDataPresenter.Get())
+        grid->ReloadData(std::move(list));
     return {};
 }
 
@@ -102,10 +104,11 @@ engine::Task PlayerInfoFavouriteListPresenter::Tap(Self self,
     self->nextMasterCharacter = characterData->GetMasterCharacter();
     self->nextCharacterCategory = characterData->GetMasterCharacterCategory();
     if (!self->nextMasterCharacter) co_return;
-    const std::string category = self->nextCharacterCategory ? self->nextCharacterCategory->Name().value_or("") : "";
+    const std::string category =
+        self->nextCharacterCategory ? self->nextCharacterCategory->Name().value_or("") : "";
     auto yes = std::make_shared<bool>(false);
-    co_await DialogWait::ShowYesNo(kTitle, ConfirmMessage(category, self->nextMasterCharacter->Name().value_or("")),
-                                   yes);
+    co_await DialogWait::ShowYesNo(
+        kTitle, ConfirmMessage(category, self->nextMasterCharacter->Name().value_or("")), yes);
     if (!self || !*yes) co_return;
     auto client =
         std::make_shared<SetProfileFavoriteCharaHttpClient>(self->nextMasterCharacter->Id());
@@ -117,8 +120,10 @@ engine::Task PlayerInfoFavouriteListPresenter::Tap(Self self,
 
 engine::Task PlayerInfoFavouriteListPresenter::OnSuccessSetFavouriteCharacter(Self self) {
     if (!self || !self->nextMasterCharacter) co_return;
-    const std::string category = self->nextCharacterCategory ? self->nextCharacterCategory->Name().value_or("") : "";
-    co_await DialogWait::ShowOk(kTitle, DoneMessage(category, self->nextMasterCharacter->Name().value_or("")));
+    const std::string category =
+        self->nextCharacterCategory ? self->nextCharacterCategory->Name().value_or("") : "";
+    co_await DialogWait::ShowOk(
+        kTitle, DoneMessage(category, self->nextMasterCharacter->Name().value_or("")));
     Vornex::LevelManager::PopLevel(true);
 }
 

@@ -87,7 +87,8 @@ engine::RectTransform* PlayerInfoItemListPresenter::GetItem(int index,
         }
     }
     if (!cell) return recyclableItem;
-    if (index >= 0 && index < DataCount()) cell->SetData(userItemList[static_cast<std::size_t>(index)]);
+    if (index >= 0 && index < DataCount())
+        cell->SetData(userItemList[static_cast<std::size_t>(index)]);
     return cell->GetNode()->GetOrAddComponent<engine::RectTransform>();
 }
 

@@ -49,8 +49,8 @@ public:
     UserItemViewType ViewType() const { return userItemViewType; }
     const std::vector<std::shared_ptr<UserItemEntity>>& Rows() const { return userItemList; }
 
-    VORNEX_PRESENTER_FIELDS(PlayerInfoItemListPresenter, userItemListScroller,
-                            userItemListCellView, consumeItemButtom, materialItemButton)
+    VORNEX_PRESENTER_FIELDS(PlayerInfoItemListPresenter, userItemListScroller, userItemListCellView,
+                            consumeItemButtom, materialItemButton)
 
 private:
     using Self = engine::Ref<PlayerInfoItemListPresenter>;

@@ -99,9 +99,9 @@ void PlayerInfoPresenter::ChangeCharacterStandImageForSex() {
 void PlayerInfoPresenter::ChangeFavouriteCharacterIcon(std::int64_t favouriteCharacterId) {
     auto master = MasterCharacterRepository::FindById(favouriteCharacterId);
     // A favourite the master table does not know shows the blank icon and no style.
-    UnitIcons::ShowIcon(favouriteCharacterIcon.Get(),
-                        master ? master->LoadBattleIconSprite(AssetBundleCategoryType::PlayerInfo)
-                               : nullptr);
+    UnitIcons::ShowIcon(
+        favouriteCharacterIcon.Get(),
+        master ? master->LoadBattleIconSprite(AssetBundleCategoryType::PlayerInfo) : nullptr);
     if (engine::Image* style = favouriteCharacterClassIcon.Get()) {
         auto icon = master ? master->AttackStyleIconSprite() : nullptr;
         style->GetNode()->SetActive(icon != nullptr);
@@ -114,9 +114,9 @@ void PlayerInfoPresenter::ChangeSymbolImageIcon(std::int64_t symbolId) {
     auto held = UserItemRepository::FindByItemId(itemId);
     if (!held) return;  // a symbol without a held row keeps the picture it had
     auto master = MasterItemRepository::FindById(itemId);
-    UnitIcons::ShowIcon(symbolImageIcon.Get(),
-                        master ? master->LoadIconSprite(AssetBundleCategoryType::PlayerInfo)
-                               : nullptr);
+    UnitIcons::ShowIcon(
+        symbolImageIcon.Get(),
+        master ? master->LoadIconSprite(AssetBundleCategoryType::PlayerInfo) : nullptr);
 }
 
 std::string PlayerInfoPresenter::OfferedGender(const std::string& shownGender) {

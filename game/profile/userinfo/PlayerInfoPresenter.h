@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/shell/enums/LevelState.h"
-#include "game/sound/SoundNameEnum.h"
 #include "game/shell/presenter/TarvikPresenter.h"
+#include "game/sound/SoundNameEnum.h"
 
 namespace Tarvik {
 

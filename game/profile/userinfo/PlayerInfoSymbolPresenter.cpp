@@ -78,11 +78,12 @@ void PlayerInfoSymbolPresenter::MakeCell(const Row& row) {
 
 void PlayerInfoSymbolPresenter::UpdateDetails(Row userItem) {
     currentSelectedSymbol_ = std::move(userItem);
-    auto master =
-        currentSelectedSymbol_ ? MasterItemRepository::FindById(currentSelectedSymbol_->ItemId())
-                               : nullptr;
+    auto master = currentSelectedSymbol_
+                      ? MasterItemRepository::FindById(currentSelectedSymbol_->ItemId())
+                      : nullptr;
     if (symbolNameText) symbolNameText->SetText(master ? master->Name().value_or("") : "");
-    if (symbolDescriptionText) symbolDescriptionText->SetText(master ? master->Description().value_or("") : "");
+    if (symbolDescriptionText)
+        symbolDescriptionText->SetText(master ? master->Description().value_or("") : "");
     for (const auto& cell : symbolCellPresenterList_)
         if (cell)
             cell->Selected(currentSelectedSymbol_ && cell->UserItem() &&

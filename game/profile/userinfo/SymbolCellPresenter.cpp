@@ -14,7 +14,8 @@ namespace Tarvik {
 
 void SymbolCellPresenter::Initialize(Row userItemEntity) {
     SetFieldsFromSceneNodes();
-    userItem_ = userItemEntity ? UserItemRepository::FindByItemId(userItemEntity->ItemId()) : nullptr;
+    userItem_ =
+        userItemEntity ? UserItemRepository::FindByItemId(userItemEntity->ItemId()) : nullptr;
     if (!userItem_) userItem_ = std::move(userItemEntity);
     userItemId_ = userItem_ ? userItem_->ItemId() : 0;
     UpdateCell();
@@ -24,9 +25,9 @@ void SymbolCellPresenter::Initialize(Row userItemEntity) {
 
 void SymbolCellPresenter::UpdateCell() {
     auto master = userItem_ ? MasterItemRepository::FindById(userItem_->ItemId()) : nullptr;
-    UnitIcons::ShowIcon(symbolImage.Get(),
-                        master ? master->LoadIconSprite(AssetBundleCategoryType::PlayerInfo)
-                               : nullptr);
+    UnitIcons::ShowIcon(
+        symbolImage.Get(),
+        master ? master->LoadIconSprite(AssetBundleCategoryType::PlayerInfo) : nullptr);
     auto user = UserBasicInfoRepository::GetCurrentUser();
     // The raw value: symbol 0 marks no cell.
     const bool current = user && userItem_ && userItem_->ItemId() == user->Symbol();
@@ -57,7 +58,8 @@ engine::Task SymbolCellPresenter::Click(engine::Ref<SymbolCellPresenter> self) {
     if (!self || !wait->HasResult() || !wait->Result()) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
     if (!wait->Result()->IsSingleTap()) co_return;  // a long press selects nothing
-    if (self->OnClickSymbolCell && self->userItem_) co_await self->OnClickSymbolCell(self->userItem_);
+    if (self->OnClickSymbolCell && self->userItem_)
+        co_await self->OnClickSymbolCell(self->userItem_);
 }
 
 }  // namespace Tarvik

@@ -37,7 +37,8 @@ TEST_F(ProfileScreen, ShowsTheAccountAndKeepsItCurrentEachFrame) {
     account->SetField(engine::JsonDict{{"name", std::string("新しい名前")}});
     account->SetField(engine::JsonDict{{"rank", std::int64_t{1234}}});
     account->SetField(engine::JsonDict{{"birthday", std::string("1231")}});
-    Tarvik::UserItemRepository::FindByItemId(90101)->SetField(engine::JsonDict{{"quantity", std::int64_t{0}}});
+    Tarvik::UserItemRepository::FindByItemId(90101)->SetField(
+        engine::JsonDict{{"quantity", std::int64_t{0}}});
     client->StepFrames(1);
     EXPECT_EQ(info->playerNameText->GetText(), "新しい名前");
     EXPECT_EQ(info->rankText->GetText(), "1,234");
@@ -80,8 +81,8 @@ TEST_F(ProfileScreen, TheGenderIsAskedThenSentAndTheScreenFollowsTheReply) {
 
     TapIn("UserInfo", "genderChangeButton");
     Answer(2);
-    ASSERT_TRUE(client->RunUntil([&] { return info->genderText->GetText() == "女性"; },
-                                 kPatientFrames));
+    ASSERT_TRUE(
+        client->RunUntil([&] { return info->genderText->GetText() == "女性"; }, kPatientFrames));
     EXPECT_EQ(ServerAccount("sex"), 2);
     EXPECT_TRUE(info->characterStandImageObject1->ActiveSelf());
 
@@ -91,8 +92,8 @@ TEST_F(ProfileScreen, TheGenderIsAskedThenSentAndTheScreenFollowsTheReply) {
     ASSERT_TRUE(DialogUp());
     EXPECT_EQ(DialogMessage(), "性別を男性にします。\nよろしいですか？");
     Answer(2);
-    ASSERT_TRUE(client->RunUntil([&] { return info->genderText->GetText() == "男性"; },
-                                 kPatientFrames));
+    ASSERT_TRUE(
+        client->RunUntil([&] { return info->genderText->GetText() == "男性"; }, kPatientFrames));
     EXPECT_EQ(ServerAccount("sex"), 1);
 }
 

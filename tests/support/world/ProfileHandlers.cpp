@@ -59,22 +59,23 @@ void RegisterProfileHandlers(FakeGameServer& server) {
             return Fail(Code::InvalidArgument);
         return SetColumn(world, "name", *name);
     });
-    server.Handle("SetProfileSymbol", [](const FakeGameServer::Call& call,
-                                         engine::JsonDict& world) {
-        const auto symbol = IntValue(call.Data(), "Symbol");
-        if (!symbol) return Fail(Code::RequestParameterIsNull);
-        if (*symbol < 60000 || *symbol > 69999 || !Holds(world, "userItem", "itemId", *symbol, true))
-            return Fail(Code::InvalidArgument);
-        return SetColumn(world, "symbol", engine::JsonValue(*symbol));
-    });
-    server.Handle("SetProfileFavoriteChara", [](const FakeGameServer::Call& call,
-                                                engine::JsonDict& world) {
-        const auto chara = IntValue(call.Data(), "FavoriteCharaId");
-        if (!chara) return Fail(Code::RequestParameterIsNull);
-        if (!Holds(world, "userCharacterGroup", "characterId", *chara, false))
-            return Fail(Code::InvalidArgument);
-        return SetColumn(world, "favoriteCharaId", engine::JsonValue(*chara));
-    });
+    server.Handle("SetProfileSymbol",
+                  [](const FakeGameServer::Call& call, engine::JsonDict& world) {
+                      const auto symbol = IntValue(call.Data(), "Symbol");
+                      if (!symbol) return Fail(Code::RequestParameterIsNull);
+                      if (*symbol < 60000 || *symbol > 69999 ||
+                          !Holds(world, "userItem", "itemId", *symbol, true))
+                          return Fail(Code::InvalidArgument);
+                      return SetColumn(world, "symbol", engine::JsonValue(*symbol));
+                  });
+    server.Handle("SetProfileFavoriteChara",
+                  [](const FakeGameServer::Call& call, engine::JsonDict& world) {
+                      const auto chara = IntValue(call.Data(), "FavoriteCharaId");
+                      if (!chara) return Fail(Code::RequestParameterIsNull);
+                      if (!Holds(world, "userCharacterGroup", "characterId", *chara, false))
+                          return Fail(Code::InvalidArgument);
+                      return SetColumn(world, "favoriteCharaId", engine::JsonValue(*chara));
+                  });
 }
 
 }  // namespace tarvik_test
