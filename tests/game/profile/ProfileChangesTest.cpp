@@ -56,7 +56,8 @@ TEST_F(ProfileChanges, ANameIsSentAndShownWhileNoSendsNothing) {
 
 TEST_F(ProfileChanges, EveryRefusedNameClosesThePopAndShowsWhyWithNothingSent) {
     OpenUserInfo();
-    const std::string oneByte = NameValidator::Message(NameValidator::ForbiddenType::ContainsOneByteChar);
+    const std::string oneByte =
+        NameValidator::Message(NameValidator::ForbiddenType::ContainsOneByteChar);
     struct Case {
         const char* what;
         std::string name;
@@ -214,7 +215,10 @@ TEST_F(ProfileChanges, TheItemListShowsEachTabsRowsByIdWithPlainQuantities) {
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{30101, 30201, 30202, 30203, 30801}));
     TapIn("UserInfoItemList", "materialItemButton");
     ASSERT_TRUE(client->RunUntil(
-        [&] { return items->ViewType() == PlayerInfoItemListPresenter::UserItemViewType::ForgeMaterial; },
+        [&] {
+            return items->ViewType() ==
+                   PlayerInfoItemListPresenter::UserItemViewType::ForgeMaterial;
+        },
         600));
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{20101, 20102}));  // quantity 0 listed too
     client->StepFrames(5);
