@@ -122,15 +122,18 @@ TEST_F(SettingsPops, EachBattleSwitchIsStoredPerClickWithItsEvent) {
         const char* label;
         const bool& (LocalUserSettingEntity::*read)() const;
     };
-    for (Case c : {Case{"damageButton", "ダメージ数字エフェクト", &LocalUserSettingEntity::IsEnabledBattleDamage},
+    for (Case c : {Case{"damageButton", "ダメージ数字エフェクト",
+                        &LocalUserSettingEntity::IsEnabledBattleDamage},
                    Case{"cameraButton", "カメラ演出", &LocalUserSettingEntity::IsEnabledZoomCamera},
                    Case{"talkButton", "掛け合い", &LocalUserSettingEntity::IsEnabledBattleTalk}}) {
         SCOPED_TRACE(c.button);
         const std::size_t mark = OfferwallHelper::SentEvents().size();
-        engine::Button* button = c.button == std::string("damageButton") ? pop->damageButton.Get()
+        engine::Button* button = c.button == std::string("damageButton")   ? pop->damageButton.Get()
                                  : c.button == std::string("cameraButton") ? pop->cameraButton.Get()
                                                                            : pop->talkButton.Get();
-        auto text = [&] { return button->GetNode()->GetComponentInChildren<engine::Text>()->GetText(); };
+        auto text = [&] {
+            return button->GetNode()->GetComponentInChildren<engine::Text>()->GetText();
+        };
         EXPECT_EQ(text(), "ON");
         TapIn("OtherBattlePop", c.button);
         ASSERT_TRUE(client->RunUntil([&] { return text() == "OFF"; }, 600));
