@@ -62,6 +62,9 @@ engine::Task AndroidBackButtonHandler::Ask(engine::Ref<AndroidBackButtonHandler>
                                            bool onTitle) {
     if (self) self->asking_ = true;
     Vornex::LevelManager::SetActiveEventSystem(false);
+    // The dialog answers the back key itself: shown in the key's own frame it would take this
+    // press as its No.
+    co_await engine::NextFrame();
     engine::Ref<Vornex::AlertDialog> dialog(
         AlertDialogUtility::ShowDialogYesNo(kTitle, onTitle ? kTitleMessage : kHomeMessage));
     co_await Vornex::AlertDialog::WaitForSelect(dialog.Get());

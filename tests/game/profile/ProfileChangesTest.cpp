@@ -107,6 +107,22 @@ TEST_F(ProfileChanges, TheEntryStopsAtANamesLengthAndDropsEmoji) {
     EXPECT_EQ(pop->inputField->GetText(), "晴明");
 }
 
+TEST_F(ProfileChanges, ANameLongerThanANameMayBeIsRefusedEvenPastTheEntrysLimit) {
+    OpenUserInfo();
+    auto* pop = OpenNamePop();
+    ASSERT_NE(pop, nullptr);
+    std::string name;
+    for (int i = 0; i < 10000; ++i) name += "あ";
+    pop->inputField->SetCharacterLimit(0);  // an entry without its limit
+    pop->inputField->SetText(name);
+    TapIn("UserInfoPlayerName", "yesButton");
+    ASSERT_TRUE(DialogUp());
+    EXPECT_EQ(DialogMessage(), NameValidator::Message(NameValidator::ForbiddenType::TooLong));
+    Answer(1);
+    ASSERT_TRUE(Settled("UserInfo"));
+    EXPECT_EQ(Sent("ChangeName"), 0);
+}
+
 TEST_F(ProfileChanges, ANameTheServerRefusesKeepsThePopOpenAndTheAccount) {
     OpenUserInfo();
     Refuse("ChangeName");

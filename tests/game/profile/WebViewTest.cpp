@@ -135,12 +135,14 @@ TEST_F(WebView, ThePageShowsOnceTheWindowHasOpenedAndEachButtonHidesIt) {
     bool openedFirst = true;
     ASSERT_TRUE(client->RunUntil(
         [&] {
-            if (!pop) pop = client->CurrentScreen() == "OtherWebView"
-                                ? Front<CommonWebviewPopupPresenter>()
-                                : nullptr;
+            if (!pop)
+                pop = client->CurrentScreen() == "OtherWebView"
+                          ? Front<CommonWebviewPopupPresenter>()
+                          : nullptr;
             if (!WebViewManager::GetVisibility()) return false;
-            auto* animator = pop ? pop->commonWindowAnimatorController->GetComponent<engine::Animator>()
-                                 : nullptr;
+            auto* animator =
+                pop ? pop->commonWindowAnimatorController->GetComponent<engine::Animator>()
+                    : nullptr;
             if (!animator) return openedFirst = false, true;
             const auto state = animator->GetCurrentAnimatorStateInfo(0);
             openedFirst = !state.IsName("common_menu_window_open_00") || state.normalizedTime >= 1;
