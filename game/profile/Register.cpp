@@ -21,29 +21,29 @@ TARVIK_REGISTER_FEATURE(profile) {
     registry.Component<VolumeSlider>();
     registry.Component<SymbolCellPresenter>();
     registry.Component<UserItemCellView>();
-    registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop, "");
-    registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop, "お問い合わせ");
-    registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView, "")
+    registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop)
+        .Popup(LevelState::Title);
+    registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop).Popup(LevelState::Other);
+    registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView)
         .Popup(LevelState::Other)
         .Sample(&ProfileGallery::SampleWebPage);
-    registry.Screen<CommonUserAgreementPresenter>(LevelState::CommonUserAgreementPop, "");
-    registry.Screen<OtherPresenter>(LevelState::Other, "その他");
-    registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop, "").Popup(LevelState::Other);
-    registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop, "")
+    registry.Screen<CommonUserAgreementPresenter>(LevelState::CommonUserAgreementPop)
+        .Popup(LevelState::Title);
+    registry.Screen<OtherPresenter>(LevelState::Other).Main();
+    registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop).Popup(LevelState::Other);
+    registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop).Popup(LevelState::Other);
+    registry.Screen<OtherNoticePopPresenter>(LevelState::OtherNoticcePop).Popup(LevelState::Other);
+    registry.Screen<OtherMigration01PopPresenter>(LevelState::OtherMigration01Pop)
         .Popup(LevelState::Other);
-    registry.Screen<OtherNoticePopPresenter>(LevelState::OtherNoticcePop, "通　知")
-        .Popup(LevelState::Other);
-    registry.Screen<OtherMigration01PopPresenter>(LevelState::OtherMigration01Pop, "");
-    registry.Screen<PlayerInfoPresenter>(LevelState::UserInfo, "陰陽師情報");
-    registry.Screen<PlayerInfoNamePresenter>(LevelState::UserInfoPlayerName, "")
+    registry.Screen<PlayerInfoPresenter>(LevelState::UserInfo).Main();
+    registry.Screen<PlayerInfoNamePresenter>(LevelState::UserInfoPlayerName)
         .Popup(LevelState::UserInfo);
-    registry.Screen<PlayerInfoBirthdayPresenter>(LevelState::UserInfoBirthDay, "")
+    registry.Screen<PlayerInfoBirthdayPresenter>(LevelState::UserInfoBirthDay)
         .Popup(LevelState::UserInfo);
-    registry.Screen<PlayerInfoSymbolPresenter>(LevelState::UserInfoSymbol, "称　号")
+    registry.Screen<PlayerInfoSymbolPresenter>(LevelState::UserInfoSymbol)
         .PushedOver(LevelState::UserInfo);
-    registry
-        .Screen<PlayerInfoFavouriteListPresenter>(LevelState::UserInfoFavoiriteList, "お気に入り")
+    registry.Screen<PlayerInfoFavouriteListPresenter>(LevelState::UserInfoFavoiriteList)
         .PushedOver(LevelState::UserInfo);
-    registry.Screen<PlayerInfoItemListPresenter>(LevelState::UserInfoItemList, "アイテム一覧")
+    registry.Screen<PlayerInfoItemListPresenter>(LevelState::UserInfoItemList)
         .PushedOver(LevelState::UserInfo);
 }
