@@ -99,9 +99,12 @@ void PlayerInfoPresenter::ChangeCharacterStandImageForSex() {
 void PlayerInfoPresenter::ChangeFavouriteCharacterIcon(std::int64_t favouriteCharacterId) {
     auto master = MasterCharacterRepository::FindById(favouriteCharacterId);
     // A favourite the master table does not know shows the blank icon and no style.
-    UnitIcons::ShowIcon(
-        favouriteCharacterIcon.Get(),
-        master ? master->LoadBattleIconSprite(AssetBundleCategoryType::PlayerInfo) : nullptr);
+    auto battleIcon =
+        master ? master->LoadBattleIconSprite(AssetBundleCategoryType::PlayerInfo) : nullptr;
+    if (engine::Image* image = favouriteCharacterIcon.Get(); image && master && !battleIcon)
+        image->SetSprite("Icon/chara_" + std::to_string(master->Id()));  // the built-in icon
+    else
+        UnitIcons::ShowIcon(favouriteCharacterIcon.Get(), battleIcon);
     if (engine::Image* style = favouriteCharacterClassIcon.Get()) {
         auto icon = master ? master->AttackStyleIconSprite() : nullptr;
         style->GetNode()->SetActive(icon != nullptr);
