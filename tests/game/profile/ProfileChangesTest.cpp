@@ -6,6 +6,10 @@
 #include <string>
 
 #include "engine/ui/InputField.h"
+#include "game/api/profile/ChangeNameHttpClient.h"
+#include "game/api/profile/SetProfileBirthdayHttpClient.h"
+#include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
+#include "game/api/profile/SetProfileSymbolHttpClient.h"
 #include "game/profile/userinfo/PlayerInfoBirthdayPresenter.h"
 #include "game/profile/userinfo/PlayerInfoFavouriteListPresenter.h"
 #include "game/profile/userinfo/PlayerInfoItemListPresenter.h"
@@ -274,6 +278,42 @@ TEST_F(ProfileChanges, TheBirthdayWheelsFollowTheMonthAndSendOnlyRealDays) {
     TapIn("UserInfoBirthDay", "yesButton");
     ASSERT_TRUE(Settled("UserInfo"));
     EXPECT_EQ(ServerAccountText("birthday"), "1231");
+}
+
+TEST_F(ProfileChanges, TheServerRefusesWhatAPlayerCannotHaveAndTheDeviceKeepsTheAccount) {
+    OpenUserInfo();
+    struct Case {
+        const char* what;
+        std::shared_ptr<TarvikHttpClient> client;
+    };
+    const Case cases[] = {
+        {"a symbol held at quantity 0", std::make_shared<SetProfileSymbolHttpClient>(60103)},
+        {"an item that is no symbol", std::make_shared<SetProfileSymbolHttpClient>(30101)},
+        {"a character not owned", std::make_shared<SetProfileFavoriteCharaHttpClient>(999999)},
+        {"a name of eleven characters",
+         std::make_shared<ChangeNameHttpClient>("ああああああああああい")},
+        {"a day February lacks", std::make_shared<SetProfileBirthdayHttpClient>("0230")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto done = std::make_shared<bool>(false);
+        TarvikHttpClient::Callback onSuccess = [done](auto) -> engine::Task {
+            *done = true;
+            return {};
+        };
+        Vornex::LevelManager::Get().StartCoroutine(c.client->CallRetryAPI(onSuccess));
+        ASSERT_TRUE(DialogUp());  // the result code's dialog
+        Answer(1);
+        ASSERT_TRUE(Settled("UserInfo"));
+        EXPECT_FALSE(*done);
+    }
+    auto account = Account();
+    EXPECT_EQ(account->Symbol(), 60101);
+    EXPECT_EQ(account->FavoriteCharaId(), 1004);
+    EXPECT_EQ(account->Name().value_or(""), "テスト陰陽師");
+    EXPECT_EQ(account->Birthday().value_or(""), "0704");
+    EXPECT_EQ(ServerAccount("symbol"), 60101);
+    EXPECT_EQ(ServerAccount("favoriteCharaId"), 1004);
 }
 
 }  // namespace
