@@ -41,6 +41,13 @@ engine::Task CommonWebviewPopupPresenter::ShowOk(const std::string& titleText,
     Setup(titleText, url);
     if (positiveButtonTitle) positiveButtonTitle->SetText(buttonTitle);
     if (negativeButton) Vornex::ExSceneNode::SafeSetActive(negativeButton->GetNode(), false);
+    // Alone, the button stands in the middle of the window.
+    if (positiveButton)
+        if (auto* rect = positiveButton->GetNode()->GetComponent<engine::RectTransform>()) {
+            engine::Vector2 position = rect->AnchoredPosition();
+            position.x = 0;
+            rect->SetAnchoredPosition(position);
+        }
     if (!bound_) SubscribeButtonLoop(&CommonWebviewPopupPresenter::OnClickPositiveButton);
     bound_ = true;
     return {};
