@@ -117,6 +117,7 @@ constexpr std::array<std::string_view, kLevelStateCount> kLabels = {
     "ガチャ",                  // GachaTicketSelect
     "ガチャ",                  // GachaTicketCharacterSelect
     "ガチャ",                  // GachaTicketConfirmPop
+    "アリーナ",                // ArenaHome
 };
 
 constexpr std::string_view kOutsideLabel = "図　鑑";

@@ -114,7 +114,8 @@ namespace Tarvik {
     X(UserInfoSymbol)                \
     X(GachaTicketSelect)             \
     X(GachaTicketCharacterSelect)    \
-    X(GachaTicketConfirmPop)
+    X(GachaTicketConfirmPop)         \
+    X(ArenaHome)
 
 enum class LevelState : std::int32_t {
 #define TARVIK_LEVEL_STATE_VALUE(name) name,
