@@ -51,11 +51,11 @@ public:
     // 0 the attack party, 1 the defence party.
     int changeButtonType = 0;
 
-    VORNEX_PRESENTER_FIELDS(ArenaHomePresenter, arenaHomeDeckController,
-                            playerCharactersController, enemyCharactersController, serchButton,
-                            startButton, apButton, changeButton, partyButton, infoButton,
-                            reportButton, shopButton, arenaAnime, userList, userContent,
-                            userButtonTemplate, buttonSerchObject, changeText, rivalNameText)
+    VORNEX_PRESENTER_FIELDS(ArenaHomePresenter, arenaHomeDeckController, playerCharactersController,
+                            enemyCharactersController, serchButton, startButton, apButton,
+                            changeButton, partyButton, infoButton, reportButton, shopButton,
+                            arenaAnime, userList, userContent, userButtonTemplate,
+                            buttonSerchObject, changeText, rivalNameText)
 public:
     engine::Task ViewDidLoad() override;
     engine::Task ViewWillActive() override;

@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(client->RunUntil(
             [&] {
                 panel = client->Runtime().FindObjectOfType<ArenaSlotController>();
-                return (panel && panel->SlotCount() > 0) || battle->BattleManager()->HasBattleStarted();
+                return (panel && panel->SlotCount() > 0) ||
+                       battle->BattleManager()->HasBattleStarted();
             },
             kPatientFrames));
         ASSERT_NE(panel, nullptr);
@@ -54,7 +55,8 @@ protected:
     }
     std::vector<ArenaIconState> States() const {
         std::vector<ArenaIconState> out;
-        for (const auto& icon : panel->arenaIconControllerList) out.push_back(icon->GetArenaIconState());
+        for (const auto& icon : panel->arenaIconControllerList)
+            out.push_back(icon->GetArenaIconState());
         return out;
     }
     std::vector<BattleSoldier*> Rivals() const {
@@ -90,7 +92,8 @@ TEST_F(ArenaBattle, EveryRivalDefeatedWinsAndTheIconsGoThroughTheirStates) {
     const bool ended = client->RunUntil(
         [&] {
             for (std::size_t i = 0; i < 5; ++i)
-                if (States()[i] == ArenaIconState::Battle) fought.insert(static_cast<std::int64_t>(i));
+                if (States()[i] == ArenaIconState::Battle)
+                    fought.insert(static_cast<std::int64_t>(i));
             // As the player's units would: each rival on the field is struck down.
             if (!Rivals().empty()) battle->GenocideForEnemy();
             return battle->HasEnded();

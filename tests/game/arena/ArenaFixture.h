@@ -36,7 +36,8 @@ protected:
         ASSERT_TRUE(client->RunUntil(
             [&] {
                 home = Home();
-                return home && home->RivalsLoaded() && !Vornex::LevelManager::IsTransitioningLevel() &&
+                return home && home->RivalsLoaded() &&
+                       !Vornex::LevelManager::IsTransitioningLevel() &&
                        Vornex::LevelManager::GetActiveEventSystem() && !client->AnyDialogOnScreen();
             },
             kPatientFrames));

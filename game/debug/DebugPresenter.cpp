@@ -1,0 +1,50 @@
+#include "game/debug/DebugPresenter.h"
+
+#include "framework/data/PathManager.h"
+#include "framework/trigger/ExTrigger.h"
+
+namespace Tarvik {
+
+engine::Task DebugPresenter::ViewDidLoad() {
+    SetFieldsFromSceneNodes();
+    return {};
+}
+
+engine::Task DebugPresenter::ViewDidDisplay() {
+    // Once the screen stands: a loop cannot start on the hidden level.
+    if (started) return {};
+    started = true;
+    Self self(this);
+    StartCoroutine(Loop(self, deleteUserDataButton, Target::UserData));
+    StartCoroutine(Loop(self, deleteMasterDataButton, Target::MasterData));
+    StartCoroutine(Loop(self, deleteAssetBundleButton, Target::AssetBundle));
+    StartCoroutine(Loop(self, deleteallDataButton, Target::AllData));
+    return {};
+}
+
+engine::Task DebugPresenter::Loop(Self self, engine::Ref<engine::Button> button, Target target) {
+    while (self && button) {
+        co_await Vornex::ExTrigger::WhenShown(button.Get());
+        if (!self || !button) co_return;
+        co_await Vornex::ExTrigger::OnClickAsCoroutine(button.Get());
+        if (!self || !button) co_return;
+        ++self->presses;
+        const auto& root = Vornex::PathManager::PersistentDataPath();
+        const std::string data = root ? *root : std::string();
+        // The buttons name what they would clear and clear nothing.
+        switch (target) {
+            case Target::MasterData:
+                self->lastNamedFolder = data + "/__MASTER_DATA__/";
+                break;
+            case Target::AllData:
+                self->lastNamedFolder = data;
+                break;
+            case Target::UserData:
+            case Target::AssetBundle:
+                self->lastNamedFolder.clear();
+                break;
+        }
+    }
+}
+
+}  // namespace Tarvik

@@ -1,0 +1,25 @@
+#include "game/shell/presenter/FeatureRegistry.h"
+
+#include "game/debug/BattleSoldierDebugView.h"
+#include "game/debug/CommentController.h"
+#include "game/debug/CommentsController.h"
+#include "game/debug/DebugPresenter.h"
+#include "game/debug/DebugTimePresenter.h"
+#include "game/debug/DebugToggle.h"
+#include "game/debug/DeveloperTools.h"
+#include "game/debug/MaintenancePanelController.h"
+
+TARVIK_REGISTER_FEATURE(debug) {
+    registry.Component<CommentController>();
+    registry.Component<CommentsController>();
+    registry.Component<DebugToggle>();
+    registry.Component<DebugDropdown>();
+    registry.Component<BattleSoldierDebugView>();
+    registry.Component<BattleBaseDebugView>();
+    registry.Component<DebugTimePresenter>();
+    registry.Component<DebugWindowController>();
+    // A layout can place the battle panel only in a build for developers.
+    if constexpr (DeveloperTools::kCompiledIn) registry.Component<MaintenancePanelController>();
+    // No screen of the game opens it; developers open it by its name.
+    registry.Screen<DebugPresenter>(LevelState::Debug, "");
+}
