@@ -53,8 +53,8 @@ void ExDebug::LogError(std::string_view msg, std::string_view message) {
 
 void ExDebug::LogColor(std::string_view obj, const engine::Color* color, std::string_view message) {
     const engine::Color cyan{0, 1, 1, 1};
-    Write(0, "<color=#" + Hex(color ? *color : cyan) + ">" + Header() + " " +
-                 MessagePart(message) + std::string(obj) + "</color>");
+    Write(0, "<color=#" + Hex(color ? *color : cyan) + ">" + Header() + " " + MessagePart(message) +
+                 std::string(obj) + "</color>");
 }
 
 std::string ExDebug::LogList(const std::vector<std::string>& list, std::string_view typeName) {

@@ -12,5 +12,5 @@ TARVIK_REGISTER_FEATURE(arena) {
     registry.Component<ArenaHomeCharactersController>();
     registry.Component<ArenaHomeDeckController>();
     // No screen of the game leads here yet: it is opened by its name.
-    registry.Screen<ArenaHomePresenter>(LevelState::ArenaHome, "アリーナ").Settle(120);
+    registry.Screen<ArenaHomePresenter>(LevelState::ArenaHome).Settle(120);
 }

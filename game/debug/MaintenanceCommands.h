@@ -35,12 +35,8 @@ class BasicBattleMaintenanceCommands final : public IMaintenanceCommands {
     static_assert(Developer, "the battle commands exist only in builds for developers");
 
 public:
-    bool ForceWin(engine::Runtime& runtime) override {
-        return KillGate(runtime, /*enemy=*/true);
-    }
-    bool ForceLose(engine::Runtime& runtime) override {
-        return KillGate(runtime, /*enemy=*/false);
-    }
+    bool ForceWin(engine::Runtime& runtime) override { return KillGate(runtime, /*enemy=*/true); }
+    bool ForceLose(engine::Runtime& runtime) override { return KillGate(runtime, /*enemy=*/false); }
     // One unstoppable hit on every soldier on the field but the player's spell wall; the
     // gates are not hit.
     bool Genocide(engine::Runtime& runtime) override {

@@ -17,7 +17,6 @@
 #include "game/debug/MaintenanceCommands.h"
 #include "game/shell/presenter/IBattlePresenter.h"
 
-
 namespace Tarvik {
 
 namespace {
@@ -83,8 +82,7 @@ void MaintenancePanelController::Start() {
     StartCoroutine(ButtonLoop(self, loseButton, &MaintenancePanelController::LoseAction));
     StartCoroutine(ButtonLoop(self, crashButton, &MaintenancePanelController::CrashAction));
     StartCoroutine(ButtonLoop(self, dropButton, &MaintenancePanelController::DropAction));
-    StartCoroutine(
-        ButtonLoop(self, genocideButton, &MaintenancePanelController::GenocideAction));
+    StartCoroutine(ButtonLoop(self, genocideButton, &MaintenancePanelController::GenocideAction));
     BindToggles();
     FillDropdown();
     isTap = false;
@@ -181,8 +179,8 @@ void MaintenancePanelController::Update() {
             players = m->GetSoldierController().GetSoldierListWidthTag("Player").size();
             enemies = m->GetSoldierController().GetSoldierListWidthTag("Enemy").size();
         }
-        unitCount->SetText("出現数 味方：" + std::to_string(players) +
-                           " 敵：" + std::to_string(enemies));
+        unitCount->SetText("出現数 味方：" + std::to_string(players) + " 敵：" +
+                           std::to_string(enemies));
     }
     if (DebugDropdown* d = dropdown.Get())
         if (engine::Node* list = ChildNamed(*d->GetNode(), "Dropdown List"))

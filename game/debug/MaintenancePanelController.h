@@ -51,10 +51,10 @@ public:
     int SpiritAdd = 0;
 
     VORNEX_BIND_FIELDS(MaintenancePanelController, panel, time, distance, spirit, unitCount, eye,
-                       panelButton, winButton, loseButton, crashButton, dropButton,
-                       genocideButton, dropdown, debugToggle, commentToggle, appearToggle,
-                       spiritToggle, skillToggle, costToggle, playerNoAttackToggle,
-                       enemyNoAttackToggle, playerGateNoDamageToggle, enemyGateNoDamageToggle)
+                       panelButton, winButton, loseButton, crashButton, dropButton, genocideButton,
+                       dropdown, debugToggle, commentToggle, appearToggle, spiritToggle,
+                       skillToggle, costToggle, playerNoAttackToggle, enemyNoAttackToggle,
+                       playerGateNoDamageToggle, enemyGateNoDamageToggle)
 public:
     // What the panel may do to the battle; none (the product build) refuses every action.
     std::shared_ptr<IMaintenanceCommands> commands;

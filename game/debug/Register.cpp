@@ -21,5 +21,5 @@ TARVIK_REGISTER_FEATURE(debug) {
     // A layout can place the battle panel only in a build for developers.
     if constexpr (DeveloperTools::kCompiledIn) registry.Component<MaintenancePanelController>();
     // No screen of the game opens it; developers open it by its name.
-    registry.Screen<DebugPresenter>(LevelState::Debug, "");
+    registry.Screen<DebugPresenter>(LevelState::Debug);
 }

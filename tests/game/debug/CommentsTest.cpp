@@ -67,7 +67,9 @@ TEST(Comments, ACommentsSpeedIsItsLengthOverThreeAndItEndsAfterTwoThousandUnits)
     p.rt.Step(0.1f);
     EXPECT_EQ(c.Steps(), 5);
     EXPECT_FLOAT_EQ(c.X(), -10);
-    EXPECT_FLOAT_EQ(p.comments->TextList[0]->GetNode()->GetComponent<engine::RectTransform>()
+    EXPECT_FLOAT_EQ(p.comments->TextList[0]
+                        ->GetNode()
+                        ->GetComponent<engine::RectTransform>()
                         ->AnchoredPosition()
                         .x,
                     -10);

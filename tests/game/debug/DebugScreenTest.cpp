@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "framework/data/PathManager.h"
 #include "framework/ext/DateTime.h"
-#include "framework/time/ServerTime.h"
 #include "framework/ext/ExDebug.h"
 #include "framework/screens/LevelManager.h"
+#include "framework/time/ServerTime.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/debug/DebugPresenter.h"
 #include "game/debug/DebugTimePresenter.h"
@@ -34,10 +34,11 @@ TEST_F(DebugScreen, TheDeleteButtonsDeleteNothingAndTheClockShowsTheAccessPoint)
     auto* screen = Vornex::LevelManager::ForefrontLevel()->FindPresenter<DebugPresenter>();
     ASSERT_NE(screen, nullptr);
     const fs::path data = *Vornex::PathManager::PersistentDataPath();
-    const std::size_t filesBefore = std::distance(fs::recursive_directory_iterator(data),
-                                                  fs::recursive_directory_iterator());
-    for (auto* button : {screen->deleteUserDataButton.Get(), screen->deleteMasterDataButton.Get(),
-                         screen->deleteAssetBundleButton.Get(), screen->deleteallDataButton.Get()}) {
+    const std::size_t filesBefore =
+        std::distance(fs::recursive_directory_iterator(data), fs::recursive_directory_iterator());
+    for (auto* button :
+         {screen->deleteUserDataButton.Get(), screen->deleteMasterDataButton.Get(),
+          screen->deleteAssetBundleButton.Get(), screen->deleteallDataButton.Get()}) {
         Vornex::ExTrigger::OnForceClick(button);
         client->StepFrames(2);
         if (button == screen->deleteMasterDataButton.Get())

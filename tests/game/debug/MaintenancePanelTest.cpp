@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/LayoutAsset.h"
 #include "engine/anim/SkeletonRenderer.h"
+#include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -79,7 +79,7 @@ TEST_F(Maintenance, ThePanelSlidesFourHundredEightyUnitsAndShowsTheLiveCounts) {
     client->StepFrames(200);
     EXPECT_NEAR(rect->AnchoredPosition().y, closed + 480, 0.5f);
     EXPECT_EQ(panel->unitCount->GetText(), "出現数 味方：" + std::to_string(Count("Player")) +
-                                                " 敵：" + std::to_string(Count("Enemy")));
+                                               " 敵：" + std::to_string(Count("Enemy")));
     EXPECT_EQ(panel->time->GetText(), "時 間：0 秒");
     EXPECT_EQ(panel->spirit->GetText(), "神力増：0 /sec");
 
