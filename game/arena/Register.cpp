@@ -4,6 +4,7 @@
 #include "game/arena/ArenaHomeDeckController.h"
 #include "game/arena/ArenaHomePresenter.h"
 #include "game/arena/ArenaIconController.h"
+#include "game/arena/ArenaScreenSamples.h"
 #include "game/arena/ArenaSlotController.h"
 
 TARVIK_REGISTER_FEATURE(arena) {
@@ -12,5 +13,8 @@ TARVIK_REGISTER_FEATURE(arena) {
     registry.Component<ArenaHomeCharactersController>();
     registry.Component<ArenaHomeDeckController>();
     // No screen of the game leads here yet: it is opened by its name.
-    registry.Screen<ArenaHomePresenter>(LevelState::ArenaHome).Settle(120);
+    registry.Screen<ArenaHomePresenter>(LevelState::ArenaHome)
+        .PushedOver(LevelState::Home)
+        .Settle(120)
+        .Moment("battle", &ArenaScreenSamples::StartArenaBattle);
 }

@@ -1,13 +1,16 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 
+#include "game/debug/BattleSoldierDebugDisplay.h"
 #include "game/debug/BattleSoldierDebugView.h"
 #include "game/debug/CommentController.h"
 #include "game/debug/CommentsController.h"
 #include "game/debug/DebugPresenter.h"
 #include "game/debug/DebugTimePresenter.h"
 #include "game/debug/DebugToggle.h"
+#include "game/debug/DesignTarvikBattle.h"
 #include "game/debug/DeveloperTools.h"
 #include "game/debug/MaintenancePanelController.h"
+#include "game/debug/SkeletonAnimationChecker.h"
 
 TARVIK_REGISTER_FEATURE(debug) {
     registry.Component<CommentController>();
@@ -18,8 +21,17 @@ TARVIK_REGISTER_FEATURE(debug) {
     registry.Component<BattleBaseDebugView>();
     registry.Component<DebugTimePresenter>();
     registry.Component<DebugWindowController>();
+    registry.Component<DebugLabelController>();
+    registry.Component<DebugPointController>();
+    registry.Component<BattleSoldierDebugDisplay>();
+    registry.Component<BaseDebugDisplay>();
+    registry.Component<SkeletonAnimationEventChecker>();
+    registry.Component<SkeletonAnimationChecker>();
+    registry.Component<EffectChecker>();
+    registry.Component<DesignTarvikBattle>();
+    registry.Component<DesignTarvikBattleCameraController>();
     // A layout can place the battle panel only in a build for developers.
     if constexpr (DeveloperTools::kCompiledIn) registry.Component<MaintenancePanelController>();
     // No screen of the game opens it; developers open it by its name.
-    registry.Screen<DebugPresenter>(LevelState::Debug);
+    registry.Screen<DebugPresenter>(LevelState::Debug).PushedOver(LevelState::Home);
 }
