@@ -1,7 +1,9 @@
 #include "game/debug/DebugPresenter.h"
 
 #include "framework/data/PathManager.h"
+#include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
+#include "game/debug/DeveloperScenes.h"
 
 namespace Tarvik {
 
@@ -19,7 +21,22 @@ engine::Task DebugPresenter::ViewDidDisplay() {
     StartCoroutine(Loop(self, deleteMasterDataButton, Target::MasterData));
     StartCoroutine(Loop(self, deleteAssetBundleButton, Target::AssetBundle));
     StartCoroutine(Loop(self, deleteallDataButton, Target::AllData));
+    StartCoroutine(SceneLoop(self, skeletonCheckerButton, "SkeletonAnimationChecker"));
+    StartCoroutine(SceneLoop(self, effectCheckerButton, "EffectChecker"));
+    StartCoroutine(SceneLoop(self, designBattleButton, "DesignTarvikBattle"));
     return {};
+}
+
+engine::Task DebugPresenter::SceneLoop(Self self, engine::Ref<engine::Button> button,
+                                       std::string scene) {
+    while (self && button) {
+        co_await Vornex::ExTrigger::WhenShown(button.Get());
+        if (!self || !button) co_return;
+        co_await Vornex::ExTrigger::OnClickAsCoroutine(button.Get());
+        if (!self || !button) co_return;
+        // On the stack's manager: this screen's tasks stop while the scene runs.
+        Vornex::LevelManager::Get().StartCoroutine(DeveloperScenes::Open(scene));
+    }
 }
 
 engine::Task DebugPresenter::Loop(Self self, engine::Ref<engine::Button> button, Target target) {

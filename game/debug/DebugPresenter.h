@@ -16,8 +16,11 @@ class DebugPresenter : public Vornex::PresenterBase {
 public:
     engine::Ref<engine::Button> deleteUserDataButton, deleteMasterDataButton,
         deleteAssetBundleButton, deleteallDataButton;
+    // The developer scenes, which nothing else opens.
+    engine::Ref<engine::Button> skeletonCheckerButton, effectCheckerButton, designBattleButton;
     VORNEX_PRESENTER_FIELDS(DebugPresenter, deleteUserDataButton, deleteMasterDataButton,
-                            deleteAssetBundleButton, deleteallDataButton)
+                            deleteAssetBundleButton, deleteallDataButton, skeletonCheckerButton,
+                            effectCheckerButton, designBattleButton)
 public:
     engine::Task ViewDidLoad() override;
     engine::Task ViewDidDisplay() override;
@@ -30,6 +33,7 @@ private:
     using Self = engine::Ref<DebugPresenter>;
     enum class Target { UserData, MasterData, AssetBundle, AllData };
     static engine::Task Loop(Self self, engine::Ref<engine::Button> button, Target target);
+    static engine::Task SceneLoop(Self self, engine::Ref<engine::Button> button, std::string scene);
 
     bool started = false;
     std::string lastNamedFolder;

@@ -8,8 +8,8 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/runtime/Scene.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Scene.h"
 #include "framework/touch/TouchManager.h"
 
 namespace Tarvik {
@@ -21,7 +21,8 @@ std::string DesignTarvikBattle::TemplateName(int stage) {
 }
 
 engine::Node* DesignTarvikBattle::CreateTemplate(int stage) {
-    auto layout = engine::Resources::Load<engine::LayoutAsset>("Alpha/Battle/Bg/" + TemplateName(stage));
+    auto layout =
+        engine::Resources::Load<engine::LayoutAsset>("Alpha/Battle/Bg/" + TemplateName(stage));
     return layout ? layout->Instantiate(nullptr) : nullptr;
 }
 
@@ -118,9 +119,13 @@ void DesignTarvikBattleCameraController::Update() {
     engine::Node* t = target.Get();
     if (!c || !t) return;
     if (isControll) {
+        // A finger lifting this frame no longer drags: the last move's speed stays.
+        const bool held = engine::Input::TouchCount() == 1 &&
+                          engine::Input::GetTouch(0).phase != engine::TouchPhase::Ended &&
+                          engine::Input::GetTouch(0).phase != engine::TouchPhase::Canceled;
         if (engine::Input::TouchCount() == 2) {
             Pinch();
-        } else if (engine::Input::TouchCount() == 1 || engine::Input::GetMouseButton(0)) {
+        } else if (held || (engine::Input::TouchCount() == 0 && engine::Input::GetMouseButton(0))) {
             Drag();
         } else if (const float a = engine::Input::MouseScrollDelta().y; a != 0) {
             c->orthographicSize = std::max((a + 1) * c->orthographicSize, cameraSizeMin);
@@ -132,8 +137,8 @@ void DesignTarvikBattleCameraController::Update() {
         topRight = World({w, h});
         topLeft = World({0, h});
         targetPosition = targetPosition - velocity;
-        limitX = std::max(cameraSizeMax + CameraSizeBlank - std::abs(bottomRight.x - bottomLeft.x) / 2,
-                          0.1f);
+        limitX = std::max(
+            cameraSizeMax + CameraSizeBlank - std::abs(bottomRight.x - bottomLeft.x) / 2, 0.1f);
         targetPosition.x = std::clamp(targetPosition.x, -limitX, limitX);
         targetPosition.y = TargetStandard * (topLeft.y - bottomLeft.y) - 1;
         t->SetPosition(targetPosition);

@@ -8,6 +8,7 @@
 #include "game/debug/DebugTimePresenter.h"
 #include "game/debug/DebugToggle.h"
 #include "game/debug/DesignTarvikBattle.h"
+#include "game/debug/DeveloperScenes.h"
 #include "game/debug/DeveloperTools.h"
 #include "game/debug/MaintenancePanelController.h"
 #include "game/debug/SkeletonAnimationChecker.h"
@@ -32,6 +33,10 @@ TARVIK_REGISTER_FEATURE(debug) {
     registry.Component<DesignTarvikBattleCameraController>();
     // A layout can place the battle panel only in a build for developers.
     if constexpr (DeveloperTools::kCompiledIn) registry.Component<MaintenancePanelController>();
+    registry.Component<DeveloperSceneBackButton>();
+    registry.Scene("SkeletonAnimationChecker", &DeveloperScenes::BuildSkeletonAnimationChecker);
+    registry.Scene("EffectChecker", &DeveloperScenes::BuildEffectChecker);
+    registry.Scene("DesignTarvikBattle", &DeveloperScenes::BuildDesignTarvikBattle);
     // No screen of the game opens it; developers open it by its name.
     registry.Screen<DebugPresenter>(LevelState::Debug).PushedOver(LevelState::Home);
 }

@@ -194,8 +194,7 @@ engine::Task SkeletonAnimationChecker::ButtonLoop(Self self, State state) {
         co_await self->OnAnimationClickAsCoroutine(button);
         if (!self || !IsTapTarget(button)) co_return;
         PlayOk();
-        const bool once = state == State::attack || state == State::skill ||
-                          state == State::damage;
+        const bool once = state == State::attack || state == State::skill || state == State::damage;
         self->ChangeAnimation(kStateNames[static_cast<std::size_t>(state)], !once);
         self->Aim(button);
         if (state == State::attack || state == State::skill) {

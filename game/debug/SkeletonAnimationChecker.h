@@ -52,8 +52,7 @@ public:
     engine::Ref<engine::Button> waitButton, moveButton, attackButton, skillButton, damageButton;
     engine::Ref<DebugToggle> debugToggle, markToggle, autoToggle;
     VORNEX_BIND_FIELDS(SkeletonAnimationChecker, animationText, frame, waitButton, moveButton,
-                       attackButton, skillButton, damageButton, debugToggle, markToggle,
-                       autoToggle)
+                       attackButton, skillButton, damageButton, debugToggle, markToggle, autoToggle)
 public:
     std::vector<engine::Ref<engine::Node>> objList;
     std::vector<engine::Ref<SkeletonAnimationEventChecker>> skeletonAnimationEventCheckerList;
