@@ -53,8 +53,9 @@ bool DebugPointController::Shown() const {
 }
 
 void BattleSoldierDebugDisplay::Start() {
-    auto* l = GetNode()->GetComponent<engine::LineRenderer>();
-    if (!l) l = GetNode()->AddComponent<engine::LineRenderer>();
+    // On a child of its own: the figure's node keeps the rig as its one renderer.
+    engine::Node* holder = engine::Node::Create("DebugRigLine", GetNode());
+    auto* l = holder->AddComponent<engine::LineRenderer>();
     l->SetPositionCount(4);
     l->startWidth = l->endWidth = 0.02f;
     l->startColor = l->endColor = engine::Color::Green();
@@ -63,6 +64,14 @@ void BattleSoldierDebugDisplay::Start() {
     line = l;
     for (int i = 0; i < DebugPointMax; ++i) {
         auto* point = MakeFrom<DebugPointController>(kPointTemplate, *GetNode(), "DebugPoint");
+        // Without the template, a small dot of the kit marks the point.
+        if (!point->GetNode()->GetComponentInChildren<engine::Renderer>(true)) {
+            auto* dot = point->GetNode()->AddComponent<engine::SpriteRenderer>();
+            dot->sprite = "Kit/circle";
+            dot->color = i == 0 ? engine::Color::Red() : engine::Color{1, 0.9f, 0.1f, 1};
+            dot->size = {0.12f, 0.12f};
+            dot->sortingOrder = 101;
+        }
         point->GetNode()->SetLocalPosition({0, 0, 0});
         point->Init();
         points.emplace_back(point);

@@ -1,5 +1,6 @@
 #include "game/debug/DebugPresenter.h"
 
+#include "engine/runtime/Runtime.h"
 #include "framework/data/PathManager.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
@@ -16,6 +17,16 @@ engine::Task DebugPresenter::ViewDidDisplay() {
     // Once the screen stands: a loop cannot start on the hidden level.
     if (started) return {};
     started = true;
+    StartLoops();
+    return {};
+}
+
+void DebugPresenter::OnEnable() {
+    Vornex::PresenterBase::OnEnable();
+    if (started) StartLoops();
+}
+
+void DebugPresenter::StartLoops() {
     Self self(this);
     StartCoroutine(Loop(self, deleteUserDataButton, Target::UserData));
     StartCoroutine(Loop(self, deleteMasterDataButton, Target::MasterData));
@@ -24,6 +35,11 @@ engine::Task DebugPresenter::ViewDidDisplay() {
     StartCoroutine(SceneLoop(self, skeletonCheckerButton, "SkeletonAnimationChecker"));
     StartCoroutine(SceneLoop(self, effectCheckerButton, "EffectChecker"));
     StartCoroutine(SceneLoop(self, designBattleButton, "DesignTarvikBattle"));
+}
+
+engine::Task DebugPresenter::ViewWillUnload() {
+    if (DeveloperScenes::Running(GetNode()->GetRuntime()))
+        Vornex::LevelManager::Get().StartCoroutine(DeveloperScenes::Back());
     return {};
 }
 

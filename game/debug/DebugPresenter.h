@@ -24,7 +24,14 @@ public:
 public:
     engine::Task ViewDidLoad() override;
     engine::Task ViewDidDisplay() override;
+    // Leaving with a developer scene still running brings the main scene and the stack back.
+    engine::Task ViewWillUnload() override;
 
+protected:
+    // The loops end while the screen is hidden behind a developer scene; back, they run again.
+    void OnEnable() override;
+
+public:
     // The folder the last press named (nothing is deleted); counts of presses per button.
     const std::string& LastNamedFolder() const { return lastNamedFolder; }
     int Presses() const { return presses; }
@@ -32,6 +39,7 @@ public:
 private:
     using Self = engine::Ref<DebugPresenter>;
     enum class Target { UserData, MasterData, AssetBundle, AllData };
+    void StartLoops();
     static engine::Task Loop(Self self, engine::Ref<engine::Button> button, Target target);
     static engine::Task SceneLoop(Self self, engine::Ref<engine::Button> button, std::string scene);
 

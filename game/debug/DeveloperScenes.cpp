@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Scene.h"
 #include "framework/ext/ExEnum.h"
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
@@ -61,7 +62,8 @@ void SetStackShown(bool shown) {
 void DeveloperScenes::BuildSkeletonAnimationChecker(engine::Scene&) {
     MakeCamera(3, {0, 0.6f, -10});
     engine::Node* field = engine::Node::Create("Figures");
-    for (auto [id, x] : {std::pair{1001, -3.0f}, {1002, 0.0f}, {1003, 3.0f}}) MakeFigure(*field, id, x);
+    for (auto [id, x] : {std::pair{1001, -2.5f}, {1002, 0.0f}, {1003, 2.5f}})
+        MakeFigure(*field, id, x);
     if (engine::Node* ui = MakeUi("SkeletonAnimationCheckerUI"))
         ui->AddComponent<SkeletonAnimationChecker>();
 }
@@ -88,14 +90,16 @@ void DeveloperScenes::BuildDesignTarvikBattle(engine::Scene&) {
         bg->SetLocalPosition({0, 0, 5});
         bg->SetActive(picture[7] == 'q');
     }
+    // The background swapped in first: the figures made after it draw over it.
+    engine::Node::Create("DesignTarvikBattle")->AddComponent<DesignTarvikBattle>();
     engine::Node* field = engine::Node::Create("Figures");
-    for (auto [id, x] : {std::pair{1001, -4.0f}, {1004, 0.0f}, {1007, 4.0f}}) MakeFigure(*field, id, x);
+    for (auto [id, x] : {std::pair{1001, -4.0f}, {1004, 0.0f}, {1007, 4.0f}})
+        MakeFigure(*field, id, x);
     engine::Node* parent = engine::Node::Create("CameraParent");
     engine::Node* target = engine::Node::Create("CameraTarget", parent);
     auto* control = camera->GetNode()->AddComponent<DesignTarvikBattleCameraController>();
     control->target = target;
     control->cameraParent = parent;
-    engine::Node::Create("DesignTarvikBattle")->AddComponent<DesignTarvikBattle>();
     MakeUi("DesignTarvikBattleUI");
 }
 
@@ -108,6 +112,14 @@ engine::Task DeveloperScenes::Back() {
     co_await Vornex::LevelManager::LoadSceneAsync(
         std::string(Vornex::ExEnum::NameOf(SceneEnum::TarvikMain)));
     SetStackShown(true);
+}
+
+bool DeveloperScenes::Running(engine::Runtime& runtime) {
+    engine::Scene* scene = runtime.ActiveScene();
+    if (!scene) return false;
+    for (std::string_view name : kNames)
+        if (scene->Name() == name) return true;
+    return false;
 }
 
 void DeveloperSceneBackButton::Start() {

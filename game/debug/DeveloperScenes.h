@@ -12,16 +12,17 @@
 #include "framework/component/ComponentBase.h"
 
 namespace engine {
+class Runtime;
 class Scene;
-}
+}  // namespace engine
 
 namespace Tarvik {
 
 class DeveloperScenes {
 public:
     DeveloperScenes() = delete;
-    static constexpr std::array<std::string_view, 3> kNames{
-        "SkeletonAnimationChecker", "EffectChecker", "DesignTarvikBattle"};
+    static constexpr std::array<std::string_view, 3> kNames{"SkeletonAnimationChecker",
+                                                            "EffectChecker", "DesignTarvikBattle"};
 
     static void BuildSkeletonAnimationChecker(engine::Scene& scene);
     static void BuildEffectChecker(engine::Scene& scene);
@@ -30,6 +31,8 @@ public:
     // Loads the scene alone with the screen stack hidden; back returns to the main scene.
     static engine::Task Open(std::string name);
     static engine::Task Back();
+    // A developer scene is the active one.
+    static bool Running(engine::Runtime& runtime);
 };
 
 // The back button of a developer scene.

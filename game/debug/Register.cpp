@@ -5,6 +5,7 @@
 #include "game/debug/CommentController.h"
 #include "game/debug/CommentsController.h"
 #include "game/debug/DebugPresenter.h"
+#include "game/debug/DebugScreenSamples.h"
 #include "game/debug/DebugTimePresenter.h"
 #include "game/debug/DebugToggle.h"
 #include "game/debug/DesignTarvikBattle.h"
@@ -38,5 +39,9 @@ TARVIK_REGISTER_FEATURE(debug) {
     registry.Scene("EffectChecker", &DeveloperScenes::BuildEffectChecker);
     registry.Scene("DesignTarvikBattle", &DeveloperScenes::BuildDesignTarvikBattle);
     // No screen of the game opens it; developers open it by its name.
-    registry.Screen<DebugPresenter>(LevelState::Debug).PushedOver(LevelState::Home);
+    registry.Screen<DebugPresenter>(LevelState::Debug)
+        .PushedOver(LevelState::Home)
+        .Moment("skeleton_checker", &DebugScreenSamples::OpenSkeletonChecker)
+        .Moment("effect_checker", &DebugScreenSamples::OpenEffectChecker)
+        .Moment("design_battle", &DebugScreenSamples::OpenDesignBattle);
 }

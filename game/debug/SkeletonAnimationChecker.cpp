@@ -140,8 +140,12 @@ void SkeletonAnimationChecker::MarkSlots() {
         engine::Skeleton* skeleton = node ? SkeletonOf(*node) : nullptr;
         if (!skeleton) continue;
         if (engine::Slot* slot = skeleton->FindSlot("shadow_01")) slot->SetAttachment(shadow);
+        // The damage marks stay hidden until the mark switch shows them.
         for (const char* name : {"damage_01", "damage_02", "damage_03"})
-            if (engine::Slot* slot = skeleton->FindSlot(name)) slot->SetAttachment(damage);
+            if (engine::Slot* slot = skeleton->FindSlot(name)) {
+                slot->SetAttachment(damage);
+                slot->color = {1, 1, 1, 0};
+            }
     }
 }
 

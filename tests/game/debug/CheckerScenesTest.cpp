@@ -27,8 +27,8 @@ engine::Node* Named(engine::Runtime& rt, const std::string& name) {
 }
 
 TEST(DesignTarvikBattle, NamesTheStageBackgroundWithAtLeastTwoDigits) {
-    for (auto [stage, name] : {std::pair{1, "btl_bg_stage_01"}, {12, "btl_bg_stage_12"},
-                               {123, "btl_bg_stage_123"}})
+    for (auto [stage, name] :
+         {std::pair{1, "btl_bg_stage_01"}, {12, "btl_bg_stage_12"}, {123, "btl_bg_stage_123"}})
         EXPECT_EQ(DesignTarvikBattle::TemplateName(stage), name);
 }
 
@@ -122,7 +122,11 @@ TEST_F(DeveloperScene, TheSkeletonCheckerPlaysTheMotionsOnEveryUnitAndMarksTheir
     // The debug switch hides the overlays' lines and points.
     checker->debugToggle->SetIsOn(true);
     checker->debugToggle->SetIsOn(false);
-    EXPECT_FALSE(checker->objList[0]->GetComponent<engine::LineRenderer>()->Enabled());
+    auto* display = checker->objList[0]->GetComponent<BattleSoldierDebugDisplay>();
+    EXPECT_FALSE(display->Line()->GetNode()->ActiveInHierarchy());
+    checker->debugToggle->SetIsOn(true);
+    EXPECT_TRUE(display->Line()->GetNode()->ActiveInHierarchy());
+    EXPECT_TRUE(display->Point(0)->Shown()) << "the rig's origin";
 }
 
 // The effect checker fires three copies of the last effect it found, 3 apart, gone in 2 s.
