@@ -13,6 +13,7 @@
 #include "game/debug/DeveloperTools.h"
 #include "game/debug/MaintenancePanelController.h"
 #include "game/debug/SkeletonAnimationChecker.h"
+#include "game/debug/WidgetSamples.h"
 
 TARVIK_REGISTER_FEATURE(debug) {
     registry.Component<CommentController>();
@@ -35,6 +36,14 @@ TARVIK_REGISTER_FEATURE(debug) {
     // A layout can place the battle panel only in a build for developers.
     if constexpr (DeveloperTools::kCompiledIn) registry.Component<MaintenancePanelController>();
     registry.Component<DeveloperSceneBackButton>();
+    registry.Component<ExamplePageScrollCellPresenter>();
+    registry.Component<ExampleHorizontalPageScrollPresenter>();
+    registry.Component<ExampleRecycablePresenter>();
+    registry.Component<ExampleFadeTransition>();
+    registry.Component<TestTransPresenter>();
+    registry.Component<NullObjectTest>();
+    registry.Component<ObservableTest>();
+    registry.Component<LogTest>();
     registry.Scene("SkeletonAnimationChecker", &DeveloperScenes::BuildSkeletonAnimationChecker);
     registry.Scene("EffectChecker", &DeveloperScenes::BuildEffectChecker);
     registry.Scene("DesignTarvikBattle", &DeveloperScenes::BuildDesignTarvikBattle);
