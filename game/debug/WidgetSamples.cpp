@@ -9,13 +9,13 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
-#include "framework/ext/ExEnum.h"
-#include "game/shell/enums/SceneEnum.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ext/ExEnum.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/debug/DeveloperScenes.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/skeleton/FollowBone.h"
 #include "game/sound/SoundManager.h"
@@ -155,11 +155,11 @@ void NullObjectTest::Start() {
     };
     for (engine::Node* child : children) {
         child->SetActive(false);
-        engine::Node* shadow = marker("AssetBundle/Battle/Effect/Prefab/chr_shadow", "chr_shadow",
-                                      *child);
+        engine::Node* shadow =
+            marker("AssetBundle/Battle/Effect/Prefab/chr_shadow", "chr_shadow", *child);
         shadow->AddComponent<FollowBone>()->Initialize("null_shadow", child);
-        engine::Node* damage = marker("AssetBundle/Battle/Effect/Prefab/chr_damage", "chr_damage",
-                                      *child);
+        engine::Node* damage =
+            marker("AssetBundle/Battle/Effect/Prefab/chr_damage", "chr_damage", *child);
         const engine::Vector3 p = damage->LocalPosition();
         damage->SetLocalPosition({p.x, p.y, -1});
         damage->AddComponent<FollowBone>()->Initialize("null_damage_01", child);

@@ -188,6 +188,12 @@ TEST_F(Maintenance, TheDebugSwitchShowsTheSameViewsAgainAndTheyDrawTheSoldiersFi
     panel->debugToggle->SetIsOn(true);
     EXPECT_EQ(enemy->GetNode()->Find("BattleSoldierDebugView"), view) << "the same view";
     EXPECT_TRUE(view->ActiveSelf());
+
+    // A soldier that dies loses its view when its death effect starts.
+    engine::Ref<engine::Node> held(view);
+    Press(panel->genocideButton);
+    EXPECT_LE(enemy->Hp(), 0);
+    EXPECT_TRUE(client->RunUntil([&] { return !held || !held->ActiveSelf(); }, 600));
 }
 
 // A player's build: the panel type is not registered for layouts, the battle layout places no
