@@ -14,7 +14,8 @@ namespace Tarvik {
 
 namespace Texts = AlbumDetailTexts;
 
-engine::Task AlbumCharacterEnemyDetailPresenter::Initialize(std::shared_ptr<UserEnemyAlbumEntity> row) {
+engine::Task AlbumCharacterEnemyDetailPresenter::Initialize(
+    std::shared_ptr<UserEnemyAlbumEntity> row) {
     SetFieldsFromSceneNodes();
     if (!row) return {};
     // The voice button only tells its clicks apart: these screens have no voice tab.
@@ -40,7 +41,8 @@ engine::Task AlbumCharacterEnemyDetailPresenter::Initialize(std::shared_ptr<User
     return {};
 }
 
-engine::Task AlbumCharacterEnemyDetailPresenter::InitializeOn(Vornex::LevelData& level, std::int64_t rowId) {
+engine::Task AlbumCharacterEnemyDetailPresenter::InitializeOn(Vornex::LevelData& level,
+                                                              std::int64_t rowId) {
     auto* detail = level.FindPresenter<AlbumCharacterEnemyDetailPresenter>();
     if (!detail) return {};
     return detail->Initialize(UserEnemyAlbumRepository::FindById(rowId));
@@ -62,7 +64,9 @@ engine::Task AlbumCharacterEnemyDetailPresenter::ViewWillDisappear() {
 
 engine::Task AlbumCharacterEnemyDetailPresenter::OnClickTab(engine::Button* button, bool status) {
     Self self(this);
-    co_await OnAnimationClickAsCoroutine(button);
+    co_await AlbumDetailTabs::UntilShown(engine::Ref<engine::Button>(button));
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
     Texts::Show(self->albumDetailStatusViewPresenter, status);
@@ -81,6 +85,8 @@ engine::Task AlbumCharacterEnemyDetailPresenter::OnClickProfileButton() {
 engine::Task AlbumCharacterEnemyDetailPresenter::OnClickChangeAnimationButton() {
     Self self(this);
     engine::Button* button = changeAnimationButton.Get();
+    co_await AlbumDetailTabs::UntilShown(self->changeAnimationButton);
+    if (!self || !button) co_return;
     auto click = Vornex::ExTrigger::OnClickAsCoroutine(button);
     co_await click;
     if (!self || !IsTapTarget(button)) co_return;
@@ -90,7 +96,9 @@ engine::Task AlbumCharacterEnemyDetailPresenter::OnClickChangeAnimationButton() 
 engine::Task AlbumCharacterEnemyDetailPresenter::OnClickKnockBackButton() {
     Self self(this);
     engine::Button* button = knockBackButton.Get();
-    co_await OnAnimationClickAsCoroutine(button);
+    co_await AlbumDetailTabs::UntilShown(self->knockBackButton);
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     AlbumKnockBackMotion* motion = self->knockBackMotion.Get();
     if (!motion) co_return;

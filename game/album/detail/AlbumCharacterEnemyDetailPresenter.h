@@ -60,8 +60,13 @@ public:
     const std::shared_ptr<UserEnemyAlbumEntity>& Row() const { return userEnemyAlbum; }
     int AnimationIndex() const { return animationIndex; }
 
-    VORNEX_PRESENTER_FIELDS(AlbumCharacterEnemyDetailPresenter, skeletonDataWindow, skeletonGraphicPlayer, knockBackMotion, changeAnimationButton, knockBackButton, albumIconAndNamePresenter, albumDetailStatusViewPresenter, albumDetailProfileViewPresenter, albumDetailVoiceViewPresenter, statusButton, profileButton, voiceButton)
-    VORNEX_OPTIONAL_FIELDS(AlbumCharacterEnemyDetailPresenter, voiceButton, albumDetailVoiceViewPresenter)
+    VORNEX_PRESENTER_FIELDS(AlbumCharacterEnemyDetailPresenter, skeletonDataWindow,
+                            skeletonGraphicPlayer, knockBackMotion, changeAnimationButton,
+                            knockBackButton, albumIconAndNamePresenter,
+                            albumDetailStatusViewPresenter, albumDetailProfileViewPresenter,
+                            albumDetailVoiceViewPresenter, statusButton, profileButton, voiceButton)
+    VORNEX_OPTIONAL_FIELDS(AlbumCharacterEnemyDetailPresenter, voiceButton,
+                           albumDetailVoiceViewPresenter)
 
 private:
     using Self = engine::Ref<AlbumCharacterEnemyDetailPresenter>;

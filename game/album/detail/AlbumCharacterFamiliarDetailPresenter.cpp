@@ -14,7 +14,8 @@ namespace Tarvik {
 
 namespace Texts = AlbumDetailTexts;
 
-engine::Task AlbumCharacterFamiliarDetailPresenter::Initialize(std::shared_ptr<UserCharacterGroupEntity> row) {
+engine::Task AlbumCharacterFamiliarDetailPresenter::Initialize(
+    std::shared_ptr<UserCharacterGroupEntity> row) {
     SetFieldsFromSceneNodes();
     if (!row) return {};
     // The voice button only tells its clicks apart: these screens have no voice tab.
@@ -40,7 +41,8 @@ engine::Task AlbumCharacterFamiliarDetailPresenter::Initialize(std::shared_ptr<U
     return {};
 }
 
-engine::Task AlbumCharacterFamiliarDetailPresenter::InitializeOn(Vornex::LevelData& level, std::int64_t rowId) {
+engine::Task AlbumCharacterFamiliarDetailPresenter::InitializeOn(Vornex::LevelData& level,
+                                                                 std::int64_t rowId) {
     auto* detail = level.FindPresenter<AlbumCharacterFamiliarDetailPresenter>();
     if (!detail) return {};
     return detail->Initialize(UserCharacterGroupRepository::FindById(rowId));
@@ -60,9 +62,12 @@ engine::Task AlbumCharacterFamiliarDetailPresenter::ViewWillDisappear() {
     return {};
 }
 
-engine::Task AlbumCharacterFamiliarDetailPresenter::OnClickTab(engine::Button* button, bool status) {
+engine::Task AlbumCharacterFamiliarDetailPresenter::OnClickTab(engine::Button* button,
+                                                               bool status) {
     Self self(this);
-    co_await OnAnimationClickAsCoroutine(button);
+    co_await AlbumDetailTabs::UntilShown(engine::Ref<engine::Button>(button));
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
     Texts::Show(self->albumDetailStatusViewPresenter, status);
@@ -81,6 +86,8 @@ engine::Task AlbumCharacterFamiliarDetailPresenter::OnClickProfileButton() {
 engine::Task AlbumCharacterFamiliarDetailPresenter::OnClickChangeAnimationButton() {
     Self self(this);
     engine::Button* button = changeAnimationButton.Get();
+    co_await AlbumDetailTabs::UntilShown(self->changeAnimationButton);
+    if (!self || !button) co_return;
     auto click = Vornex::ExTrigger::OnClickAsCoroutine(button);
     co_await click;
     if (!self || !IsTapTarget(button)) co_return;
@@ -90,7 +97,9 @@ engine::Task AlbumCharacterFamiliarDetailPresenter::OnClickChangeAnimationButton
 engine::Task AlbumCharacterFamiliarDetailPresenter::OnClickKnockBackButton() {
     Self self(this);
     engine::Button* button = knockBackButton.Get();
-    co_await OnAnimationClickAsCoroutine(button);
+    co_await AlbumDetailTabs::UntilShown(self->knockBackButton);
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     AlbumKnockBackMotion* motion = self->knockBackMotion.Get();
     if (!motion) co_return;

@@ -61,8 +61,14 @@ public:
     const std::shared_ptr<UserCharacterGroupEntity>& Row() const { return userCharacterGroup; }
     int AnimationIndex() const { return animationIndex; }
 
-    VORNEX_PRESENTER_FIELDS(AlbumCharacterFamiliarDetailPresenter, skeletonDataWindow, skeletonGraphicPlayer, knockBackMotion, changeAnimationButton, knockBackButton, albumIconAndNamePresenter, albumDetailStatusViewPresenter, albumDetailProfileViewPresenter, albumDetailVoiceViewPresenter, statusButton, profileButton, voiceButton, onlyFamiliarObject)
-    VORNEX_OPTIONAL_FIELDS(AlbumCharacterFamiliarDetailPresenter, voiceButton, albumDetailVoiceViewPresenter, onlyFamiliarObject)
+    VORNEX_PRESENTER_FIELDS(AlbumCharacterFamiliarDetailPresenter, skeletonDataWindow,
+                            skeletonGraphicPlayer, knockBackMotion, changeAnimationButton,
+                            knockBackButton, albumIconAndNamePresenter,
+                            albumDetailStatusViewPresenter, albumDetailProfileViewPresenter,
+                            albumDetailVoiceViewPresenter, statusButton, profileButton, voiceButton,
+                            onlyFamiliarObject)
+    VORNEX_OPTIONAL_FIELDS(AlbumCharacterFamiliarDetailPresenter, voiceButton,
+                           albumDetailVoiceViewPresenter, onlyFamiliarObject)
 
 private:
     using Self = engine::Ref<AlbumCharacterFamiliarDetailPresenter>;

@@ -171,7 +171,9 @@ void AlbumCharacterUnitDetailPresenter::ShowTab(TabKind kind) {
 
 engine::Task AlbumCharacterUnitDetailPresenter::OnClickTab(engine::Button* button, TabKind kind) {
     Self self(this);
-    co_await OnAnimationClickAsCoroutine(button);
+    co_await AlbumDetailTabs::UntilShown(engine::Ref<engine::Button>(button));
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOk001);
     self->ShowTab(kind);
@@ -192,6 +194,8 @@ engine::Task AlbumCharacterUnitDetailPresenter::OnClickVoiceButton() {
 engine::Task AlbumCharacterUnitDetailPresenter::OnClickChangeAnimationButton() {
     Self self(this);
     engine::Button* button = changeAnimationButton.Get();
+    co_await AlbumDetailTabs::UntilShown(self->changeAnimationButton);
+    if (!self || !button) co_return;
     auto click = Vornex::ExTrigger::OnClickAsCoroutine(button);
     co_await click;
     if (!self || !IsTapTarget(button)) co_return;
@@ -201,7 +205,9 @@ engine::Task AlbumCharacterUnitDetailPresenter::OnClickChangeAnimationButton() {
 engine::Task AlbumCharacterUnitDetailPresenter::OnClickKnockBackButton() {
     Self self(this);
     engine::Button* button = knockBackButton.Get();
-    co_await OnAnimationClickAsCoroutine(button);
+    co_await AlbumDetailTabs::UntilShown(self->knockBackButton);
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     AlbumKnockBackMotion* motion = self->knockBackMotion.Get();
     if (!motion) co_return;
@@ -285,6 +291,7 @@ engine::Task AlbumCharacterUnitDetailPresenter::FavouriteRound(Self self,
     co_await client->CallRetryAPI(onSuccess);
     if (!self || !*succeeded) co_return;
     self->ShowCurrentFavourite(false);
+    self->favouriteChangeable_ = false;
     *changed = true;
     co_await DialogWait::ShowOk(kFavouriteTitle, FavouriteChanged(category, name));
 }
@@ -315,7 +322,9 @@ engine::Task AlbumCharacterUnitDetailPresenter::WatchStandAndFigure(Self self) {
 engine::Task AlbumCharacterUnitDetailPresenter::OnClickStoryButton() {
     Self self(this);
     engine::Button* button = storyButton.Get();
-    co_await OnAnimationClickAsCoroutine(button);
+    co_await AlbumDetailTabs::UntilShown(self->storyButton);
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button) || !self->userCharacterGroup) co_return;
     Play(SoundNameEnum::SeOk001);
     // The episode list opened from a detail: it is given the master character.
@@ -326,7 +335,9 @@ engine::Task AlbumCharacterUnitDetailPresenter::OnClickStoryButton() {
 engine::Task AlbumCharacterUnitDetailPresenter::OnClickPreviewButton() {
     Self self(this);
     engine::Button* button = previewButton.Get();
-    co_await OnAnimationClickAsCoroutine(button);
+    co_await AlbumDetailTabs::UntilShown(self->previewButton);
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOk001);
     auto group = self->userCharacterGroup;

@@ -22,8 +22,7 @@ void AlbumDetailTabs::Look(const Tab& tab, bool selected) {
         label->ChangeMaterialAndColor(selected);
 }
 
-void AlbumDetailTabs::Highlight(TarvikPresenter& owner,
-                                const std::vector<engine::Button*>& clicked,
+void AlbumDetailTabs::Highlight(TarvikPresenter& owner, const std::vector<engine::Button*>& clicked,
                                 std::vector<Tab> tabs) {
     std::vector<TarvikPresenter::ClickStream> streams;
     for (engine::Button* button : clicked)
@@ -62,6 +61,11 @@ bool AlbumDetailTabs::SetUpFigure(SkeletonGraphicPlayer* player, AlbumKnockBackM
     }
     const auto* motions = player ? player->GetDefaultSkeletonAnimationList() : nullptr;
     return motions && !motions->empty();
+}
+
+engine::Task AlbumDetailTabs::UntilShown(engine::Ref<engine::Button> button) {
+    auto shown = [button] { return !button || button.Get()->GetNode()->ActiveInHierarchy(); };
+    if (!shown()) co_await engine::WaitUntil(shown);
 }
 
 bool AlbumDetailTabs::PlayNextMotion(SkeletonGraphicPlayer* player, int& animationIndex) {

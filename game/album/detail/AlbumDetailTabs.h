@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "game/shell/presenter/TarvikPresenter.h"
 #include "game/shell/skeleton/ISkeletonControl.h"
@@ -43,6 +44,9 @@ public:
     // curves. Whether the motion button has anything to play.
     static bool SetUpFigure(SkeletonGraphicPlayer* player, AlbumKnockBackMotion* knockBack,
                             const MasterCharacterEntity& master, bool enemy);
+    // Ends once the button stands on screen (at once when it does): a click wait cannot begin on
+    // a button a tab or the screen has hidden.
+    static engine::Task UntilShown(engine::Ref<engine::Button> button);
     // Plays the motion at the index looped on track 0 and moves the index on, wrapping at the
     // end; false (and nothing played) when the player has no motion.
     static bool PlayNextMotion(SkeletonGraphicPlayer* player, int& animationIndex);

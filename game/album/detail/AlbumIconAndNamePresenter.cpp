@@ -3,9 +3,9 @@
 #include "game/album/detail/AlbumDetailTexts.h"
 #include "game/data/master/MasterCharacterCategoryEntity.h"
 #include "game/data/master/MasterCharacterEntity.h"
+#include "game/data/unit/CharacterData.h"
 #include "game/data/user/UserCharacterAlbumEntity.h"
 #include "game/data/user/UserCharacterEntity.h"
-#include "game/data/unit/CharacterData.h"
 #include "game/shell/views/unit/UnitGridRowCellView.h"
 #include "game/shell/views/unit/UnitIcons.h"
 
@@ -59,7 +59,8 @@ void AlbumIconAndNamePresenter::Initialize(const std::shared_ptr<UserCharacterGr
                    category ? category->Phonetic() : std::optional<std::string>());
         const bool named = master->Id() < kUnitIdLimit;
         Texts::Set(characterNameText, named ? master->Name() : std::optional<std::string>());
-        Texts::Set(characterNameRubyText, named ? master->Phonetic() : std::optional<std::string>());
+        Texts::Set(characterNameRubyText,
+                   named ? master->Phonetic() : std::optional<std::string>());
     }
     ShowIcons(*master, group);
 }

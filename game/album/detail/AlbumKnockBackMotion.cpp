@@ -54,8 +54,8 @@ engine::Task AlbumKnockBackMotion::KnockBack(engine::Ref<AlbumKnockBackMotion> s
     while (self && progress < 1.1f) {
         const engine::Vector3 rest = self->defaultPosition;
         const engine::Vector3 now = self->GetNode()->LocalPosition();
-        self->GetNode()->SetLocalPosition(
-            {rest.x - self->cuveX.Evaluate(progress), rest.y + self->cuveY.Evaluate(progress), now.z});
+        self->GetNode()->SetLocalPosition({rest.x - self->cuveX.Evaluate(progress),
+                                           rest.y + self->cuveY.Evaluate(progress), now.z});
         progress += kKnockBackStep;
         co_await engine::NextFrame();
     }

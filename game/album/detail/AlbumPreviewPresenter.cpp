@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Node.h"
 #include "engine/assets/LayoutAsset.h"
+#include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "framework/screens/LevelData.h"
@@ -124,10 +124,9 @@ void AlbumPreviewPresenter::Pinch() {
         defaultScale = ScaleOf();
         const float w = static_cast<float>(engine::Screen::Width());
         const float h = static_cast<float>(engine::Screen::Height());
-        centerPosition = {(first.position.y + second.position.y) * 0.5f - h * 0.5f -
-                              defaultCharacterPosition.y,
-                          w * 0.5f - (first.position.x + second.position.x) * 0.5f +
-                              defaultCharacterPosition.x};
+        centerPosition = {
+            (first.position.y + second.position.y) * 0.5f - h * 0.5f - defaultCharacterPosition.y,
+            w * 0.5f - (first.position.x + second.position.x) * 0.5f + defaultCharacterPosition.x};
         return;
     }
     if (first.phase != engine::TouchPhase::Moved || second.phase != engine::TouchPhase::Moved)

@@ -29,16 +29,18 @@ TARVIK_REGISTER_FEATURE(album_detail) {
     registry.Component<AlbumDetailVoiceViewPresenter>();
     registry.Component<AlbumVoiceCellPresenter>();
     // Group 28: a unit with bonus points, a skill, a profile, voices and episodes.
-    registry.Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit,
-                                                       "詳　細")
+    registry
+        .Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit, "詳　細")
         .Entrance(28);
     // Group 33: a familiar with a skill and its own profile text.
-    registry.Screen<AlbumCharacterFamiliarDetailPresenter>(
-        LevelState::AlbumDetailCharacter_Familiar, "詳　細")
+    registry
+        .Screen<AlbumCharacterFamiliarDetailPresenter>(LevelState::AlbumDetailCharacter_Familiar,
+                                                       "詳　細")
         .Entrance(33);
     // Enemy album row 61: an enemy defeated 27 times, with its profile.
-    registry.Screen<AlbumCharacterEnemyDetailPresenter>(LevelState::AlbumDetailCharacter_Enemy,
-                                                        "詳　細")
+    registry
+        .Screen<AlbumCharacterEnemyDetailPresenter>(LevelState::AlbumDetailCharacter_Enemy,
+                                                    "詳　細")
         .Entrance(61);
     registry.Screen<AlbumPreviewPresenter>(LevelState::AlbumPreview, "プレビュー").Entrance(28);
 }

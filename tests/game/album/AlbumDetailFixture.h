@@ -41,6 +41,17 @@ protected:
             },
             kPatientFrames);
     }
+    // Back to Home, as the common back button leaves the screen.
+    void Close() {
+        Vornex::LevelManager::PopLevel(true);
+        ASSERT_TRUE(Ready("Home"));
+    }
+    // The text a label of the screen shows, by its path under the screen's root.
+    static std::string LabelAt(const engine::Component& screen, const std::string& path) {
+        engine::Node* node = screen.GetNode()->Find(path);
+        auto* label = node ? node->GetComponent<engine::Text>() : nullptr;
+        return label ? label->GetText() : "<no label at " + path + ">";
+    }
     void TapButton(engine::Button* button) {
         ASSERT_NE(button, nullptr);
         client->Tap(*button->GetNode());
@@ -54,6 +65,7 @@ protected:
         return label ? label->GetText() : std::string("<no label>");
     }
     static bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
+    static bool Shown(const engine::Ref<engine::Node>& node) { return Shown(node.Get()); }
     template <class T>
     static bool Shown(const engine::Ref<T>& part) {
         return part && part.Get()->GetNode()->ActiveInHierarchy();
