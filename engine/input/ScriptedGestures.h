@@ -12,7 +12,9 @@ public:
 
     // Fingers fingerId and fingerId + 1 go down together on either side of the centre along
     // the axis (fromDistance apart), move in `frames` even steps until toDistance apart, and
-    // lift together on the frame after, unless lift is false (they stay where they ended).
+    // lift together on the frame after. With lift false no frame of the pinch lifts them: frames
+    // queued next carry on from where they ended (without any, they lift once the script is
+    // spent, as every finger does).
     static ScriptedInput& Pinch(ScriptedInput& input, Vector2 centre, float fromDistance,
                                 float toDistance, int frames, Vector2 axis = {1, 0},
                                 bool lift = true, int fingerId = 0);

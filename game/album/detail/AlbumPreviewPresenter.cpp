@@ -45,7 +45,6 @@ engine::Task AlbumPreviewPresenter::Initialize(std::shared_ptr<UserCharacterGrou
     defaultScale = placed->LocalScale().x;
     if (engine::Node* parent = root->GetNode()->Parent())
         defaultCharacterPosition = {parent->LocalPosition().x, parent->LocalPosition().y};
-    initialized_ = true;
 }
 
 engine::Task AlbumPreviewPresenter::InitializeOn(Vornex::LevelData& level, std::int64_t groupId) {
@@ -71,8 +70,8 @@ engine::Task AlbumPreviewPresenter::ViewWillDisappear() {
 }
 
 void AlbumPreviewPresenter::Update() {
-    if (!initialized_) return;
-    Pinch();
+    if (imageRect) Pinch();
+    // Taps are heard with or without an illustration: this screen has no other way out.
     if (engine::Input::GetMouseButtonUp(0)) OnTouchScreen();
 }
 

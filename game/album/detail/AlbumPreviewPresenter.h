@@ -54,6 +54,7 @@ public:
     bool IsExit() const { return isExit; }
     bool IsDragging() const { return isDragging; }
     bool IsZooming() const { return isZooming; }
+    float Scale() const { return ScaleOf(); }
 
     VORNEX_PRESENTER_FIELDS(AlbumPreviewPresenter, illustrationTemplateRoot)
 
@@ -67,7 +68,6 @@ private:
     float ScaleOf() const;
 
     engine::Ref<engine::RectTransform> imageRect;
-    bool initialized_ = false;
     bool isExit = false;
     float scale = 1;
     float backDist = 0;

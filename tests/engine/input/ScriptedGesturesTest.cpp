@@ -49,18 +49,22 @@ TEST_F(ScriptedGesturesTest, APinchSpreadsTwoFingersAboutItsCentreThenLiftsBoth)
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
-TEST_F(ScriptedGesturesTest, APinchAlongAnotherAxisAndKeptDownLiftsNothing) {
+TEST_F(ScriptedGesturesTest, APinchAlongAnotherAxisLeftDownEndsWhereItStopped) {
     ScriptedGestures::Pinch(input, {200, 200}, 200, 40, 2, {0, 3}, /*lift=*/false);
     EXPECT_EQ(input.FramesQueued(), 3u);
     rt.StepFrames(3);
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{200, 180}));
     EXPECT_EQ(Input::GetTouch(1).position, (Vector2{200, 220}));
-    // The fingers stay down once the script is spent.
     EXPECT_TRUE(input.IsIdle());
+    // A script that is spent holds no finger down.
+    rt.Step();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
-TEST_F(ScriptedGesturesTest, TwoFingersHeldStillAreStationaryAndWithMultiTouchOffOnlyTheFirstCounts) {
+TEST_F(ScriptedGesturesTest,
+       TwoFingersHeldStillAreStationaryAndWithMultiTouchOffOnlyTheFirstCounts) {
     ScriptedGestures::HoldTwo(input, {10, 10}, {10, 10}, 2);
     rt.StepFrames(2);
     ASSERT_EQ(Input::TouchCount(), 2);

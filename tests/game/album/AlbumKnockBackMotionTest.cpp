@@ -56,7 +56,13 @@ TEST_F(KnockBack, EachTypesCurvesPassThroughTheirKeys) {
     };
     const Case cases[] = {
         {KnockBackActionType::BlowOff,
-         {{0, 0}, {0.25f, 40}, {0.5f, 0}, {0.6666667f, 20}, {0.8333333f, 0}, {0.9166667f, 10}, {1, 0}},
+         {{0, 0},
+          {0.25f, 40},
+          {0.5f, 0},
+          {0.6666667f, 20},
+          {0.8333333f, 0},
+          {0.9166667f, 10},
+          {1, 0}},
          {{0, 0}, {1, 100}}},
         {KnockBackActionType::Slide,
          {{0, 0}, {1, 0}},
