@@ -3,5 +3,5 @@
 #include "game/shell/presenter/ScreenEntrance.h"
 
 TARVIK_REGISTER_FEATURE(album) {
-    registry.Screen<AlbumPresenter>(LevelState::Album, "図　鑑");
+    registry.Screen<AlbumPresenter>(LevelState::Album).Main();
 }

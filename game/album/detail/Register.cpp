@@ -42,5 +42,5 @@ TARVIK_REGISTER_FEATURE(album_detail) {
         .Screen<AlbumCharacterEnemyDetailPresenter>(LevelState::AlbumDetailCharacter_Enemy,
                                                     "詳　細")
         .Entrance(61);
-    registry.Screen<AlbumPreviewPresenter>(LevelState::AlbumPreview, "プレビュー").Entrance(28);
+    registry.Screen<AlbumPreviewPresenter>(LevelState::AlbumPreview).Main().Entrance(28);
 }
