@@ -1,6 +1,7 @@
 #include "game/album/detail/AlbumCharacterEnemyDetailPresenter.h"
 #include "game/album/detail/AlbumCharacterFamiliarDetailPresenter.h"
 #include "game/album/detail/AlbumCharacterUnitDetailPresenter.h"
+#include "game/album/detail/AlbumDetailGallerySamples.h"
 #include "game/album/detail/AlbumPreviewPresenter.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/ScreenEntrance.h"
@@ -29,18 +30,24 @@ TARVIK_REGISTER_FEATURE(album_detail) {
     registry.Component<AlbumDetailVoiceViewPresenter>();
     registry.Component<AlbumVoiceCellPresenter>();
     // Group 28: a unit with bonus points, a skill, a profile, voices and episodes.
-    registry
-        .Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit, "詳　細")
-        .Entrance(28);
+    registry.Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit)
+        .Main()
+        .Entrance(28)
+        .Moment("profile", &AlbumDetailGallerySamples::ShowProfileTab)
+        .Moment("voice", &AlbumDetailGallerySamples::ShowVoiceTab);
     // Group 33: a familiar with a skill and its own profile text.
     registry
-        .Screen<AlbumCharacterFamiliarDetailPresenter>(LevelState::AlbumDetailCharacter_Familiar,
-                                                       "詳　細")
-        .Entrance(33);
+        .Screen<AlbumCharacterFamiliarDetailPresenter>(LevelState::AlbumDetailCharacter_Familiar)
+        .Main()
+        .Entrance(33)
+        .Moment("profile", &AlbumDetailGallerySamples::ShowProfileTab);
     // Enemy album row 61: an enemy defeated 27 times, with its profile.
-    registry
-        .Screen<AlbumCharacterEnemyDetailPresenter>(LevelState::AlbumDetailCharacter_Enemy,
-                                                    "詳　細")
-        .Entrance(61);
-    registry.Screen<AlbumPreviewPresenter>(LevelState::AlbumPreview).Main().Entrance(28);
+    registry.Screen<AlbumCharacterEnemyDetailPresenter>(LevelState::AlbumDetailCharacter_Enemy)
+        .Main()
+        .Entrance(61)
+        .Moment("profile", &AlbumDetailGallerySamples::ShowProfileTab);
+    registry.Screen<AlbumPreviewPresenter>(LevelState::AlbumPreview)
+        .Main()
+        .Entrance(28)
+        .Moment("zoomed", &AlbumDetailGallerySamples::ZoomIllustration);
 }
