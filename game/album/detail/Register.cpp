@@ -41,10 +41,10 @@ TARVIK_REGISTER_FEATURE(album_detail) {
         .Main()
         .Entrance(33)
         .Moment("profile", &AlbumDetailGallerySamples::ShowProfileTab);
-    // Enemy album row 61: an enemy defeated 27 times, with its profile.
+    // Enemy album row 2: an enemy defeated 27 times, with its profile.
     registry.Screen<AlbumCharacterEnemyDetailPresenter>(LevelState::AlbumDetailCharacter_Enemy)
         .Main()
-        .Entrance(61)
+        .Entrance(2)
         .Moment("profile", &AlbumDetailGallerySamples::ShowProfileTab);
     registry.Screen<AlbumPreviewPresenter>(LevelState::AlbumPreview)
         .Main()

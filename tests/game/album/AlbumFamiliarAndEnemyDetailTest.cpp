@@ -20,8 +20,8 @@ class AlbumFamiliarAndEnemyDetail : public AlbumDetail {
 protected:
     static constexpr std::int64_t kSalamander = 33;  // familiar 3101: a passive skill, its profile
     static constexpr std::int64_t kTome = 36;        // artifact 1101: no skill, no profile
-    static constexpr std::int64_t kOgre = 61;        // enemy 9003, defeated 27 times, a slider
-    static constexpr std::int64_t kImp = 62;         // enemy 9001, never defeated
+    static constexpr std::int64_t kOgre = 2;         // enemy 9003, defeated 27 times, a slider
+    static constexpr std::int64_t kImp = 1;          // enemy 9001, never defeated
 };
 
 TEST_F(AlbumFamiliarAndEnemyDetail, AFamiliarShowsItsOwnNamesItsSkillAndOnlyItsCharacterText) {
@@ -90,7 +90,8 @@ TEST_F(AlbumFamiliarAndEnemyDetail, AnEnemyShowsItsDefeatsTargetsStyleAndProfile
     TapButton(detail->profileButton.Get());
     auto& profile = *detail->albumDetailProfileViewPresenter;
     EXPECT_TRUE(Shown(profile.characterDetailText));
-    EXPECT_EQ(TextOf(profile.characterDetailText), "森の奥に棲む大鬼。\n大きな棍棒で旅人を追い払う。");
+    EXPECT_EQ(TextOf(profile.characterDetailText),
+              "森の奥に棲む大鬼。\n大きな棍棒で旅人を追い払う。");
     EXPECT_EQ(TextOf(profile.weaponDetailText), "鬼の棍棒");
     EXPECT_FALSE(Shown(profile.weaponDetail));
     for (auto& e : client->log.Errors()) ADD_FAILURE() << e;

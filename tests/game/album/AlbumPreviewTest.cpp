@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "game/album/detail/AlbumCharacterUnitDetailPresenter.h"
 #include "game/album/detail/AlbumPreviewPresenter.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
@@ -153,6 +154,22 @@ TEST_F(AlbumPreview, APlainTapClosesHalfASecondLaterAndTouchesMeanwhileMoveNothi
     EXPECT_EQ(preview->Scale(), scale);
     ASSERT_TRUE(Ready("Home"));
     EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+}
+
+// A second tap while the screen closes must not close the screen under it as well.
+TEST_F(AlbumPreview, ASecondTapWhileClosingLeavesTheDetailUnderItStanding) {
+    auto* detail =
+        Open<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit, kArcher);
+    ASSERT_NE(detail, nullptr);
+    const int levels = Vornex::LevelManager::LevelCount();
+    TapButton(detail->previewButton.Get());
+    ASSERT_TRUE(Ready("AlbumPreview"));
+    client->input.Tap(ScreenCentre()).Wait(6).Tap(ScreenCentre());
+    client->PlayInput();
+    ASSERT_TRUE(Ready("AlbumDetailCharacter_Unit"));
+    client->StepFrames(120);
+    EXPECT_EQ(client->CurrentScreen(), "AlbumDetailCharacter_Unit");
+    EXPECT_EQ(Vornex::LevelManager::LevelCount(), levels);
 }
 
 // A character whose illustration cannot be had: the screen stays empty, and a tap still leaves.
