@@ -94,12 +94,17 @@ engine::Task AlbumCharacterUnitDetailPresenter::Initialize(
     Texts::Show(voiceButton, master->Id() < kVoiceIdLimit);
     if (engine::Node* stand = characterStand.Get()) {
         stand->SetActive(false);
-        if (auto picture = master->LoadCharacterStoryTemplate(AssetBundleCategoryType::Album))
-            if (picture->Root()) picture->Instantiate(stand)->SetActive(true);
+        auto picture = master->LoadCharacterStoryTemplate(AssetBundleCategoryType::Album);
+        hasStand_ = picture && picture->Root();
+        if (hasStand_) picture->Instantiate(stand)->SetActive(true);
     }
     PrepareFavourite();
+    // Without a stand picture the figure stands in on every tab rather than an empty panel.
     Self self(this);
-    engine::rx::FromCoroutine([self] { return WatchStandAndFigure(self); }).Subscribe().AddTo(this);
+    if (hasStand_)
+        engine::rx::FromCoroutine([self] { return WatchStandAndFigure(self); })
+            .Subscribe()
+            .AddTo(this);
     // The episodes live in the album's own list; a build without it offers no button for it.
     const bool episodes = ScreenEntrance::Find(LevelState::AlbumCharacterSelect) != nullptr;
     Texts::Show(storyButton, episodes);
@@ -158,7 +163,7 @@ bool AlbumCharacterUnitDetailPresenter::IsUnit() const {
 }
 
 void AlbumCharacterUnitDetailPresenter::ShowTab(TabKind kind) {
-    if (IsUnit()) {
+    if (IsUnit() && hasStand_) {
         if (kind == TabKind::Status)
             Texts::Show(characterStand, false);
         else

@@ -127,6 +127,7 @@ private:
     std::shared_ptr<MasterCharacterEntity> nextMasterCharacter;
     std::shared_ptr<MasterCharacterCategoryEntity> nextCharacterCategory;
     bool hasMotions_ = false;
+    bool hasStand_ = false;
 };
 
 }  // namespace Tarvik

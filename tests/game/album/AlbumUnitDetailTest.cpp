@@ -380,7 +380,7 @@ TEST_F(AlbumUnitDetail, ASkillWithoutItsTuningRowKeepsTheLaidOutCounts) {
 }
 
 // Ids from 200000 on have no voice tab and no character names; the list is still made.
-TEST_F(AlbumUnitDetail, AUnitFromTheNoWeaponIdsHasNoVoiceTabAndNoNames) {
+TEST_F(AlbumUnitDetail, AUnitFromTheNoWeaponIdsHasNoVoiceTabAndNoNamesAndNoStandPicture) {
     ASSERT_NE(OpenUnit(21), nullptr);
     AddOwnedUnit(200001);
     Update("voice",
@@ -395,6 +395,12 @@ TEST_F(AlbumUnitDetail, AUnitFromTheNoWeaponIdsHasNoVoiceTabAndNoNames) {
     EXPECT_EQ(TextOf(detail->albumIconAndNamePresenter->characterNameRubyText), "");
     EXPECT_EQ(TextOf(detail->albumIconAndNamePresenter->characterCategoryNameText), "ルナ");
     EXPECT_EQ(VoiceNames(detail), std::vector<std::string>{"ホーム"});
+    // No stand picture to be had for it: the figure stays on every tab.
+    TapButton(detail->profileButton.Get());
+    client->StepFrames(2);
+    EXPECT_TRUE(Shown(detail->skeletonDataWindow));
+    EXPECT_FALSE(detail->characterStand->ActiveSelf());
+    EXPECT_TRUE(Shown(detail->albumDetailProfileViewPresenter));
 }
 
 // Rows that are missing: an unknown group, a group whose master row is gone, a unit without a
