@@ -17,7 +17,7 @@ SmoothCurve Through(const Keys& keys) {
 }
 
 // A bounce that falls back to the ground three times, and a slide that slows down.
-const Keys kBounce{{0, 0},         {0.25f, 40}, {0.5f, 0}, {0.6666667f, 20},
+const Keys kBounce{{0, 0},          {0.25f, 40},      {0.5f, 0}, {0.6666667f, 20},
                    {0.8333333f, 0}, {0.9166667f, 10}, {1, 0}};
 const Keys kSlide{{0, 0}, {0.25f, 40}, {0.5f, 70}, {0.75f, 90}, {1, 100}};
 
@@ -39,7 +39,8 @@ TEST(SmoothCurve, WithoutKeysIsZeroEverywhere) {
 TEST(SmoothCurve, KeysAddedOutOfOrderMakeTheSameCurve) {
     SmoothCurve ordered = Through(kSlide);
     SmoothCurve shuffled = Through({{0.75f, 90}, {0, 0}, {1, 100}, {0.25f, 40}, {0.5f, 70}});
-    for (float t = 0; t <= 1; t += 0.05f) EXPECT_FLOAT_EQ(shuffled.Evaluate(t), ordered.Evaluate(t));
+    for (float t = 0; t <= 1; t += 0.05f)
+        EXPECT_FLOAT_EQ(shuffled.Evaluate(t), ordered.Evaluate(t));
 }
 
 // The bounce never sinks below the ground nor rises above a peak between its keys; the slide
