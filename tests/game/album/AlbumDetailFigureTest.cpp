@@ -27,7 +27,8 @@ protected:
         player = node->AddComponent<SkeletonGraphicPlayer>();
         player->skeletonGraphic = engine::Ref<engine::SkeletonGraphic>(graphic);
     }
-    static std::shared_ptr<engine::SkeletonData> Figure(std::initializer_list<const char*> motions) {
+    static std::shared_ptr<engine::SkeletonData> Figure(
+        std::initializer_list<const char*> motions) {
         auto data = std::make_shared<engine::SkeletonData>();
         data->name = "figure";
         for (const char* name : motions) {
