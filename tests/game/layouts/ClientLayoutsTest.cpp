@@ -207,6 +207,10 @@ TEST_F(ClientLayoutsTest, ListCellsLieInsideTheirScrollViewports) {
         int copies;
     };
     const Case cases[] = {
+        {"Layouts/AlbumDetailCharacter_Unit",
+         "content_panel/album_detail_voice_view_presenter/scroll_rect/content/"
+         "album_voice_cell_presenter",
+         "content_panel/album_detail_voice_view_presenter/scroll_rect/content", 8},
         {"Layouts/Storage", "storage_grid/storage_grid_cell_view",
          "storage_grid/scroll_view/viewport/storage_grid_scroller", 1},
         {"Layouts/UnitCollection", "unit_grid_data_presenter/unit_grid_cell_view",
