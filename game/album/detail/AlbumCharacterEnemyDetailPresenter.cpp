@@ -50,6 +50,11 @@ engine::Task AlbumCharacterEnemyDetailPresenter::InitializeOn(Vornex::LevelData&
 
 engine::Task AlbumCharacterEnemyDetailPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
+    // Without a character (an unknown row) there is no figure to move.
+    if (!userEnemyAlbum || !userEnemyAlbum->MasterCharacter()) {
+        Texts::Show(changeAnimationButton, false);
+        Texts::Show(knockBackButton, false);
+    }
     SubscribeButtonLoop(&AlbumCharacterEnemyDetailPresenter::OnClickStatusButton);
     SubscribeButtonLoop(&AlbumCharacterEnemyDetailPresenter::OnClickProfileButton);
     SubscribeButtonLoop(&AlbumCharacterEnemyDetailPresenter::OnClickChangeAnimationButton);

@@ -50,6 +50,11 @@ engine::Task AlbumCharacterFamiliarDetailPresenter::InitializeOn(Vornex::LevelDa
 
 engine::Task AlbumCharacterFamiliarDetailPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
+    // Without a character (an unknown row) there is no figure to move.
+    if (!userCharacterGroup || !userCharacterGroup->MasterCharacter()) {
+        Texts::Show(changeAnimationButton, false);
+        Texts::Show(knockBackButton, false);
+    }
     SubscribeButtonLoop(&AlbumCharacterFamiliarDetailPresenter::OnClickStatusButton);
     SubscribeButtonLoop(&AlbumCharacterFamiliarDetailPresenter::OnClickProfileButton);
     SubscribeButtonLoop(&AlbumCharacterFamiliarDetailPresenter::OnClickChangeAnimationButton);

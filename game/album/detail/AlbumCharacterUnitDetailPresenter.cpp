@@ -126,6 +126,12 @@ engine::Task AlbumCharacterUnitDetailPresenter::InitializeOn(Vornex::LevelData& 
 
 engine::Task AlbumCharacterUnitDetailPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
+    // Shown without a character (an unknown row), the character's own buttons would do
+    // nothing: they are not offered.
+    if (!userCharacterGroup || !userCharacterGroup->MasterCharacter())
+        for (const auto* button : {&favoriteButton, &storyButton, &previewButton,
+                                   &changeAnimationButton, &knockBackButton})
+            Texts::Show(*button, false);
     SubscribeButtonLoop(&AlbumCharacterUnitDetailPresenter::OnClickStatusButton);
     SubscribeButtonLoop(&AlbumCharacterUnitDetailPresenter::OnClickProfileButton);
     SubscribeButtonLoop(&AlbumCharacterUnitDetailPresenter::OnClickVoiceButton);

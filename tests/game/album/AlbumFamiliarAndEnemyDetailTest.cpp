@@ -117,14 +117,15 @@ TEST_F(AlbumFamiliarAndEnemyDetail, UnknownRowsLeaveTheScreensAsLaidOut) {
     Enemy* enemy = Open<Enemy>(LevelState::AlbumDetailCharacter_Enemy, 999);
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->Row(), nullptr);
-    TapEach({enemy->statusButton.Get(), enemy->profileButton.Get(),
-             enemy->changeAnimationButton.Get(), enemy->knockBackButton.Get()});
+    TapEach({enemy->statusButton.Get(), enemy->profileButton.Get()});
+    EXPECT_FALSE(enemy->changeAnimationButton->GetNode()->ActiveSelf());
+    EXPECT_FALSE(enemy->knockBackButton->GetNode()->ActiveSelf());
     Close();
     Familiar* familiar = Open<Familiar>(LevelState::AlbumDetailCharacter_Familiar, 999);
     ASSERT_NE(familiar, nullptr);
     EXPECT_EQ(familiar->Row(), nullptr);
-    TapEach({familiar->profileButton.Get(), familiar->changeAnimationButton.Get()});
-    EXPECT_EQ(familiar->AnimationIndex(), 0);
+    TapEach({familiar->profileButton.Get()});
+    EXPECT_FALSE(familiar->changeAnimationButton->GetNode()->ActiveSelf());
     for (auto& e : client->log.Errors()) ADD_FAILURE() << e;
 }
 

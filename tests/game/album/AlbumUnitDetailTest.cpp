@@ -410,9 +410,12 @@ TEST_F(AlbumUnitDetail, MissingRowsLeaveTheLayoutOrHideThePart) {
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->Group(), nullptr);
     EXPECT_EQ(LabelAt(*unknown, "album_icon_and_name_presenter/character_name_text"), "");
-    TapEach({unknown->statusButton.Get(), unknown->profileButton.Get(),
-             unknown->changeAnimationButton.Get(), unknown->favoriteButton.Get()});
+    TapEach({unknown->statusButton.Get(), unknown->profileButton.Get()});
     EXPECT_EQ(client->TopDialog(), nullptr);
+    // The character's own buttons would do nothing: they are not offered.
+    for (auto* button : {&unknown->favoriteButton, &unknown->previewButton, &unknown->storyButton,
+                         &unknown->changeAnimationButton, &unknown->knockBackButton})
+        EXPECT_FALSE((*button)->GetNode()->ActiveSelf());
     Close();
 
     Update("group", R"({"id":91,"userCharacterId":11,"characterId":777777})");
