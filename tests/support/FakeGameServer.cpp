@@ -17,6 +17,7 @@
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/HomeHandlers.h"
+#include "tests/support/world/ProfileHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
 #include "tests/support/world/TutorialHandlers.h"
@@ -179,6 +180,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterHomeHandlers(*this);
     RegisterUnitHandlers(*this);
     RegisterUnitGrowthHandlers(*this);
+    RegisterProfileHandlers(*this);
     http_.Start();
 }
 
