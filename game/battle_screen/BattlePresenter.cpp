@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "framework/anim/WaitForAnimation.h"
+#include "framework/assets/AssetBundleRepository.h"
 #include "framework/battle/AttackData.h"
 #include "framework/battle/BattleManager.h"
 #include "framework/data/TableFile.h"
@@ -44,6 +45,7 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/enums/AssetBundleCategoryType.h"
 #include "game/shell/enums/BattleGateType.h"
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/IArenaSlotController.h"
@@ -480,6 +482,8 @@ engine::Task BattlePresenter::LeaveScene(engine::Ref<BattlePresenter> self) {
 }
 
 engine::Task BattlePresenter::ViewWillUnload() {
+    Vornex::AssetBundleRepository::UnloadAllByCategoryAssetBundle(
+        std::string(Vornex::ExEnum::NameOf(AssetBundleCategoryType::Battle)), true);
     return {};
 }
 

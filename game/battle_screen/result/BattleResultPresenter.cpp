@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "framework/assets/AssetBundleRepository.h"
 #include "framework/ext/ExEnum.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelManager.h"
@@ -16,6 +18,7 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/shell/enums/AssetBundleCategoryType.h"
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/shell/presenter/QuestViewCallbackManager.h"
@@ -52,6 +55,10 @@ engine::Task BattleResultPresenter::ViewDidLoad() {
     if (!bound) {
         bound = true;
         SetFieldsFromSceneNodes();
+        // The entrance's animator stands on the standing picture.
+        if (auto* picture = standingPicture.Get())
+            characterAppearAnimator =
+                engine::Ref<engine::Animator>(picture->GetComponent<engine::Animator>());
     }
     HideItemDetail();
     if (auto* t = strongBoxTemplate.Get()) t->GetNode()->SetActive(false);
@@ -123,6 +130,15 @@ engine::Task BattleResultPresenter::ViewDidCreate() {
 }
 
 engine::Task BattleResultPresenter::ViewWillUnload() {
+    Vornex::AssetBundleRepository::UnloadAllByCategoryAssetBundle(
+        std::string(Vornex::ExEnum::NameOf(AssetBundleCategoryType::BattleResult)), true);
+    // The standing picture's bundle is opened after the battle's were unloaded, under the
+    // battle's category; left open, it would outlive both screens.
+    if (standingCharacterId > 0) {
+        std::string id = std::to_string(standingCharacterId);
+        if (id.size() < 6) id.insert(0, 6 - id.size(), '0');
+        Vornex::AssetBundleRepository::UnloadAssetBundleWithMD5("chr_story_" + id, true);
+    }
     return {};
 }
 
@@ -175,6 +191,7 @@ void BattleResultPresenter::SetPhase(Phase next) {
     switch (next) {
         case Phase::AppearCharacters:
             StartCoroutine(AppearCharacters(self));
+            if (auto* entrance = characterAppearAnimator.Get()) entrance->Play("In");
             break;
         case Phase::CountupAcquiredExp:
             StartCoroutine(CountupAcquiredExp(self));

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,8 @@ public:
     engine::Ref<engine::Button> nextButton, retryButton;
     engine::Ref<engine::Node> itemDetailsPopup;
     engine::Ref<engine::Image> itemDetailsIcon;
+    // The characters' entrance, played by its "In" state; none in a layout without it.
+    engine::Ref<engine::Animator> characterAppearAnimator;
     VORNEX_PRESENTER_FIELDS(BattleResultPresenter, touchTrigger, standingPicture, standingImage,
                             acquiredExpText, strongBoxTemplate, challengeTemplate, nextButtonRoot,
                             retryButtonRoot, nextButton, retryButton, itemDetailsPopup,

@@ -4,18 +4,23 @@
 // faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Image.h"
+#include "framework/assets/AssetBundleRepository.h"
 #include "framework/screens/AlertDialog.h"
 #include "game/battle_screen/BattlePopups.h"
 #include "game/battle_screen/result/BattleResultData.h"
 #include "game/battle_screen/result/BattleResultPresenter.h"
 #include "game/data/local/LocalDeviceRepositories.h"
+#include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserStageRepository.h"
+#include "game/shell/enums/AssetBundleCategoryType.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "tests/game/battle_screen/BattleOverServerFixture.h"
 
@@ -152,6 +157,74 @@ TEST_F(BattleEnd, AWinShowsWhatTheServerAnsweredAndNextGoesBack) {
     BackHome();
     // Applied once: the screen read the tables, it did not add to them.
     EXPECT_EQ(Held(2001), held2001 + 3);
+    EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
+}
+
+// The bundles open at a moment, each as "category/name".
+std::vector<std::string> LoadedBundles() {
+    std::vector<std::string> names;
+    for (const auto& row : Vornex::AssetBundleRepository::FindAll())
+        if (row && row->AssetBundle())
+            names.push_back(row->Category() + "/" + row->AssetBundleName());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool AnyOf(const std::vector<std::string>& names, const std::string& category) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return n.rfind(category + "/", 0) == 0; });
+}
+
+TEST_F(BattleEnd, LeavingTheBattleAndItsResultFreesWhatTheyLoaded) {
+    if (HasFatalFailure()) return;
+    const std::vector<std::string> before = LoadedBundles();
+    EXPECT_FALSE(AnyOf(before, "Battle"));
+    Fight(101);
+    if (HasFatalFailure()) return;
+    // A bundle the battle opens under its category, as its figures are opened.
+    auto party = MasterCharacterRepository::FindById(1101);
+    ASSERT_NE(party, nullptr);
+    ASSERT_NE(party->LoadCharacterStoryTemplate(AssetBundleCategoryType::Battle), nullptr);
+    const std::vector<std::string> fighting = LoadedBundles();
+    EXPECT_TRUE(AnyOf(fighting, "Battle")) << ::testing::PrintToString(fighting);
+    presenter->EnemyBase()->Die();
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            return Result() && !Vornex::LevelManager::IsTransitioningLevel() &&
+                   Result()->CurrentPhase() != BattleResultPresenter::Phase::AppearCharacters;
+        },
+        3000));
+    // The entrance of the characters plays as the result comes in.
+    BattleResultPresenter* result = Result();
+    ASSERT_NE(result->characterAppearAnimator.Get(), nullptr);
+    const auto entrance = result->characterAppearAnimator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(entrance.IsName("In") || entrance.IsName("Shown"));
+    // Only the result's own standing picture is open: the battle's bundles went with it.
+    std::vector<std::string> onResult;
+    for (const std::string& name : LoadedBundles())
+        if (std::find(before.begin(), before.end(), name) == before.end()) onResult.push_back(name);
+    std::string standing = std::to_string(result->StandingCharacterId());
+    standing.insert(0, 6 - std::min<std::size_t>(6, standing.size()), '0');
+    EXPECT_EQ(onResult,
+              (std::vector<std::string>{"Battle/" + Vornex::AssetBundleRepository::BundleNameOf(
+                                                        "chr_story_" + standing)}));
+
+    ASSERT_TRUE(client->RunUntil(
+        [&] {
+            if (!Result()) return false;
+            if (Result()->CurrentPhase() == BattleResultPresenter::Phase::WaitNextAction)
+                return true;
+            client->Tap(*Result()->touchTrigger->GetNode());
+            client->PlayInput();
+            client->StepFrames(19);
+            return false;
+        },
+        3000));
+    client->StepFrames(5);
+    TapButton(Result()->nextButton.Get());
+    BackHome();
+    client->StepFrames(5);
+    EXPECT_EQ(LoadedBundles(), before);
     EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
 }
 
