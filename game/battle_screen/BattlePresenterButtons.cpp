@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -166,15 +168,44 @@ engine::Task BattlePresenter::AssistHandler(engine::Ref<BattlePresenter> self) {
         self->assistOff();
 }
 
+namespace {
+
+// The sniper's motions over the kit's picture of it, for a build without the figure's
+// resource; a layout cannot carry a skeleton, so the gates' way is followed.
+constexpr const char* kAssistSkeleton = R"({
+  "name": "ba_obj_assist_00",
+  "bones": [
+    {"name": "root"},
+    {"name": "art", "parent": "root", "scaleX": 0.01, "scaleY": 0.01},
+    {"name": "picture", "parent": "art"}
+  ],
+  "slots": [{"name": "picture", "bone": "picture", "attachment": "Battle/ba_obj_assist_00"}],
+  "animations": [
+    {"name": "in", "duration": 0.5},
+    {"name": "wait", "duration": 1},
+    {"name": "attack", "duration": 0.5},
+    {"name": "out", "duration": 0.5}
+  ]
+})";
+
+engine::Node* MakeAssistFigure() {
+    static const std::shared_ptr<const engine::SkeletonData> skeleton =
+        engine::SkeletonData::LoadFromJson(kAssistSkeleton, "ba_obj_assist_00");
+    engine::Node* node = engine::Node::Create("ba_obj_assist_00");
+    node->AddComponent<engine::SkeletonAnimation>()->SetSkeletonDataAsset(skeleton);
+    auto* assist = node->AddComponent<BattleAssistController>();
+    assist->kiteTail = engine::Ref<engine::Node>(engine::Node::Create("kite_tail", node));
+    return node;
+}
+
+}  // namespace
+
 void BattlePresenter::assistOn() {
     SetLook(buttonAssistAnimator, assistLook, "on");
     engine::Node* node = nullptr;
     if (auto layout = engine::Resources::Load<engine::LayoutAsset>(kAssistPath))
         node = layout->Instantiate(nullptr);
-    if (!node) {
-        engine::Log::Error(std::string("battle: no assist figure at ") + kAssistPath);
-        return;
-    }
+    if (!node) node = MakeAssistFigure();
     node->SetActive(true);
     node->SetPosition({-4, 4, 0});
     assistObject = engine::Ref<engine::Node>(node);

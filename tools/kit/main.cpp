@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "tools/kit/KitAssist.h"
 #include "tools/kit/KitEffects.h"
 #include "tools/kit/KitFigures.h"
 #include "tools/kit/KitIcons.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         for (const auto& name : Kit::KitNames()) writer.Add(Kit::PaintKit(name));
         for (auto& picture : Kit::FigurePictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::BattlePictures()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::AssistPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::AttackStyleIcons()) writer.Add(std::move(picture));
         for (auto& picture : Kit::StandPictures()) writer.Add(std::move(picture));
         if (!world.empty()) {

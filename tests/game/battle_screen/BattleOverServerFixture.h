@@ -49,6 +49,7 @@ protected:
                     std::vector<std::int64_t> amulets = {}) {
         const int party = LocalUserRepository::LastSelectPartyNumber();
         const bool experience = std::find(amulets.begin(), amulets.end(), 10201) != amulets.end();
+        const bool sniper = std::find(amulets.begin(), amulets.end(), 10102) != amulets.end();
         // The player holds one of each amulet taken: the server spends it.
         server->EditWorld([&](engine::JsonDict& world) {
             auto& items = *world.At("tables").AsDict()->At("userItem").AsList();
@@ -69,7 +70,7 @@ protected:
         ASSERT_TRUE(client->RunUntil([&] { return sent.IsDone(); }, kPatientFrames));
         ASSERT_TRUE(*started);
         LocalBattleRepository::SaveStartBattleInfomation(stageId, party, autoFamiliar, false,
-                                                         experience, false);
+                                                         experience, sniper);
         engine::TaskHandle open = starter->StartCoroutine(BattleEntrance::Open());
         ASSERT_TRUE(client->RunUntil([&] { return open.IsDone(); }, kPatientFrames));
         if (!refusable) {

@@ -8,12 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/battle/BattleManager.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/LevelManager.h"
 #include "game/api/arena/DepartArenaHttpClient.h"
 #include "game/api/battle/StartBattleHttpClient.h"
+#include "game/battle/BattleAssistController.h"
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/BattleSpellController.h"
 #include "game/battle_screen/BattleIconController.h"
@@ -110,6 +115,30 @@ TEST_F(BattleOverServer, ThePartySpellBecomesReadyByItselfAndIsCast) {
         << "still " << spell->Timer() << " ms to go";
     spell->PressedButton();
     EXPECT_EQ(spell->State(), BattleSpellState::Wait);
+    EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
+}
+
+// The amulet of the assist sniper brings it onto the field as soon as the battle starts, drawn
+// from the kit's picture of it.
+TEST_F(BattleOverServer, TheAssistSniperIsSeenInABattleStartedWithItsAmulet) {
+    if (HasFatalFailure()) return;
+    StartStage(101, false, false, {10102});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(client->RunUntil([&] { return Manager().HasBattleStarted(); }, 3000));
+    client->StepFrames(30);
+    auto* sniper = client->Runtime().FindObjectOfType<Tarvik::BattleAssistController>();
+    ASSERT_NE(sniper, nullptr);
+    EXPECT_TRUE(sniper->GetNode()->ActiveInHierarchy());
+    auto* figure = sniper->GetNode()->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->GetSkeleton(), nullptr);
+    engine::Slot* picture = figure->GetSkeleton()->FindSlot("picture");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetAttachment(), nullptr);
+    const std::string region = picture->GetAttachment()->region.empty()
+                                   ? picture->GetAttachment()->name
+                                   : picture->GetAttachment()->region;
+    EXPECT_NE(engine::Resources::Load<engine::Texture2D>(region), nullptr) << region;
     EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
 }
 
