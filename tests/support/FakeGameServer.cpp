@@ -12,6 +12,7 @@
 #include "game/client/FeatureFolders.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "tests/support/world/AccountHandlers.h"
+#include "tests/support/world/AlbumHandlers.h"
 #include "tests/support/world/BattleHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
@@ -178,6 +179,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterHomeHandlers(*this);
     RegisterUnitHandlers(*this);
     RegisterUnitGrowthHandlers(*this);
+    RegisterAlbumHandlers(*this);
     http_.Start();
 }
 
