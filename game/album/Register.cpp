@@ -35,38 +35,39 @@ TARVIK_REGISTER_FEATURE(album) {
     registry.Component<AlbumCharacterListCellPresenter>();
     registry.Component<AlbumExtraCellPresenter>();
 
-    registry.Screen<AlbumPresenter>(LevelState::Album, "図　鑑").Settle(90);
-    registry.Screen<AlbumCategoryPresenter>(LevelState::AlbumCategory, "図　鑑")
+    registry.Screen<AlbumPresenter>(LevelState::Album).Main().Settle(90);
+    registry.Screen<AlbumCategoryPresenter>(LevelState::AlbumCategory)
         .Popup(LevelState::Album);
-    registry.Screen<AlbumScenarioPresenter>(LevelState::AlbumScenario, "シナリオ")
-        .Popup(LevelState::Album);
-    registry.Screen<AlbumUnitCharacterListPresenter>(LevelState::AlbumUnitChrList, "ユニット")
+    registry.Screen<AlbumScenarioPresenter>(LevelState::AlbumScenario)
+        .Popup(LevelState::AlbumCategory);
+    registry.Screen<AlbumUnitCharacterListPresenter>(LevelState::AlbumUnitChrList)
         .PushedOver(LevelState::Album);
-    registry.Screen<AlbumFamiliarCharacterListPresenter>(LevelState::AlbumFamiliarChrList, "式　神")
+    registry.Screen<AlbumFamiliarCharacterListPresenter>(LevelState::AlbumFamiliarChrList)
         .PushedOver(LevelState::Album);
-    registry.Screen<AlbumEnemyCharacterListPresenter>(LevelState::AlbumEnemyChrList, "敵")
+    registry.Screen<AlbumEnemyCharacterListPresenter>(LevelState::AlbumEnemyChrList)
         .PushedOver(LevelState::Album);
-    registry.Screen<AlbumStoryTopPresenter>(LevelState::AlbumStoryTop, "ストーリー")
-        .Popup(LevelState::Album);
-    registry.Screen<AlbumStorySelectPresenter>(LevelState::AlbumStorySelect, "ストーリー")
-        .Popup(LevelState::Album)
+    registry.Screen<AlbumStoryTopPresenter>(LevelState::AlbumStoryTop)
+        .Popup(LevelState::AlbumScenario);
+    registry.Screen<AlbumStorySelectPresenter>(LevelState::AlbumStorySelect)
+        .Popup(LevelState::AlbumStoryTop)
         .Entrance(AlbumGallerySamples::kStoryChapterId);
-    registry.Screen<AlbumEventTopPresenter>(LevelState::AlbumEventTop, "イベント")
+    registry.Screen<AlbumEventTopPresenter>(LevelState::AlbumEventTop)
         .Popup(LevelState::Album);
-    registry.Screen<AlbumEventSelectPresenter>(LevelState::AlbumEventSelect, "イベント")
-        .Popup(LevelState::Album)
+    registry.Screen<AlbumEventSelectPresenter>(LevelState::AlbumEventSelect)
+        .Popup(LevelState::AlbumEventTop)
         .Entrance(AlbumGallerySamples::kEventChapterId);
-    registry.Screen<AlbumCharacterSelectPresenter>(LevelState::AlbumCharacterSelect, "キャラクター")
+    registry.Screen<AlbumCharacterSelectPresenter>(LevelState::AlbumCharacterSelect)
         .PushedOver(LevelState::Album)
         .Entrance(AlbumGallerySamples::kEpisodeCharacterId);
+    registry.Screen<AlbumCharacterEpisodeListPresenter>(LevelState::AlbumCharacterEpisodeList)
+        .Popup(LevelState::AlbumScenario);
+    registry.Screen<AlbumExtraSelectPresenter>(LevelState::AlbumExtraSelect)
+        .Popup(LevelState::AlbumScenario);
+    registry.Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit)
+        .Main()
+        .Entrance(21);
     registry
-        .Screen<AlbumCharacterEpisodeListPresenter>(LevelState::AlbumCharacterEpisodeList,
-                                                    "キャラクター")
-        .Popup(LevelState::Album);
-    registry.Screen<AlbumExtraSelectPresenter>(LevelState::AlbumExtraSelect, "エクストラ")
-        .Popup(LevelState::Album);
-    registry.Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit,
-                                                       "詳　細");
-    registry.Screen<AlbumCharacterFamiliarDetailPresenter>(
-        LevelState::AlbumDetailCharacter_Familiar, "詳　細");
+        .Screen<AlbumCharacterFamiliarDetailPresenter>(LevelState::AlbumDetailCharacter_Familiar)
+        .Main()
+        .Entrance(36);
 }

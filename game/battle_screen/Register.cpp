@@ -1,10 +1,12 @@
 #include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/presenter/ScreenSampleSteps.h"
 
 #include "game/battle_screen/BattleChatPresenter.h"
 #include "game/battle_screen/BattleIconController.h"
 #include "game/battle_screen/BattlePopups.h"
 #include "game/battle_screen/BattlePresenter.h"
 #include "game/battle_screen/BattleScene.h"
+#include "game/battle_screen/BattleScreenSamples.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/battle_screen/BattleSpiritController.h"
 #include "game/battle_screen/result/BattleResultElements.h"
@@ -17,11 +19,22 @@ TARVIK_REGISTER_FEATURE(battle_screen) {
     registry.Component<BattleSpiritController>();
     registry.Component<BattleResultStrongBoxPresenter>();
     registry.Component<BattleResultChallengeRewardPresenter>();
-    registry.Screen<BattlePresenter>(LevelState::Battle, "");
-    registry.Screen<BattleResultPresenter>(LevelState::BattleResult, "");
-    registry.Screen<BattlePausePopupPresenter>(LevelState::BattlePausePopup, "");
-    registry.Screen<BattleRetirePopupPresenter>(LevelState::BattleRetirePopup, "");
-    registry.Screen<BattleContinuePopupPresenter>(LevelState::BattleContinuePopup, "");
+    registry.Component<ScreenSampleSteps::SampleTasks>();
+    registry.Screen<BattlePresenter>(LevelState::Battle)
+        .Main()
+        .OpenedBy(&BattleScreenSamples::StartBattle)
+        .NotOpenedOverHome(
+            "stands in the battle scene and plays the battle the server has just started; the "
+            "battle screen tests open it from a started battle");
+    registry.Screen<BattleResultPresenter>(LevelState::BattleResult)
+        .Main()
+        .Sample(&BattleScreenSamples::SeedBattleResult);
+    registry.Screen<BattlePausePopupPresenter>(LevelState::BattlePausePopup)
+        .Popup(LevelState::Battle);
+    registry.Screen<BattleRetirePopupPresenter>(LevelState::BattleRetirePopup)
+        .Popup(LevelState::Battle);
+    registry.Screen<BattleContinuePopupPresenter>(LevelState::BattleContinuePopup)
+        .Popup(LevelState::Battle);
     registry.Scene("TarvikBattle", &BuildBattleScene);
     registry.Scene("TarvikArena", &BuildBattleScene);
 }

@@ -6,6 +6,7 @@
 #include "game/gacha/GachaPresenter.h"
 #include "game/gacha/GachaRarePresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
+#include "game/gacha/GachaScreenSamples.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/gacha/result/GachaResultIconPresenter.h"
 #include "game/gacha/result/GachaResultTalkPresenter.h"
@@ -20,16 +21,24 @@
 #include "game/shell/presenter/GachaResultEntrance.h"
 
 TARVIK_REGISTER_FEATURE(gacha) {
-    registry.Screen<GachaPresenter>(LevelState::Gacha, "ガチャ");
-    registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop, "");
-    registry.Screen<GachaResultGetCharacterPhasePresenter>(LevelState::GachaResult, "");
-    registry.Screen<GachaResultTenPresenter>(LevelState::GachaResult10, "");
-    registry.Screen<GachaResultTalkPresenter>(LevelState::GachaResultTalk, "ガチャ");
-    registry.Screen<TicketGacha_TicketSelectPresenter>(LevelState::GachaTicketSelect, "ガチャ");
-    registry.Screen<TicketGacha_CharacterSelectPresenter>(LevelState::GachaTicketCharacterSelect,
-                                                          "ガチャ");
-    registry.Screen<TicketGacha_GetCharacterConfirmationPopPresenter>(
-        LevelState::GachaTicketConfirmPop, "");
+    registry.Screen<GachaPresenter>(LevelState::Gacha)
+        .Main()
+        .Moment("familiar", &GachaScreenSamples::SelectFamiliarPage);
+    registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop).Main();
+    registry.Screen<GachaResultGetCharacterPhasePresenter>(LevelState::GachaResult)
+        .Main()
+        .OpenedBy(&GachaScreenSamples::OpenSingleDraw);
+    registry.Screen<GachaResultTenPresenter>(LevelState::GachaResult10)
+        .Main()
+        .OpenedBy(&GachaScreenSamples::OpenTenDraw);
+    registry.Screen<GachaResultTalkPresenter>(LevelState::GachaResultTalk).Main();
+    registry.Screen<TicketGacha_TicketSelectPresenter>(LevelState::GachaTicketSelect)
+        .Popup(LevelState::Gacha);
+    registry.Screen<TicketGacha_CharacterSelectPresenter>(LevelState::GachaTicketCharacterSelect)
+        .Popup(LevelState::Gacha);
+    registry
+        .Screen<TicketGacha_GetCharacterConfirmationPopPresenter>(LevelState::GachaTicketConfirmPop)
+        .Popup(LevelState::GachaTicketCharacterSelect);
     registry.Component<TicketGacha_ItemCellPresenter>();
     registry.Component<TicketGacha_CharacterCellPresenter>();
     registry.Component<GachaStateProcessor>();

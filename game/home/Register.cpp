@@ -2,6 +2,7 @@
 #include "game/home/HomeBannerPresenter.h"
 #include "game/home/HomeCharacterController.h"
 #include "game/home/HomePresenter.h"
+#include "game/home/HomeScreenSamples.h"
 #include "game/home/NoticeListCellView.h"
 #include "game/home/NoticePresenter.h"
 #include "game/home/mission/HomeMissionPresenter.h"
@@ -20,10 +21,12 @@ TARVIK_REGISTER_FEATURE(home) {
     registry.Component<PresentboxListCellView>();
     registry.Component<MissionListCellPresenter>();
     registry.Component<MissionListPresenter>();
-    registry.Screen<HomePresenter>(LevelState::Home, "ホーム");
-    registry.Screen<NoticePresenter>(LevelState::Notice, "お知らせ");
-    registry.Screen<HomeMissionPresenter>(LevelState::HomeMission, "任務");
-    registry.Screen<HomePresentboxPresenter>(LevelState::HomePresentbox, "プレゼント");
-    registry.Screen<HomePresentboxFirstTimePresenter>(LevelState::HomePresentboxFirstTime,
-                                                      "プレゼント");
+    registry.Screen<HomePresenter>(LevelState::Home).Main();
+    registry.Screen<NoticePresenter>(LevelState::Notice).Popup(LevelState::Home);
+    registry.Screen<HomeMissionPresenter>(LevelState::HomeMission).Main();
+    registry.Screen<HomePresentboxPresenter>(LevelState::HomePresentbox).Main();
+    registry.Screen<HomePresentboxFirstTimePresenter>(LevelState::HomePresentboxFirstTime)
+        .Main()
+        .Sample(&HomeScreenSamples::RevealPresentCharacter)
+        .Settle(150);  // to the pause that shows the character
 }

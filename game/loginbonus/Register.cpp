@@ -1,8 +1,11 @@
 #include "game/loginbonus/LoginBonusItemCellPresenter.h"
 #include "game/loginbonus/LoginBonusPresenter.h"
+#include "game/loginbonus/LoginBonusScreenSamples.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(loginbonus) {
     registry.Component<LoginBonusItemCellPresenter>();
-    registry.Screen<LoginBonusPresenter>(LevelState::LoginBonus, "ログインボーナス");
+    registry.Screen<LoginBonusPresenter>(LevelState::LoginBonus)
+        .Main()
+        .Sample(&LoginBonusScreenSamples::SeedLoginBonus);
 }

@@ -36,10 +36,13 @@ TARVIK_REGISTER_FEATURE(quest) {
                 return pop && stage ? pop->Initialize(stage) : engine::Task();
             });
     });
-    registry.Screen<QuestPresenter>(LevelState::Quest, "クエスト");
-    registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward, "");
-    registry.Screen<QuestDetailsChallengeMissionPresenter>(LevelState::QuestDetailsChallengeMission,
-                                                           "");
+    registry.Screen<QuestPresenter>(LevelState::Quest).Main();
+    registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward)
+        .Popup(LevelState::Quest)
+        .Entrance(102);
+    registry.Screen<QuestDetailsChallengeMissionPresenter>(LevelState::QuestDetailsChallengeMission)
+        .Popup(LevelState::Quest)
+        .Entrance(101);
     registry.Component<QuestBgController>();
     registry.Component<QuestMapAttacher>();
     registry.Component<QuestCharacterMoveController>();

@@ -2,6 +2,7 @@
 // the scenario scene.
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/ScenarioScene.h"
+#include "game/scenario/ScenarioScreenSamples.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "game/shell/presenter/FirstTimeScenarioEntrance.h"
@@ -25,8 +26,19 @@ engine::Task OpenFirstTimeSceneWithAction(Vornex::LevelData& level,
 }  // namespace
 
 TARVIK_REGISTER_FEATURE(scenario) {
-    registry.Screen<StoryPresenter>(LevelState::Story, "");
-    registry.Screen<FirstTimeScenarioPresenter>(LevelState::ScenarioFirstTime, "ガチャ");
+    registry.Screen<StoryPresenter>(LevelState::Story)
+        .Main()
+        .Sample(&ScenarioScreenSamples::ChooseFirstChapter)
+        .Moment("", &ScenarioScreenSamples::PlayToSpokenLine)
+        .Moment("choices", &ScenarioScreenSamples::PlayToChoices)
+        .Moment("backlog", &ScenarioScreenSamples::OpenBacklog)
+        .NotOpenedOverHome(
+            "stands in the scenario scene and plays the scenario its start chose; the scenario "
+            "tests open it with one");
+    registry.Screen<FirstTimeScenarioPresenter>(LevelState::ScenarioFirstTime)
+        .Main()
+        .Sample(&ScenarioScreenSamples::MeetFirstTimeCharacter)
+        .Settle(180);  // its first line typed out
     registry.Scene("TarvikScenario", &BuildScenarioScene);
     FirstTimeScenarioEntrance::Provide(&OpenFirstTimeScene, &OpenFirstTimeSceneWithAction);
 }

@@ -20,6 +20,7 @@
 #include "game/shop/ShopItemDetailPresenter.h"
 #include "game/shop/ShopItemListPresenter.h"
 #include "game/shop/ShopPresenter.h"
+#include "game/shop/ShopScreenSamples.h"
 
 TARVIK_REGISTER_FEATURE(shop) {
     registry.OnApply([] {
@@ -27,11 +28,17 @@ TARVIK_REGISTER_FEATURE(shop) {
         StaminaManager::SetReminderRefresh(&LocalPushManager::UpdateLocalPush);
     });
     registry.OnApply([] { StaminaRecoverEntrance::Provide(&CommonStaminaRecoverPresenter::Push); });
-    registry.Screen<ShopPresenter>(LevelState::Shop, "ショップ");
-    registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "");
-    registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "");
-    registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop, "");
-    registry.Screen<ShopItemDetailPresenter>(LevelState::ShopItemDetailPopup, "");
+    registry.Screen<ShopPresenter>(LevelState::Shop).Main();
+    registry.Screen<CommonGemPresenter>(LevelState::CommonGem)
+        .Popup(LevelState::Shop)
+        .Sample(&ShopScreenSamples::StartStore);
+    registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup)
+        .Popup(LevelState::Shop);
+    registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop)
+        .Popup(LevelState::Home);
+    registry.Screen<ShopItemDetailPresenter>(LevelState::ShopItemDetailPopup)
+        .Popup(LevelState::Shop)
+        .Sample(&ShopScreenSamples::ShowFirstOffer);
 
     registry.Component<GemProductCellView>();
     registry.Component<ShopIdolController>();

@@ -34,6 +34,12 @@ FeatureRegistry::ScreenEntry& FeatureRegistry::ScreenDeclaration::Entry() {
     return registry_.screens_.at(index_);
 }
 
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::Main() {
+    Entry().opening = Opening::Main;
+    Entry().over.reset();
+    return *this;
+}
+
 FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::Popup(LevelState over) {
     Entry().opening = Opening::Popup;
     Entry().over = over;
@@ -72,6 +78,56 @@ FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::NotOpene
     std::string reason) {
     Entry().notOpenedOverHome = std::move(reason);
     return *this;
+}
+
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::Moment(std::string suffix,
+                                                                               MomentStep step) {
+    Entry().moments.push_back({std::move(suffix), step});
+    return *this;
+}
+
+std::vector<std::string> FeatureRegistry::DeclarationProblems() const {
+    std::vector<std::string> problems;
+    for (const ScreenEntry& entry : screens_) {
+        const std::string name =
+            std::string(ToString(entry.state)) + " of " + FolderText(entry.folder);
+        if (!entry.opening) {
+            problems.push_back(name + " does not say how it opens");
+            continue;
+        }
+        if (*entry.opening == Opening::Main) continue;
+        if (!entry.over) {
+            problems.push_back(name + " stands over no screen");
+            continue;
+        }
+        if (!Find(*entry.over)) {
+            problems.push_back(name + " stands over " + std::string(ToString(*entry.over)) +
+                               ", which no folder registers");
+            continue;
+        }
+        // Walking down the screens under it must reach a main level.
+        const ScreenEntry* under = Find(*entry.over);
+        for (std::size_t steps = 0; under && under->opening && *under->opening != Opening::Main;
+             ++steps) {
+            if (steps > screens_.size() || !under->over) {
+                problems.push_back(name + " stands on a ring of screens over each other");
+                break;
+            }
+            under = Find(*under->over);
+        }
+    }
+    return problems;
+}
+
+std::vector<LevelState> FeatureRegistry::StackUnder(LevelState state) const {
+    std::vector<LevelState> under;
+    const ScreenEntry* entry = Find(state);
+    while (entry && entry->opening && *entry->opening != Opening::Main && entry->over &&
+           under.size() <= screens_.size()) {
+        under.insert(under.begin(), *entry->over);
+        entry = Find(*entry->over);
+    }
+    return under;
 }
 
 void FeatureRegistry::AddApiClient(std::string apiName, ClientMaker make) {

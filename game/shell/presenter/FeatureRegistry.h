@@ -36,12 +36,21 @@ public:
     // Opens a screen that no plain push can (a battle the server has just started); returns
     // once the screen stands or has failed to.
     using OpenStep = void (*)(engine::Runtime& runtime);
+    // Plays an open screen on to a further moment worth its own picture (a story's choices);
+    // false when the moment was not reached.
+    using MomentStep = bool (*)(engine::Runtime& runtime);
+    struct Moment {
+        // Joined to the screen's name for its picture; "" plays on before the screen's own.
+        std::string suffix;
+        MomentStep step;
+    };
 
     struct ScreenEntry {
         LevelState state;
         std::string identificationName;
         std::string folder;
-        Opening opening = Opening::Main;
+        // Unset until the registration says how the screen opens.
+        std::optional<Opening> opening;
         // The screen under it as the game opens it (for PushedOver and Popup).
         std::optional<LevelState> over;
         // The argument its entrance is shown with in pictures and tests.
@@ -52,6 +61,7 @@ public:
         int settleFrames = 60;
         // Why the every-screen pass does not open it over Home ("" when it does).
         std::string notOpenedOverHome;
+        std::vector<Moment> moments;
     };
 
     // Declares how a screen just registered opens and is pictured, in the call that registers
@@ -60,6 +70,7 @@ public:
     public:
         ScreenDeclaration(FeatureRegistry& registry, std::size_t index)
             : registry_(registry), index_(index) {}
+        ScreenDeclaration& Main();
         ScreenDeclaration& Popup(LevelState over);
         ScreenDeclaration& PushedOver(LevelState over);
         ScreenDeclaration& Entrance(std::int64_t argument);
@@ -67,6 +78,7 @@ public:
         ScreenDeclaration& OpenedBy(OpenStep step);
         ScreenDeclaration& Settle(int frames);
         ScreenDeclaration& NotOpenedOverHome(std::string reason);
+        ScreenDeclaration& Moment(std::string suffix, MomentStep step);
 
     private:
         ScreenEntry& Entry();
@@ -95,10 +107,12 @@ public:
 
     // The presenter's component type and the screen of that state. A state registered twice
     // throws std::logic_error naming both folders.
+    // The screen's header title is its LevelState's label.
     template <class P>
-    ScreenDeclaration Screen(LevelState state, std::string identificationName) {
+    ScreenDeclaration Screen(LevelState state) {
         Component<P>();
-        AddScreen(state, std::move(identificationName), &Vornex::LevelConfig::AddPresenter<P>);
+        AddScreen(state, std::string(ExLevelState::IdentificationName(state)),
+                  &Vornex::LevelConfig::AddPresenter<P>);
         return ScreenDeclaration(*this, screens_.size() - 1);
     }
 
@@ -132,6 +146,13 @@ public:
     const std::vector<SceneEntry>& Scenes() const { return scenes_; }
     // The entry of that state; null when no folder registered it.
     const ScreenEntry* Find(LevelState state) const;
+    // What keeps the declarations from being whole, a line each: a screen that does not say
+    // how it opens, a pop-up over nothing or over a screen no folder registers, screens that
+    // stand over each other in a ring.
+    std::vector<std::string> DeclarationProblems() const;
+    // The screens under a pop-up or a pushed level as the game stacks them, bottom first (the
+    // main level, then the pop-ups between); empty for a main level.
+    std::vector<LevelState> StackUnder(LevelState state) const;
 
 private:
     void AddScreen(LevelState state, std::string identificationName,

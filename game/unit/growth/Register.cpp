@@ -46,14 +46,20 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
             return detail->Initialize(MasterForgeMaterialRepository::FindById(materialRowId));
         });
     });
-    registry.Screen<StoragePresenter>(LevelState::Storage, "貯蔵庫");
-    registry.Screen<StorageFilterPresenter>(LevelState::StorageFilter, "");
-    registry.Screen<StorageConfirmationPresenter>(LevelState::StorageConfirm, "");
-    registry.Screen<StorageConfirmationAllPresenter>(LevelState::StorageConfirmAll, "");
-    registry.Screen<UnitListPresenter>(LevelState::UnitList, "キャラクター一覧");
-    registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength, "強化");
-    registry.Screen<UnitForgePresenter>(LevelState::UnitForge, "鍛錬");
-    registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop, "");
+    registry.Screen<StoragePresenter>(LevelState::Storage).Main();
+    registry.Screen<StorageFilterPresenter>(LevelState::StorageFilter).Popup(LevelState::Storage);
+    registry.Screen<StorageConfirmationPresenter>(LevelState::StorageConfirm)
+        .Popup(LevelState::Storage)
+        .Entrance(71);
+    registry.Screen<StorageConfirmationAllPresenter>(LevelState::StorageConfirmAll)
+        .Popup(LevelState::Storage)
+        .Entrance(2);
+    registry.Screen<UnitListPresenter>(LevelState::UnitList).Main();
+    registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength).Main();
+    registry.Screen<UnitForgePresenter>(LevelState::UnitForge).Main();
+    registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop)
+        .Popup(LevelState::UnitForge)
+        .Entrance(2);
 
     registry.Component<StorageGridCellView>();
     registry.Component<StorageGridRowCellView>();

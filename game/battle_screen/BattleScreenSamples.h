@@ -1,0 +1,17 @@
+// How the battle and its result are opened and filled for their pictures and the every-screen
+// test: from a started battle, and from the hand-over of a won one.
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace Tarvik::BattleScreenSamples {
+
+// Stage 101 of the fixture world with party 1 and the auto amulet, seven seconds into the
+// fight, where the first wave meets the summoned figures.
+void StartBattle(engine::Runtime& runtime);
+// Stage 101 won with its two rewards.
+void SeedBattleResult(engine::Runtime& runtime);
+
+}  // namespace Tarvik::BattleScreenSamples

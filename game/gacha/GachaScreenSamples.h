@@ -1,0 +1,18 @@
+// How the draw's screens are opened for their pictures: from a draw of the fixture world as the
+// gacha page hands it on, and the lobby's familiar page.
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace Tarvik::GachaScreenSamples {
+
+// One new UltraRare: the character view.
+void OpenSingleDraw(engine::Runtime& runtime);
+// Ten, owned and new of every rarity: every reveal plays out by itself, the list follows.
+void OpenTenDraw(engine::Runtime& runtime);
+// The lobby with its first familiar gacha selected.
+bool SelectFamiliarPage(engine::Runtime& runtime);
+
+}  // namespace Tarvik::GachaScreenSamples
