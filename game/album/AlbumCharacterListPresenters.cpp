@@ -201,7 +201,8 @@ void AlbumEnemyCharacterIconPresenter::Initialize(std::shared_ptr<MasterCharacte
     if (!master) return;
     const AlbumIconParts parts = PartsOf(*this);
     auto enemy = MasterEnemyRepository::FindByCharacterId(master->Id());
-    userEnemyAlbum = enemy ? UserEnemyAlbumRepository::FindByEnemyId(enemy->CharacterId()) : nullptr;
+    userEnemyAlbum =
+        enemy ? UserEnemyAlbumRepository::FindByEnemyId(enemy->CharacterId()) : nullptr;
     known_ = userEnemyAlbum != nullptr;
     if (!known_) {
         ShowBlank(parts);

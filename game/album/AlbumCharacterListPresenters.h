@@ -38,13 +38,13 @@ struct AlbumIconParts {
     std::vector<engine::Node*> rarityList;
 };
 
-#define TARVIK_ALBUM_ICON_FIELDS_                 \
-    engine::Ref<engine::Image> characterIconImage; \
+#define TARVIK_ALBUM_ICON_FIELDS_                    \
+    engine::Ref<engine::Image> characterIconImage;   \
     engine::Ref<engine::Button> characterIconButton; \
-    engine::Ref<engine::Node> newMark;            \
-    engine::Ref<engine::Image> classIcon;         \
-    engine::Ref<engine::Text> textEtc;            \
-    engine::Ref<engine::Node> questionMark;       \
+    engine::Ref<engine::Node> newMark;               \
+    engine::Ref<engine::Image> classIcon;            \
+    engine::Ref<engine::Text> textEtc;               \
+    engine::Ref<engine::Node> questionMark;          \
     std::vector<engine::Ref<engine::Node>> rarityList;
 
 class AlbumUnitCharacterIconPresenter : public TarvikPresenter {

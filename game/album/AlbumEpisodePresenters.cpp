@@ -96,9 +96,9 @@ bool AlbumCharacterEpisodeCellPresenter::IsMaxLevel() const {
     return owned && owned->Level() >= cap;
 }
 
-void AlbumCharacterEpisodeCellPresenter::Initialize(std::shared_ptr<MasterCharacterEntity> character,
-                                                    std::shared_ptr<MasterScenarioEntity> scenario,
-                                                    int index) {
+void AlbumCharacterEpisodeCellPresenter::Initialize(
+    std::shared_ptr<MasterCharacterEntity> character,
+    std::shared_ptr<MasterScenarioEntity> scenario, int index) {
     SetFieldsFromSceneNodes();
     masterCharacter = std::move(character);
     masterScenario = std::move(scenario);

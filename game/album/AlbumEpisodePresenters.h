@@ -117,8 +117,7 @@ public:
         return cells_;
     }
 
-    VORNEX_PRESENTER_FIELDS(AlbumCharacterEpisodeListPresenter, characterCellTemplate,
-                            contentRoot)
+    VORNEX_PRESENTER_FIELDS(AlbumCharacterEpisodeListPresenter, characterCellTemplate, contentRoot)
 
 private:
     std::vector<engine::Ref<AlbumCharacterListCellPresenter>> cells_;

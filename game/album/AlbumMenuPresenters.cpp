@@ -72,8 +72,7 @@ engine::Task AlbumCategoryPresenter::OnClickUnit() {
 }
 
 engine::Task AlbumCategoryPresenter::OnClickFamiliar() {
-    return OpenList(Self(this), buttonFamiliar.Get(), "Familiar",
-                    LevelState::AlbumFamiliarChrList);
+    return OpenList(Self(this), buttonFamiliar.Get(), "Familiar", LevelState::AlbumFamiliarChrList);
 }
 
 engine::Task AlbumCategoryPresenter::OnClickEnemy() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/LayoutAsset.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/assets/AssetBundleRepository.h"
@@ -41,8 +42,8 @@ void PlaceStandIn(engine::Node* holder, std::int64_t characterId) {
 void AlbumPresenter::PlaceCharacterPicture(engine::Node* holder, std::int64_t characterId) {
     if (!holder) return;
     auto master = MasterCharacterRepository::FindById(characterId);
-    auto figure = master ? master->LoadCharacterStoryTemplate(AssetBundleCategoryType::Album)
-                         : nullptr;
+    auto figure =
+        master ? master->LoadCharacterStoryTemplate(AssetBundleCategoryType::Album) : nullptr;
     engine::Node* node = figure ? figure->Instantiate(holder) : nullptr;
     if (!node) {
         PlaceStandIn(holder, characterId);
@@ -58,8 +59,19 @@ engine::Task AlbumPresenter::ViewDidLoad() {
     SoundManager::StopAllVoice();
     PlaceCharacterPicture(characterRootB.Get(), kCharacterIdB);
     PlaceCharacterPicture(characterRootC.Get(), kCharacterIdC);
-    Vornex::LevelManager::PushSubLevel(LevelConfigFor(LevelState::AlbumCategory), true);
+    // On the stack's manager: this level's own tasks start only once it is shown.
+    Vornex::LevelManager::Get().StartCoroutine(OpenCategory(engine::Ref<AlbumPresenter>(this)));
     return {};
+}
+
+// The category page follows once the album's own push (and its fade) has ended: two stack
+// sequences at once would leave the fade over the page.
+engine::Task AlbumPresenter::OpenCategory(engine::Ref<AlbumPresenter> self) {
+    auto settled = [] { return !Vornex::LevelManager::IsTransitioningLevel(); };
+    co_await engine::WaitUntil(settled);
+    if (!self) co_return;
+    co_await Vornex::LevelManager::PushSubLevelAsCoroutine(
+        LevelConfigFor(LevelState::AlbumCategory), true);
 }
 
 engine::Task AlbumPresenter::ViewWillUnload() {

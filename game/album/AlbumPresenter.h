@@ -41,6 +41,7 @@ public:
     VORNEX_PRESENTER_FIELDS(AlbumPresenter, characterRootA, characterRootB, characterRootC)
 
 private:
+    static engine::Task OpenCategory(engine::Ref<AlbumPresenter> self);
     std::int64_t shownCharacterId_ = 0;
 };
 

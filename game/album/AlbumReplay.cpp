@@ -18,8 +18,7 @@ engine::Task AlbumReplay::JumpToScenarioScene(std::int64_t scenarioId, int scena
     co_await engine::WaitUntil(loaded);
 }
 
-std::vector<std::shared_ptr<MasterScenarioEntity>> AlbumReplay::ReleasedBy(
-    std::int64_t releaseId) {
+std::vector<std::shared_ptr<MasterScenarioEntity>> AlbumReplay::ReleasedBy(std::int64_t releaseId) {
     auto rows = MasterScenarioRepository::FindAllByReleaseId(releaseId);
     if (!rows) return {};
     return {rows->begin(), rows->end()};

@@ -120,9 +120,8 @@ engine::Task AlbumScenarioChapterCellPresenter::OnClickChapter() {
     co_await click;
     if (!self || !IsTapTarget(button)) co_return;
     PlayOk();
-    const std::int64_t chapterId = self->prologue_ || !self->masterChapter
-                                       ? std::int64_t{0}
-                                       : self->masterChapter->Id();
+    const std::int64_t chapterId =
+        self->prologue_ || !self->masterChapter ? std::int64_t{0} : self->masterChapter->Id();
     Vornex::LevelManager::OnViewDidLoad([chapterId](Vornex::LevelData& level) {
         return AlbumStorySelectPresenter::InitializeOn(level, chapterId);
     });
@@ -376,8 +375,7 @@ void AlbumEventSelectPresenter::Initialize(std::shared_ptr<MasterChapterEntity> 
     const auto stages = ReleasedStagesOf(*masterChapter);
     for (const auto& stage : stages) {
         if (!stage || !AlbumEventCellPresenter::IsListed(*stage)) continue;
-        auto* cell =
-            CloneCell(original, contentRoot.Get(), "stage_" + std::to_string(stage->Id()));
+        auto* cell = CloneCell(original, contentRoot.Get(), "stage_" + std::to_string(stage->Id()));
         if (!cell) break;
         cell->Initialize(stage);
         cells_.emplace_back(cell);

@@ -39,8 +39,8 @@ public:
     void Initialize(std::shared_ptr<MasterChapterEntity> chapter);
     void InitializeForTutorialScenario();
 
-    VORNEX_PRESENTER_FIELDS(AlbumScenarioChapterCellPresenter, chapterCategoryText,
-                            chapterNameText, chapterButton)
+    VORNEX_PRESENTER_FIELDS(AlbumScenarioChapterCellPresenter, chapterCategoryText, chapterNameText,
+                            chapterButton)
 
 private:
     engine::Task OnClickChapter();
@@ -151,9 +151,7 @@ public:
     // Lists the released special chapters, whatever quest type is passed.
     void Initialize(QuestType questType);
     engine::Task ViewDidLoad() override;
-    const std::vector<engine::Ref<AlbumEventChapterCellPresenter>>& Cells() const {
-        return cells_;
-    }
+    const std::vector<engine::Ref<AlbumEventChapterCellPresenter>>& Cells() const { return cells_; }
 
     VORNEX_PRESENTER_FIELDS(AlbumEventTopPresenter, chapterCellTemplate, contentRoot)
 

@@ -36,8 +36,7 @@ TARVIK_REGISTER_FEATURE(album) {
     registry.Component<AlbumExtraCellPresenter>();
 
     registry.Screen<AlbumPresenter>(LevelState::Album).Main().Settle(90);
-    registry.Screen<AlbumCategoryPresenter>(LevelState::AlbumCategory)
-        .Popup(LevelState::Album);
+    registry.Screen<AlbumCategoryPresenter>(LevelState::AlbumCategory).Popup(LevelState::Album);
     registry.Screen<AlbumScenarioPresenter>(LevelState::AlbumScenario)
         .Popup(LevelState::AlbumCategory);
     registry.Screen<AlbumUnitCharacterListPresenter>(LevelState::AlbumUnitChrList)
@@ -51,8 +50,7 @@ TARVIK_REGISTER_FEATURE(album) {
     registry.Screen<AlbumStorySelectPresenter>(LevelState::AlbumStorySelect)
         .Popup(LevelState::AlbumStoryTop)
         .Entrance(AlbumGallerySamples::kStoryChapterId);
-    registry.Screen<AlbumEventTopPresenter>(LevelState::AlbumEventTop)
-        .Popup(LevelState::Album);
+    registry.Screen<AlbumEventTopPresenter>(LevelState::AlbumEventTop).Popup(LevelState::Album);
     registry.Screen<AlbumEventSelectPresenter>(LevelState::AlbumEventSelect)
         .Popup(LevelState::AlbumEventTop)
         .Entrance(AlbumGallerySamples::kEventChapterId);

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/EventData.h"
+#include "framework/scenario/TarvikAdvEngine.h"
+#include "framework/scenario/TarvikAdvInputManager.h"
+#include "framework/scenario/TarvikAdvSelectionManager.h"
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "game/album/AlbumCharacterChanger.h"
 #include "game/album/AlbumPresenter.h"
+#include "game/scenario/StoryPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
 #include "game/shell/enums/LevelState.h"
 #include "game/shell/presenter/LevelConfigFor.h"
@@ -41,9 +47,7 @@ protected:
         auto* front = Vornex::LevelManager::ForefrontLevel();
         return front ? front->FindPresenter<P>() : nullptr;
     }
-    Tarvik::AlbumPresenter* Top() const {
-        return Tarvik::AlbumCharacterChanger::Current();
-    }
+    Tarvik::AlbumPresenter* Top() const { return Tarvik::AlbumCharacterChanger::Current(); }
     // A tap on a node of the forefront page by its name (the first active one).
     void TapOn(const std::string& name) {
         engine::Node* view = Vornex::LevelManager::ForefrontLevel()->View();
@@ -62,7 +66,8 @@ protected:
         client->StepFrames(2);
     }
     void TapBack() {
-        auto* common = Vornex::LevelManager::CommonLevel()->FindPresenter<Tarvik::CommonPresenter>();
+        auto* common =
+            Vornex::LevelManager::CommonLevel()->FindPresenter<Tarvik::CommonPresenter>();
         ASSERT_NE(common, nullptr);
         TapNode(*common->buttonBack.Get());
     }
@@ -73,6 +78,43 @@ protected:
             for (std::size_t i = 0; i < holder->ChildCount(); ++i)
                 names.push_back(holder->GetChild(i)->Name());
         return names;
+    }
+    static Vornex::Scenario::TarvikAdvEngine* Scenario() {
+        auto* story = engine::Runtime::Get().FindObjectOfType<Tarvik::StoryPresenter>();
+        return story ? story->Engine() : nullptr;
+    }
+    static std::string ActiveScene() {
+        auto* scene = engine::Runtime::Get().ActiveScene();
+        return scene ? scene->Name() : std::string();
+    }
+    // The scenario scene stands: the id of the scenario it plays (0 when it plays none).
+    std::int64_t ScenarioStarted() {
+        EXPECT_TRUE(client->RunUntil([] { return Scenario() != nullptr; }, kPatientFrames));
+        auto* e = Scenario();
+        if (!e) return -1;
+        client->StepFrames(2);
+        const auto& played = e->CurrentMasterScenario();
+        return played ? played->id : 0;
+    }
+    // Taps (and picks first choices) until the scenario has ended and the main scene stands
+    // again with `screen` on top.
+    void PlayBackTo(const std::string& screen) {
+        ASSERT_TRUE(client->RunUntil(
+            [&] {
+                auto* e = Scenario();
+                if (!e) return ActiveScene() == "TarvikMain";
+                if (e->HasEnded()) return false;
+                if (auto* input = e->InputManager(); input && input->IsReady()) {
+                    engine::PointerEventData tap;
+                    input->OnPointerDown(tap);
+                }
+                auto* choices = e->SelectionManager();
+                if (choices->IsActive() && !choices->SelectionItemList().empty())
+                    choices->SelectionItemList().front()->OnSelect();
+                return false;
+            },
+            kPatientFrames));
+        ASSERT_TRUE(Ready(screen));
     }
     std::vector<std::string> ApiCalls(const std::string& api) const {
         std::vector<std::string> bodies;
