@@ -57,7 +57,8 @@ protected:
         std::vector<std::string> sent;
         for (const auto& call : server->CallsOf("ConfirmAlbum")) {
             const engine::JsonDict data = call.Data();
-            std::string line = std::to_string(tarvik_test::world_rows::Int(data, "AlbumType")) + ":";
+            std::string line =
+                std::to_string(tarvik_test::world_rows::Int(data, "AlbumType")) + ":";
             for (std::int64_t id : tarvik_test::world_rows::Ids(data, "AlbumId"))
                 line += (line.back() == ':' ? "" : ",") + std::to_string(id);
             sent.push_back(line);
@@ -75,12 +76,13 @@ protected:
 };
 
 TEST_F(CollectionList, UnitsStandInProfileOrderKnownWithTheirDetailsUnknownBlank) {
-    auto* list = OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
+    auto* list =
+        OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
     ASSERT_NE(list, nullptr);
     // Profile ids, not table order: 1010's profile (2510) is listed in the file before 1001's.
-    EXPECT_EQ(Order(list->Icons()),
-              (Names{"icon_1004", "icon_1001", "icon_1002", "icon_1003", "icon_1005", "icon_1006",
-                     "icon_1007", "icon_1008", "icon_1009", "icon_1010", "icon_1201", "icon_1202"}));
+    EXPECT_EQ(Order(list->Icons()), (Names{"icon_1004", "icon_1001", "icon_1002", "icon_1003",
+                                           "icon_1005", "icon_1006", "icon_1007", "icon_1008",
+                                           "icon_1009", "icon_1010", "icon_1201", "icon_1202"}));
     auto* starMaiden = IconOf(list->Icons(), 1004);  // UltraRare, cost 12, level 41 + 5
     ASSERT_NE(starMaiden, nullptr);
     EXPECT_TRUE(starMaiden->IsKnown());
@@ -88,9 +90,10 @@ TEST_F(CollectionList, UnitsStandInProfileOrderKnownWithTheirDetailsUnknownBlank
     EXPECT_EQ(starMaiden->textEtc->GetText(), "41<color=#009944FF>+5</color>");
     EXPECT_EQ(starMaiden->characterIconImage->Sprite(), "Icon/chara_1004");
     ASSERT_EQ(starMaiden->rarityList.size(), 4u);
-    EXPECT_EQ((std::vector<bool>{Shown(starMaiden->rarityList[0]), Shown(starMaiden->rarityList[1]),
-                                 Shown(starMaiden->rarityList[2]), Shown(starMaiden->rarityList[3])}),
-              (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(
+        (std::vector<bool>{Shown(starMaiden->rarityList[0]), Shown(starMaiden->rarityList[1]),
+                           Shown(starMaiden->rarityList[2]), Shown(starMaiden->rarityList[3])}),
+        (std::vector<bool>{false, false, false, true}));
     struct NewMark {
         std::int64_t id;
         bool shown;
@@ -109,7 +112,8 @@ TEST_F(CollectionList, UnitsStandInProfileOrderKnownWithTheirDetailsUnknownBlank
 }
 
 TEST_F(CollectionList, TheVisitsTapsAreSentOnceInOrderWhenTheListIsLeft) {
-    auto* list = OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
+    auto* list =
+        OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
     ASSERT_NE(list, nullptr);
     // The first tap of a visit counts even on a seen row (1007, row 9); later seen rows do not
     // (1008, row 10). Three taps on one icon make one mark; a blank icon does nothing; an owned
@@ -143,7 +147,8 @@ TEST_F(CollectionList, TheVisitsTapsAreSentOnceInOrderWhenTheListIsLeft) {
 }
 
 TEST_F(CollectionList, AListRemovedWithoutItsBackButtonStillSendsItsMarksOnce) {
-    auto* list = OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
+    auto* list =
+        OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
     ASSERT_NE(list, nullptr);
     TapIcon(IconOf(list->Icons(), 1003), "AlbumUnitChrList", true);
     Vornex::LevelManager::ResetLevel(Tarvik::LevelConfigFor(Tarvik::LevelState::Home), true);
@@ -192,7 +197,8 @@ TEST_F(CollectionList, FamiliarsWithArtifactsAndMetEnemiesConfirmUnderTheirOwnAl
 }
 
 TEST_F(CollectionList, ARefusedConfirmationStillClosesTheListAndDropsTheMarks) {
-    auto* list = OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
+    auto* list =
+        OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
     ASSERT_NE(list, nullptr);
     TapIcon(IconOf(list->Icons(), 1005), "AlbumUnitChrList", true);
     server->InjectFault("ConfirmAlbum", {tarvik_test::FakeGameServer::FaultKind::ResultCode, 4});
