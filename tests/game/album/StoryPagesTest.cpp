@@ -38,8 +38,7 @@ protected:
         engine::Node* view = Vornex::LevelManager::ForefrontLevel()->View();
         for (engine::Node* d : view->Descendants(false))
             if (d->Name() == path.substr(0, slash) && d->ActiveInHierarchy())
-                if (engine::Node* child = d->Find(path.substr(slash + 1)))
-                    return TapNode(*child);
+                if (engine::Node* child = d->Find(path.substr(slash + 1))) return TapNode(*child);
         FAIL() << path;
     }
     AlbumStoryCellPresenter* Stage(std::int64_t stageId) {
@@ -171,8 +170,11 @@ TEST_F(StoryPages, ReplaysComeBackToTheSamePageAndLeaveNoAlbumMarkForTheNextStag
 
 TEST_F(StoryPages, AReplayWhoseScenarioFileIsMissingHandsBackToTheAlbumAtOnce) {
     OpenAlbum();
-    Tarvik::MasterScenarioRepository::UpdateById(engine::JsonDict{
-        {"id", 1}, {"categoryId", 1}, {"typeId", 1}, {"name", "壊れた序章"}, {"jsonKey", "nosuch"}});
+    Tarvik::MasterScenarioRepository::UpdateById(engine::JsonDict{{"id", 1},
+                                                                  {"categoryId", 1},
+                                                                  {"typeId", 1},
+                                                                  {"name", "壊れた序章"},
+                                                                  {"jsonKey", "nosuch"}});
     TapOn("button_scenario");
     ASSERT_TRUE(Ready("AlbumScenario"));
     TapOn("button_story");
