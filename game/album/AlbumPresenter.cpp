@@ -69,7 +69,10 @@ engine::Task AlbumPresenter::ViewDidLoad() {
 engine::Task AlbumPresenter::OpenCategory(engine::Ref<AlbumPresenter> self) {
     auto settled = [] { return !Vornex::LevelManager::IsTransitioningLevel(); };
     co_await engine::WaitUntil(settled);
-    if (!self) co_return;
+    // Only over the album itself: a screen pushed over it meanwhile keeps the stack.
+    if (!self || !self->GetNode()->ActiveInHierarchy() ||
+        Vornex::LevelManager::CurrentStateName() != "Album")
+        co_return;
     co_await Vornex::LevelManager::PushSubLevelAsCoroutine(
         LevelConfigFor(LevelState::AlbumCategory), true);
 }

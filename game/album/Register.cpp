@@ -35,32 +35,32 @@ TARVIK_REGISTER_FEATURE(album) {
     registry.Component<AlbumCharacterListCellPresenter>();
     registry.Component<AlbumExtraCellPresenter>();
 
+    // Every album page is a pop-up of the album top that hides the page under it, so each is
+    // pictured over the top alone.
     registry.Screen<AlbumPresenter>(LevelState::Album).Main().Settle(90);
     registry.Screen<AlbumCategoryPresenter>(LevelState::AlbumCategory).Popup(LevelState::Album);
-    registry.Screen<AlbumScenarioPresenter>(LevelState::AlbumScenario)
-        .Popup(LevelState::AlbumCategory);
+    registry.Screen<AlbumScenarioPresenter>(LevelState::AlbumScenario).Popup(LevelState::Album);
     registry.Screen<AlbumUnitCharacterListPresenter>(LevelState::AlbumUnitChrList)
         .PushedOver(LevelState::Album);
     registry.Screen<AlbumFamiliarCharacterListPresenter>(LevelState::AlbumFamiliarChrList)
         .PushedOver(LevelState::Album);
     registry.Screen<AlbumEnemyCharacterListPresenter>(LevelState::AlbumEnemyChrList)
         .PushedOver(LevelState::Album);
-    registry.Screen<AlbumStoryTopPresenter>(LevelState::AlbumStoryTop)
-        .Popup(LevelState::AlbumScenario);
+    registry.Screen<AlbumStoryTopPresenter>(LevelState::AlbumStoryTop).Popup(LevelState::Album);
     registry.Screen<AlbumStorySelectPresenter>(LevelState::AlbumStorySelect)
-        .Popup(LevelState::AlbumStoryTop)
+        .Popup(LevelState::Album)
         .Entrance(AlbumGallerySamples::kStoryChapterId);
     registry.Screen<AlbumEventTopPresenter>(LevelState::AlbumEventTop).Popup(LevelState::Album);
     registry.Screen<AlbumEventSelectPresenter>(LevelState::AlbumEventSelect)
-        .Popup(LevelState::AlbumEventTop)
+        .Popup(LevelState::Album)
         .Entrance(AlbumGallerySamples::kEventChapterId);
     registry.Screen<AlbumCharacterSelectPresenter>(LevelState::AlbumCharacterSelect)
         .PushedOver(LevelState::Album)
         .Entrance(AlbumGallerySamples::kEpisodeCharacterId);
     registry.Screen<AlbumCharacterEpisodeListPresenter>(LevelState::AlbumCharacterEpisodeList)
-        .Popup(LevelState::AlbumScenario);
+        .Popup(LevelState::Album);
     registry.Screen<AlbumExtraSelectPresenter>(LevelState::AlbumExtraSelect)
-        .Popup(LevelState::AlbumScenario);
+        .Popup(LevelState::Album);
     registry.Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit)
         .Main()
         .Entrance(21);
