@@ -16,6 +16,15 @@ using Names = std::vector<std::string>;
 
 class CollectionList : public album_test::AlbumFixture {
 protected:
+    // The world's album rows 3 (1003) and 4 (1004) marked seen before the login.
+    void SeenBefore() {
+        StartServer();
+        server->EditWorld([](engine::JsonDict& world) {
+            for (auto& row : tarvik_test::world_rows::Rows(world, "userCharacterAlbum"))
+                if (auto id = tarvik_test::world_rows::Int(*row.AsDict(), "id"); id == 3 || id == 4)
+                    row.AsDict()->Set("isSeen", true);
+        });
+    }
     template <class List>
     List* OpenList(const char* button, const char* screen) {
         OpenAlbum();
@@ -76,6 +85,7 @@ protected:
 };
 
 TEST_F(CollectionList, UnitsStandInProfileOrderKnownWithTheirDetailsUnknownBlank) {
+    SeenBefore();
     auto* list =
         OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
     ASSERT_NE(list, nullptr);
@@ -99,7 +109,7 @@ TEST_F(CollectionList, UnitsStandInProfileOrderKnownWithTheirDetailsUnknownBlank
         bool shown;
     };
     // Unseen album row, seen row, and an owned unit the album has no row of.
-    for (NewMark c : {NewMark{1001, true}, NewMark{1007, false}, NewMark{1009, true}}) {
+    for (NewMark c : {NewMark{1001, true}, NewMark{1003, false}, NewMark{1009, true}}) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(Shown(IconOf(list->Icons(), c.id)->newMark), c.shown);
     }
@@ -112,15 +122,16 @@ TEST_F(CollectionList, UnitsStandInProfileOrderKnownWithTheirDetailsUnknownBlank
 }
 
 TEST_F(CollectionList, TheVisitsTapsAreSentOnceInOrderWhenTheListIsLeft) {
+    SeenBefore();
     auto* list =
         OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
     ASSERT_NE(list, nullptr);
-    // The first tap of a visit counts even on a seen row (1007, row 9); later seen rows do not
-    // (1008, row 10). Three taps on one icon make one mark; a blank icon does nothing; an owned
+    // The first tap of a visit counts even on a seen row (1003, row 3); later seen rows do not
+    // (1004, row 4). Three taps on one icon make one mark; a blank icon does nothing; an owned
     // unit without an album row (1009) opens its detail and makes no mark.
-    TapIcon(IconOf(list->Icons(), 1007), "AlbumUnitChrList", true);
+    TapIcon(IconOf(list->Icons(), 1003), "AlbumUnitChrList", true);
     for (int i = 0; i < 3; ++i) TapIcon(IconOf(list->Icons(), 1001), "AlbumUnitChrList", true);
-    TapIcon(IconOf(list->Icons(), 1008), "AlbumUnitChrList", true);
+    TapIcon(IconOf(list->Icons(), 1004), "AlbumUnitChrList", true);
     TapIcon(IconOf(list->Icons(), 1201), "AlbumUnitChrList", false);
     TapIcon(IconOf(list->Icons(), 1009), "AlbumUnitChrList", true);
     TapIcon(IconOf(list->Icons(), 1002), "AlbumUnitChrList", true);
@@ -129,7 +140,7 @@ TEST_F(CollectionList, TheVisitsTapsAreSentOnceInOrderWhenTheListIsLeft) {
 
     TapBack();
     ASSERT_TRUE(Ready("AlbumCategory"));
-    EXPECT_EQ(Confirmed(), Names{"1:9,1,2"});
+    EXPECT_EQ(Confirmed(), Names{"1:3,1,2"});
     EXPECT_TRUE(ServerSeen("userCharacterAlbum", 1));
     EXPECT_TRUE(Tarvik::UserCharacterAlbumRepository::IsSeenByCharacterId(1001));
     EXPECT_TRUE(Tarvik::TempUserSelectedAlbumRepository::FindAll().empty());
@@ -140,7 +151,7 @@ TEST_F(CollectionList, TheVisitsTapsAreSentOnceInOrderWhenTheListIsLeft) {
     ASSERT_TRUE(Ready("AlbumUnitChrList"));
     list = Page<Tarvik::AlbumUnitCharacterListPresenter>();
     EXPECT_FALSE(Shown(IconOf(list->Icons(), 1001)->newMark));
-    EXPECT_TRUE(Shown(IconOf(list->Icons(), 1003)->newMark));
+    EXPECT_TRUE(Shown(IconOf(list->Icons(), 1005)->newMark));
     TapBack();
     ASSERT_TRUE(Ready("AlbumCategory"));
     EXPECT_EQ(Confirmed().size(), 1u);
@@ -167,7 +178,7 @@ TEST_F(CollectionList, FamiliarsWithArtifactsAndMetEnemiesConfirmUnderTheirOwnAl
                                                "icon_3102", "icon_3103"}));
         EXPECT_TRUE(IconOf(list->Icons(), 2103)->IsKnown());  // an artifact, owned
         EXPECT_FALSE(IconOf(list->Icons(), 3103)->IsKnown());
-        TapIcon(IconOf(list->Icons(), 2102), "AlbumFamiliarChrList", true);
+        TapIcon(IconOf(list->Icons(), 3101), "AlbumFamiliarChrList", true);
         TapBack();
         ASSERT_TRUE(Ready("AlbumCategory"));
     }
@@ -175,12 +186,14 @@ TEST_F(CollectionList, FamiliarsWithArtifactsAndMetEnemiesConfirmUnderTheirOwnAl
     ASSERT_TRUE(Ready("AlbumEnemyChrList"));
     auto* enemies = Page<Tarvik::AlbumEnemyCharacterListPresenter>();
     ASSERT_NE(enemies, nullptr);
-    auto* seen = IconOf(enemies->Icons(), 9001);
-    auto* unseen = IconOf(enemies->Icons(), 9002);
-    ASSERT_NE(seen, nullptr);
-    EXPECT_TRUE(seen->IsKnown());
-    EXPECT_FALSE(Shown(seen->newMark));
+    EXPECT_EQ(Order(enemies->Icons()),
+              (Names{"icon_1", "icon_2", "icon_9003", "icon_9001", "icon_9002"}));
+    auto* met = IconOf(enemies->Icons(), 1);
+    auto* unseen = IconOf(enemies->Icons(), 2);
+    ASSERT_NE(met, nullptr);
+    EXPECT_TRUE(met->IsKnown());
     EXPECT_TRUE(Shown(unseen->newMark));
+    EXPECT_FALSE(met->textEtc);                               // an enemy has no level
     EXPECT_FALSE(IconOf(enemies->Icons(), 9003)->IsKnown());  // never met
     // The enemy detail is another screen's; the mark is made whether or not it opens.
     TapNode(*unseen->characterIconButton->GetNode());
@@ -192,8 +205,9 @@ TEST_F(CollectionList, FamiliarsWithArtifactsAndMetEnemiesConfirmUnderTheirOwnAl
     }
     TapBack();
     ASSERT_TRUE(Ready("AlbumCategory"));
-    EXPECT_EQ(Confirmed(), (Names{"2:11", "3:4"}));
-    EXPECT_TRUE(ServerSeen("userEnemyAlbum", 4));
+    EXPECT_EQ(Confirmed(), (Names{"2:8", "3:2"}));
+    EXPECT_TRUE(ServerSeen("userEnemyAlbum", 2));
+    EXPECT_FALSE(ServerSeen("userEnemyAlbum", 1));
 }
 
 TEST_F(CollectionList, ARefusedConfirmationStillClosesTheListAndDropsTheMarks) {

@@ -2,8 +2,8 @@
 // rarity's level cap, ReadScenario before every replay, the owned units' list and the extras.
 #include <gtest/gtest.h>
 
-#include "engine/json/Json.h"
 #include <algorithm>
+#include "engine/json/Json.h"
 
 #include "framework/trigger/ExTrigger.h"
 #include "game/album/AlbumEpisodePresenters.h"
@@ -36,11 +36,15 @@ protected:
         auto group = Tarvik::UserCharacterGroupRepository::FindByCharacterId(characterId);
         ASSERT_NE(group, nullptr);
         Tarvik::UserCharacterRepository::UpdateById(
-            engine::JsonDict{{"id", group->UserCharacterId()}, {"characterId", characterId},
-                             {"level", level}, {"enable", true}});
+            engine::JsonDict{{"id", group->UserCharacterId()},
+                             {"characterId", characterId},
+                             {"level", level},
+                             {"enable", true}});
     }
     static bool Shown(engine::Node* node) { return node && node->ActiveSelf(); }
-    static bool Shown(const engine::Ref<engine::Text>& t) { return t && t->GetNode()->ActiveSelf(); }
+    static bool Shown(const engine::Ref<engine::Text>& t) {
+        return t && t->GetNode()->ActiveSelf();
+    }
     std::vector<std::int64_t> ReadIds() const {
         std::vector<std::int64_t> ids;
         for (const auto& call : server->CallsOf("ReadScenario"))
@@ -89,9 +93,10 @@ TEST_F(EpisodePages, TheSecondEpisodeOpensAtTheLevelCapOfTheRarity) {
 TEST_F(EpisodePages, OnlyCharacterEpisodesAreListedAndEachTapReportsItBeforeTheReplay) {
     OpenAlbum();
     // A story row released by the character's id is no episode of it.
-    Tarvik::MasterScenarioRepository::Insert(*engine::Json::Parse(
-        R"({"id":30029,"categoryId":1,"releaseId":1002,"typeId":1,"name":"別の話","jsonKey":"episode"})")
-                                                  .AsDict());
+    Tarvik::MasterScenarioRepository::Insert(
+        *engine::Json::Parse(
+             R"({"id":30029,"categoryId":1,"releaseId":1002,"typeId":1,"name":"別の話","jsonKey":"episode"})")
+             .AsDict());
     auto* page = OpenEpisodes(1002);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Cells().size(), 3u);
