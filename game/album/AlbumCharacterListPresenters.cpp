@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
@@ -120,40 +121,44 @@ void PushDetail(LevelState state, std::int64_t argument) {
     ScreenEntrance::PushLevel(state, argument);
 }
 
-// The profiles of a list in id order (stable), each with its master character.
-std::vector<std::shared_ptr<MasterCharacterEntity>> ListedCharacters(
-    const std::optional<MasterCharacterProfileRepository::RowList>& profiles) {
+// The profiles of a list in id order (stable): each character id with its master row (null
+// for a profile naming a character the master lacks).
+using Listed = std::vector<std::pair<std::int64_t, std::shared_ptr<MasterCharacterEntity>>>;
+Listed ListedCharacters(const std::optional<MasterCharacterProfileRepository::RowList>& profiles) {
     std::vector<std::shared_ptr<MasterCharacterProfileEntity>> ordered;
     if (profiles) ordered.assign(profiles->begin(), profiles->end());
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a->Id() < b->Id(); });
-    std::vector<std::shared_ptr<MasterCharacterEntity>> characters;
+    Listed characters;
     for (const auto& profile : ordered)
-        characters.push_back(MasterCharacterRepository::FindById(profile->CharacterId()));
+        characters.emplace_back(profile->CharacterId(),
+                                MasterCharacterRepository::FindById(profile->CharacterId()));
     return characters;
 }
 
 // Clones the template under the grid once per listed character, in order.
 template <class Icon, class Bind>
-void FillGrid(Icon* original, engine::Node* grid,
-              const std::vector<std::shared_ptr<MasterCharacterEntity>>& characters,
+void FillGrid(Icon* original, engine::Node* grid, const Listed& characters,
               std::vector<engine::Ref<Icon>>& icons, Bind bind) {
     if (!original || !grid) return;
-    for (const auto& master : characters) {
+    for (const auto& [characterId, master] : characters) {
         Icon* icon = engine::Instantiate(original, grid);
         icon->GetNode()->SetActive(true);
-        if (master) icon->GetNode()->SetName("icon_" + std::to_string(master->Id()));
+        icon->GetNode()->SetName("icon_" + std::to_string(characterId));
         icon->Initialize(master);
         bind(*icon);
         icons.emplace_back(icon);
     }
 }
 
-// Fills a unit or familiar icon; true when the character is owned (its taps count).
 template <class Icon>
 bool InitializeOwnedIcon(Icon& icon, const std::shared_ptr<MasterCharacterEntity>& master) {
-    if (!master) return false;
     const AlbumIconParts parts = PartsOf(icon);
+    if (!master) {
+        // A profile naming a character the master lacks: blank, as one never met.
+        ShowBlank(parts);
+        return false;
+    }
     icon.userCharacterGroup = UserCharacterGroupRepository::FindByCharacterId(master->Id());
     if (!icon.userCharacterGroup) {
         ShowBlank(parts);
@@ -198,8 +203,11 @@ engine::Task AlbumFamiliarCharacterIconPresenter::OnClickIcon() {
 
 void AlbumEnemyCharacterIconPresenter::Initialize(std::shared_ptr<MasterCharacterEntity> master) {
     SetFieldsFromSceneNodes();
-    if (!master) return;
     const AlbumIconParts parts = PartsOf(*this);
+    if (!master) {
+        ShowBlank(parts);
+        return;
+    }
     auto enemy = MasterEnemyRepository::FindByCharacterId(master->Id());
     userEnemyAlbum =
         enemy ? UserEnemyAlbumRepository::FindByEnemyId(enemy->CharacterId()) : nullptr;

@@ -56,7 +56,7 @@ public:
     ClickCell onClickCell;
     std::shared_ptr<UserCharacterGroupEntity> userCharacterGroup;
 
-    // A null character leaves the icon as it is; one not owned is blank and does nothing.
+    // A character not owned (or missing from the master) is blank and does nothing.
     void Initialize(std::shared_ptr<MasterCharacterEntity> masterCharacter);
     bool IsKnown() const { return known_; }
 

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "game/album/AlbumCharacterListPresenters.h"
 #include "game/data/local/TempUserSelectedAlbumRepository.h"
+#include "game/data/master/MasterCharacterProfileRepository.h"
 #include "game/data/user/UserCharacterAlbumRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "tests/game/album/AlbumFixture.h"
@@ -86,13 +87,19 @@ protected:
 
 TEST_F(CollectionList, UnitsStandInProfileOrderKnownWithTheirDetailsUnknownBlank) {
     SeenBefore();
-    auto* list =
-        OpenList<Tarvik::AlbumUnitCharacterListPresenter>("button_unit", "AlbumUnitChrList");
+    OpenAlbum();
+    // A profile naming a character the master lacks.
+    Tarvik::MasterCharacterProfileRepository::Insert(engine::JsonDict{
+        {"id", 2599}, {"albumTypeId", 1}, {"characterId", 888888}, {"enable", true}});
+    TapOn("button_unit");
+    ASSERT_TRUE(Ready("AlbumUnitChrList"));
+    auto* list = Page<Tarvik::AlbumUnitCharacterListPresenter>();
     ASSERT_NE(list, nullptr);
     // Profile ids, not table order: 1010's profile (2510) is listed in the file before 1001's.
-    EXPECT_EQ(Order(list->Icons()), (Names{"icon_1004", "icon_1001", "icon_1002", "icon_1003",
-                                           "icon_1005", "icon_1006", "icon_1007", "icon_1008",
-                                           "icon_1009", "icon_1010", "icon_1201", "icon_1202"}));
+    EXPECT_EQ(Order(list->Icons()),
+              (Names{"icon_1004", "icon_1001", "icon_1002", "icon_1003", "icon_1005", "icon_1006",
+                     "icon_1007", "icon_1008", "icon_1009", "icon_1010", "icon_1201", "icon_1202",
+                     "icon_888888"}));
     auto* starMaiden = IconOf(list->Icons(), 1004);  // UltraRare, cost 12, level 41 + 5
     ASSERT_NE(starMaiden, nullptr);
     EXPECT_TRUE(starMaiden->IsKnown());
@@ -119,6 +126,11 @@ TEST_F(CollectionList, UnitsStandInProfileOrderKnownWithTheirDetailsUnknownBlank
     EXPECT_FALSE(Shown(stranger->newMark));
     for (const auto& mark : stranger->rarityList) EXPECT_FALSE(Shown(mark));
     EXPECT_EQ(stranger->textCost->GetText(), "");
+    auto* missing = IconOf(list->Icons(), 888888);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_FALSE(missing->IsKnown());
+    EXPECT_TRUE(Shown(missing->questionMark));
+    TapIcon(missing, "AlbumUnitChrList", false);
 }
 
 TEST_F(CollectionList, TheVisitsTapsAreSentOnceInOrderWhenTheListIsLeft) {
