@@ -189,4 +189,28 @@ TEST_F(StoryPages, AReplayWhoseScenarioFileIsMissingHandsBackToTheAlbumAtOnce) {
     EXPECT_FALSE(Prefs().GetBool("FromAlbum", true));
 }
 
+TEST_F(StoryPages, TheEventPagesListTheSpecialChaptersAndTheirPlayedStages) {
+    OpenAlbum();
+    // No page of the game opens the event top; it stands as a page of the album.
+    Vornex::LevelManager::PushSubLevel(Tarvik::LevelConfigFor(Tarvik::LevelState::AlbumEventTop),
+                                       true);
+    ASSERT_TRUE(Ready("AlbumEventTop"));
+    auto* top = Page<Tarvik::AlbumEventTopPresenter>();
+    ASSERT_NE(top, nullptr);
+    Names chapters;
+    for (const auto& cell : top->Cells()) chapters.push_back(cell->GetNode()->Name());
+    EXPECT_EQ(chapters, (Names{"chapter_2001", "chapter_2002"}));
+    TapOn("chapter_2001/chapter_button");
+    ASSERT_TRUE(Ready("AlbumEventSelect"));
+    auto* page = Page<Tarvik::AlbumEventSelectPresenter>();
+    ASSERT_EQ(page->Cells().size(), 1u);  // stage 201 is played; 202 never was
+    auto* stage = page->Cells()[0].Get();
+    EXPECT_EQ(stage->eventNameText->GetText(), "修練のはじまり");
+    EXPECT_FALSE(stage->afterBattleButton->GetNode()->ActiveSelf());  // not cleared
+    EXPECT_EQ(Top()->ShownCharacterId(), 1002);
+    TapNode(*stage->previouslyBattleButton->GetNode());
+    EXPECT_EQ(ScenarioStarted(), 20101);
+    PlayBackTo("AlbumEventSelect");
+}
+
 }  // namespace
