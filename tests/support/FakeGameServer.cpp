@@ -14,6 +14,7 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/ArenaHandlers.h"
+#include "tests/support/world/AlbumHandlers.h"
 #include "tests/support/world/BattleHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
@@ -183,6 +184,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterUnitGrowthHandlers(*this);
     RegisterProfileHandlers(*this);
     RegisterArenaHandlers(*this);
+    RegisterAlbumHandlers(*this);
     http_.Start();
 }
 
