@@ -6,16 +6,6 @@
 
 namespace Tarvik {
 
-// "CommonTitleMigrationPop": takeover of an account from another device.
-class CommonTitleMigrationPopPresenter : public ClosablePopupPresenter {
-    ENGINE_COMPONENT(CommonTitleMigrationPopPresenter)
-};
-
-// "OtherInquiryPop": the inquiry form.
-class OtherInquiryPopPresenter : public ClosablePopupPresenter {
-    ENGINE_COMPONENT(OtherInquiryPopPresenter)
-};
-
 // "OtherSoundPop": the sound volumes.
 class OtherSoundPopPresenter : public ClosablePopupPresenter {
     ENGINE_COMPONENT(OtherSoundPopPresenter)
@@ -29,11 +19,6 @@ class OtherBattlePopPresenter : public ClosablePopupPresenter {
 // "OtherNoticcePop": the reminder switches.
 class OtherNoticcePopPresenter : public ClosablePopupPresenter {
     ENGINE_COMPONENT(OtherNoticcePopPresenter)
-};
-
-// "OtherMigration01Pop": issuing an account-transfer code.
-class OtherMigration01PopPresenter : public ClosablePopupPresenter {
-    ENGINE_COMPONENT(OtherMigration01PopPresenter)
 };
 
 }  // namespace Tarvik

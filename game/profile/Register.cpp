@@ -24,10 +24,6 @@ void OpenWebPage(const std::string& title, const std::string& url, const std::st
 
 TARVIK_REGISTER_FEATURE(profile) {
     registry.OnApply([] { WebPageEntrance::Provide(&OpenWebPage); });
-    registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop, "")
-        .Popup(LevelState::Title);
-    registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop, "お問い合わせ")
-        .Popup(LevelState::Other);
     registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView, "")
         .Popup(LevelState::Other);
     registry.Screen<CommonUserAgreementPresenter>(LevelState::CommonUserAgreementPop, "")
@@ -37,7 +33,5 @@ TARVIK_REGISTER_FEATURE(profile) {
     registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop, "")
         .Popup(LevelState::Other);
     registry.Screen<OtherNoticcePopPresenter>(LevelState::OtherNoticcePop, "通　知")
-        .Popup(LevelState::Other);
-    registry.Screen<OtherMigration01PopPresenter>(LevelState::OtherMigration01Pop, "")
         .Popup(LevelState::Other);
 }
