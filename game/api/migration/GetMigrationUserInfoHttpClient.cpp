@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "framework/screens/LevelManager.h"
 #include "game/api/migration/MigrationFailedDialog.h"
-#include "game/api/migration/MigrationReplyCheck.h"
 #include "game/api/session/AccountHooks.h"
 #include "game/data/local/LocalLastApiRepository.h"
 
@@ -26,12 +25,6 @@ void GetMigrationUserInfoHttpClient::OnTarvikException(const TarvikException& er
     if (!IsExcludeLastApiList()) LocalLastApiRepository::SetSucessFlag();
     Vornex::LevelManager::SetActiveEventSystem(true);
     MigrationFailedDialog::Show();
-}
-
-engine::rx::Observable<TarvikHttpClient::ResponsePtr>
-GetMigrationUserInfoHttpClient::WithErrorHandling(engine::rx::Observable<RequestPtr> source) {
-    return TarvikHttpClient::WithErrorHandling(
-        MigrationReplyCheck::Guard(std::move(source), &MigrationReplyCheck::RequireUserInfo));
 }
 
 }  // namespace Tarvik

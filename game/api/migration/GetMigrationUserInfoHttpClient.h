@@ -20,9 +20,6 @@ public:
     void OnTarvikException(const TarvikException& error) override;
 
 protected:
-    // A success reply without what the caller needs is refused before it is read.
-    engine::rx::Observable<ResponsePtr> WithErrorHandling(
-        engine::rx::Observable<RequestPtr> source) override;
     engine::JsonDict RequestData() const override;
 
 private:

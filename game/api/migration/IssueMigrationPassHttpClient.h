@@ -16,9 +16,6 @@ public:
     std::string ApiName() const override { return "IssueMigrationPass"; }
 
 protected:
-    // A success reply without what the caller needs is refused before it is read.
-    engine::rx::Observable<ResponsePtr> WithErrorHandling(
-        engine::rx::Observable<RequestPtr> source) override;
     engine::JsonDict RequestData() const override;
     std::vector<std::string> ReplyKeys() const override { return {"userMigrate"}; }
 

@@ -14,10 +14,6 @@ bool IsText(const engine::JsonValue* value) {
     return value && value->IsString() && !value->AsString().empty();
 }
 
-bool IsInteger(const engine::JsonValue* value) {
-    return value && value->IsInteger();
-}
-
 // The result of a body that the pipeline would read as a success, or null.
 const engine::JsonDict* SuccessResult(const engine::JsonValue& top) {
     const engine::JsonDictPtr& dict = top.AsDict();
@@ -72,30 +68,6 @@ engine::rx::Observable<MigrationReplyCheck::RequestPtr> MigrationReplyCheck::Gua
 void MigrationReplyCheck::RequireUuid(const engine::JsonDict& result) {
     if (!IsText(result.Find("uuid")))
         throw ReplyFormatError("ExecuteMigration: the reply's result carries no uuid");
-}
-
-void MigrationReplyCheck::RequireUserInfo(const engine::JsonDict& result) {
-    const engine::JsonValue* customer = result.Find("customerId");
-    const bool customerOk = IsText(customer) || IsInteger(customer);
-    const engine::JsonValue* name = result.Find("userName");
-    if (!IsInteger(result.Find("userId")) || !IsInteger(result.Find("rank")) || !name ||
-        !name->IsString() || !customerOk)
-        throw ReplyFormatError("GetMigrationUserInfo: the reply's result lacks the account");
-}
-
-void MigrationReplyCheck::RequireMigrateRow(const engine::JsonDict& result) {
-    const engine::JsonValue* rows = result.Find("userMigrate");
-    bool ok = rows && rows->IsList() && !rows->AsList()->empty();
-    if (ok) {
-        for (const engine::JsonValue& row : *rows->AsList()) {
-            const engine::JsonDictPtr& dict = row.AsDict();
-            const engine::JsonValue* expire = dict ? dict->Find("expireDate") : nullptr;
-            ok = dict && IsInteger(dict->Find("id")) && IsText(dict->Find("migrateCode")) &&
-                 IsText(expire) && Vornex::DateTime::TryParse(expire->AsString());
-            if (!ok) break;
-        }
-    }
-    if (!ok) throw ReplyFormatError("IssueMigrationPass: the reply carries no readable code");
 }
 
 }  // namespace Tarvik

@@ -25,12 +25,6 @@ public:
 
     // ExecuteMigration: result.uuid, a non-empty text.
     static void RequireUuid(const engine::JsonDict& result);
-    // GetMigrationUserInfo: userId and rank integers, userName a text, customerId a text or
-    // an integer.
-    static void RequireUserInfo(const engine::JsonDict& result);
-    // IssueMigrationPass: one or more userMigrate rows, each with an integer id, a non-empty
-    // migrateCode and an expireDate that reads as a date-time.
-    static void RequireMigrateRow(const engine::JsonDict& result);
 };
 
 }  // namespace Tarvik

@@ -38,6 +38,17 @@ bool IsNotReachable(std::exception_ptr error) {
     }
 }
 
+// The look-up's answer holds the account's user id and rank (integers), its name (text) and
+// customer id (text or integer).
+bool DescribesAnAccount(const engine::JsonDict& result) {
+    const engine::JsonValue* userId = result.Find("userId");
+    const engine::JsonValue* rank = result.Find("rank");
+    const engine::JsonValue* name = result.Find("userName");
+    const engine::JsonValue* customer = result.Find("customerId");
+    return userId && userId->IsInteger() && rank && rank->IsInteger() && name &&
+           name->IsString() && customer && (customer->IsString() || customer->IsInteger());
+}
+
 bool DevicePlaysAccount(std::int64_t userId) {
     for (const auto& row : UserBasicInfoRepository::FindAll())
         if (row && row->UserId() == userId) return true;
@@ -120,14 +131,21 @@ engine::Task CommonTitleMigrationPresenter::Migration(Self self) {
         ++self->migrationErrorCount;
         co_return;
     }
-    engine::JsonDict result = *wait->Result()->Result();
+    const engine::JsonDictPtr& answer = wait->Result()->Result();
+    if (!answer || !DescribesAnAccount(*answer)) {
+        // An answer that names no account is a failed look-up like any other.
+        ++self->migrationErrorCount;
+        co_await DialogWait::ShowOk(MigrationFailedDialog::kTitle, MigrationFailedDialog::kMessage);
+        co_return;
+    }
+    engine::JsonDict result = *answer;
     engine::Task next = OnSuccessfulMigrationCheck(self, std::move(result));
     co_await std::move(next);
 }
 
 engine::Task CommonTitleMigrationPresenter::OnSuccessfulMigrationCheck(Self self,
                                                                        engine::JsonDict result) {
-    // The client has checked these are there.
+    // DescribesAnAccount has checked these are there.
     const std::int64_t userId = result.At("userId").AsInteger();
     const std::string userName = result.At("userName").AsString();
     const std::int64_t rank = result.At("rank").AsInteger();

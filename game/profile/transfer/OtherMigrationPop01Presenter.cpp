@@ -10,6 +10,7 @@
 #include "game/data/user/UserDeviceRepository.h"
 #include "game/profile/transfer/OtherMigrationPop02Presenter.h"
 #include "game/profile/transfer/TransferInput.h"
+#include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/validation/Validation.h"
 #include "game/sound/SoundManager.h"
@@ -59,6 +60,12 @@ engine::Task OtherMigrationPop01Presenter::Ok(Self self) {
 
 engine::Task OtherMigrationPop01Presenter::OnSuccessIssueMigrationPassApi(
     std::string password, std::shared_ptr<ApiCallWait>) {
+    auto row = UserMigrateRepository::FirstOrNull();
+    if (!row || !row->MigrateCode() || row->MigrateCode()->empty()) {
+        // An answer without a code shows no empty code pop; the password pop stays.
+        co_await DialogWait::ShowOk(kNoCodeTitle, kNoCodeMessage);
+        co_return;
+    }
     auto& manager = Vornex::LevelManager::OnViewDidLoad([password](Vornex::LevelData& level) {
         if (auto* pop = level.FindPresenter<OtherMigrationPop02Presenter>())
             pop->SetTypedPassword(password);

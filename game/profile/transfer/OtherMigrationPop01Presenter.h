@@ -18,6 +18,9 @@ class OtherMigrationPop01Presenter : public TarvikPresenter {
 public:
     // Room for surrounding spaces around the longest password the check lets through.
     static constexpr int kInputLimit = 40;
+    static constexpr const char* kNoCodeTitle = "確 認";
+    static constexpr const char* kNoCodeMessage =
+        "引き継ぎコードを発行できませんでした\n時間をおいて再度お試しください";
 
     engine::Ref<engine::InputField> inputField;
     engine::Ref<engine::Button> okButton;

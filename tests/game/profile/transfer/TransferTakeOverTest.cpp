@@ -7,6 +7,7 @@
 #include "engine/net/NetworkReachability.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "game/api/migration/MigrationFailedDialog.h"
+#include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/profile/transfer/CommonTitleMigrationPresenter.h"
@@ -113,7 +114,9 @@ TEST_F(TakeOver, TheAccountReplacesTheDevicesOwnOnlyOnceTheServerHasAnswered) {
     EXPECT_NE(LocalUserRepository::UuId(), ownUuid);
     EXPECT_FALSE(MigrationAssistant::HasSetAsideData());
     // Neither the code nor the password is kept anywhere on the device or in the log.
+    const std::string record = TableFileText<Tarvik::LocalLastApiRepository>();
     for (const char* secret : {kCode, "かな"}) {
+        EXPECT_EQ(record.find(secret), std::string::npos) << secret;
         EXPECT_FALSE(AnySavedFileHolds(secret)) << secret;
         EXPECT_FALSE(logLines.Contains(secret)) << secret;
     }
