@@ -7,16 +7,16 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(profile_transfer) {
-    registry.Screen<OtherInquiryPresenter>(LevelState::OtherInquiryPop, "お問い合わせ")
+    registry.Screen<OtherInquiryPresenter>(LevelState::OtherInquiryPop)
         .Popup(LevelState::Other)
         .Moment("types", &TransferScreenSamples::OpenTypePullDown);
-    registry.Screen<OtherMigrationPop01Presenter>(LevelState::OtherMigration01Pop, "")
+    registry.Screen<OtherMigrationPop01Presenter>(LevelState::OtherMigration01Pop)
         .Popup(LevelState::Other);
-    registry.Screen<OtherMigrationPop02Presenter>(LevelState::OtherMigration02Pop, "")
+    registry.Screen<OtherMigrationPop02Presenter>(LevelState::OtherMigration02Pop)
         .Popup(LevelState::OtherMigration01Pop)
         .OpenedBy(&TransferScreenSamples::OpenIssuedCode);
-    registry.Screen<CommonTitleMigrationPresenter>(LevelState::CommonTitleMigrationPop, "")
+    registry.Screen<CommonTitleMigrationPresenter>(LevelState::CommonTitleMigrationPop)
         .Popup(LevelState::Title);
-    registry.Screen<CommonUrlSchemePresenter>(LevelState::CommonTobble, "")
+    registry.Screen<CommonUrlSchemePresenter>(LevelState::CommonTobble)
         .Popup(LevelState::Home);
 }
