@@ -3,7 +3,6 @@
 #include "framework/screens/LevelManager.h"
 #include "game/api/ClientSteps.h"
 #include "game/api/migration/MigrationFailedDialog.h"
-#include "game/api/migration/MigrationReplyCheck.h"
 #include "game/api/session/AccountHooks.h"
 #include "game/data/local/LocalLastApiRepository.h"
 
@@ -71,12 +70,6 @@ void ExecuteMigrationHttpClient::CheckResult(const HttpResponse& reply) const {
 
 void ExecuteMigrationHttpClient::OnReplyApplied(const HttpResponse&) {
     ClientSteps::RefreshStaminaAndLevel();
-}
-
-engine::rx::Observable<TarvikHttpClient::ResponsePtr> ExecuteMigrationHttpClient::WithErrorHandling(
-    engine::rx::Observable<RequestPtr> source) {
-    return TarvikHttpClient::WithErrorHandling(
-        MigrationReplyCheck::Guard(std::move(source), &MigrationReplyCheck::RequireUuid));
 }
 
 }  // namespace Tarvik

@@ -24,9 +24,6 @@ public:
     void OnTarvikException(const TarvikException& error) override;
 
 protected:
-    // A success reply without what the caller needs is refused before it is read.
-    engine::rx::Observable<ResponsePtr> WithErrorHandling(
-        engine::rx::Observable<RequestPtr> source) override;
     engine::JsonDict RequestData() const override;
     std::vector<std::string> ReplyKeys() const override { return Keys(); }
     // The caller stores result.uuid: a reply without one is unreadable, so the call has one

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/rx/Observable.h"
 #include "engine/runtime/Time.h"
+#include "engine/rx/Observable.h"
 #include "framework/ext/ExString.h"
 #include "framework/network/HttpExceptions.h"
 #include "framework/screens/LevelManager.h"
@@ -45,8 +45,8 @@ bool DescribesAnAccount(const engine::JsonDict& result) {
     const engine::JsonValue* rank = result.Find("rank");
     const engine::JsonValue* name = result.Find("userName");
     const engine::JsonValue* customer = result.Find("customerId");
-    return userId && userId->IsInteger() && rank && rank->IsInteger() && name &&
-           name->IsString() && customer && (customer->IsString() || customer->IsInteger());
+    return userId && userId->IsInteger() && rank && rank->IsInteger() && name && name->IsString() &&
+           customer && (customer->IsString() || customer->IsInteger());
 }
 
 bool DevicePlaysAccount(std::int64_t userId) {
@@ -156,17 +156,20 @@ engine::Task CommonTitleMigrationPresenter::OnSuccessfulMigrationCheck(Self self
     }
     const std::string customerId = result.At("customerId").TextForm().value_or("");
     *yes = false;
-    co_await DialogWait::ShowYesNo(kTitle,
-                                   Vornex::ExString::Format(kConfirmFormat, customerId, userName,
-                                                            rank),
-                                   yes);
+    co_await DialogWait::ShowYesNo(
+        kTitle, Vornex::ExString::Format(kConfirmFormat, customerId, userName, rank), yes);
     if (!*yes || !self) co_return;
 
     // The person on this device has agreed to the terms, whichever account it plays.
     const bool agreedTerms = LocalUserRepository::HasAgreedTerms();
     // The device's data stands aside, not deleted, until the account is here whole.
-    co_await self->migrationAssistant.SetAsideLocalData();
+    auto setAside = std::make_shared<bool>(false);
+    co_await self->migrationAssistant.SetAsideLocalData(setAside);
     if (!self) co_return;
+    if (!*setAside) {
+        co_await DialogWait::ShowOk(MigrationFailedDialog::kTitle, MigrationFailedDialog::kMessage);
+        co_return;
+    }
     auto client = std::make_shared<ExecuteMigrationHttpClient>(
         TransferInput::Text(self->migrationCodeInputField.Get()),
         TransferInput::Text(self->migrationPasswordInputField.Get()),
@@ -180,8 +183,8 @@ engine::Task CommonTitleMigrationPresenter::OnSuccessfulMigrationCheck(Self self
     co_await client->CallRetryAPI(onSuccess, onFailure);
 }
 
-engine::Task CommonTitleMigrationPresenter::OnSuccessfulMigration(
-    std::shared_ptr<ApiCallWait> call, bool agreedTerms) {
+engine::Task CommonTitleMigrationPresenter::OnSuccessfulMigration(std::shared_ptr<ApiCallWait> call,
+                                                                  bool agreedTerms) {
     LocalUserRepository::SaveUUId(call->Result()->Result()->At("uuid").AsString());
     if (agreedTerms) LocalUserRepository::SaveAgreedTerms(true);
     if (auto user = UserBasicInfoRepository::GetCurrentUser())

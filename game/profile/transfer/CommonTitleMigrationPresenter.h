@@ -27,8 +27,10 @@ public:
     static constexpr double kLockSeconds = 10 * 60;
     static constexpr const char* kLockTitle = "引き継ぎロック";
     static constexpr const char* kLockMessage =
-        "引き継ぎID・引き継ぎパスワード入力を連続で失敗したため\n引き継ぎ機能がロックされています\n\n"
-        "しばらく時間を置いてから、\n引き継ぎコードおよびパスワードを確認して\n再度入力してください";
+        "引き継ぎID・引き継ぎパスワード入力を連続で失敗したため\n引き継ぎ機能がロックされています\n"
+        "\n"
+        "しばらく時間を置いてから、\n引き継ぎコードおよびパスワードを確認して\n再度入力してくださ"
+        "い";
     static constexpr const char* kTitle = "引き継ぎ";
     static constexpr const char* kNoCodeMessage =
         "引き継ぎコードが入力されていません\n\n引き継ぎコードを確認して入力してください";
@@ -36,11 +38,14 @@ public:
         "パスワードが入力されていません\n\nパスワードを確認して入力してください";
     static constexpr const char* kSameAccountTitle = "確 認";
     static constexpr const char* kSameAccountMessage =
-        "既に存在しているデータと同じデータが引き継ぎされます\n\n引継ぎを行う場合データダウンロードが"
+        "既に存在しているデータと同じデータが引き継ぎされます\n\n引継ぎを行う場合データダウンロード"
+        "が"
         "発生します\nよろしいですか？\n\n※引き継ぎを行うと端末のデータは一旦削除されます";
     static constexpr const char* kConfirmFormat =
-        "ID：{0}\n{1}：陰陽師段位 {2}\nを引き継ぎます\nよろしいですか？\n\n※OSが異なる端末で引き継ぎを"
-        "行った場合、\n有償無償を問わず幻金石は引き継げません\n※データを引き継ぐと、既にあるデータは削除"
+        "ID：{0}\n{1}：陰陽師段位 "
+        "{2}\nを引き継ぎます\nよろしいですか？\n\n※OSが異なる端末で引き継ぎを"
+        "行った場合、\n有償無償を問わず幻金石は引き継げません\n※データを引き継ぐと、既にあるデータ"
+        "は削除"
         "されます";
     static constexpr const char* kDoneMessage = "引き継ぎが完了しました";
     // The code and password fields take no more than this (the code checks only emptiness).
@@ -81,8 +86,7 @@ private:
     static engine::Task Cancel(Self self);
     static engine::Task Migration(Self self);
     static engine::Task OnSuccessfulMigrationCheck(Self self, engine::JsonDict result);
-    static engine::Task OnSuccessfulMigration(std::shared_ptr<ApiCallWait> call,
-                                              bool agreedTerms);
+    static engine::Task OnSuccessfulMigration(std::shared_ptr<ApiCallWait> call, bool agreedTerms);
     static engine::Task OnFailedMigration(Self self);
 
     int migrationErrorCount = 0;

@@ -1,6 +1,7 @@
 #include "game/profile/transfer/MigrationAssistant.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -87,14 +88,23 @@ bool MigrationAssistant::HasSetAsideData() {
     return fs::exists(Root() / kSetAside);
 }
 
-engine::Task MigrationAssistant::SetAsideLocalData() {
+engine::Task MigrationAssistant::SetAsideLocalData(std::shared_ptr<bool> setAside) {
+    *setAside = false;
     co_await EmptyTables();
-    // Data of an earlier take-over that never finished is the device's own: back first.
-    PutBack();
-    const fs::path aside = Root() / kSetAside;
-    fs::create_directories(aside);
-    for (const fs::path& live : LiveFolders())
-        if (fs::exists(live)) fs::rename(live, aside / live.filename());
+    try {
+        // Data of an earlier take-over that never finished is the device's own: back first.
+        PutBack();
+        const fs::path aside = Root() / kSetAside;
+        fs::create_directories(aside);
+        for (const fs::path& live : LiveFolders())
+            if (fs::exists(live)) fs::rename(live, aside / live.filename());
+        *setAside = true;
+    } catch (const fs::filesystem_error& e) {
+        // A folder that would not move: whatever moved goes back, and the device plays on.
+        engine::Log::Warning(std::string("transfer: the data could not be set aside: ") + e.what());
+        PutBack();
+        LoadTables();
+    }
 }
 
 engine::Task MigrationAssistant::RestoreLocalData() {
@@ -112,6 +122,9 @@ void MigrationAssistant::DiscardSetAsideData() {
 }
 
 bool MigrationAssistant::RestoreInterrupted() {
+    // A runtime without a data folder has nothing set aside.
+    auto root = Vornex::PathManager::PersistentDataPath();
+    if (!root || root->empty()) return false;
     RemoveAll(Root() / kDiscarded);
     if (!PutBack()) return false;
     engine::Log::Warning("transfer: an unfinished take-over was undone; the device's data is back");

@@ -3,6 +3,7 @@
 // client was killed before it finished).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/task/Task.h"
@@ -17,8 +18,9 @@ public:
     engine::Task ClearLocalData();
 
     // Moves the UserData and LocalData folders aside and empties their tables in memory, so
-    // the take-over's reply fills fresh ones; nothing is deleted.
-    engine::Task SetAsideLocalData();
+    // the take-over's reply fills fresh ones; nothing is deleted. *setAside tells whether it
+    // did (when a folder would not move, all is as it was).
+    engine::Task SetAsideLocalData(std::shared_ptr<bool> setAside);
     // Drops whatever was written since, moves the set-aside folders back and loads their
     // tables again: the device plays on as before.
     engine::Task RestoreLocalData();

@@ -75,10 +75,9 @@ public:
                                         const std::string& message);
 
     VORNEX_PRESENTER_FIELDS(OtherInquiryPresenter, pullDownButton, sendButton, closeButton,
-                            inputFocusButton, inquiryPurchaseTypeButton,
-                            inquiryGameDataTypeButton, inquiryIssueTypeButton,
-                            inquiryOtherTypeButton, inquiryTypeText, inquiryText,
-                            mailAddressInputField, inquiryInputField, pullDownObject)
+                            inputFocusButton, inquiryPurchaseTypeButton, inquiryGameDataTypeButton,
+                            inquiryIssueTypeButton, inquiryOtherTypeButton, inquiryTypeText,
+                            inquiryText, mailAddressInputField, inquiryInputField, pullDownObject)
 
 private:
     using Self = engine::Ref<OtherInquiryPresenter>;

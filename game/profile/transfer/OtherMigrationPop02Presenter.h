@@ -34,8 +34,8 @@ public:
     // it is no date.
     static std::string ExpiryText(const std::string& expireDate);
 
-    VORNEX_PRESENTER_FIELDS(OtherMigrationPop02Presenter, migrationCodeText,
-                            migrationPasswordText, expireDateText, closeButton)
+    VORNEX_PRESENTER_FIELDS(OtherMigrationPop02Presenter, migrationCodeText, migrationPasswordText,
+                            expireDateText, closeButton)
 
 private:
     static engine::Task Close(engine::Ref<OtherMigrationPop02Presenter> self);

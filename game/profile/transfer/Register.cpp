@@ -17,6 +17,5 @@ TARVIK_REGISTER_FEATURE(profile_transfer) {
         .OpenedBy(&TransferScreenSamples::OpenIssuedCode);
     registry.Screen<CommonTitleMigrationPresenter>(LevelState::CommonTitleMigrationPop)
         .Popup(LevelState::Title);
-    registry.Screen<CommonUrlSchemePresenter>(LevelState::CommonTobble)
-        .Popup(LevelState::Home);
+    registry.Screen<CommonUrlSchemePresenter>(LevelState::CommonTobble).Popup(LevelState::Home);
 }

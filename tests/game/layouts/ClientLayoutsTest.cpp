@@ -88,7 +88,15 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
          {{"window/title_text", {"確 認"}},
           {"window/message_text",
            {"タイトルへ戻ります\n\nよろしいですか？",
-            "追加データをダウンロードします。\nよろしいですか？"}}}},
+            "追加データをダウンロードします。\nよろしいですか？",
+            // The account take-over's longest questions.
+            "ID：100002007\n引継ぎ 陰陽師：陰陽師段位 48\nを引き継ぎます\nよろしいですか？\n\n"
+            "※OSが異なる端末で引き継ぎを行った場合、\n有償無償を問わず幻金石は引き継げません\n"
+            "※データを引き継ぐと、既にあるデータは削除されます",
+            "引き継ぎID・引き継ぎパスワード入力を連続で失敗したため\n引き継ぎ機能がロックされていま"
+            "す"
+            "\n\nしばらく時間を置いてから、\n引き継ぎコードおよびパスワードを確認して\n再度入力して"
+            "ください"}}}},
         {"Layouts/OtherWebView", {{"window/title_text", {"利用規約確認", "ガチャ詳細"}}}},
         {"Layouts/OtherInquiryPop",
          {{"window/pull_down_button/inquiry_text",

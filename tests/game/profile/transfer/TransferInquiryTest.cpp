@@ -81,7 +81,8 @@ TEST_F(Inquiry, ASentInquiryReachesTheRelayInTheDesksFormAndOnlyThenClosesTheFor
     EXPECT_EQ(client->CurrentScreen(), "OtherInquiryPop");
     server->ReleaseHeld();
     auto sent = Answer(kOk);
-    EXPECT_EQ(sent, std::make_pair(std::string("確 認"), std::string("お問い合わせを送信しました")));
+    EXPECT_EQ(sent,
+              std::make_pair(std::string("確 認"), std::string("お問い合わせを送信しました")));
     ASSERT_TRUE(client->RunUntil(
         [this] { return client->CurrentScreen() == "Other" && client->SubLevelCount() == 0; },
         kPatientFrames));
@@ -102,8 +103,9 @@ TEST_F(Inquiry, ASentInquiryReachesTheRelayInTheDesksFormAndOnlyThenClosesTheFor
     EXPECT_EQ(request.At("requester").AsDict()->At("name").AsString(), "テスト陰陽師");
     EXPECT_EQ(request.At("requester").AsDict()->At("email").AsString(), kMail);
     const std::string comment = request.At("comment").AsDict()->At("body").AsString();
-    EXPECT_EQ(comment.rfind("テスト陰陽師 オーナー様より:\n" + message + "\n\nユーザーID : 100001\n", 0),
-              0u)
+    EXPECT_EQ(
+        comment.rfind("テスト陰陽師 オーナー様より:\n" + message + "\n\nユーザーID : 100001\n", 0),
+        0u)
         << comment;
     std::vector<std::int64_t> ids;
     std::vector<std::string> values;
@@ -169,6 +171,10 @@ TEST_F(Inquiry, TheFormRefusesBadInputInTheChecksOrderAndSendsNothing) {
     Send();
     EXPECT_EQ(Answer(kOk).second, OtherInquiryPresenter::kTooLongMessage);
     EXPECT_EQ(Form()->inquiryInputField->GetText(), Repeat("🙂", 151));
+    // The fields stop at their limits: 100 characters of mail, 300 of message.
+    Fill(Repeat("a", 140) + "@example.jp", Repeat("x", 320));
+    EXPECT_EQ(Form()->mailAddressInputField->GetText(), Repeat("a", 100));
+    EXPECT_EQ(Form()->inquiryInputField->GetText(), Repeat("x", 300));
     // No network: nothing sent, the inputs kept.
     const auto reachable = engine::Network::InternetReachability();
     engine::Network::SetInternetReachability(engine::NetworkReachability::NotReachable);

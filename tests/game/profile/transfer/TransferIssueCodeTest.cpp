@@ -43,8 +43,9 @@ TEST_F(IssueCode, ThePasswordIsCheckedTrimmedAndSentAsTyped) {
         bool issued;
     };
     const Case cases[] = {
-        {"  abcde  ", false},      {"abcde", false},       {"", false},
-        {std::string(21, 'x'), false}, {" abc123 ", true}, {std::string(20, 'y'), true},
+        {"  abcde  ", false}, {"abcde", false},
+        {"", false},          {std::string(21, 'x'), false},
+        {" abc123 ", true},   {std::string(20, 'y'), true},
         {"abcdef", true},
     };
     for (const Case& c : cases) {
@@ -88,8 +89,8 @@ TEST_F(IssueCode, TheCodePopShowsOnlyTheLatestCodeAndThePasswordNeverReachesAFil
         EXPECT_EQ(shown->expireDateText->GetText(), issued->At("expireDate").AsString());
         EXPECT_EQ(Tarvik::UserMigrateRepository::Count(), 1);
         TapIn("OtherMigration02Pop", "closeButton");
-        ASSERT_TRUE(client->RunUntil([this] { return client->SubLevelCount() == 0; },
-                                     kPatientFrames));
+        ASSERT_TRUE(
+            client->RunUntil([this] { return client->SubLevelCount() == 0; }, kPatientFrames));
     }
     EXPECT_NE(codes[0], codes[1]);
     EXPECT_EQ(Tarvik::UserMigrateRepository::FirstOrNull()->MigrateCode(), codes[1]);

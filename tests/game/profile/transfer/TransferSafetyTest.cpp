@@ -10,8 +10,8 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/sdk/DeviceSdk.h"
 #include "engine/sdk/Sdk.h"
-#include "framework/data/PathManager.h"
 #include "framework/component/ComponentBase.h"
+#include "framework/data/PathManager.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/api/migration/ExecuteMigrationHttpClient.h"
@@ -32,8 +32,9 @@ class TaskHolder : public Vornex::ComponentBase {
 };
 
 engine::Task SetAsideThen(MigrationAssistant* assistant, std::shared_ptr<bool> done) {
-    co_await assistant->SetAsideLocalData();
-    *done = true;
+    auto setAside = std::make_shared<bool>(false);
+    co_await assistant->SetAsideLocalData(setAside);
+    *done = *setAside;
 }
 
 std::string Read(const fs::path& path) {
@@ -92,8 +93,8 @@ TEST_F(SetAside, EveryPointAKillCanStopAtComesBackWhole) {
              fs::rename(local, aside / local.filename());
              fs::rename(aside / local.filename(), local);
          }},
-        {"everything back but the empty folder", [](const fs::path&, const fs::path&,
-                                                    const fs::path& aside) {
+        {"everything back but the empty folder",
+         [](const fs::path&, const fs::path&, const fs::path& aside) {
              fs::create_directories(aside);
          }},
     };
@@ -172,11 +173,11 @@ TEST_F(CrossPromotion, EachButtonOpensTheDeepLinkWhenTheGameIsInstalledElseTheTr
     auto* opener = dynamic_cast<engine::RecordingUrlOpener*>(&engine::UrlOpener::Current());
     ASSERT_NE(opener, nullptr);
     auto& device = dynamic_cast<engine::RecordingDeviceSdk&>(engine::Sdk::Device());
-    const std::string tracker = std::string(Tarvik::CommonUrlSchemePresenter::kTrackerBase) +
-                                "/" + Tarvik::CommonUrlSchemePresenter::kCampaignToken +
+    const std::string tracker = std::string(Tarvik::CommonUrlSchemePresenter::kTrackerBase) + "/" +
+                                Tarvik::CommonUrlSchemePresenter::kCampaignToken +
                                 "?campaign=fc&adgroup=";
-    const std::string deep = std::string(Tarvik::CommonUrlSchemePresenter::kDeepLinkBase) +
-                             "/vessamire";
+    const std::string deep =
+        std::string(Tarvik::CommonUrlSchemePresenter::kDeepLinkBase) + "/vessamire";
     struct Case {
         const char* button;
         bool installed;

@@ -59,10 +59,11 @@ protected:
         Press(kCode, kPassword);
         auto asked = Answer(kYes);
         EXPECT_EQ(asked.first, "引き継ぎ");
-        EXPECT_EQ(asked.second,
-                  "ID：100002007\n引継ぎ 陰陽師：陰陽師段位 48\nを引き継ぎます\nよろしいですか？\n\n"
-                  "※OSが異なる端末で引き継ぎを行った場合、\n有償無償を問わず幻金石は引き継げません\n"
-                  "※データを引き継ぐと、既にあるデータは削除されます");
+        EXPECT_EQ(
+            asked.second,
+            "ID：100002007\n引継ぎ 陰陽師：陰陽師段位 48\nを引き継ぎます\nよろしいですか？\n\n"
+            "※OSが異なる端末で引き継ぎを行った場合、\n有償無償を問わず幻金石は引き継げません\n"
+            "※データを引き継ぐと、既にあるデータは削除されます");
     }
     // Virtual time in steps of a second.
     void StepSeconds(int seconds) {
@@ -94,9 +95,9 @@ TEST_F(TakeOver, TheAccountReplacesTheDevicesOwnOnlyOnceTheServerHasAnswered) {
     ASSERT_NE(OpenPop(), nullptr);
     server->InjectFault("ExecuteMigration", {Kind::Hold});
     ConfirmTakeOver();
-    ASSERT_TRUE(client->RunUntil([&] { return server->RepliesSent() > 0 &&
-                                              !server->CallsOf("ExecuteMigration").empty(); },
-                                 kPatientFrames));
+    ASSERT_TRUE(client->RunUntil(
+        [&] { return server->RepliesSent() > 0 && !server->CallsOf("ExecuteMigration").empty(); },
+        kPatientFrames));
     // While the call runs the device's data is set aside, not deleted.
     EXPECT_TRUE(MigrationAssistant::HasSetAsideData());
     EXPECT_FALSE(fs::exists(Vornex::SaveLocationConstants::UserData()) &&
@@ -162,8 +163,7 @@ TEST_F(TakeOver, ALostReplyIsAskedForAgainAndTheTakeOverCompletesOnce) {
     ASSERT_TRUE(client->RunUntil([this] { return TitleReady(); }, kPatientFrames));
     EXPECT_EQ(server->AppliedCount("ExecuteMigration"), 1);
     EXPECT_EQ(PlayedUserId(), 100002);
-    EXPECT_EQ(LocalUserRepository::UuId(),
-              server->World(kTakenUuid).At("migratedTo").AsString());
+    EXPECT_EQ(LocalUserRepository::UuId(), server->World(kTakenUuid).At("migratedTo").AsString());
 }
 
 TEST_F(TakeOver, AClientKilledWhileTheDataStandsAsideStartsAgainWithItsOwnAccount) {
@@ -210,9 +210,9 @@ TEST_F(TakeOver, FourFailedLookUpsLockThePopForTenMinutesOnTheServersClock) {
     StepSeconds(61);
     EXPECT_FALSE(Pop()->IsLocked());
     Press(kCode, kPassword);
-    ASSERT_TRUE(client->RunUntil(
-        [&] { return server->CallsOf("GetMigrationUserInfo").size() == sent + 1; },
-        kPatientFrames));
+    ASSERT_TRUE(
+        client->RunUntil([&] { return server->CallsOf("GetMigrationUserInfo").size() == sent + 1; },
+                         kPatientFrames));
     // The server has locked the code after five wrong passwords, the right one included.
     auto refused = Answer(kOk);
     EXPECT_EQ(refused.second, "アカウントがロックされています");
