@@ -179,18 +179,21 @@ std::vector<Vornex::SoldierRequest> EnemyDispatcher::Summon(std::int64_t index) 
         BattlePoolManager::Of(node->GetRuntime()).DeleteCharacter(node);
         return {};
     }
-    soldier->Initialize(characterId, lane);
-    soldier->EnemyId = masterEnemy ? masterEnemy->Id() : 0;
-    soldier->IsBoss = isBoss;
-    soldier->ShouldHitShockwave = shouldHitShockwave;
-    if (!soldier->SetSortieParameter({"Enemy", entryTag}, strengthRatio)) {
+    BattleSoldier::SortieSpec spec;
+    spec.characterId = characterId;
+    spec.lane = lane;
+    spec.laneY = position.y;
+    spec.tags = {"Enemy", entryTag};
+    spec.strengthRatio = strengthRatio;
+    spec.enemyId = masterEnemy ? masterEnemy->Id() : 0;
+    spec.isBoss = isBoss;
+    spec.shouldHitShockwave = shouldHitShockwave;
+    const std::optional<float> sortie = soldier->Sortie(spec);
+    if (!sortie) {
         BattlePoolManager::Of(node->GetRuntime()).DeleteCharacter(node);
         return {};
     }
-    soldier->SetSortieBone();
-    if (auto* renderer = node->GetComponent<engine::Renderer>()) renderer->sortingOrder = lane;
-    soldier->InitializeLane(lane, position.y);
-    const float z = soldier->SetSortiePositionZ();
+    const float z = *sortie;
     node->SetActive(true);
     soldier->SpawnEffect();
     if (arenaSlotController) arenaSlotController->ChangeIconState(index, ArenaIconState::Sortie);
