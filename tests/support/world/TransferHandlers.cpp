@@ -40,7 +40,7 @@ const engine::JsonValue* RequiredText(const engine::JsonDict& data, const char* 
     return value;
 }
 
-// Failed guesses of callers whose code names no account, by caller; the server's memory.
+// Failed guesses of codes that name no account, by caller; the server's memory.
 struct UnknownCodeGuesses {
     std::mutex mutex;
     std::map<std::string, std::pair<int, Vornex::DateTime>> byCaller;  // count, locked until
@@ -79,7 +79,11 @@ TransferCheck CheckTransfer(const FakeGameServer::Call& call, FakeGameServer::Ac
     const engine::JsonValue* code = RequiredText(data, "MigrationCode");
     const engine::JsonValue* password = RequiredText(data, "Password");
     if (!code || !password) return {Code::RequestParameterIsNull, {}};
-    const std::string caller = call.Header("X-Forwarded-For");
+    // The caller by its session (devices without one share a count).
+    std::string caller;
+    if (const engine::JsonDictPtr& envelope = call.envelope.AsDict())
+        if (auto* session = envelope->Find("SessionId"); session && session->IsString())
+            caller = session->AsString();
     {
         std::lock_guard lock(unknown.mutex);
         auto it = unknown.byCaller.find(caller);
@@ -100,6 +104,8 @@ TransferCheck CheckTransfer(const FakeGameServer::Call& call, FakeGameServer::Ac
         auto expiry = Vornex::DateTime::TryParse(Text(m, "expireDate"));
         if (!expiry || *expiry < call.time) return {Code::Expired, {}};
         m.Set("failures", 0);
+        std::lock_guard lock(unknown.mutex);
+        unknown.byCaller.erase(caller);  // a right answer: the caller was not guessing
         return {Code::Dummy, uuid};
     }
     std::lock_guard lock(unknown.mutex);

@@ -15,6 +15,7 @@
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/api/migration/ExecuteMigrationHttpClient.h"
+#include "game/api/migration/GetMigrationUserInfoHttpClient.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/profile/transfer/CommonUrlSchemePresenter.h"
@@ -158,6 +159,44 @@ TEST_F(RefusedReply, ATakeOverReplyWithoutAUuidLeavesTheSessionAndTablesAsTheyWe
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), session);
     EXPECT_EQ(Tarvik::UserBasicInfoRepository::GetCurrentUser()->UserId(), ownUser);
+}
+
+// The real limit on guessing is the server's: five wrong guesses lock a code, and five
+// unknown codes lock their caller, for ten minutes of the server's clock, right answers too.
+class GuessingLimit : public TransferFixture {};
+
+TEST_F(GuessingLimit, TheServerLocksGuessingWhateverThePopCounts) {
+    LogInToHome();
+    ASSERT_FALSE(HasFatalFailure());
+    auto lookUp = [this](const std::string& code, const std::string& password) {
+        auto info = std::make_shared<Tarvik::GetMigrationUserInfoHttpClient>(code, password);
+        auto wait = Tarvik::ApiCallWait::Start(info->CallAPI(false));
+        EXPECT_TRUE(client->RunUntil([&] { return wait->IsDone(); }, kPatientFrames));
+        for (auto* dialog : client->OpenDialogs()) dialog->Dismiss();
+        client->StepFrames(30);
+        if (!wait->IsFailed()) return 0;
+        try {
+            std::rethrow_exception(wait->Error());
+        } catch (const Tarvik::TarvikException& e) {
+            return static_cast<int>(e.ResultCode());
+        } catch (...) {
+        }
+        return -1;
+    };
+    struct Case {
+        const char* what;
+        std::string wrongCode, wrongPassword;
+    };
+    for (const Case& c : {Case{"wrong passwords", "MIGRATE0002", "guess"},
+                          Case{"unknown codes", "NO-SUCH-CODE", "p+&%= かな "}}) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(lookUp(c.wrongCode, c.wrongPassword), 4);
+        EXPECT_EQ(lookUp("MIGRATE0002", "p+&%= かな "), 0);  // the count starts again
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(lookUp(c.wrongCode, c.wrongPassword), 4);
+        EXPECT_EQ(lookUp("MIGRATE0002", "p+&%= かな "), 10);
+        server->SetClock(server->Clock().AddSeconds(10 * 60));
+        EXPECT_EQ(lookUp("MIGRATE0002", "p+&%= かな "), 0);
+    }
 }
 
 class CrossPromotion : public TransferFixture {};
