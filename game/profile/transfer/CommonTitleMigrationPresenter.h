@@ -22,7 +22,7 @@ namespace Tarvik {
 class CommonTitleMigrationPresenter : public TarvikPresenter {
     ENGINE_COMPONENT(CommonTitleMigrationPresenter)
 public:
-    // More failed look-ups than this start the lock at the next press.
+    // This many failed look-ups start the lock at the next press.
     static constexpr int kFailuresBeforeLock = 4;
     static constexpr double kLockSeconds = 10 * 60;
     static constexpr const char* kLockTitle = "引き継ぎロック";
