@@ -411,6 +411,9 @@ engine::Task BattlePresenter::ViewDidDisplay() {
 engine::Task BattlePresenter::DisplaySequence(engine::Ref<BattlePresenter> self) {
     if (self->battleScene == BattleSceneType::Arena) {
         if (BattleSlotController* bar = self->battleSlotController.Get()) bar->SetIsBotOn(false);
+    } else if (BattleSpellController* spell = self->battleSpellController.Get()) {
+        // The party spell counts down from the battle's display: it becomes ready by itself.
+        spell->StartCoolDownTimer();
     }
     auto setting = LocalUserSettingReository::FirstOrNull();
     const bool zoom = setting && setting->IsEnabledZoomCamera();

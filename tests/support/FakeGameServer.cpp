@@ -17,6 +17,7 @@
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/HomeHandlers.h"
+#include "tests/support/world/ProfileHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
 #include "tests/support/world/TransferHandlers.h"
@@ -180,6 +181,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterHomeHandlers(*this);
     RegisterUnitHandlers(*this);
     RegisterUnitGrowthHandlers(*this);
+    RegisterProfileHandlers(*this);
     RegisterTransferHandlers(*this);
     http_.Start();
 }
