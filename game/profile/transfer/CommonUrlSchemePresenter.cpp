@@ -1,12 +1,9 @@
 #include "game/profile/transfer/CommonUrlSchemePresenter.h"
 
-#include <algorithm>
-
 #include "engine/platform/UrlOpener.h"
 #include "engine/rx/Observable.h"
-#include "engine/sdk/DeviceSdk.h"
-#include "engine/sdk/Sdk.h"
 #include "framework/screens/LevelManager.h"
+#include "game/bridges/AndroidJavaUtility.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -18,17 +15,12 @@ void Play(SoundNameEnum sound) {
     SoundManager::Play(SoundNameEnumExtensions::ClipName(sound));
 }
 
-// Whether an installed application has exactly that package name.
-bool IsInstalled(const std::string& packageName) {
-    const std::vector<std::string> names = engine::Sdk::Device().InstalledPackageNames();
-    return std::find(names.begin(), names.end(), packageName) != names.end();
-}
-
 }  // namespace
 
 std::string CommonUrlSchemePresenter::CampaignUrl(int campaign) {
     const std::string number = std::to_string(campaign);
-    if (IsInstalled(kPackageName)) return std::string(kDeepLinkBase) + "/vessamire" + number;
+    if (AndroidJavaUtility::CheckInstalledPackage(kPackageName))
+        return std::string(kDeepLinkBase) + "/vessamire" + number;
     return std::string(kTrackerBase) + "/" + kCampaignToken + "?campaign=fc&adgroup=" + number;
 }
 
