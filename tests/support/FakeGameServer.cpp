@@ -13,6 +13,7 @@
 #include "game/client/FeatureFolders.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "tests/support/world/AccountHandlers.h"
+#include "tests/support/world/ArenaHandlers.h"
 #include "tests/support/world/BattleHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
@@ -182,6 +183,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterUnitHandlers(*this);
     RegisterUnitGrowthHandlers(*this);
     RegisterProfileHandlers(*this);
+    RegisterArenaHandlers(*this);
     RegisterTransferHandlers(*this);
     http_.Start();
 }

@@ -64,7 +64,8 @@ protected:
             engine::JsonDict{{"id", 2}, {"name", "握手会場"}, {"typeId", 1}});
         MasterItemShopRepository::Insert(
             engine::JsonDict{{"id", 101}, {"name", "霊符セット"}, {"categoryId", 1}});
-        MasterItemRepository::Insert(engine::JsonDict{{"id", 60001}, {"name", "駆け出し陰陽師"}});
+        // A symbol the account holds: the server refuses one it does not.
+        MasterItemRepository::Insert(engine::JsonDict{{"id", 60102}, {"name", "駆け出し陰陽師"}});
         UserCharacterGroupRepository::Insert(
             engine::JsonDict{{"id", 21}, {"userCharacterId", 11}, {"characterId", 1001}});
         UserCharacterGroupRepository::Insert(
@@ -128,7 +129,7 @@ TEST_F(EventTable, EveryServerPathSendsItsRowExactly) {
         {"陰陽師情報", "お気に入り変更回数", "天羽々斬", "", 0,
          api(std::make_shared<SetProfileFavoriteCharaHttpClient>(std::int64_t{1001}))},
         {"陰陽師情報", "称号設定状況", "駆け出し陰陽師", "", 0,
-         api(std::make_shared<SetProfileSymbolHttpClient>(std::int64_t{60001}))},
+         api(std::make_shared<SetProfileSymbolHttpClient>(std::int64_t{60102}))},
         {"陰陽師情報", "総ログイン日数", "", "", 42,
          api(std::make_shared<LoginHttpClient>("ad"))},
         {"その他", "サウンド設定", "BGM", "", 50,

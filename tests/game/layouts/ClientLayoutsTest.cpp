@@ -125,14 +125,31 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
            {"Ｐａｓｓｗｏｒｄ１２３４５６７８９０"}},
           {"window/expire_date_plate/expire_date_text", {"2027/12/29 07:04:55"}}}},
         {"Layouts/AlbumDetailCharacter_Unit",
-         {{"window/character_name_text", {"九尾の狐・玉藻前"}},
-          {"window/weapon_name_text", {"天羽々斬・改"}},
-          {"window/level_text", {"100<color=#009944FF>+99</color>"}},
-          {"window/cost_text", {"99"}}}},
+         {{"album_icon_and_name_presenter/character_category_name_text", {"九尾の狐・玉藻前"}},
+          {"album_icon_and_name_presenter/character_name_text", {"天羽々斬・改"}},
+          {"content_panel/album_detail_status_view_presenter/album_character_status_presenter/"
+           "row_2/level_text",
+           {"100<color=#009944FF> + 99</color>"}},
+          {"content_panel/album_detail_status_view_presenter/album_character_status_presenter/"
+           "row_5/hp_text",
+           {"99999<color=#009944FF> + 99999</color>"}},
+          {"content_panel/album_detail_status_view_presenter/album_unit_first_skill_presenter/"
+           "first_skill_name_text",
+           {"天地開闢・終焉の大嵐"}},
+          {"content_panel/album_detail_status_view_presenter/album_unit_first_skill_presenter/"
+           "probability_row/probability_text",
+           {"100.00%"}},
+          {"content_panel/album_detail_profile_view_presenter/album_character_profile_presenter/"
+           "row_2/birthday_text",
+           {"12月　31日"}},
+          {"content_panel/album_detail_profile_view_presenter/album_character_profile_presenter/"
+           "row_7/like_text",
+           {"金平糖と星空"}}}},
         {"Layouts/AlbumDetailCharacter_Familiar",
-         {{"window/character_name_text", {"九尾の狐・玉藻前"}},
-          {"window/level_text", {"100<color=#009944FF>+99</color>"}},
-          {"window/cost_text", {"99"}}}},
+         {{"album_icon_and_name_presenter/character_category_name_text", {"九尾の狐・玉藻前"}},
+          {"content_panel/album_detail_status_view_presenter/album_character_status_presenter/"
+           "row_2/level_text",
+           {"100<color=#009944FF> + 99</color>"}}}},
         {"Layouts/Unit",
          {{"unit_page_presenter/unit_character_presenter_0/cost_plate/character_level_text",
            {"100<color=#009944FF>+99</color>"}},
@@ -224,6 +241,10 @@ TEST_F(ClientLayoutsTest, ListCellsLieInsideTheirScrollViewports) {
         int copies;
     };
     const Case cases[] = {
+        {"Layouts/AlbumDetailCharacter_Unit",
+         "content_panel/album_detail_voice_view_presenter/scroll_rect/content/"
+         "album_voice_cell_presenter",
+         "content_panel/album_detail_voice_view_presenter/scroll_rect/content", 8},
         {"Layouts/Storage", "storage_grid/storage_grid_cell_view",
          "storage_grid/scroll_view/viewport/storage_grid_scroller", 1},
         {"Layouts/UnitCollection", "unit_grid_data_presenter/unit_grid_cell_view",
