@@ -22,6 +22,7 @@
 #include "tests/support/world/ProfileHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
+#include "tests/support/world/TransferHandlers.h"
 #include "tests/support/world/TutorialHandlers.h"
 #include "tests/support/world/UnitGrowthHandlers.h"
 #include "tests/support/world/UnitHandlers.h"
@@ -185,6 +186,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterProfileHandlers(*this);
     RegisterArenaHandlers(*this);
     RegisterAlbumHandlers(*this);
+    RegisterTransferHandlers(*this);
     http_.Start();
 }
 
@@ -411,6 +413,8 @@ std::string FakeGameServer::NextStamp(Vornex::DateTime& stamp) {
 int FakeGameServer::ResolveAccount(Call& call) {
     using Code = Tarvik::ResultCodeType;
     if (call.api == "GetUniqueId") return 0;  // no account yet
+    // A transfer names its account by code and password, whatever the device's session.
+    if (call.api == "GetMigrationUserInfo" || call.api == "ExecuteMigration") return 0;
     const engine::JsonDict& envelope = *call.envelope.AsDict();
     if (call.api == "Launch") {
         const engine::JsonDict data = call.Data();

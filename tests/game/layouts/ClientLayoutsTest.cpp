@@ -88,7 +88,15 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
          {{"window/title_text", {"確 認"}},
           {"window/message_text",
            {"タイトルへ戻ります\n\nよろしいですか？",
-            "追加データをダウンロードします。\nよろしいですか？"}}}},
+            "追加データをダウンロードします。\nよろしいですか？",
+            // The account take-over's longest questions.
+            "ID：100002007\n引継ぎ 陰陽師：陰陽師段位 48\nを引き継ぎます\nよろしいですか？\n\n"
+            "※OSが異なる端末で引き継ぎを行った場合、\n有償無償を問わず幻金石は引き継げません\n"
+            "※データを引き継ぐと、既にあるデータは削除されます",
+            "引き継ぎID・引き継ぎパスワード入力を連続で失敗したため\n引き継ぎ機能がロックされていま"
+            "す"
+            "\n\nしばらく時間を置いてから、\n引き継ぎコードおよびパスワードを確認して\n再度入力して"
+            "ください"}}}},
         {"Layouts/OtherWebView",
          {{"common_window_animator_controller/title", {"利用規約確認", "ガチャ詳細", "クレジット"}},
           {"common_window_animator_controller/positive_button/positive_button_title",
@@ -118,6 +126,14 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
         {"Layouts/AlbumCharacterEpisodeList",
          {{"character_cell_template/level_text", {"Lv 100<color=#009944FF>+99</color>"}}}},
         {"Layouts/AlbumStorySelect", {{"story_cell_template/story_number_text", {"1-2", "序-1"}}}},
+        {"Layouts/OtherInquiryPop",
+         {{"window/pull_down_button/inquiry_text",
+           {"ゲームデータについて", "その他のお問い合わせ"}}}},
+        {"Layouts/OtherMigration02Pop",
+         {{"window/migration_code_plate/migration_code_text", {"MC0001100002"}},
+          {"window/migration_password_plate/migration_password_text",
+           {"Ｐａｓｓｗｏｒｄ１２３４５６７８９０"}},
+          {"window/expire_date_plate/expire_date_text", {"2027/12/29 07:04:55"}}}},
         {"Layouts/AlbumDetailCharacter_Unit",
          {{"album_icon_and_name_presenter/character_category_name_text", {"九尾の狐・玉藻前"}},
           {"album_icon_and_name_presenter/character_name_text", {"天羽々斬・改"}},
