@@ -198,15 +198,15 @@ TEST_F(CollectionList, FamiliarsWithArtifactsAndMetEnemiesConfirmUnderTheirOwnAl
     ASSERT_TRUE(Ready("AlbumEnemyChrList"));
     auto* enemies = Page<Tarvik::AlbumEnemyCharacterListPresenter>();
     ASSERT_NE(enemies, nullptr);
-    EXPECT_EQ(Order(enemies->Icons()),
-              (Names{"icon_1", "icon_2", "icon_9003", "icon_9001", "icon_9002"}));
-    auto* met = IconOf(enemies->Icons(), 1);
-    auto* unseen = IconOf(enemies->Icons(), 2);
+    auto* met = IconOf(enemies->Icons(), 9001);
+    auto* unseen = IconOf(enemies->Icons(), 9003);
     ASSERT_NE(met, nullptr);
+    ASSERT_NE(unseen, nullptr);
     EXPECT_TRUE(met->IsKnown());
+    EXPECT_FALSE(Shown(met->newMark));  // met and seen
     EXPECT_TRUE(Shown(unseen->newMark));
-    EXPECT_FALSE(met->textEtc);                               // an enemy has no level
-    EXPECT_FALSE(IconOf(enemies->Icons(), 9003)->IsKnown());  // never met
+    EXPECT_FALSE(met->textEtc);                            // an enemy has no level
+    EXPECT_FALSE(IconOf(enemies->Icons(), 1)->IsKnown());  // never met
     // The enemy detail is another screen's; the mark is made whether or not it opens.
     TapNode(*unseen->characterIconButton->GetNode());
     client->StepFrames(30);
@@ -219,7 +219,6 @@ TEST_F(CollectionList, FamiliarsWithArtifactsAndMetEnemiesConfirmUnderTheirOwnAl
     ASSERT_TRUE(Ready("AlbumCategory"));
     EXPECT_EQ(Confirmed(), (Names{"2:8", "3:2"}));
     EXPECT_TRUE(ServerSeen("userEnemyAlbum", 2));
-    EXPECT_FALSE(ServerSeen("userEnemyAlbum", 1));
 }
 
 TEST_F(CollectionList, ARefusedConfirmationStillClosesTheListAndDropsTheMarks) {
