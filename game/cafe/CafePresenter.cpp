@@ -73,10 +73,9 @@ engine::Task CafePresenter::ViewWillUnload() {
 }
 
 void CafePresenter::SetActiveCharacter(engine::Node* button, engine::Node* figure) {
-    for (engine::Node* node :
-         {NodeOf(salesBeforeButton.Get()), NodeOf(salesWorkingButton.Get()),
-          NodeOf(salesAfterButton.Get()), salesCharacterBefore.Get(),
-          NodeOf(salesCharacterWorking.Get()), salesCharacterAfter.Get()})
+    for (engine::Node* node : {NodeOf(salesBeforeButton.Get()), NodeOf(salesWorkingButton.Get()),
+                               NodeOf(salesAfterButton.Get()), salesCharacterBefore.Get(),
+                               NodeOf(salesCharacterWorking.Get()), salesCharacterAfter.Get()})
         if (node) node->SetActive(false);
     if (button) button->SetActive(true);
     if (figure) figure->SetActive(true);
@@ -103,8 +102,7 @@ void CafePresenter::InitializeSalesCharacter() {
     }
 }
 
-engine::Task CafePresenter::Open(Self self, engine::Button* button, LevelState level,
-                                 bool popup) {
+engine::Task CafePresenter::Open(Self self, engine::Button* button, LevelState level, bool popup) {
     co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOk001);
@@ -124,7 +122,8 @@ engine::Task CafePresenter::OpenShop(Self self) {
     co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOk001);
-    ScreenEntrance::PushLevel(LevelState::Shop, static_cast<std::int64_t>(ShopCategoryType::Default));
+    ScreenEntrance::PushLevel(LevelState::Shop,
+                              static_cast<std::int64_t>(ShopCategoryType::Default));
 }
 
 engine::Task CafePresenter::OnClickAbilityButton() {

@@ -75,7 +75,8 @@ engine::Task CafeSalesPresenter::ViewDidLoad() {
             if (child->Name() == "sub_gage")
                 gauge->SubGage = engine::Ref<engine::Image>(child->GetComponent<engine::Image>());
         }
-        if (!gauge->MainGage || !gauge->SubGage) throw std::runtime_error("CafeSalesTop: the gauge lacks its bars");
+        if (!gauge->MainGage || !gauge->SubGage)
+            throw std::runtime_error("CafeSalesTop: the gauge lacks its bars");
         gauge->SetMainGageValue(fill);
         gauge->SetSubGageValue(fill);
     }
@@ -111,8 +112,8 @@ engine::Task CafeSalesPresenter::Route(Self self) {
     if (state == CafeSalesState::Working) self->BusGone();
     co_await StackSettled();
     if (!self) co_return;
-    const LevelState next =
-        state == CafeSalesState::Working ? LevelState::CafeSalesWorking : LevelState::CafeSalesResult;
+    const LevelState next = state == CafeSalesState::Working ? LevelState::CafeSalesWorking
+                                                             : LevelState::CafeSalesResult;
     auto config = LevelConfigFor(next);
     if (!config) {
         engine::Log::Warning("cafe: no screen " + std::string(ToString(next)) + " to open");
@@ -128,15 +129,25 @@ engine::Task CafeSalesPresenter::ViewDidDisplay() {
     return {};
 }
 
+namespace {
+// What the animator moves, out of sight once it has gone.
+void HideFigures(engine::Animator* animator) {
+    engine::Node* node = animator ? animator->GetNode() : nullptr;
+    for (std::size_t i = 0; node && i < node->ChildCount(); ++i)
+        node->GetChild(i)->SetActive(false);
+}
+}  // namespace
+
 void CafeSalesPresenter::BusGone() {
-    if (auto* bus = busAnimator.Get()) {
-        bus->Play("Bus_Go", 0, 1);
-        bus->GetNode()->SetActive(false);
-    }
-    if (auto* idols = charactersAnimator.Get()) {
-        idols->Play("Unit_Go_Move", 0, 1);
-        idols->GetNode()->SetActive(false);
-    }
+    if (auto* bus = busAnimator.Get()) bus->Play("Bus_Go", 0, 1);
+    if (auto* idols = charactersAnimator.Get()) idols->Play("Unit_Go_Move", 0, 1);
+    HideFigures(busAnimator.Get());
+    HideFigures(charactersAnimator.Get());
+}
+
+bool CafeSalesPresenter::IsBusGone() const {
+    engine::Node* bus = busAnimator ? busAnimator->GetNode() : nullptr;
+    return bus && bus->ChildCount() > 0 && !bus->GetChild(0)->ActiveSelf();
 }
 
 engine::Task CafeSalesPresenter::WaitState(const engine::Ref<engine::Animator>& animator) {

@@ -50,6 +50,8 @@ public:
     static float GaugeValue(std::int32_t salesLevel, std::int32_t salesExperience);
     // The departure is running (the working screen follows it).
     bool IsBusLeaving() const { return bus_.IsRunning(); }
+    // The bus and the idols are out of sight.
+    bool IsBusGone() const;
 
     engine::Task WaitForClickOfSalesButton();
     engine::Task WaitForClickOfDressUpButton();

@@ -92,9 +92,8 @@ CafeSalesSelectPlaceNodePresenter::PreviewRows(std::int64_t placeId) {
         if (added.size() >= MaxItemCount) break;
         // A reward naming an item the master table lacks has no icon to show.
         if (!MasterItemRepository::FindById(row->ItemId()) || IsExperience(*row)) continue;
-        const bool known = std::any_of(added.begin(), added.end(), [&](const auto& a) {
-            return a->ItemId() == row->ItemId();
-        });
+        const bool known = std::any_of(added.begin(), added.end(),
+                                       [&](const auto& a) { return a->ItemId() == row->ItemId(); });
         if (!known) added.push_back(row);
     }
     return added;
@@ -109,7 +108,10 @@ void CafeSalesSelectPlaceNodePresenter::Initialize(std::int64_t placeId) {
     if (engine::Text* label = placeNameText.Get())
         label->SetText(masterPlace ? masterPlace->Name().value_or("") : "");
     CreateRewardContents();
-    if (!tapLoop_.IsRunning()) tapLoop_ = StartCoroutine(PressedPlaceContent(engine::Ref(this)));
+    if (!tapLoopStarted_ && button) {
+        tapLoopStarted_ = true;
+        SubscribeButtonLoop(&CafeSalesSelectPlaceNodePresenter::PressedPlaceContent);
+    }
 }
 
 void CafeSalesSelectPlaceNodePresenter::CreateRewardContents() {
@@ -137,17 +139,18 @@ void CafeSalesSelectPlaceNodePresenter::CreateRewardContents() {
     }
 }
 
-engine::Task CafeSalesSelectPlaceNodePresenter::PressedPlaceContent(
+engine::Task CafeSalesSelectPlaceNodePresenter::PressedPlaceContent() {
+    return Pressed(engine::Ref(this));
+}
+
+engine::Task CafeSalesSelectPlaceNodePresenter::Pressed(
     engine::Ref<CafeSalesSelectPlaceNodePresenter> self) {
-    while (self && self->button) {
-        engine::Button* pressed = self->button.Get();
-        co_await self->OnAnimationClickAsCoroutine(pressed);
-        if (!self || !IsTapTarget(pressed)) co_return;
-        if (!self->masterPlace) continue;
-        Play(SoundNameEnum::SeOpen001);
-        co_await ScreenEntrance::PushSubLevelAsCoroutine(LevelState::CafeSalesStartPopup,
-                                                         self->masterPlace->Id(), false);
-    }
+    engine::Button* pressed = self->button.Get();
+    co_await self->OnAnimationClickAsCoroutine(pressed);
+    if (!self || !IsTapTarget(pressed) || !self->masterPlace) co_return;
+    Play(SoundNameEnum::SeOpen001);
+    co_await ScreenEntrance::PushSubLevelAsCoroutine(LevelState::CafeSalesStartPopup,
+                                                     self->masterPlace->Id(), false);
 }
 
 // ---- the list ----
@@ -164,7 +167,8 @@ engine::Task CafeSalesSelectPlacePresenter::Initialize(CafeStaffSalesType cafeSa
     templateNode->SetActive(false);
     if (engine::Node* parent = templateNode->Parent())
         for (std::size_t i = parent->ChildCount(); i-- > 0;)
-            if (engine::Node* child = parent->GetChild(i); child != templateNode && child->ActiveSelf())
+            if (engine::Node* child = parent->GetChild(i);
+                child != templateNode && child->ActiveSelf())
                 engine::Destroy(child);
     auto places = MasterCafeStaffSalesPlaceRepository::GetReleacedPlace(cafeSalesType);
     if (!places) return {};
@@ -183,8 +187,8 @@ engine::Task CafeSalesSelectPlacePresenter::Initialize(CafeStaffSalesType cafeSa
 std::vector<CafeSalesSelectPlaceNodePresenter*> CafeSalesSelectPlacePresenter::Entries() const {
     std::vector<CafeSalesSelectPlaceNodePresenter*> out;
     CafeSalesSelectPlaceNodePresenter* templateEntry = placeNode.Get();
-    engine::Node* content = scrollRect && scrollRect->Content() ? scrollRect->Content()->GetNode()
-                                                                : nullptr;
+    engine::Node* content =
+        scrollRect && scrollRect->Content() ? scrollRect->Content()->GetNode() : nullptr;
     if (!content) return out;
     for (std::size_t i = 0; i < content->ChildCount(); ++i)
         if (auto* entry = content->GetChild(i)->GetComponent<CafeSalesSelectPlaceNodePresenter>();
@@ -216,11 +220,11 @@ engine::Task CafeSalesSelectPlacePresenter::ViewWillDisappear() {
 
 // ---- the start ----
 
-std::string CafeSalesStartPopupPresenter::ContentsText(const MasterCafeStaffSalesPlaceEntity& place) {
-    return Vornex::ExString::Format("内容：{0}（{1}時間）\n会場：{2}",
-                                    ExCafeStaffSalesType::ToName(place.TypeId()),
-                                    ExCafeStaffSalesType::ToHour(place.TypeId()),
-                                    place.Name().value_or(""));
+std::string CafeSalesStartPopupPresenter::ContentsText(
+    const MasterCafeStaffSalesPlaceEntity& place) {
+    return Vornex::ExString::Format(
+        "内容：{0}（{1}時間）\n会場：{2}", ExCafeStaffSalesType::ToName(place.TypeId()),
+        ExCafeStaffSalesType::ToHour(place.TypeId()), place.Name().value_or(""));
 }
 
 engine::Task CafeSalesStartPopupPresenter::Initialize(std::int64_t placeId) {
@@ -257,7 +261,8 @@ engine::Task CafeSalesStartPopupPresenter::Yes(Self self) {
     co_await client->CallRetryAPI(onSuccess);
 }
 
-engine::Task CafeSalesStartPopupPresenter::OnSuccessStartSalesApi(Self, std::shared_ptr<ApiCallWait>) {
+engine::Task CafeSalesStartPopupPresenter::OnSuccessStartSalesApi(Self,
+                                                                  std::shared_ptr<ApiCallWait>) {
     LocalPushManager::UpdateLocalPush();
     co_await Vornex::LevelManager::PopAllSubLevelAsCoroutine(true);
 }

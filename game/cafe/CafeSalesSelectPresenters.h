@@ -62,8 +62,10 @@ public:
     VORNEX_PRESENTER_FIELDS(CafeSalesSelectPlaceNodePresenter, placeNameText, rewardNode)
 
 private:
-    static engine::Task PressedPlaceContent(engine::Ref<CafeSalesSelectPlaceNodePresenter> self);
-    engine::TaskHandle tapLoop_;
+    // One round of the entry's tap loop.
+    engine::Task PressedPlaceContent();
+    static engine::Task Pressed(engine::Ref<CafeSalesSelectPlaceNodePresenter> self);
+    bool tapLoopStarted_ = false;
 };
 
 class CafeSalesSelectPlacePresenter : public TarvikPresenter {

@@ -53,7 +53,8 @@ std::string CafeSalesWorkingPresenter::ConfirmMessage(const std::string& itemNam
                                                       std::int64_t leftTicks,
                                                       std::int64_t spanTicks) {
     return Vornex::ExString::Format(
-        "{0}を1個使用して\n{1}時間短縮します\nよろしいですか？\n現在の残り時間　使用後の残り時間\n{2}"
+        "{0}を1個使用して\n{1}時間短縮します\nよろしいですか？\n現在の残り時間　使用後の残り時間\n{"
+        "2}"
         "　→　{3}",
         itemName, hours, CafeSalesTime::DurationText(leftTicks),
         CafeSalesTime::DurationText(leftTicks - spanTicks));
@@ -86,6 +87,13 @@ engine::Button* CafeSalesWorkingPresenter::ButtonOf(int slot) const {
 
 engine::Task CafeSalesWorkingPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
+    auto changerOf = [](const engine::Ref<engine::Button>& button) {
+        return engine::Ref<NormalButtonChanger>(
+            button ? button->GetNode()->GetComponent<NormalButtonChanger>() : nullptr);
+    };
+    shortButtonChanger01 = changerOf(shortButton01);
+    shortButtonChanger02 = changerOf(shortButton02);
+    shortButtonChanger03 = changerOf(shortButton03);
     const engine::Ref<engine::Image>* icons[3] = {&itemIcon01, &itemIcon02, &itemIcon03};
     for (int i = 0; i < 3; ++i) {
         engine::Image* icon = icons[i]->Get();
@@ -105,13 +113,18 @@ engine::Task CafeSalesWorkingPresenter::ViewDidLoad() {
                                          masterPlace->Name().value_or("")
                                    : std::string());
     UpdateButtons();
+    SetText(timeText, CafeSalesTime::DurationText(LeftTicks()));
     if (auto* player = idleWorkingSkeletonPlayer.Get(); player && masterPlace)
         player->Initialize(masterPlace->IdleWorkingSkeletonData());
-    StartCoroutine(Countdown(Self(this)));
     SubscribeButtonLoop(&CafeSalesWorkingPresenter::OnClickShortening01);
     SubscribeButtonLoop(&CafeSalesWorkingPresenter::OnClickShortening02);
     SubscribeButtonLoop(&CafeSalesWorkingPresenter::OnClickShortening03);
     SubscribeButtonLoop(&CafeSalesWorkingPresenter::WaitForClickOfRetireButton);
+    return {};
+}
+
+engine::Task CafeSalesWorkingPresenter::ViewDidDisplay() {
+    if (!countdown_.IsRunning()) countdown_ = StartCoroutine(Countdown(Self(this)));
     return {};
 }
 
@@ -171,10 +184,9 @@ engine::Task CafeSalesWorkingPresenter::WaitChoice(Self self,
     while (self && dialog && !dialog->HasDismissed() && !dialog->SelectedButtonId()) {
         if (live != kNoLiveMessage) {
             const std::int64_t left = self->LeftTicks();
-            std::string text =
-                live == kConfirmMessage
-                    ? ConfirmMessage(itemName, hours, left, hours * kTicksPerHour)
-                    : ResultMessage(itemName, self->shortSpanTicks_, left);
+            std::string text = live == kConfirmMessage
+                                   ? ConfirmMessage(itemName, hours, left, hours * kTicksPerHour)
+                                   : ResultMessage(itemName, self->shortSpanTicks_, left);
             if (text != shown) {
                 dialog->SetMessage(text);
                 shown = std::move(text);
@@ -291,8 +303,8 @@ engine::Task CafeSalesWorkingPresenter::OnSuccessStopSalesApi(Self self) {
         AlertDialogUtility::ShowDialogOk(kRetireTitle, kRetiredMessage));
     auto closed = std::make_shared<bool>(false);
     co_await WaitChoice(self, dialog, kNoLiveMessage, std::string(), 0, closed);
-    co_await Vornex::LevelManager::ReplaceLevelAsCoroutine(
-        LevelConfigFor(LevelState::CafeSalesTop), true);
+    co_await Vornex::LevelManager::ReplaceLevelAsCoroutine(LevelConfigFor(LevelState::CafeSalesTop),
+                                                           true);
 }
 
 }  // namespace Tarvik

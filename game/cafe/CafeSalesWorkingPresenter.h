@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::Button> shortButton01;
     engine::Ref<engine::Button> shortButton02;
     engine::Ref<engine::Button> shortButton03;
+    // The looks of the three buttons, on the buttons' own nodes.
     engine::Ref<NormalButtonChanger> shortButtonChanger01;
     engine::Ref<NormalButtonChanger> shortButtonChanger02;
     engine::Ref<NormalButtonChanger> shortButtonChanger03;
@@ -61,7 +62,8 @@ public:
     std::shared_ptr<UserItemEntity> userItem03;
 
     engine::Task ViewDidLoad() override;
-    engine::Task ViewDidDisplay() override { return {}; }
+    // Starts the countdown once the screen stands (a task needs its node shown).
+    engine::Task ViewDidDisplay() override;
 
     void UpdateButtons();
     bool HasHandedOver() const { return handedOver_; }
@@ -75,9 +77,8 @@ public:
 
     VORNEX_PRESENTER_FIELDS(CafeSalesWorkingPresenter, titleText, shortItem01Count,
                             shortItem02Count, shortItem03Count, itemIcon01, itemIcon02, itemIcon03,
-                            timeText, shortButton01, shortButton02, shortButton03,
-                            shortButtonChanger01, shortButtonChanger02, shortButtonChanger03,
-                            retireButton, idleWorkingSkeletonPlayer)
+                            timeText, shortButton01, shortButton02, shortButton03, retireButton,
+                            idleWorkingSkeletonPlayer)
     VORNEX_OPTIONAL_FIELDS(CafeSalesWorkingPresenter, idleWorkingSkeletonPlayer)
 
 private:
@@ -95,8 +96,7 @@ private:
     // Waits for a choice on the dialog, keeping its message live when asked; false when the
     // hand-over took the dialog away.
     static engine::Task WaitChoice(Self self, engine::Ref<Vornex::AlertDialog> dialog, int live,
-                                   std::string itemName, int hours,
-                                   std::shared_ptr<bool> yes);
+                                   std::string itemName, int hours, std::shared_ptr<bool> yes);
     std::int64_t LeftTicks() const;
     void HandOver();
     engine::Button* ButtonOf(int slot) const;
@@ -104,6 +104,7 @@ private:
     // The confirmation or retire dialog open now; the hand-over closes it.
     engine::Ref<Vornex::AlertDialog> openDialog_;
     bool handedOver_ = false;
+    engine::TaskHandle countdown_;
     std::int64_t shortSpanTicks_ = 0;
 };
 

@@ -44,7 +44,8 @@ float Number(const engine::JsonValue* v, float fallback) {
     return fallback;
 }
 
-engine::Vector2 Point(const engine::JsonDict& properties, const char* key, engine::Vector2 fallback) {
+engine::Vector2 Point(const engine::JsonDict& properties, const char* key,
+                      engine::Vector2 fallback) {
     const auto* v = properties.Find(key);
     if (!v || !v->IsList() || v->AsList()->size() != 2) return fallback;
     const auto& xy = *v->AsList();
@@ -136,7 +137,8 @@ void CafeTopUnitController::Initilize(std::int64_t characterId) {
     SetFieldsFromSceneNodes();
     masterCharacter = MasterCharacterRepository::FindById(characterId);
     GetNode()->SetName("Unit_" + std::to_string(characterId));
-    if (auto* image = unitImage.Get()) image->SetSprite("Icon/chara_" + std::to_string(characterId));
+    if (auto* image = unitImage.Get())
+        image->SetSprite("Icon/chara_" + std::to_string(characterId));
     if (auto* player = skeletonGraphicPlayer.Get(); player && masterCharacter) {
         player->Initialize(masterCharacter->LoadSkeletonDataAsset(AssetBundleCategoryType::Cafe));
         if (player->IsInitialize()) player->PlayAnimation("wait", true, 0);
@@ -207,7 +209,7 @@ void CafeTopWalkController::Play(const std::string& animation) {
 }
 
 engine::Task CafeTopWalkController::Leg(engine::Ref<CafeTopWalkController> self,
-                                       engine::Vector2 from, engine::Vector2 to) {
+                                        engine::Vector2 from, engine::Vector2 to) {
     self->rate = 0;
     if (engine::Node* node = self->walkNode.Get()) {
         engine::Vector3 scale = node->LocalScale();

@@ -125,7 +125,6 @@ public:
     // The master character ids the room shows, in place order (for the shown places).
     std::vector<std::int64_t> ShownCharacterIds() const;
 
-
 private:
     // The lists from the components below this node, in tree order.
     void CollectParts();

@@ -10,7 +10,8 @@ namespace Tarvik {
 namespace {
 
 std::vector<std::string> Texts(const engine::JsonValue& value, const std::string& key) {
-    if (!value.IsList()) throw std::runtime_error("CafeTopFoodPresenter: \"" + key + "\" is no list");
+    if (!value.IsList())
+        throw std::runtime_error("CafeTopFoodPresenter: \"" + key + "\" is no list");
     std::vector<std::string> out;
     for (const auto& v : *value.AsList()) {
         if (!v.IsString())

@@ -10,8 +10,7 @@ namespace Tarvik {
 
 void CafeTopSalesWorkingController::Initialize() {
     SetFieldsFromSceneNodes();
-    if (!countdown_.IsRunning())
-        countdown_ = StartCoroutine(Countdown(engine::Ref(this)));
+    if (!countdown_.IsRunning()) countdown_ = StartCoroutine(Countdown(engine::Ref(this)));
     auto user = UserBasicInfoRepository::GetCurrentUser();
     if (!user) return;
     auto place = MasterCafeStaffSalesPlaceRepository::FindById(user->SalesPlaceId());

@@ -15,13 +15,11 @@
 TARVIK_REGISTER_FEATURE(cafe) {
     registry.OnApply([] {
         // The place list is opened with its kind, the start pop-up with its place.
-        ScreenEntrance::Provide(LevelState::CafeSalesSelectPlace,
-                                [](Vornex::LevelData& level, std::int64_t type) {
-                                    auto* list = level.FindPresenter<CafeSalesSelectPlacePresenter>();
-                                    return list ? list->Initialize(
-                                                      static_cast<CafeStaffSalesType>(type))
-                                                : engine::Task();
-                                });
+        ScreenEntrance::Provide(LevelState::CafeSalesSelectPlace, [](Vornex::LevelData& level,
+                                                                     std::int64_t type) {
+            auto* list = level.FindPresenter<CafeSalesSelectPlacePresenter>();
+            return list ? list->Initialize(static_cast<CafeStaffSalesType>(type)) : engine::Task();
+        });
         ScreenEntrance::Provide(LevelState::CafeSalesStartPopup,
                                 [](Vornex::LevelData& level, std::int64_t placeId) {
                                     auto* pop = level.FindPresenter<CafeSalesStartPopupPresenter>();

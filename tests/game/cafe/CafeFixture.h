@@ -58,7 +58,8 @@ protected:
         Tarvik::ApiManager::OverrideBaseUrl(server.BaseUrl());
         Tarvik::MasterItemRepository::Insert(Rows(MasterRows("Item")));
         Tarvik::MasterCafeStaffRepository::Insert(Rows(MasterRows("CafeStaff")));
-        Tarvik::MasterCafeStaffSalesPlaceRepository::Insert(Rows(MasterRows("CafeStaffSalesPlace")));
+        Tarvik::MasterCafeStaffSalesPlaceRepository::Insert(
+            Rows(MasterRows("CafeStaffSalesPlace")));
         Tarvik::MasterCafeStaffSalesRewardRepository::Insert(
             Rows(MasterRows("CafeStaffSalesReward")));
         Tarvik::MasterCharacterRepository::Insert(Rows(MasterRows("Character")));
@@ -83,9 +84,7 @@ protected:
         for (auto& row : table("userCharacterGroup"))
             Tarvik::UserCharacterGroupRepository::UpdateById(row.AsDict());
     }
-    engine::JsonDict& Account(engine::JsonDict& world) {
-        return *world_rows::AccountRow(world);
-    }
+    engine::JsonDict& Account(engine::JsonDict& world) { return *world_rows::AccountRow(world); }
     // An outing at the place ending that many seconds from the client's clock now (on the
     // server and in the client's tables).
     void SetOuting(std::int64_t placeId, double secondsLeft) {
@@ -124,14 +123,16 @@ protected:
     }
     std::int64_t ServerItem(std::int64_t itemId) {
         engine::JsonDict world = server.World();
-        engine::JsonDict* row = world_rows::FindRow(world_rows::Rows(world, "userItem"), "itemId", itemId);
+        engine::JsonDict* row =
+            world_rows::FindRow(world_rows::Rows(world, "userItem"), "itemId", itemId);
         return row ? world_rows::Int(*row, "quantity") : 0;
     }
     // Seconds from the client's clock to the server's outing end.
     double ServerSecondsLeft() {
         engine::JsonDict world = server.World();
         auto end = world_rows::Date(Account(world), "salesEndTime");
-        return end ? static_cast<double>(end->TicksSince(Vornex::ServerTime::Now())) / kTicksPerSecond
+        return end ? static_cast<double>(end->TicksSince(Vornex::ServerTime::Now())) /
+                         kTicksPerSecond
                    : -1e9;
     }
     // The server's next reply stamped with the client's clock, so a reply does not move it.
@@ -147,9 +148,7 @@ protected:
     static engine::JsonListPtr Rows(engine::JsonList rows) {
         return std::make_shared<engine::JsonList>(std::move(rows));
     }
-    bool Settled() {
-        return !Vornex::LevelManager::IsTransitioningLevel();
-    }
+    bool Settled() { return !Vornex::LevelManager::IsTransitioningLevel(); }
     bool OnScreen(const std::string& screen, int frames = 3000) {
         const bool reached = client->RunUntil(
             [&] { return client->CurrentScreen() == screen && Settled(); }, frames);
@@ -191,6 +190,8 @@ protected:
         Vornex::AlertDialog* top = client->TopDialog();
         ASSERT_TRUE(client->PressDialogButton(buttonId));
         client->RunUntil([&] { return client->TopDialog() != top; }, 600);
+        // Its closing blocker takes taps until it has gone.
+        client->RunUntil([&] { return !client->AnyDialogOnScreen() || client->TopDialog(); }, 600);
         client->StepFrames(2);
     }
     void TapButton(engine::Button* button) {
@@ -205,7 +206,8 @@ protected:
         return n;
     }
     static engine::RecordingLocalNotificationSdk& Reminders() {
-        return dynamic_cast<engine::RecordingLocalNotificationSdk&>(engine::Sdk::LocalNotification());
+        return dynamic_cast<engine::RecordingLocalNotificationSdk&>(
+            engine::Sdk::LocalNotification());
     }
     int Sent(const std::string& api) { return static_cast<int>(server.CallsOf(api).size()); }
 

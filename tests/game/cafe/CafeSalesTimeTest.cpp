@@ -42,7 +42,9 @@ TEST(CafeSalesTime, DurationTextShowsHoursMinutesAndSecondsNeverBelowZero) {
 class CafeSalesStateTest : public ::testing::Test {
 protected:
     tarvik_test::TestRuntime rt;
-    void SetUp() override { Vornex::ServerTime::Initialize(Vornex::DateTime(2024, 5, 10, 12, 0, 0)); }
+    void SetUp() override {
+        Vornex::ServerTime::Initialize(Vornex::DateTime(2024, 5, 10, 12, 0, 0));
+    }
     Tarvik::UserBasicInfoEntity Account(std::int64_t placeId, const engine::JsonValue& end) {
         Tarvik::UserBasicInfoEntity user;
         engine::JsonDict row{{"id", 1}, {"salesPlaceId", placeId}};
@@ -63,7 +65,8 @@ TEST_F(CafeSalesStateTest, StateComesFromThePlaceAndTheEndAgainstTheServerClock)
         {0, engine::JsonValue(), CafeSalesState::Before, "no outing"},
         {0, engine::JsonValue("2024/05/10 13:00:00"), CafeSalesState::Before, "a stale end alone"},
         {101, engine::JsonValue("2024/05/10 12:00:01"), CafeSalesState::Working, "a second left"},
-        {101, engine::JsonValue("2024/05/10 12:00:00"), CafeSalesState::Ended, "exactly at the end"},
+        {101, engine::JsonValue("2024/05/10 12:00:00"), CafeSalesState::Ended,
+         "exactly at the end"},
         {101, engine::JsonValue("2024/05/10 11:00:00"), CafeSalesState::Ended, "past the end"},
         {101, engine::JsonValue("いつか"), CafeSalesState::Ended, "an end that is no date"},
         {101, engine::JsonValue(), CafeSalesState::Ended, "no end at all"},

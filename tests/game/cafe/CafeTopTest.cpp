@@ -37,8 +37,8 @@ TEST_F(CafeTop, EachOutingStateShowsItsButtonAndFigure) {
         double secondsLeft;
         const char* state;
     };
-    const Case cases[] = {{0, 0, "before"}, {101, 2 * 3600 + 5 * 60 + 9.5, "working"},
-                          {101, 0, "ended"}};
+    const Case cases[] = {
+        {0, 0, "before"}, {101, 2 * 3600 + 5 * 60 + 9.5, "working"}, {101, 0, "ended"}};
     for (const Case& c : cases) {
         StartClient();
         if (c.placeId) SetOuting(c.placeId, c.secondsLeft);
@@ -99,7 +99,8 @@ TEST_F(CafeTop, OwnedUnitsOfTwoCategoriesFillTwoPlaces) {
     ASSERT_EQ(keep.size(), 2u);
     std::vector<std::int64_t> drop;
     for (const auto& group : Tarvik::UserCharacterGroupRepository::FindAll())
-        if (std::find(keep.begin(), keep.end(), group->Id()) == keep.end()) drop.push_back(group->Id());
+        if (std::find(keep.begin(), keep.end(), group->Id()) == keep.end())
+            drop.push_back(group->Id());
     for (std::int64_t id : drop) Tarvik::UserCharacterGroupRepository::DeleteById(id);
     CafePresenter* cafe = OpenCafe();
     ASSERT_NE(cafe, nullptr);

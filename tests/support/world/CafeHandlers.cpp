@@ -61,8 +61,9 @@ Reply StartSales(const Call& call, engine::JsonDict& world) {
     if (!StageCleared(world, Int(*place, "requiredStageId")))
         return Fail(ResultCodeType::CanNotPlayStage);
     account->Set("salesPlaceId", placeId);
-    account->Set("salesEndTime", FakeGameServer::ClockText(call.time.AddSeconds(
-                                     3600.0 * static_cast<double>(HoursOfKind(Int(*place, "typeId"))))));
+    account->Set("salesEndTime",
+                 FakeGameServer::ClockText(call.time.AddSeconds(
+                     3600.0 * static_cast<double>(HoursOfKind(Int(*place, "typeId"))))));
     return Ok(Answer(world, {"userBasicInfo"}));
 }
 
@@ -78,8 +79,8 @@ Reply ShorteningSalesTime(const Call& call, engine::JsonDict& world) {
     if (!item || Int(*item, "quantity") < 1) return Fail(ResultCodeType::ItemNotEnough);
     item->Set("quantity", Int(*item, "quantity") - 1);
     // Never earlier than now: the rest of the outing is all a shortening can take.
-    const Vornex::DateTime shortened =
-        std::max(call.time, end->AddSeconds(-3600.0 * static_cast<double>(kShorteningHours[kind - 1])));
+    const Vornex::DateTime shortened = std::max(
+        call.time, end->AddSeconds(-3600.0 * static_cast<double>(kShorteningHours[kind - 1])));
     account->Set("salesEndTime", FakeGameServer::ClockText(shortened));
     return Ok(Answer(world, {"userBasicInfo", "userItem"}));
 }
