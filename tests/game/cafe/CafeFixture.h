@@ -88,6 +88,10 @@ protected:
     // An outing at the place ending that many seconds from the client's clock now (on the
     // server and in the client's tables).
     void SetOuting(std::int64_t placeId, double secondsLeft) {
+        // The client's clock on a whole second, as the texts of the server's times are.
+        const Vornex::DateTime now = Vornex::ServerTime::Now();
+        Vornex::ServerTime::Initialize(
+            Vornex::DateTime::FromTicks(now.Ticks() - now.Ticks() % kTicksPerSecond));
         const Vornex::DateTime end = Vornex::ServerTime::Now().AddSeconds(secondsLeft);
         server.EditWorld([&](engine::JsonDict& world) {
             Account(world).Set("salesPlaceId", placeId);

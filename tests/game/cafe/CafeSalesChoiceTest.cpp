@@ -37,7 +37,8 @@ protected:
         auto* list = OpenPlaces(placeId / 100);
         if (!list) return nullptr;
         for (auto* entry : list->Entries())
-            if (entry->masterPlace && entry->masterPlace->Id() == placeId) TapButton(entry->button.Get());
+            if (entry->masterPlace && entry->masterPlace->Id() == placeId)
+                TapButton(entry->button.Get());
         if (!OnScreen("CafeSalesStartPopup")) return nullptr;
         return Presenter<CafeSalesStartPopupPresenter>();
     }
@@ -87,10 +88,12 @@ TEST_F(CafeSalesChoice, ThePreviewTakesOneExperienceRowAndFiveItemsWithoutOne) {
         {"id": 7, "cafeStaffSalesPlaceId": 8, "itemId": 2004, "itemDropRate": 40},
         {"id": 8, "cafeStaffSalesPlaceId": 8, "itemId": 30101, "itemDropRate": 30},
         {"id": 9, "cafeStaffSalesPlaceId": 8, "itemId": 30103, "itemDropRate": 20}
-    ])").AsList()));
+    ])")
+                                                                   .AsList()));
     auto ids = [](std::int64_t place) {
         std::vector<std::int64_t> out;
-        for (auto& row : CafeSalesSelectPlaceNodePresenter::PreviewRows(place)) out.push_back(row->Id());
+        for (auto& row : CafeSalesSelectPlaceNodePresenter::PreviewRows(place))
+            out.push_back(row->Id());
         return out;
     };
     EXPECT_EQ(ids(7), (std::vector<std::int64_t>{2, 1}));
