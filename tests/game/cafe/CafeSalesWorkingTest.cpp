@@ -87,7 +87,8 @@ TEST_F(CafeSalesWorking, AShorteningLongerThanTheRestTakesTheRestAndHandsOverAft
     Reminders().Clear();
     TapButton(working->shortButton01.Get());
     EXPECT_EQ(TopTitle(), CafeSalesWorkingPresenter::kConfirmTitle);
-    EXPECT_NE(TopMessage().find("営業短縮券（1時間）を1個使用して\n1時間短縮します"), std::string::npos)
+    EXPECT_NE(TopMessage().find("営業短縮券（1時間）を1個使用して\n1時間短縮します"),
+              std::string::npos)
         << TopMessage();
     EXPECT_NE(TopMessage().find("　→　0時間00分00秒"), std::string::npos) << TopMessage();
     // The message follows the clock while it is shown.
