@@ -37,6 +37,7 @@ void ShowIfRegistered(engine::Button* button, LevelState level) {
 
 engine::Task CafePresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
+    if (auto* food = cafeTopFoodPresenter.Get()) food->Bind();
     ShowIfRegistered(abilityButton.Get(), LevelState::CafeAbility);
     ShowIfRegistered(shopButton.Get(), LevelState::Shop);
     SubscribeButtonLoop(&CafePresenter::OnClickAbilityButton);

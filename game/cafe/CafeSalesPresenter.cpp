@@ -89,6 +89,14 @@ engine::Task CafeSalesPresenter::ViewDidLoad() {
     return {};
 }
 
+bool CafeSalesPresenter::JustStarted() {
+    // The start pop-up was on top, and it left an outing running (a stack reset from the
+    // pop-up, or a start that did not take, plays no departure).
+    if (!Is(Vornex::LevelManager::BeforeStateName(), LevelState::CafeSalesStartPopup)) return false;
+    auto user = UserBasicInfoRepository::GetCurrentUser();
+    return CafeSalesTime::State(user.get()) == CafeSalesState::Working;
+}
+
 engine::Task CafeSalesPresenter::ViewWillActive() {
     Play(SoundNameEnum::BgmSales001);
     return {};
@@ -96,7 +104,7 @@ engine::Task CafeSalesPresenter::ViewWillActive() {
 
 engine::Task CafeSalesPresenter::ViewWillAppear() {
     SetFieldsFromSceneNodes();
-    if (Is(Vornex::LevelManager::BeforeStateName(), LevelState::CafeSalesStartPopup)) {
+    if (JustStarted()) {
         FadeHeader(false);
         return {};
     }
@@ -123,9 +131,7 @@ engine::Task CafeSalesPresenter::Route(Self self) {
 }
 
 engine::Task CafeSalesPresenter::ViewDidDisplay() {
-    if (Is(Vornex::LevelManager::BeforeStateName(), LevelState::CafeSalesStartPopup) &&
-        !bus_.IsRunning())
-        bus_ = StartCoroutine(PlayBusGoAnimation(Self(this)));
+    if (JustStarted() && !bus_.IsRunning()) bus_ = StartCoroutine(PlayBusGoAnimation(Self(this)));
     return {};
 }
 

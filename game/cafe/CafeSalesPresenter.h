@@ -62,6 +62,7 @@ public:
 
 private:
     using Self = engine::Ref<CafeSalesPresenter>;
+    static bool JustStarted();
     static engine::Task Route(Self self);
     static engine::Task PlayBusGoAnimation(Self self);
     static engine::Task OpenChoice(Self self);

@@ -37,6 +37,8 @@ constexpr std::int64_t kTicksPerHour = 3600 * CafeSalesTime::kTicksPerSecond;
 constexpr std::int64_t kItemIds[3] = {static_cast<std::int64_t>(ItemType::ShorteningSalesOne),
                                       static_cast<std::int64_t>(ItemType::ShorteningSalesThree),
                                       static_cast<std::int64_t>(ItemType::ShorteningSalesSix)};
+// The look of a button whose item the player lacks, under the changer's dark overlay.
+constexpr const char* kDisabledSprite = "Kit/button_grey";
 enum LiveMessage { kNoLiveMessage = 0, kConfirmMessage = 1, kResultMessage = 2 };
 
 void Play(SoundNameEnum sound) {
@@ -139,7 +141,10 @@ void CafeSalesWorkingPresenter::UpdateButtons() {
         const std::int64_t held = *rows[i] ? (*rows[i])->Quantity() : 0;
         if (held < 1) {
             // Still tappable: a tap offers the shop.
-            if (NormalButtonChanger* changer = changers[i]->Get()) changer->DisableButton(false);
+            if (NormalButtonChanger* changer = changers[i]->Get()) {
+                if (changer->unSelectedSprite.empty()) changer->unSelectedSprite = kDisabledSprite;
+                changer->DisableButton(false);
+            }
             SetText(*counts[i], "×0");
         } else {
             SetText(*counts[i], "×" + std::to_string(held));

@@ -92,7 +92,8 @@ void CafeTopIdolController::Initilize() {
 
 void CafeTopIdolController::InitializeVoice() {
     SetFieldsFromSceneNodes();
-    if (!idolButton || tapLoop_.IsRunning()) return;
+    // Before the room is shown (the level still hidden) no loop can run; the showing starts it.
+    if (!idolButton || tapLoop_.IsRunning() || !GetNode()->ActiveInHierarchy()) return;
     tapLoop_ = StartCoroutine(TapLoop(engine::Ref(this)));
 }
 
@@ -147,7 +148,7 @@ void CafeTopUnitController::Initilize(std::int64_t characterId) {
 
 void CafeTopUnitController::InitializeVoice() {
     SetFieldsFromSceneNodes();
-    if (!unitButton || tapLoop_.IsRunning()) return;
+    if (!unitButton || tapLoop_.IsRunning() || !GetNode()->ActiveInHierarchy()) return;
     tapLoop_ = StartCoroutine(TapLoop(engine::Ref(this)));
 }
 
@@ -297,14 +298,14 @@ void CafeTopCharacterPresenter::Initialize() {
         if (!place) continue;
         if (i < taken.size()) {
             place->Initilize(taken[i]);
-            place->InitializeVoice();
             Show(place, true);
+            place->InitializeVoice();
         } else {
             Show(place, false);
         }
     }
     for (auto& walker : walkList)
-        if (walker && walker->GetNode()->ActiveSelf()) walker->Initialize();
+        if (walker && walker->GetNode()->ActiveInHierarchy()) walker->Initialize();
 }
 
 std::vector<std::int64_t> CafeTopCharacterPresenter::ShownCharacterIds() const {

@@ -55,6 +55,8 @@ void CafeTopFoodPresenter::ApplyLayoutProperties(const engine::JsonDict& propert
 }
 
 void CafeTopFoodPresenter::Bind() {
+    if (bound_) return;
+    bound_ = true;
     tableList.clear();
     tableCharacterlist.clear();
     // The room's root holds both the tables and the places.

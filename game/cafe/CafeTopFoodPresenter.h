@@ -21,10 +21,13 @@ public:
 
     // "tables": node paths below this node; "places": the place beside each; "foods": sprites.
     void ApplyLayoutProperties(const engine::JsonDict& properties) override;
+    // Finds the tables and places by their layout names; once, before the room renames its
+    // places after the characters standing there.
+    void Bind();
     void Initialize();
 
 private:
-    void Bind();
+    bool bound_ = false;
     std::vector<std::string> tablePaths_;
     std::vector<std::string> placePaths_;
 };

@@ -27,7 +27,8 @@ TARVIK_REGISTER_FEATURE(cafe) {
                                 });
     });
     registry.Screen<CafePresenter>(LevelState::Cafe).Main();
-    registry.Screen<CafeSalesPresenter>(LevelState::CafeSalesTop).PushedOver(LevelState::Cafe);
+    // Pushed over the café top in the game; pictured on its own, so its pop-ups stand over it.
+    registry.Screen<CafeSalesPresenter>(LevelState::CafeSalesTop).Main();
     registry.Screen<CafeSalesSelectCategoryPresenter>(LevelState::CafeSalesSelectCategory)
         .Popup(LevelState::CafeSalesTop);
     registry.Screen<CafeSalesSelectPlacePresenter>(LevelState::CafeSalesSelectPlace)

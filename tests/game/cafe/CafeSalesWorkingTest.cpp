@@ -202,6 +202,7 @@ TEST_F(CafeSalesWorking, RetiringStopsTheOutingAndOpensANewSalesTopBeforeAnOutin
     TapButton(working->retireButton.Get());
     KeepServerClock();
     Answer(kYes);
+    ASSERT_NE(WaitForDialog(), nullptr);
     EXPECT_EQ(TopMessage(), CafeSalesWorkingPresenter::kRetiredMessage);
     EXPECT_EQ(Sent("StopSales"), 1);
     EXPECT_EQ(ServerAccount("salesPlaceId"), 0);

@@ -87,6 +87,24 @@ TEST_F(CafeTop, CharactersStandOnePerCategoryAtUpToFivePlaces) {
     EXPECT_EQ(categories.size(), shown.size());
 }
 
+TEST_F(CafeTop, EachShownPlaceHasFoodOnItsTable) {
+    CafePresenter* cafe = OpenCafe();
+    ASSERT_NE(cafe, nullptr);
+    auto* food = cafe->cafeTopFoodPresenter.Get();
+    ASSERT_EQ(food->tableList.size(), food->tableCharacterlist.size());
+    ASSERT_FALSE(food->tableList.empty());
+    for (std::size_t i = 0; i < food->tableList.size(); ++i) {
+        ASSERT_TRUE(food->tableList[i] && food->tableCharacterlist[i]) << i;
+        EXPECT_EQ(food->tableList[i]->GetNode()->ActiveSelf(),
+                  food->tableCharacterlist[i]->ActiveSelf())
+            << i;
+        const std::string dish = food->tableList[i]->Sprite();
+        EXPECT_NE(std::find(food->foodList.begin(), food->foodList.end(), dish),
+                  food->foodList.end())
+            << dish;
+    }
+}
+
 TEST_F(CafeTop, OwnedUnitsOfTwoCategoriesFillTwoPlaces) {
     // Keep two units of different categories, and nothing else.
     std::vector<std::int64_t> keep;
