@@ -173,7 +173,9 @@ engine::Task CafeSalesWorkingPresenter::Countdown(Self self) {
         const std::int64_t left = self->LeftTicks();
         if (!last || *last != left) {
             last = left;
-            if (left < 0 && !self->isShort && !self->handedOver_) self->HandOver();
+            // Without an outing there is nothing for the result to collect.
+            const bool outing = self->userBasicInfo && self->userBasicInfo->SalesPlaceId() != 0;
+            if (left < 0 && outing && !self->isShort && !self->handedOver_) self->HandOver();
             SetText(self->timeText, CafeSalesTime::DurationText(left));
         }
         co_await engine::NextFrame();
