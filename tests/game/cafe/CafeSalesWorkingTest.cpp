@@ -79,6 +79,16 @@ TEST_F(CafeSalesWorking, ItNamesTheOutingAndShowsTheHeldShorteningItems) {
     EXPECT_EQ(client->CurrentScreen(), "CafeSalesWorking");
 }
 
+// An outing at a place the master table lacks still counts down; its title is left empty.
+TEST_F(CafeSalesWorking, AnOutingAtAPlaceTheMastersLackStillCountsDown) {
+    CafeSalesWorkingPresenter* working = OpenWorking(999, 600);
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->titleText->GetText(), "");
+    EXPECT_EQ(working->timeText->GetText().rfind("0時間0", 0), 0u) << working->timeText->GetText();
+    EXPECT_FALSE(working->HasHandedOver());
+    EXPECT_TRUE(client->log.Errors().empty());
+}
+
 // 40 minutes left and the 1-hour item: the span taken off is the 40 minutes, and the outing
 // then hands over once the result dialog has closed.
 TEST_F(CafeSalesWorking, AShorteningLongerThanTheRestTakesTheRestAndHandsOverAfterItsResult) {
