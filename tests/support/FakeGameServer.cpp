@@ -16,6 +16,7 @@
 #include "tests/support/world/AlbumHandlers.h"
 #include "tests/support/world/ArenaHandlers.h"
 #include "tests/support/world/BattleHandlers.h"
+#include "tests/support/world/CafeHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/HomeHandlers.h"
@@ -187,6 +188,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterArenaHandlers(*this);
     RegisterAlbumHandlers(*this);
     RegisterTransferHandlers(*this);
+    RegisterCafeHandlers(*this);
     http_.Start();
 }
 

@@ -233,6 +233,20 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
           {"unit_forge_view/forge_material_presenter_list_0/material_button/warning_state/"
            "warning_text",
            {"あと9999"}}}},
+        {"Layouts/Cafe", {{"sales_character_working/time_text", {"23時間59分59秒"}}}},
+        {"Layouts/CafeSalesTop", {{"level_panel/sales_level_text", {"999"}}}},
+        {"Layouts/CafeSalesSelectPlace",
+         {{"window/header/category", {"6時間の\nライブだ", "3時間の\nグラビアだ"}},
+          {"window/scroll_rect/viewport/content/place_node/place_name_text",
+           {"商店街ホール", "海辺のスタジオ"}}}},
+        {"Layouts/CafeSalesStartPopup",
+         {{"window/contents_text",
+           {"内容：グラビア（3時間）\n会場：海辺のスタジオ",
+            "内容：握手会（1時間）\n会場：商店街ホール"}}}},
+        {"Layouts/CafeSalesWorking",
+         {{"window/header/title_text", {"グラビア in 海辺のスタジオ", "握手会 in 商店街ホール"}},
+          {"window/time_panel/time_text", {"23時間59分59秒"}},
+          {"window/short_button01/short_item01_count", {"×999"}}}},
     };
     for (const Case& c : cases) {
         LiveLayout live(ClientFile(c.file), kScreenShapes[2]);
@@ -305,6 +319,8 @@ TEST_F(ClientLayoutsTest, ListCellsLieInsideTheirScrollViewports) {
          "unit_plate/scroll_view/viewport/content_root", 14},
         {"Layouts/AlbumExtraSelect", "extra_cell_template",
          "extra_plate/scroll_view/viewport/content_root", 4},
+        {"Layouts/CafeSalesSelectPlace", "window/scroll_rect/viewport/content/place_node",
+         "window/scroll_rect/viewport/content", 3},
     };
     for (const Case& c : cases)
         for (ScreenShape shape : kScreenShapes) {
