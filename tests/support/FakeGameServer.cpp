@@ -13,6 +13,7 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/BattleHandlers.h"
+#include "tests/support/world/CafeResultHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/HomeHandlers.h"
@@ -178,6 +179,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterHomeHandlers(*this);
     RegisterUnitHandlers(*this);
     RegisterUnitGrowthHandlers(*this);
+    RegisterCafeResultHandlers(*this);
     http_.Start();
 }
 

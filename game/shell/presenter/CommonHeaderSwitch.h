@@ -7,6 +7,9 @@ namespace Tarvik {
 class CommonHeaderSwitch {
 public:
     virtual void SetEnableBackButtonAndHeader(bool enable) = 0;
+    // Fade the header and the back button out (they stop taking taps) or in over that time.
+    virtual void PlayHeaderAndBackFadeOut(float duration) = 0;
+    virtual void PlayHeaderAndBackFadeIn(float duration) = 0;
 
 protected:
     ~CommonHeaderSwitch() = default;
