@@ -11,7 +11,8 @@ PlayerAbilityData::PlayerAbilityData(std::shared_ptr<MasterPlayerAbilityEntity> 
     : master_(std::move(masterPlayerAbility)) {}
 
 std::shared_ptr<UserPlayerAbilityEntity> PlayerAbilityData::GetUserPlayerAbility() const {
-    if (!user_ && master_) user_ = UserPlayerAbilityRepository::FindByMasterPlayerAbilityId(master_->Id());
+    if (!user_ && master_)
+        user_ = UserPlayerAbilityRepository::FindByMasterPlayerAbilityId(master_->Id());
     return user_;
 }
 

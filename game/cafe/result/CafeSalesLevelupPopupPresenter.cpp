@@ -53,7 +53,8 @@ engine::Task CafeSalesLevelupPopupPresenter::OnClickCloseButton() {
     return Close(engine::Ref<CafeSalesLevelupPopupPresenter>(this));
 }
 
-engine::Task CafeSalesLevelupPopupPresenter::Close(engine::Ref<CafeSalesLevelupPopupPresenter> self) {
+engine::Task CafeSalesLevelupPopupPresenter::Close(
+    engine::Ref<CafeSalesLevelupPopupPresenter> self) {
     co_await self->OnAnimationClickAsCoroutine(self->buttonClose.Get());
     if (!self || !IsTapTarget(self->buttonClose.Get())) co_return;
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeClose001));

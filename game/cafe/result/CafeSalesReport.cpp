@@ -49,8 +49,8 @@ std::string CafeSalesReport::GetWordToWordType(CafeSaleResultWordType type,
     }
     auto words = MasterCafeSalesResultWordRepository::FindAllByCategoryId(type);
     if (!words || words->empty()) return {};
-    const auto& row = (*words)[static_cast<std::size_t>(
-        Draw(random, 0, static_cast<int>(words->size())))];
+    const auto& row =
+        (*words)[static_cast<std::size_t>(Draw(random, 0, static_cast<int>(words->size())))];
     return row->Word().value_or("");
 }
 
@@ -119,7 +119,8 @@ CafeSalesReport CafeSalesReport::Generate(std::int64_t placeId,
         report.minutes.push_back(Draw(random, (i - 1) * width, i * width));
 
     std::vector<FormatPtr> rewardFormats, plainFormats;
-    if (auto formats = MasterCafeSalesResultFormatRepository::FindAllByCafeStaffSalesPlaceId(placeId))
+    if (auto formats =
+            MasterCafeSalesResultFormatRepository::FindAllByCafeStaffSalesPlaceId(placeId))
         for (auto& format : *formats)
             (format->IsGetReward() ? rewardFormats : plainFormats).push_back(format);
 

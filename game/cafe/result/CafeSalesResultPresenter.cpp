@@ -58,6 +58,18 @@ void SetActive(engine::Component* component, bool active) {
     if (component) component->GetNode()->SetActive(active);
 }
 
+// The gauge's two fills, when the layout leaves them to their node names.
+void BindGauge(GageController* gauge) {
+    if (!gauge) return;
+    auto bind = [gauge](engine::Ref<engine::Image>& field, const char* name) {
+        if (field) return;
+        if (engine::Node* child = gauge->GetNode()->Find(name))
+            field = child->GetComponent<engine::Image>();
+    };
+    bind(gauge->MainGage, "MainGage");
+    bind(gauge->SubGage, "SubGage");
+}
+
 void ShowLevel(engine::Text* label, std::int32_t level) {
     if (label) label->SetText(std::to_string(level));
 }
@@ -82,8 +94,8 @@ engine::Task CafeSalesResultPresenter::ViewDidLoad() {
     LocalPushManager::UpdateLocalPush();
     auto user = UserBasicInfoRepository::GetCurrentUser();
     beforeSalesLevel_ = user ? user->SalesLevel() : 1;
-    const float fraction =
-        user ? GaugeFraction(user->SalesLevel(), user->SalesExperience()) : 0.0f;
+    const float fraction = user ? GaugeFraction(user->SalesLevel(), user->SalesExperience()) : 0.0f;
+    BindGauge(gageController.Get());
     if (GageController* gauge = gageController.Get()) {
         gauge->SetMainGageValue(fraction);
         gauge->SetSubGageValue(fraction);
@@ -182,8 +194,8 @@ engine::Task CafeSalesResultPresenter::OnSuccessSalesResultApi(Self self,
     }
     if (auto place = MasterCafeStaffSalesPlaceRepository::FindById(self->placeId_))
         self->placeExperience_ = place->Experience();
-    CafeSalesReport report =
-        CafeSalesReport::Generate(self->placeId_, self->itemIdList_, Vornex::ExRandom::GlobalRandom());
+    CafeSalesReport report = CafeSalesReport::Generate(self->placeId_, self->itemIdList_,
+                                                       Vornex::ExRandom::GlobalRandom());
     self->rewardIdListString_ = report.rewardIdListString;
     CafeSalesResultReportNodePresenter* line = self->textNode.Get();
     engine::RectTransform* parent = self->textNodeParet.Get();
@@ -284,8 +296,8 @@ engine::Task CafeSalesResultPresenter::Reveal(Self self) {
     engine::RectTransform* view = self->verticalScrollView.Get();
     engine::RectTransform* scrolled = self->content.Get();
     if (!view || !scrolled) co_return;
-    const float d = view->GetRect().height - scrolled->GetRect().height +
-                    scrolled->AnchoredPosition().y;
+    const float d =
+        view->GetRect().height - scrolled->GetRect().height + scrolled->AnchoredPosition().y;
     if (d < 0) {
         engine::Vector3 at = scrolled->GetNode()->LocalPosition();
         at.y -= d;
@@ -388,8 +400,9 @@ engine::Task CafeSalesResultPresenter::AddIdleExperience(Self self) {
             manager, LevelConfigFor(LevelState::CafeSalesLevelUpPopup), false);
         co_return;
     }
-    if (gauge && user) co_await gauge->PlayGageAnimation(
-        GaugeFraction(user->SalesLevel(), user->SalesExperience()));
+    if (gauge && user)
+        co_await gauge->PlayGageAnimation(
+            GaugeFraction(user->SalesLevel(), user->SalesExperience()));
     co_await engine::WaitForSeconds(0.5);
     if (!self) co_return;
     CafeHeader::FadeIn();

@@ -51,7 +51,8 @@ protected:
     CafeSalesReportTest() {
         using namespace Tarvik;
         MasterItemRepository::Insert(List(tarvik_test::MasterRows("Item")));
-        MasterCafeStaffSalesPlaceRepository::Insert(List(tarvik_test::MasterRows("CafeStaffSalesPlace")));
+        MasterCafeStaffSalesPlaceRepository::Insert(
+            List(tarvik_test::MasterRows("CafeStaffSalesPlace")));
         MasterCafeStaffSalesRewardRepository::Insert(
             List(tarvik_test::MasterRows("CafeStaffSalesReward")));
         MasterCafeSalesResultFormatRepository::Insert(
@@ -145,7 +146,8 @@ TEST_F(CafeSalesReportTest, TheWrapBreaksEverySeventeenthUnit) {
         {sixteen + sixteen, sixteen + "\n" + sixteen},
         {sixteen + sixteen + "c", sixteen + "\n" + sixteen + "\nc"},
         // Counted in UTF-16 units: each of these characters is one.
-        {"ぎおんとあおいとたいむが元気に歌いましたね", "ぎおんとあおいとたいむが元気に歌\nいましたね"},
+        {"ぎおんとあおいとたいむが元気に歌いましたね",
+         "ぎおんとあおいとたいむが元気に歌\nいましたね"},
         // A pair's halves stay together: the break follows the pair that starts at 15.
         {std::string(15, 'a') + "😀b", std::string(15, 'a') + "😀\nb"},
     };

@@ -72,7 +72,8 @@ Reply GetSalesResult(const Call& call, engine::JsonDict& world) {
     engine::JsonDict* account = AccountRow(world);
     if (!account) return Fail(Code::RequestParameterIsNull);
     const std::int64_t placeId = Int(*account, "salesPlaceId");
-    if (placeId == 0 || placeId != Int(call.Data(), "SalesPlaceId")) return Fail(Code::NotGotoSales);
+    if (placeId == 0 || placeId != Int(call.Data(), "SalesPlaceId"))
+        return Fail(Code::NotGotoSales);
     if (auto end = Date(*account, "salesEndTime"); end && call.time < *end)
         return Fail(Code::NotOverSalesEndTime);
     auto place = MasterById("CafeStaffSalesPlace", placeId);
@@ -86,7 +87,8 @@ Reply GetSalesResult(const Call& call, engine::JsonDict& world) {
             scenarios = *Copy(*list).AsList();
     } else {
         const auto rewards = MastersWhere("CafeStaffSalesReward", "cafeStaffSalesPlaceId", placeId);
-        const std::size_t slots = static_cast<std::size_t>(std::max<std::int64_t>(0, Int(*place, "maxWardCount")));
+        const std::size_t slots =
+            static_cast<std::size_t>(std::max<std::int64_t>(0, Int(*place, "maxWardCount")));
         for (std::size_t i = 0; i < rewards.size() && i < slots; ++i)
             rewardIds.emplace_back(Int(rewards[i], "id"));
         auto& read = Rows(world, "userScenario");
