@@ -138,7 +138,11 @@ protected:
                        !Vornex::LevelManager::IsTransitioningLevel();
             },
             frames);
-        if (!reached) ADD_FAILURE() << "on " << client->CurrentScreen() << ", not " << screen;
+        if (!reached) {
+            std::string errors;
+            for (const auto& line : client->log.Errors()) errors += "\n  " + line;
+            ADD_FAILURE() << "on " << client->CurrentScreen() << ", not " << screen << errors;
+        }
         return reached;
     }
     template <class P>

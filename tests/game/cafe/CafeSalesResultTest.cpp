@@ -158,7 +158,8 @@ TEST_F(CafeSalesResultTest, OnlyTheFirstNewScenarioIsAnnounced) {
     Vornex::AlertDialog* dialog = WaitForDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ClientHarness::TitleOf(*dialog), "解放シナリオ");
-    EXPECT_EQ(ClientHarness::MessageOf(*dialog), "第一話 旅立ち（後編）\nシナリオが解放されました。");
+    EXPECT_EQ(ClientHarness::MessageOf(*dialog),
+              "第一話 旅立ち（後編）\nシナリオが解放されました。");
     ASSERT_TRUE(client->PressDialogButton(1));
     ASSERT_NE(WaitForLevelUp(), nullptr);
     EXPECT_EQ(client->TopDialog(), nullptr) << "no second announcement";

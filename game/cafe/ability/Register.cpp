@@ -1,0 +1,10 @@
+#include "game/cafe/ability/CafeAbilityPageContent.h"
+#include "game/cafe/ability/CafeAbilityPresenter.h"
+#include "game/shell/presenter/FeatureRegistry.h"
+
+TARVIK_REGISTER_FEATURE(cafe_ability) {
+    // Pushed by the café top over itself; the common back button closes it.
+    registry.Screen<CafeAbilityPresenter>(LevelState::CafeAbility, "戦時式力")
+        .Popup(LevelState::Cafe);
+    registry.Component<CafeAbilityPageContent>();
+}
