@@ -117,7 +117,8 @@ engine::Task CafeAbilityPageContent::OnSuccessStrengthenPlayerAbilityApi(
     // counted against the new cap and the new period.
     if (auto user = UserBasicInfoRepository::GetCurrentUser()) {
         StaminaManager::UpdateMaxStamina(user->MaxStamina());
-        StaminaManager::UpdateStaminaRecoverySeconds(UserPlayerAbilityRepository::RestRecoverTime());
+        StaminaManager::UpdateStaminaRecoverySeconds(
+            UserPlayerAbilityRepository::RestRecoverTime());
         StaminaManager::UpdateStamina(user->Stamina());
     }
     if (Callback done = self->DidStrengthPlayerAbilityApi) {

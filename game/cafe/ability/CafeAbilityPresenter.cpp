@@ -21,13 +21,15 @@ constexpr std::int64_t kFragments[] = {40101, 40102, 40103};
 
 engine::Task CafeAbilityPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
-    if (CafeAbilityPageContent* page = cafeAbilityPageContent.Get()) page->GetNode()->SetActive(false);
-    engine::Image* icons[] = {fragmentLv1Image.Get(), fragmentLv2Image.Get(), fragmentLv3Image.Get()};
+    if (CafeAbilityPageContent* page = cafeAbilityPageContent.Get())
+        page->GetNode()->SetActive(false);
+    engine::Image* icons[] = {fragmentLv1Image.Get(), fragmentLv2Image.Get(),
+                              fragmentLv3Image.Get()};
     for (int i = 0; i < 3; ++i) {
         auto item = MasterItemRepository::FindById(kFragments[i]);
         if (icons[i])
-            UnitIcons::ShowIcon(icons[i], item ? item->LoadIconSprite(AssetBundleCategoryType::Cafe)
-                                               : nullptr);
+            UnitIcons::ShowIcon(
+                icons[i], item ? item->LoadIconSprite(AssetBundleCategoryType::Cafe) : nullptr);
     }
     SetFragmentItem();
     return Load(Self(this));
@@ -46,9 +48,10 @@ engine::Task CafeAbilityPresenter::Load(Self self) {
     if (!self) co_return;
     self->ShowComment(0);
     if (auto* current = pager->CurrePageNumber())
-        current->Subscribe([self](int index) {
-                   if (self) self->ShowComment(index);
-               })
+        current
+            ->Subscribe([self](int index) {
+                if (self) self->ShowComment(index);
+            })
             .AddTo(self.Get());
 }
 

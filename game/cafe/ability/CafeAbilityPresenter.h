@@ -40,8 +40,8 @@ public:
     int NumberOfPages() const override;
     Vornex::UI::IPageContent* InitializePageScroll(int index) override;
     engine::RectTransform* PageContentTransform(int index) override;
-    Vornex::UI::IPageContent* GetPageContent(int index,
-                                             Vornex::UI::IPageContent* recycablePageContent) override;
+    Vornex::UI::IPageContent* GetPageContent(
+        int index, Vornex::UI::IPageContent* recycablePageContent) override;
     void OnEndSnap(int index) override;
 
     void SetFragmentItem();

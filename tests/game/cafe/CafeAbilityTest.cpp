@@ -49,19 +49,22 @@ protected:
 TEST_F(CafeAbilityTest, TheOneEffectRuleEveryReaderUses) {
     using Tarvik::UserPlayerAbilityRepository;
     // No row of the player: level 1's value; a level without its row: 0.
-    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::BaseHealth), 1500);
-    EXPECT_EQ(UserPlayerAbilityRepository::RestRecoverTime(), 60) << "no row keeps the plain minute";
-    UserPlayerAbilityRepository::UpdateById(engine::Json::Parse(
-        R"({"id": 50, "masterPlayerAbilityId": 10, "level": 2})").AsDict());
-    UserPlayerAbilityRepository::UpdateById(engine::Json::Parse(
-        R"({"id": 51, "masterPlayerAbilityId": 5, "level": 3})").AsDict());
-    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::BaseHealth), 2100);
+    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::BaseHealth),
+              1500);
+    EXPECT_EQ(UserPlayerAbilityRepository::RestRecoverTime(), 60)
+        << "no row keeps the plain minute";
+    UserPlayerAbilityRepository::UpdateById(
+        engine::Json::Parse(R"({"id": 50, "masterPlayerAbilityId": 10, "level": 2})").AsDict());
+    UserPlayerAbilityRepository::UpdateById(
+        engine::Json::Parse(R"({"id": 51, "masterPlayerAbilityId": 5, "level": 3})").AsDict());
+    EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(PlayerAbilityType::BaseHealth),
+              2100);
     EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(
                   PlayerAbilityType::IncreaseStaminaRecoverySpeed),
               50000);
     EXPECT_EQ(UserPlayerAbilityRepository::RestRecoverTime(), 50) << "the same row, in seconds";
-    UserPlayerAbilityRepository::UpdateById(engine::Json::Parse(
-        R"({"id": 50, "masterPlayerAbilityId": 10, "level": 7})").AsDict());
+    UserPlayerAbilityRepository::UpdateById(
+        engine::Json::Parse(R"({"id": 50, "masterPlayerAbilityId": 10, "level": 7})").AsDict());
     EXPECT_EQ(MasterPlayerAbilityRepository::GetAbilityParameter(
                   PlayerAbilityType::IncreaseStaminaRecoverySpeed),
               0);
@@ -107,13 +110,16 @@ TEST_F(CafeAbilityTest, StrengtheningTheRecoveryAbilityChangesTheStaminaClock) {
     CafeAbilityPageContent* page = PageOf(screen, 10);
     ASSERT_NE(page, nullptr);
     TapButton(page->strengthButton.Get());
-    ASSERT_TRUE(client->RunUntil([&] { return server.AppliedCount("StrengthenPlayerAbility") == 1; },
-                                 20000));
-    EXPECT_EQ(server.CallsOf("StrengthenPlayerAbility").front().Data().At("PlayerAbilityId").AsInteger(),
-              10);
-    ASSERT_TRUE(client->RunUntil([&] { return page->playerAbilityLevelText->GetText() == "Lv 2"; }, 600));
+    ASSERT_TRUE(client->RunUntil(
+        [&] { return server.AppliedCount("StrengthenPlayerAbility") == 1; }, 20000));
+    EXPECT_EQ(
+        server.CallsOf("StrengthenPlayerAbility").front().Data().At("PlayerAbilityId").AsInteger(),
+        10);
+    ASSERT_TRUE(
+        client->RunUntil([&] { return page->playerAbilityLevelText->GetText() == "Lv 2"; }, 600));
     // The growth plays with input off; the clock is set once it has played through.
-    ASSERT_TRUE(client->RunUntil([] { return StaminaManager::Current().RecoverySeconds() == 50; }, 600));
+    ASSERT_TRUE(
+        client->RunUntil([] { return StaminaManager::Current().RecoverySeconds() == 50; }, 600));
     EXPECT_TRUE(Vornex::LevelManager::GetActiveEventSystem());
     EXPECT_EQ(ServerItem(40101), 7);
     EXPECT_EQ(Tarvik::UserItemRepository::FindByItemId(40101)->Quantity(), 7);
@@ -135,7 +141,8 @@ TEST_F(CafeAbilityTest, TooFewFragmentsGreyTheButtonUntilFragmentsArriveFromElse
     EXPECT_FALSE(Enabled(page));
     TapButton(page->strengthButton.Get());
     client->StepFrames(30);
-    EXPECT_TRUE(server.CallsOf("StrengthenPlayerAbility").empty()) << "a greyed button takes no tap";
+    EXPECT_TRUE(server.CallsOf("StrengthenPlayerAbility").empty())
+        << "a greyed button takes no tap";
 
     // Fragments won elsewhere reach the table: every page looks again within a frame.
     Tarvik::UserItemRepository::FindByItemId(40101)->SetQuantity(5);
