@@ -47,10 +47,10 @@ int ReportTour(const TourRunner& runner, const std::string& lastSeen) {
         return 0;
     }
     if (!runner.Finished()) {
-        std::cerr << "tarvik_client: the tour did not end in its frames; " << lastSeen << '\n';
+        std::cerr << "tarvik_bot: the tour did not end in its frames; " << lastSeen << '\n';
         return 1;
     }
-    std::cerr << "tarvik_client: tour " << runner.Failure() << '\n';
+    std::cerr << "tarvik_bot: tour " << runner.Failure() << '\n';
     return 1;
 }
 

@@ -419,18 +419,6 @@ TourRoute FirstSessionRoute() {
     return route;
 }
 
-void StockStoreStandIn() {
-    // Asked at each store initialization: the rows arrive with the masters after sign-in.
-    engine::Runtime::Get().Service<engine::BillingService>().SetCatalogSource([] {
-        std::vector<engine::CatalogItem> catalog;
-        for (const auto& row : Tarvik::MasterGemShopRepository::FindAll())
-            if (row && row->ProductId())
-                catalog.push_back({*row->ProductId(), row->Name().value_or(*row->ProductId()), "",
-                                   static_cast<double>(row->Price())});
-        return catalog;
-    });
-}
-
 std::string LeftPending() {
     if (Tarvik::LocalLastApiRepository::IsLastApiFailure())
         return "the last call's record is still open";

@@ -1,6 +1,7 @@
 // The first session's route through the game, as the tour plays it, and what it needs set up.
 #pragma once
 
+#include "app/StoreStandIn.h"
 #include "app/TourStep.h"
 
 namespace tarvik_app {
@@ -9,9 +10,6 @@ namespace tarvik_app {
 // (a returning player passes those steps by), then the route from Home; each step checks the
 // player's tables.
 TourRoute FirstSessionRoute();
-
-// The store stand-in sells the packs the gem shop lists, as a store would on a device.
-void StockStoreStandIn();
 
 // What must not be left behind at the end: "" when nothing is, else what is.
 std::string LeftPending();

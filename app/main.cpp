@@ -1,17 +1,27 @@
 // The client executable: boots the runtime and drives its frame loop in a window or headless.
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <filesystem>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
+#include "app/StoreStandIn.h"
+#ifdef TARVIK_BOT
 #include "app/RunWatcher.h"
 #include "app/TourApp.h"
 #include "app/TourRoute.h"
+#include "engine/input/ScriptedInput.h"
+#endif
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "framework/data/PathManager.h"
@@ -25,32 +35,44 @@
 
 namespace {
 
+#ifdef TARVIK_BOT
+constexpr const char* kProgram = "tarvik_bot";
+#else
+constexpr const char* kProgram = "tarvik_client";
+#endif
+
 void PrintUsage() {
-    std::cout << "usage: tarvik_client [--frames N] [--data DIR] [--server URL] [--content URL]\n"
-                 "                     [--until STATE] [--tap-through] [--device-uuid UUID]\n"
-                 "                     [--window | --headless]\n"
-                 "                     [--screenshot FILE.png] [--screenshot-every N DIR]\n"
-                 "                     [--tour [--tour-shots DIR]]\n"
+    std::cout << "usage: " << kProgram
+              << " [--frames N] [--data DIR] [--server URL] [--content URL]\n"
+                 "        [--device-uuid UUID] [--window | --headless] [--exit-with-parent]\n"
+                 "        [--screenshot FILE.png] [--screenshot-every N DIR]\n"
+#ifdef TARVIK_BOT
+                 "        [--until STATE] [--tap-through] [--tour [--tour-shots DIR]]\n"
+#endif
                  "  --frames N  run N frames at the target frame rate, then quit (default: 60\n"
                  "              headless, until the window closes with a window; with --until\n"
                  "              3600, a healthy start-up's time and more)\n"
                  "  --data DIR  folder for saved data (default: the user's data folder)\n"
+                 "  --exit-with-parent  end when the process that started it ends\n"
                  "  --server URL  game-server API base, e.g. scripts/fake-server's address\n"
                  "  --content URL  content server base for the version list and the files\n"
-                 "  --until STATE  exit 0 once that screen (a LevelState name) is shown; exit 1,\n"
-                 "              naming the last screen and any open dialog, at the frame limit\n"
-                 "  --tap-through  answer as a player would: terms Yes, start, the download\n"
-                 "              pop-up and its completion dialog, nothing else\n"
                  "  --device-uuid UUID  a device that played before: a data folder without a\n"
                  "              device record gets one with this account id\n"
                  "  --window    draw to a window and play sound (default when a display is set)\n"
                  "  --headless  no window and no sound (default without a display)\n"
                  "  --screenshot FILE.png      write the last drawn frame when the client exits\n"
                  "  --screenshot-every N DIR   write every Nth drawn frame into DIR\n"
+#ifdef TARVIK_BOT
+                 "  --until STATE  exit 0 once that screen (a LevelState name) is shown; exit 1,\n"
+                 "              naming the last screen and any open dialog, at the frame limit\n"
+                 "  --tap-through  answer as a player would: terms Yes, start, the download\n"
+                 "              pop-up and its completion dialog, nothing else\n"
                  "  --tour      play the first session's route from Home as a player would\n"
                  "              (headless: on a virtual clock); exit 0 at its end, 1 naming\n"
                  "              the step, screen and dialog where it stopped\n"
-                 "  --tour-shots DIR  with --tour, a picture of each screen reached\n";
+                 "  --tour-shots DIR  with --tour, a picture of each screen reached\n"
+#endif
+        ;
 }
 
 // How the client draws: a window, SDL offscreen (screenshots without a display) or nothing.
@@ -97,6 +119,18 @@ bool StartBackEnd(engine::Runtime& runtime, const BackEndChoice& choice) {
 
 }  // namespace
 
+// A client started by a script ends when the script does, however it ends (a SIGKILL runs no
+// trap): the kernel sends the client SIGTERM when its parent goes. Saves are atomic, so ending
+// at any frame loses nothing.
+void ExitWithParent() {
+#ifdef __linux__
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The parent may have gone before the request was made.
+    if (::getppid() != parent) std::exit(143);
+#endif
+}
+
 int main(int argc, char** argv) {
     long frames = -2;  // not given
     engine::RuntimeOptions options;
@@ -104,8 +138,10 @@ int main(int argc, char** argv) {
     std::string server;
     std::string content;
     std::string deviceUuid;
+#ifdef TARVIK_BOT
     tarvik_app::RunGoal goal;
     bool tour = false;
+#endif
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -132,6 +168,7 @@ int main(int argc, char** argv) {
             server = argv[++i];
         } else if (arg == "--content" && i + 1 < argc) {
             content = argv[++i];
+#ifdef TARVIK_BOT
         } else if (arg == "--until" && i + 1 < argc) {
             Tarvik::LevelState state{};
             if (!Tarvik::TryParse(argv[i + 1], state)) {
@@ -147,6 +184,9 @@ int main(int argc, char** argv) {
             goal.tapTutorial = false;
         } else if (arg == "--tour-shots" && i + 1 < argc) {
             backEnd.tourShots = argv[++i];
+#endif
+        } else if (arg == "--exit-with-parent") {
+            ExitWithParent();
         } else if (arg == "--device-uuid" && i + 1 < argc) {
             deviceUuid = argv[++i];
         } else {
@@ -163,7 +203,15 @@ int main(int argc, char** argv) {
                                                                  : TARVIK_GENERATED_ASSETS_DIR};
     // A virtual clock's frames come as fast as they are made: loopback replies get real time.
     // A headless tap-through walks the tutorial (scenarios, battles) on the virtual clock too.
+#ifdef TARVIK_BOT
     const bool virtualClock = tour || (goal.tapThrough && goal.until);
+#else
+    const bool virtualClock = false;
+    const bool tour = false;
+    struct {
+        std::optional<std::string> until;
+    } goal;
+#endif
     if (virtualClock) options.webRequestActivityWaitMs = 1;
     engine::Runtime runtime(options);
     Tarvik::SetUpClient(runtime);
@@ -186,31 +234,37 @@ int main(int argc, char** argv) {
         }
     }
 
+#ifdef TARVIK_BOT
     engine::Node* watcherNode = engine::Node::Create("RunWatcher");
     engine::DontDestroyOnLoad(watcherNode);
     auto* watcher = watcherNode->AddComponent<tarvik_app::RunWatcher>();
     engine::ScriptedInput input(runtime);
     watcher->Configure(goal, &input);
+#endif
     runtime.LoadScene(Vornex::ExEnum::NameOf(Tarvik::SceneEnum::TarvikBoot));
 
+    std::int64_t ran = 0;
+#ifdef TARVIK_BOT
     tarvik_app::TourRunner* tourRunner = nullptr;
     if (tour) tourRunner = tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots);
-    std::int64_t ran = 0;
     if (virtualClock && !(drawing && !engine::SdlBackend::For(runtime).Offscreen()))
         ran = tarvik_app::RunOnVirtualClock(runtime, frames);
     else
+#endif
         ran = runtime.Run(frames);
-    std::cout << "tarvik_client: ran " << ran << " frames\n";
+    std::cout << kProgram << ": ran " << ran << " frames\n";
     if (!backEnd.screenshot.empty() &&
         !engine::SdlBackend::For(runtime).TakeScreenshot(backEnd.screenshot))
         return 1;
     if (int failed = engine::SdlBackend::For(runtime).FailedScreenshots(); failed > 0)
         std::cerr << "tarvik_client: " << failed << " pictures not written\n";
+#ifdef TARVIK_BOT
     if (tourRunner) return tarvik_app::ReportTour(*tourRunner, watcher->Describe());
     if (goal.until && !watcher->Reached()) {
-        std::cerr << "tarvik_client: " << *goal.until << " not reached in " << ran << " frames; "
+        std::cerr << kProgram << ": " << *goal.until << " not reached in " << ran << " frames; "
                   << watcher->Describe() << '\n';
         return 1;
     }
+#endif
     return 0;
 }

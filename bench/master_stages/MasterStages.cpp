@@ -10,7 +10,7 @@ namespace master_stages {
 namespace {
 
 #define MASTER_STAGES_NAME_(Name) #Name,
-constexpr std::array kLoadedTables{TARVIK_MASTER_LOAD_TABLES(MASTER_STAGES_NAME_)};
+constexpr std::array kLoadedTables{TARVIK_MASTER_LOADED_TABLES(MASTER_STAGES_NAME_)};
 #undef MASTER_STAGES_NAME_
 
 bool IsLoaded(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/LayoutParts.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/json/Json.h"
@@ -210,7 +211,11 @@ std::shared_ptr<LayoutAsset> LayoutAsset::Parse(std::string name, std::string_vi
     return FromJson(std::move(name), root);
 }
 
-std::shared_ptr<LayoutAsset> LayoutAsset::FromJson(std::string name, const JsonValue& root) {
+std::shared_ptr<LayoutAsset> LayoutAsset::FromJson(std::string name, const JsonValue& layout) {
+    // Shared parts and styles resolved first, so the build sees plain nodes.
+    const JsonValue root = LayoutParts::NamesAny(layout)
+                               ? LayoutParts::Expand(layout, LayoutParts::SharedLibrary(), name)
+                               : layout;
     std::shared_ptr<LayoutAsset> asset(new LayoutAsset(name));
     auto* given = NameOf(root);
     std::string rootName = given ? *given : name;

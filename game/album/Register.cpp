@@ -11,14 +11,12 @@ TARVIK_REGISTER_FEATURE(album) {
         ScreenEntrance::Provide(LevelState::AlbumDetailCharacter_Familiar,
                                 &AlbumCharacterFamiliarDetailPresenter::InitializeOn);
     });
-    registry.Screen<AlbumPresenter>(LevelState::Album, "図　鑑").Main();
-    registry
-        .Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit, "詳　細")
+    registry.Screen<AlbumPresenter>(LevelState::Album).Main();
+    registry.Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit)
         .Main()
         .Entrance(21);
     registry
-        .Screen<AlbumCharacterFamiliarDetailPresenter>(LevelState::AlbumDetailCharacter_Familiar,
-                                                       "詳　細")
+        .Screen<AlbumCharacterFamiliarDetailPresenter>(LevelState::AlbumDetailCharacter_Familiar)
         .Main()
         .Entrance(36);
 }

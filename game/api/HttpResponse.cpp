@@ -99,16 +99,21 @@ HttpResponse& HttpResponse::Parse(std::string_view body) {
     if (!time.IsString() || !Vornex::DateTime::TryParse(time.AsString()))
         throw ReplyFormatError("reply's serverTime is no date-time text");
     std::optional<std::string> sessionId = TextOrNull(Require(param, "sessionId"), "sessionId");
+    if (sessionId && sessionId->size() > kMaxSessionIdLength)
+        throw ReplyFormatError("reply's sessionId is longer than any session id");
     const engine::JsonValue& result = Require(param, "result");
 
     // Everything is read: only now does the reply change the device.
     Vornex::ServerTime::Initialize(time.AsString());
-    LocalUserRepository::SaveSessionId(sessionId);
     supported_ = std::move(supported);
     resultCode_ = resultCode;
     sessionId_ = std::move(sessionId);
     result_ = result;
     return *this;
+}
+
+void HttpResponse::KeepSessionId() const {
+    LocalUserRepository::SaveSessionId(sessionId_);
 }
 
 }  // namespace Tarvik

@@ -1,4 +1,5 @@
-// One game-server reply: the envelope checked whole, then the clock and the session id written.
+// One game-server reply: the envelope checked whole, then the clock written; the session id is
+// kept only once the client has accepted the reply.
 #pragma once
 
 #include <optional>
@@ -26,13 +27,18 @@ class HttpResponse {
 public:
     // Checks the whole envelope before writing anything. A failure code (or code 0 with a
     // non-empty errors object) is a TarvikException; an unreadable reply a ReplyFormatError.
-    // On success the clock re-bases and the session id is saved.
+    // On success the clock re-bases. A session id longer than any the server issues is
+    // unreadable.
     HttpResponse& Parse(const engine::WebRequest& request);
     HttpResponse& Parse(std::string_view body);
 
     const std::optional<std::string>& Supported() const { return supported_; }
     ResultCodeType ResultCode() const { return resultCode_; }
     const std::optional<std::string>& SessionId() const { return sessionId_; }
+    // Saves the reply's session id for the next request: called once the client has accepted
+    // the reply, so a refused one leaves the device's session as it was.
+    void KeepSessionId() const;
+    static constexpr std::size_t kMaxSessionIdLength = 256;
     // param.result when it is an object, else null.
     const engine::JsonDictPtr& Result() const { return result_.AsDict(); }
     // param.result as sent (any kind).

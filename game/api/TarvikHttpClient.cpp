@@ -196,7 +196,10 @@ Observable<ResponsePtr> TarvikHttpClient::ApplyReply(Observable<ResponsePtr> sou
         self->CheckResult(*reply);
         std::vector<std::string> keys = self->ReplyKeys();
         std::vector<std::string> deletionKeys = self->DeletionKeys();
-        if (keys.empty() && deletionKeys.empty()) return engine::rx::Return(reply);
+        if (keys.empty() && deletionKeys.empty()) {
+            reply->KeepSessionId();
+            return engine::rx::Return(reply);
+        }
         const std::string api = self->ApiName();
         auto report = [reply, api](const ReplyApplyOutcome& outcome) {
             // The server has processed the call: a failed file write is reported, and the
@@ -204,6 +207,7 @@ Observable<ResponsePtr> TarvikHttpClient::ApplyReply(Observable<ResponsePtr> sou
             for (const auto& table : outcome.failedTables)
                 engine::Log::Warning("reply of " + api + ": the file of " + table +
                                      " was not written");
+            reply->KeepSessionId();
             return reply;
         };
         return UserReplyFrame::Apply(reply->ResultValue(), keys, deletionKeys).Select(report);

@@ -5,12 +5,12 @@
 
 TARVIK_REGISTER_FEATURE(assets) {
     registry.Component<DownloadManager>();
-    registry.Screen<DownloadPopPresenter>(LevelState::DonwloadPop, "")
+    registry.Screen<DownloadPopPresenter>(LevelState::DonwloadPop)
         .Popup(LevelState::Title)
         .NotOpenedOverHome(
             "resets the whole stack to ask for a download; the download tests open it from the "
             "title");
-    registry.Screen<DownloadPresenter>(LevelState::Download, "")
+    registry.Screen<DownloadPresenter>(LevelState::Download)
         .Main()
         .NotOpenedOverHome(
             "replaces the stack and downloads the content; the download tests open it from the "

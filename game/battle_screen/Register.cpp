@@ -20,20 +20,20 @@ TARVIK_REGISTER_FEATURE(battle_screen) {
     registry.Component<BattleResultStrongBoxPresenter>();
     registry.Component<BattleResultChallengeRewardPresenter>();
     registry.Component<ScreenSampleSteps::SampleTasks>();
-    registry.Screen<BattlePresenter>(LevelState::Battle, "")
+    registry.Screen<BattlePresenter>(LevelState::Battle)
         .Main()
         .OpenedBy(&BattleScreenSamples::StartBattle)
         .NotOpenedOverHome(
             "stands in the battle scene and plays the battle the server has just started; the "
             "battle screen tests open it from a started battle");
-    registry.Screen<BattleResultPresenter>(LevelState::BattleResult, "")
+    registry.Screen<BattleResultPresenter>(LevelState::BattleResult)
         .Main()
         .Sample(&BattleScreenSamples::SeedBattleResult);
-    registry.Screen<BattlePausePopupPresenter>(LevelState::BattlePausePopup, "")
+    registry.Screen<BattlePausePopupPresenter>(LevelState::BattlePausePopup)
         .Popup(LevelState::Battle);
-    registry.Screen<BattleRetirePopupPresenter>(LevelState::BattleRetirePopup, "")
+    registry.Screen<BattleRetirePopupPresenter>(LevelState::BattleRetirePopup)
         .Popup(LevelState::Battle);
-    registry.Screen<BattleContinuePopupPresenter>(LevelState::BattleContinuePopup, "")
+    registry.Screen<BattleContinuePopupPresenter>(LevelState::BattleContinuePopup)
         .Popup(LevelState::Battle);
     registry.Scene("TarvikBattle", &BuildBattleScene);
     registry.Scene("TarvikArena", &BuildBattleScene);

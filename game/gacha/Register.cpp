@@ -21,26 +21,23 @@
 #include "game/shell/presenter/GachaResultEntrance.h"
 
 TARVIK_REGISTER_FEATURE(gacha) {
-    registry.Screen<GachaPresenter>(LevelState::Gacha, "ガチャ")
+    registry.Screen<GachaPresenter>(LevelState::Gacha)
         .Main()
         .Moment("familiar", &GachaScreenSamples::SelectFamiliarPage);
-    registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop, "").Main();
-    registry.Screen<GachaResultGetCharacterPhasePresenter>(LevelState::GachaResult, "")
+    registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop).Main();
+    registry.Screen<GachaResultGetCharacterPhasePresenter>(LevelState::GachaResult)
         .Main()
         .OpenedBy(&GachaScreenSamples::OpenSingleDraw);
-    registry.Screen<GachaResultTenPresenter>(LevelState::GachaResult10, "")
+    registry.Screen<GachaResultTenPresenter>(LevelState::GachaResult10)
         .Main()
         .OpenedBy(&GachaScreenSamples::OpenTenDraw);
-    registry.Screen<GachaResultTalkPresenter>(LevelState::GachaResultTalk, "ガチャ").Main();
-    registry.Screen<TicketGacha_TicketSelectPresenter>(LevelState::GachaTicketSelect, "ガチャ")
+    registry.Screen<GachaResultTalkPresenter>(LevelState::GachaResultTalk).Main();
+    registry.Screen<TicketGacha_TicketSelectPresenter>(LevelState::GachaTicketSelect)
+        .Popup(LevelState::Gacha);
+    registry.Screen<TicketGacha_CharacterSelectPresenter>(LevelState::GachaTicketCharacterSelect)
         .Popup(LevelState::Gacha);
     registry
-        .Screen<TicketGacha_CharacterSelectPresenter>(LevelState::GachaTicketCharacterSelect,
-                                                      "ガチャ")
-        .Popup(LevelState::Gacha);
-    registry
-        .Screen<TicketGacha_GetCharacterConfirmationPopPresenter>(LevelState::GachaTicketConfirmPop,
-                                                                  "")
+        .Screen<TicketGacha_GetCharacterConfirmationPopPresenter>(LevelState::GachaTicketConfirmPop)
         .Popup(LevelState::GachaTicketCharacterSelect);
     registry.Component<TicketGacha_ItemCellPresenter>();
     registry.Component<TicketGacha_CharacterCellPresenter>();

@@ -21,13 +21,11 @@ TARVIK_REGISTER_FEATURE(home) {
     registry.Component<PresentboxListCellView>();
     registry.Component<MissionListCellPresenter>();
     registry.Component<MissionListPresenter>();
-    registry.Screen<HomePresenter>(LevelState::Home, "ホーム").Main();
-    registry.Screen<NoticePresenter>(LevelState::Notice, "お知らせ").Popup(LevelState::Home);
-    registry.Screen<HomeMissionPresenter>(LevelState::HomeMission, "任務").Main();
-    registry.Screen<HomePresentboxPresenter>(LevelState::HomePresentbox, "プレゼント").Main();
-    registry
-        .Screen<HomePresentboxFirstTimePresenter>(LevelState::HomePresentboxFirstTime,
-                                                  "プレゼント")
+    registry.Screen<HomePresenter>(LevelState::Home).Main();
+    registry.Screen<NoticePresenter>(LevelState::Notice).Popup(LevelState::Home);
+    registry.Screen<HomeMissionPresenter>(LevelState::HomeMission).Main();
+    registry.Screen<HomePresentboxPresenter>(LevelState::HomePresentbox).Main();
+    registry.Screen<HomePresentboxFirstTimePresenter>(LevelState::HomePresentboxFirstTime)
         .Main()
         .Sample(&HomeScreenSamples::RevealPresentCharacter)
         .Settle(150);  // to the pause that shows the character

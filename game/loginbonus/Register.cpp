@@ -5,7 +5,7 @@
 
 TARVIK_REGISTER_FEATURE(loginbonus) {
     registry.Component<LoginBonusItemCellPresenter>();
-    registry.Screen<LoginBonusPresenter>(LevelState::LoginBonus, "ログインボーナス")
+    registry.Screen<LoginBonusPresenter>(LevelState::LoginBonus)
         .Main()
         .Sample(&LoginBonusScreenSamples::SeedLoginBonus);
 }

@@ -24,20 +24,16 @@ void OpenWebPage(const std::string& title, const std::string& url, const std::st
 
 TARVIK_REGISTER_FEATURE(profile) {
     registry.OnApply([] { WebPageEntrance::Provide(&OpenWebPage); });
-    registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop, "")
+    registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop)
         .Popup(LevelState::Title);
-    registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop, "お問い合わせ")
-        .Popup(LevelState::Other);
-    registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView, "")
-        .Popup(LevelState::Other);
-    registry.Screen<CommonUserAgreementPresenter>(LevelState::CommonUserAgreementPop, "")
+    registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop).Popup(LevelState::Other);
+    registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView).Popup(LevelState::Other);
+    registry.Screen<CommonUserAgreementPresenter>(LevelState::CommonUserAgreementPop)
         .Popup(LevelState::Title);
-    registry.Screen<OtherPresenter>(LevelState::Other, "その他").Main();
-    registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop, "").Popup(LevelState::Other);
-    registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop, "")
-        .Popup(LevelState::Other);
-    registry.Screen<OtherNoticcePopPresenter>(LevelState::OtherNoticcePop, "通　知")
-        .Popup(LevelState::Other);
-    registry.Screen<OtherMigration01PopPresenter>(LevelState::OtherMigration01Pop, "")
+    registry.Screen<OtherPresenter>(LevelState::Other).Main();
+    registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop).Popup(LevelState::Other);
+    registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop).Popup(LevelState::Other);
+    registry.Screen<OtherNoticcePopPresenter>(LevelState::OtherNoticcePop).Popup(LevelState::Other);
+    registry.Screen<OtherMigration01PopPresenter>(LevelState::OtherMigration01Pop)
         .Popup(LevelState::Other);
 }

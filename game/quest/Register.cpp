@@ -36,12 +36,11 @@ TARVIK_REGISTER_FEATURE(quest) {
                 return pop && stage ? pop->Initialize(stage) : engine::Task();
             });
     });
-    registry.Screen<QuestPresenter>(LevelState::Quest, "クエスト").Main();
-    registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward, "")
+    registry.Screen<QuestPresenter>(LevelState::Quest).Main();
+    registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward)
         .Popup(LevelState::Quest)
         .Entrance(102);
-    registry
-        .Screen<QuestDetailsChallengeMissionPresenter>(LevelState::QuestDetailsChallengeMission, "")
+    registry.Screen<QuestDetailsChallengeMissionPresenter>(LevelState::QuestDetailsChallengeMission)
         .Popup(LevelState::Quest)
         .Entrance(101);
     registry.Component<QuestBgController>();

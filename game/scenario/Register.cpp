@@ -26,7 +26,7 @@ engine::Task OpenFirstTimeSceneWithAction(Vornex::LevelData& level,
 }  // namespace
 
 TARVIK_REGISTER_FEATURE(scenario) {
-    registry.Screen<StoryPresenter>(LevelState::Story, "")
+    registry.Screen<StoryPresenter>(LevelState::Story)
         .Main()
         .Sample(&ScenarioScreenSamples::ChooseFirstChapter)
         .Moment("", &ScenarioScreenSamples::PlayToSpokenLine)
@@ -35,7 +35,7 @@ TARVIK_REGISTER_FEATURE(scenario) {
         .NotOpenedOverHome(
             "stands in the scenario scene and plays the scenario its start chose; the scenario "
             "tests open it with one");
-    registry.Screen<FirstTimeScenarioPresenter>(LevelState::ScenarioFirstTime, "ガチャ")
+    registry.Screen<FirstTimeScenarioPresenter>(LevelState::ScenarioFirstTime)
         .Main()
         .Sample(&ScenarioScreenSamples::MeetFirstTimeCharacter)
         .Settle(180);  // its first line typed out

@@ -79,20 +79,20 @@ TARVIK_REGISTER_FEATURE(shell) {
     registry.Component<UnitTargetIconPresenter>();
     registry.Component<WeaponCellPresenter>();
 
-    registry.Screen<TitlePresenter>(LevelState::Title, "")
+    registry.Screen<TitlePresenter>(LevelState::Title)
         .Main()
         .NotOpenedOverHome(
             "the first screen: every login here stands on it, and opening it again starts a new "
             "login");
-    registry.Screen<CommonTitleMenuPresenter>(LevelState::CommonTitleMenuPop, "")
+    registry.Screen<CommonTitleMenuPresenter>(LevelState::CommonTitleMenuPop)
         .Popup(LevelState::Title);
-    registry.Screen<CommonPresenter>(LevelState::Common, "")
+    registry.Screen<CommonPresenter>(LevelState::Common)
         .Main()
         .OpenedBy(&ShellScreenSamples::ShowCommonLevel)
         .NotOpenedOverHome(
             "the common level under every screen, built by the title's start; it is never "
             "pushed");
-    registry.Screen<CommonGetItemPopPresenter>(LevelState::CommonGetItemPop, "")
+    registry.Screen<CommonGetItemPopPresenter>(LevelState::CommonGetItemPop)
         .Popup(LevelState::Home)
         .Sample(&ShellScreenSamples::ShowReceivedItems);
 }

@@ -28,15 +28,15 @@ TARVIK_REGISTER_FEATURE(shop) {
         StaminaManager::SetReminderRefresh(&LocalPushManager::UpdateLocalPush);
     });
     registry.OnApply([] { StaminaRecoverEntrance::Provide(&CommonStaminaRecoverPresenter::Push); });
-    registry.Screen<ShopPresenter>(LevelState::Shop, "ショップ").Main();
-    registry.Screen<CommonGemPresenter>(LevelState::CommonGem, "")
+    registry.Screen<ShopPresenter>(LevelState::Shop).Main();
+    registry.Screen<CommonGemPresenter>(LevelState::CommonGem)
         .Popup(LevelState::Shop)
         .Sample(&ShopScreenSamples::StartStore);
-    registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup, "")
+    registry.Screen<CommonAgeGroupPopupPresenter>(LevelState::CommonAgeGroupPopup)
         .Popup(LevelState::Shop);
-    registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop, "")
+    registry.Screen<CommonStaminaRecoverPresenter>(LevelState::CommonStaminaPop)
         .Popup(LevelState::Home);
-    registry.Screen<ShopItemDetailPresenter>(LevelState::ShopItemDetailPopup, "")
+    registry.Screen<ShopItemDetailPresenter>(LevelState::ShopItemDetailPopup)
         .Popup(LevelState::Shop)
         .Sample(&ShopScreenSamples::ShowFirstOffer);
 

@@ -19,16 +19,15 @@ TARVIK_REGISTER_FEATURE(tutorial) {
     registry.Component<TutorialUserNamePresenter>();
     registry.Component<TutorialSwipeHandler>();
     registry.Component<TutorialScenarioPlayer>();
-    registry.Screen<TutorialBasePresenter>(LevelState::TutorialBase, "").Main();
-    registry.Screen<TutorialUserPresenter>(LevelState::TutorialUser, "").Main();
-    registry.Screen<TutorialConfirmBirthdayPresenter>(LevelState::TutorialConfirmBirthdayPop, "")
+    registry.Screen<TutorialBasePresenter>(LevelState::TutorialBase).Main();
+    registry.Screen<TutorialUserPresenter>(LevelState::TutorialUser).Main();
+    registry.Screen<TutorialConfirmBirthdayPresenter>(LevelState::TutorialConfirmBirthdayPop)
         .Popup(LevelState::TutorialUser);
-    registry.Screen<TutorialScenarioPresenter>(LevelState::TutorialCommentary, "")
+    registry.Screen<TutorialScenarioPresenter>(LevelState::TutorialCommentary)
         .Popup(LevelState::Home);
-    registry.Screen<TutorialFastPopupPresenter>(LevelState::TutorialFastPopup, "")
+    registry.Screen<TutorialFastPopupPresenter>(LevelState::TutorialFastPopup)
         .Popup(LevelState::TutorialBase);
-    registry.Screen<TutorialMoviePresenter>(LevelState::TutorialMovie, "OPムービー")
-        .Popup(LevelState::Home);
+    registry.Screen<TutorialMoviePresenter>(LevelState::TutorialMovie).Popup(LevelState::Home);
     registry.OnApply([] {
         ScreenEntrance::Provide(
             LevelState::TutorialFastPopup, [](Vornex::LevelData& level, std::int64_t type) {

@@ -49,15 +49,14 @@ TARVIK_REGISTER_FEATURE(unit) {
     registry.Component<UnitSelectView>();
     registry.Component<UnitRecommendUnitCellPresenter>();
     registry.Component<UnitPartySpellCellPresenter>();
-    registry.Screen<UnitPresenter>(LevelState::Unit, "ユニット").Main().Entrance(2);
-    registry.Screen<UnitSelectCharacterPresenter>(LevelState::UnitSelectCharacter, "メンバー選択")
-        .Main();
-    registry.Screen<UnitRecommendPopPresenter>(LevelState::UnitRecommendPop, "")
+    registry.Screen<UnitPresenter>(LevelState::Unit).Main().Entrance(2);
+    registry.Screen<UnitSelectCharacterPresenter>(LevelState::UnitSelectCharacter).Main();
+    registry.Screen<UnitRecommendPopPresenter>(LevelState::UnitRecommendPop)
         .Popup(LevelState::Unit);
-    registry.Screen<UnitPartySpellPresenter>(LevelState::UnitPartySpell, "スペル選択")
+    registry.Screen<UnitPartySpellPresenter>(LevelState::UnitPartySpell)
         .PushedOver(LevelState::Unit);
-    registry.Screen<UnitRenamePartyNamePresenter>(LevelState::UnitRenamePartyName, "")
+    registry.Screen<UnitRenamePartyNamePresenter>(LevelState::UnitRenamePartyName)
         .Popup(LevelState::Unit);
-    registry.Screen<UnitSortPresenter>(LevelState::UnitSort, "").Popup(LevelState::Unit);
-    registry.Screen<UnitFilterPresenter>(LevelState::UnitFilter, "").Popup(LevelState::Unit);
+    registry.Screen<UnitSortPresenter>(LevelState::UnitSort).Popup(LevelState::Unit);
+    registry.Screen<UnitFilterPresenter>(LevelState::UnitFilter).Popup(LevelState::Unit);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/FakeGameServer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,16 @@ void FakeGameServer::LoadState() {
             if (uuid.IsString()) sessionAccounts_[session] = uuid.AsString();
     if (auto* time = state.Find("clock"); time && time->IsString())
         if (auto parsed = Vornex::DateTime::TryParse(time->AsString())) clock_ = *parsed;
+    if (auto* stored = state.Find("stored"); stored && stored->IsDict())
+        for (const auto& [key, entry] : *stored->AsDict()) {
+            if (!entry.IsDict()) continue;
+            const engine::JsonDict& e = *entry.AsDict();
+            auto stamp = Vornex::DateTime::TryParse(TextOr(e, "stamp", ""));
+            if (stamp) stored_[key] = Stored{TextOr(e, "data", ""), TextOr(e, "body", ""), *stamp};
+        }
+    if (auto* issued = state.Find("issued"); issued && issued->IsList())
+        for (const engine::JsonValue& s : *issued->AsList())
+            if (s.IsString()) issued_.push_back(s.AsString());
 }
 
 void FakeGameServer::SaveState() const {
@@ -210,12 +221,18 @@ void FakeGameServer::SaveState() const {
     for (const auto& [uuid, world] : book_.accounts) accounts.Set(uuid, world);
     engine::JsonDict bound;
     for (const auto& [session, uuid] : sessionAccounts_) bound.Set(session, uuid);
-    engine::JsonDict state{{"fixtureUuid", book_.fixtureUuid},
-                           {"accountsMade", book_.accountsMade},
-                           {"sessions", sessions_},
-                           {"clock", ClockText(clock_)},
-                           {"sessionAccounts", bound},
-                           {"accounts", accounts}};
+    // What was applied, so that a client's retry after a restart is answered as a retry.
+    engine::JsonDict stored;
+    for (const auto& [key, entry] : stored_)
+        stored.Set(key, engine::JsonDict{{"data", entry.dataJson},
+                                         {"body", entry.body},
+                                         {"stamp", ClockText(entry.stamp)}});
+    engine::JsonList issued;
+    for (const std::string& s : issued_) issued.push_back(s);
+    engine::JsonDict state{
+        {"fixtureUuid", book_.fixtureUuid},   {"stored", stored},      {"issued", issued},
+        {"accountsMade", book_.accountsMade}, {"sessions", sessions_}, {"clock", ClockText(clock_)},
+        {"sessionAccounts", bound},           {"accounts", accounts}};
     engine::SafeFile::WriteAtomic(stateFile_, engine::Json::Write(engine::JsonValue(state)));
 }
 
@@ -375,10 +392,16 @@ std::optional<FakeGameServer::Fault> FakeGameServer::TakeFault(const std::string
     return fault;
 }
 
+bool FakeGameServer::Issued(const std::string& stamp) const {
+    return std::find(issued_.begin(), issued_.end(), stamp) != issued_.end();
+}
+
 std::string FakeGameServer::NextStamp(Vornex::DateTime& stamp) {
     stamp = clock_;
     clock_ = clock_.AddSeconds(1);
-    return ClockText(stamp);
+    issued_.push_back(ClockText(stamp));
+    if (issued_.size() > kIssuedKept) issued_.erase(issued_.begin());
+    return issued_.back();
 }
 
 int FakeGameServer::ResolveAccount(Call& call) {
@@ -511,7 +534,12 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
             if (sent->IsNull()) {
                 lostReply = true;
             } else if (auto time = Vornex::DateTime::TryParse(sent->AsString())) {
-                lostReply = *time < it->second.stamp;
+                // A new process's first Launch sends its own time, never a stamp of ours: it
+                // starts a session of its own instead of taking an earlier process's reply.
+                // Other calls a new process sends again (a purchase redeemed, the last call
+                // replayed) are the same call, and answered as before.
+                const bool ours = call.api != "Launch" || Issued(sent->AsString());
+                lostReply = ours && *time < it->second.stamp;
             }
         }
         if (lostReply) {
@@ -535,6 +563,7 @@ FakeHttpServer::Response FakeGameServer::Serve(const FakeHttpServer::Request& re
                 return response;
             }
             ++applied_[call.api];
+            if (reply.sessionId) replySession = *reply.sessionId;
             response.body =
                 Envelope(0, reply.result, NextStamp(stamp), replySession, engine::JsonDict{});
             stored_[storeKey] = Stored{dataJson, response.body, stamp};

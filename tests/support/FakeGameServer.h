@@ -40,6 +40,8 @@ public:
         int resultCode = 0;
         engine::JsonValue result = engine::JsonDict{};
         std::string message;  // the failure's message; the code's own text when empty
+        // A session id in place of the caller's (a hostile server's).
+        std::optional<std::string> sessionId;
     };
     // Runs on the server's thread with the calling account's world, which it may change.
     using Handler = std::function<Reply(const Call& call, engine::JsonDict& world)>;
@@ -143,6 +145,7 @@ private:
     Reply Dispatch(const Call& call);
     std::optional<Fault> TakeFault(const std::string& api);
     std::string NextStamp(Vornex::DateTime& stamp);
+    bool Issued(const std::string& stamp) const;
     void LoadState();
     void SaveState() const;
     // The calling account of a decoded call, or the result code that refuses it.
@@ -165,6 +168,11 @@ private:
     std::map<std::string, BookHandler> bookHandlers_;
     std::map<std::string, Fault> faults_;
     std::map<std::string, Stored> stored_;
+    // The stamps of the last replies, newest last: a call that sends one back is a retry (a
+    // client's retry repeats its base stamp); a new process sends its own time, which the
+    // server never issued.
+    std::vector<std::string> issued_;
+    static constexpr std::size_t kIssuedKept = 512;
     std::map<std::string, int> applied_;
     std::vector<Call> calls_;
     int repliesSent_ = 0;

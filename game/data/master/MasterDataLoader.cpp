@@ -23,7 +23,7 @@ namespace {
 
 const std::vector<const MasterLoaderTable*>& LoadedTables() {
     static const std::vector<const MasterLoaderTable*> tables{
-        TARVIK_MASTER_LOAD_TABLES(TARVIK_MASTER_LOADED_TABLE_)};
+        TARVIK_MASTER_LOADED_TABLES(TARVIK_MASTER_LOADED_TABLE_)};
     return tables;
 }
 
@@ -138,15 +138,15 @@ std::vector<std::string> MasterDataLoader::Load(const std::string& folder,
 
 #define TARVIK_MASTER_DELETE_(Name) MasterLoaderTableOf##Name().deleteAll();
 
-void MasterDataLoader::Delete(){TARVIK_MASTER_DELETE_TABLES(TARVIK_MASTER_DELETE_)}
+void MasterDataLoader::Delete(){TARVIK_MASTER_ALL_TABLES(TARVIK_MASTER_DELETE_)}
 #define TARVIK_MASTER_NAME_(Name) MasterLoaderTableOf##Name().name(),
 
 std::vector<std::string> MasterDataLoader::LoadOrder() {
-    return {TARVIK_MASTER_LOAD_TABLES(TARVIK_MASTER_NAME_)};
+    return {TARVIK_MASTER_LOADED_TABLES(TARVIK_MASTER_NAME_)};
 }
 
 std::vector<std::string> MasterDataLoader::DeleteOrder() {
-    return {TARVIK_MASTER_DELETE_TABLES(TARVIK_MASTER_NAME_)};
+    return {TARVIK_MASTER_ALL_TABLES(TARVIK_MASTER_NAME_)};
 }
 
 }  // namespace Tarvik

@@ -2,6 +2,8 @@
 // repositories and their list, so each user of the group includes only the group's repositories.
 #pragma once
 
+#include "game/data/master/MasterLoaderTable.h"
+
 #include "game/data/master/MasterAdminCharacterRepository.h"
 #include "game/data/master/MasterArenaRankingRewardRepository.h"
 #include "game/data/master/MasterArenaShopRepository.h"
@@ -14,15 +16,4 @@
 #include "game/data/master/MasterCafeStaffSalesRewardRepository.h"
 #include "game/data/master/MasterCampaignRepository.h"
 
-#define TARVIK_MASTER_ARENA_CAFE_TABLES(X) \
-    X(AdminCharacter)                      \
-    X(ArenaRankingReward)                  \
-    X(ArenaShop)                           \
-    X(Beacon)                              \
-    X(BeaconReward)                        \
-    X(CafeSalesResultFormat)               \
-    X(CafeSalesResultWord)                 \
-    X(CafeStaff)                           \
-    X(CafeStaffSalesPlace)                 \
-    X(CafeStaffSalesReward)                \
-    X(Campaign)
+#define TARVIK_MASTER_ARENA_CAFE_TABLES(X) TARVIK_MASTER_TABLES_OF(ArenaCafe, X)

@@ -2,6 +2,8 @@
 // repositories and their list, so each user of the group includes only the group's repositories.
 #pragma once
 
+#include "game/data/master/MasterLoaderTable.h"
+
 #include "game/data/master/MasterChallengeMissionRepository.h"
 #include "game/data/master/MasterChapterRepository.h"
 #include "game/data/master/MasterCharacterBattleTalkRepository.h"
@@ -14,15 +16,4 @@
 #include "game/data/master/MasterCharacterSkillRepository.h"
 #include "game/data/master/MasterCharacterVoiceRepository.h"
 
-#define TARVIK_MASTER_CHARACTER_TABLES(X) \
-    X(ChallengeMission)                   \
-    X(Chapter)                            \
-    X(Character)                          \
-    X(CharacterBattleTalk)                \
-    X(CharacterCategory)                  \
-    X(CharacterElement)                   \
-    X(CharacterEvolution)                 \
-    X(CharacterProfile)                   \
-    X(CharacterRankup)                    \
-    X(CharacterSkill)                     \
-    X(CharacterVoice)
+#define TARVIK_MASTER_CHARACTER_TABLES(X) TARVIK_MASTER_TABLES_OF(Character, X)

@@ -2,6 +2,8 @@
 // repositories and their list, so each user of the group includes only the group's repositories.
 #pragma once
 
+#include "game/data/master/MasterLoaderTable.h"
+
 #include "game/data/master/MasterEnemyRepository.h"
 #include "game/data/master/MasterEnemySkillRepository.h"
 #include "game/data/master/MasterEventGachaRepository.h"
@@ -15,16 +17,4 @@
 #include "game/data/master/MasterGachaRewardGroupRepository.h"
 #include "game/data/master/MasterGachaStepupRepository.h"
 
-#define TARVIK_MASTER_ENEMY_GACHA_TABLES(X) \
-    X(Enemy)                                \
-    X(EnemySkill)                           \
-    X(EventGacha)                           \
-    X(EventGachaReward)                     \
-    X(ExchangeTicket)                       \
-    X(ExperienceType)                       \
-    X(FirstTimeScenario)                    \
-    X(ForgeMaterial)                        \
-    X(Gacha)                                \
-    X(GachaRarityGroup)                     \
-    X(GachaRewardGroup)                     \
-    X(GachaStepup)
+#define TARVIK_MASTER_ENEMY_GACHA_TABLES(X) TARVIK_MASTER_TABLES_OF(EnemyGacha, X)

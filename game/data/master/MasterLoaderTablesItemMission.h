@@ -3,6 +3,8 @@
 // repositories.
 #pragma once
 
+#include "game/data/master/MasterLoaderTable.h"
+
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/master/MasterGameExplanationRepository.h"
 #include "game/data/master/MasterGemShopRepository.h"
@@ -15,15 +17,4 @@
 #include "game/data/master/MasterLoginBonusRewardRepository.h"
 #include "game/data/master/MasterMissionRepository.h"
 
-#define TARVIK_MASTER_ITEM_MISSION_TABLES(X) \
-    X(GameConstant)                          \
-    X(GameExplanation)                       \
-    X(GemShop)                               \
-    X(HomeBanner)                            \
-    X(Item)                                  \
-    X(ItemShop)                              \
-    X(ItemShopGroup)                         \
-    X(KnockBackType)                         \
-    X(LoginBonus)                            \
-    X(LoginBonusReward)                      \
-    X(Mission)
+#define TARVIK_MASTER_ITEM_MISSION_TABLES(X) TARVIK_MASTER_TABLES_OF(ItemMission, X)

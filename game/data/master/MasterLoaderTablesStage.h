@@ -2,6 +2,8 @@
 // repositories and their list, so each user of the group includes only the group's repositories.
 #pragma once
 
+#include "game/data/master/MasterLoaderTable.h"
+
 #include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/data/master/MasterScenarioRepository.h"
@@ -14,15 +16,4 @@
 #include "game/data/master/MasterTipsRepository.h"
 #include "game/data/master/MasterTutorialScenarioRepository.h"
 
-#define TARVIK_MASTER_STAGE_TABLES(X) \
-    X(PlayerAbility)                  \
-    X(PlayerAbilityEffectiveness)     \
-    X(Scenario)                       \
-    X(Skill)                          \
-    X(Spell)                          \
-    X(Stage)                          \
-    X(StageEnemy)                     \
-    X(StageMap)                       \
-    X(StageReward)                    \
-    X(Tips)                           \
-    X(TutorialScenario)
+#define TARVIK_MASTER_STAGE_TABLES(X) TARVIK_MASTER_TABLES_OF(Stage, X)

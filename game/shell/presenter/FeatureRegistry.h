@@ -107,10 +107,12 @@ public:
 
     // The presenter's component type and the screen of that state. A state registered twice
     // throws std::logic_error naming both folders.
+    // The screen's header title is its LevelState's label.
     template <class P>
-    ScreenDeclaration Screen(LevelState state, std::string identificationName) {
+    ScreenDeclaration Screen(LevelState state) {
         Component<P>();
-        AddScreen(state, std::move(identificationName), &Vornex::LevelConfig::AddPresenter<P>);
+        AddScreen(state, std::string(ExLevelState::IdentificationName(state)),
+                  &Vornex::LevelConfig::AddPresenter<P>);
         return ScreenDeclaration(*this, screens_.size() - 1);
     }
 

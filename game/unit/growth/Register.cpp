@@ -46,19 +46,18 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
             return detail->Initialize(MasterForgeMaterialRepository::FindById(materialRowId));
         });
     });
-    registry.Screen<StoragePresenter>(LevelState::Storage, "貯蔵庫").Main();
-    registry.Screen<StorageFilterPresenter>(LevelState::StorageFilter, "")
-        .Popup(LevelState::Storage);
-    registry.Screen<StorageConfirmationPresenter>(LevelState::StorageConfirm, "")
+    registry.Screen<StoragePresenter>(LevelState::Storage).Main();
+    registry.Screen<StorageFilterPresenter>(LevelState::StorageFilter).Popup(LevelState::Storage);
+    registry.Screen<StorageConfirmationPresenter>(LevelState::StorageConfirm)
         .Popup(LevelState::Storage)
         .Entrance(71);
-    registry.Screen<StorageConfirmationAllPresenter>(LevelState::StorageConfirmAll, "")
+    registry.Screen<StorageConfirmationAllPresenter>(LevelState::StorageConfirmAll)
         .Popup(LevelState::Storage)
         .Entrance(2);
-    registry.Screen<UnitListPresenter>(LevelState::UnitList, "キャラクター一覧").Main();
-    registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength, "強化").Main();
-    registry.Screen<UnitForgePresenter>(LevelState::UnitForge, "鍛錬").Main();
-    registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop, "")
+    registry.Screen<UnitListPresenter>(LevelState::UnitList).Main();
+    registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength).Main();
+    registry.Screen<UnitForgePresenter>(LevelState::UnitForge).Main();
+    registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop)
         .Popup(LevelState::UnitForge)
         .Entrance(2);
 

@@ -4,6 +4,7 @@
 
 #include "engine/json/Json.h"
 #include "game/api/HttpClientFactory.h"
+#include "game/data/local/LocalUserRepository.h"
 #include "tests/game/api/GameplayFixture.h"
 
 namespace api_test {
@@ -121,6 +122,48 @@ TEST_F(CatalogueFaults, EachClientThroughEachFault) {
             std::sort(held.begin(), held.end());
             EXPECT_EQ(held, expected);
         }
+    }
+}
+
+// A reply the client refuses changes nothing, its session id included: a table row of the
+// wrong type leaves the saved session as it was, and the retry that follows recovers. (A session
+// id longer than any the server issues is refused with the envelope: ReplyEnvelope.ParseTable.)
+TEST_F(CatalogueFaults, ARefusedReplyKeepsTheSessionItHad) {
+    struct Case {
+        const char* what;
+        engine::JsonDict result;
+        std::string session;
+    };
+    const Case cases[] = {
+        {"a row of the wrong type",
+         engine::JsonDict{{"userItem", engine::JsonList{engine::JsonValue("not a row")}}},
+         "hostile-session"},
+    };
+    std::int64_t id = 7000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = Tarvik::LocalUserRepository::SessionId();
+        ASSERT_TRUE(before);
+        engine::JsonDict result = c.result;
+        std::string session = c.session;
+        server.Handle("BuyItem", [result, session](const auto&, engine::JsonDict&) {
+            tarvik_test::FakeGameServer::Reply reply;
+            reply.result = result;
+            reply.sessionId = session;
+            return reply;
+        });
+        auto outcome = Run(HttpClientFactory::Create("BuyItem"));
+        Vornex::AlertDialog* dialog = WaitForDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(client.MessageOf(*dialog),
+                  "通信に失敗しました\nネットワーク環境を確認してください");
+        EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), before);
+        ServeRows("BuyItem", ++id);
+        ASSERT_TRUE(client.PressDialogButton(dialog->ButtonInfoList()[0].Id));
+        ASSERT_TRUE(RunUntilDone());
+        Settle();
+        EXPECT_EQ(outcome->successes, 1);
+        EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), before);
     }
 }
 

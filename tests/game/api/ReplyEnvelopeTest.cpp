@@ -75,6 +75,16 @@ TEST_F(ReplyEnvelope, ParseTable) {
         {"code as whole double", Reply("resultCode", "0.0"), Kind::Success},
         {"sessionId null", Reply("sessionId", "null"), Kind::Success},
         {"result an array", Reply("result", "[1]"), Kind::Success},
+        {"errors null", Reply("errors", "null"), Kind::Success},
+        {"code 18, errors null", Reply({{"resultCode", "18"}, {"errors", "null"}}), Kind::Failure,
+         18, "スタミナが不足しています"},
+        {"code 18 as whole double", Reply("resultCode", "18.0"), Kind::Failure, 18,
+         "スタミナが不足しています"},
+        {"code 18, message without a stack trace",
+         Reply({{"resultCode", "18"}, {"errors", R"({"message":"足りません"})"}}), Kind::Failure,
+         18, "足りません"},
+        {"sessionId of 1 KB", Reply("sessionId", "\"" + std::string(1024, 's') + "\""),
+         Kind::Unreadable},
         {"code 18 with message", Reply({{"resultCode", "18"}, {"errors", failure}}), Kind::Failure,
          18, "足りません"},
         {"code 18 as text", Reply("resultCode", "\"18\""), Kind::Failure, 18,
@@ -121,6 +131,9 @@ TEST_F(ReplyEnvelope, ParseTable) {
             case Kind::Success:
                 EXPECT_NO_THROW(response.Parse(c.body));
                 EXPECT_EQ(*Vornex::ServerTime::GetBaseServerTimeStamp(), "2024/05/10 12:00:00");
+                // Read, not yet kept: a client that refuses the reply leaves the session.
+                EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), session);
+                response.KeepSessionId();
                 EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), response.SessionId());
                 break;
             case Kind::Failure:
@@ -159,6 +172,7 @@ TEST_F(ReplyEnvelope, ASuccessExposesItsFields) {
 
     HttpResponse nulls;
     nulls.Parse(Reply("sessionId", "null"));
+    nulls.KeepSessionId();
     // A null session id stays null: in the record, across a reload, and in the next request.
     EXPECT_EQ(Tarvik::LocalUserRepository::SessionId(), std::nullopt);
     Tarvik::LocalUserRepository::DeleteAll();

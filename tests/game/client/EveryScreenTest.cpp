@@ -56,12 +56,12 @@ class QuietPresenter : public Tarvik::TarvikPresenter {
 TEST(EveryScreen, AnUndeclaredScreenIsNamed) {
     FeatureRegistry planted(FeatureRegistry::Mode::Record);
     planted.BeginFolder("planted");
-    planted.Screen<QuietPresenter>(LevelState::Home, "");
-    planted.Screen<QuietPresenter>(LevelState::Shop, "").Main();
-    planted.Screen<QuietPresenter>(LevelState::CommonGem, "").Popup(LevelState::Quest);
-    planted.Screen<QuietPresenter>(LevelState::UnitSort, "").Popup(LevelState::UnitFilter);
-    planted.Screen<QuietPresenter>(LevelState::UnitFilter, "").Popup(LevelState::UnitSort);
-    planted.Screen<QuietPresenter>(LevelState::Notice, "").Popup(LevelState::Shop);
+    planted.Screen<QuietPresenter>(LevelState::Home);
+    planted.Screen<QuietPresenter>(LevelState::Shop).Main();
+    planted.Screen<QuietPresenter>(LevelState::CommonGem).Popup(LevelState::Quest);
+    planted.Screen<QuietPresenter>(LevelState::UnitSort).Popup(LevelState::UnitFilter);
+    planted.Screen<QuietPresenter>(LevelState::UnitFilter).Popup(LevelState::UnitSort);
+    planted.Screen<QuietPresenter>(LevelState::Notice).Popup(LevelState::Shop);
     const std::vector<std::string> problems = planted.DeclarationProblems();
     ASSERT_EQ(problems.size(), 4u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("Home of game/planted does not say how it opens"),
@@ -217,7 +217,7 @@ TEST_F(EveryScreenOverHome, AScreenThatThrowsIsReported) {
     engine::Resources::SetRoots(roots);
     FeatureRegistry planted;
     planted.BeginFolder("planted");
-    planted.Screen<ThrowingPresenter>(*free, "").Main();
+    planted.Screen<ThrowingPresenter>(*free).Main();
     const std::string problem = OpenOverHome(planted, *free);
     EXPECT_NE(problem.find("planted failure"), std::string::npos) << problem;
     EXPECT_EQ(problem.find("never"), std::string::npos) << problem;

@@ -180,62 +180,17 @@ TEST_F(MasterDataLoaderTest, LoadsTheListedTablesInTheirOrderAndDeletesItsOwnSet
                                         "MasterTutorialScenarioRepository",
                                         "MasterGameExplanationRepository"};
     EXPECT_EQ(MasterDataLoader::LoadOrder(), load);
-    const std::vector<std::string> remove{"MasterAdminCharacterRepository",
-                                          "MasterArenaRankingRewardRepository",
-                                          "MasterArenaShopRepository",
-                                          "MasterBeaconRepository",
-                                          "MasterBeaconRewardRepository",
-                                          "MasterCafeSalesResultFormatRepository",
-                                          "MasterCafeSalesResultWordRepository",
-                                          "MasterCafeStaffRepository",
-                                          "MasterCafeStaffSalesPlaceRepository",
-                                          "MasterCafeStaffSalesRewardRepository",
-                                          "MasterCampaignRepository",
-                                          "MasterChallengeMissionRepository",
-                                          "MasterChapterRepository",
-                                          "MasterCharacterRepository",
-                                          "MasterCharacterBattleTalkRepository",
-                                          "MasterCharacterCategoryRepository",
-                                          "MasterCharacterElementRepository",
-                                          "MasterCharacterEvolutionRepository",
-                                          "MasterCharacterProfileRepository",
-                                          "MasterCharacterRankupRepository",
-                                          "MasterCharacterSkillRepository",
-                                          "MasterCharacterVoiceRepository",
-                                          "MasterEnemyRepository",
-                                          "MasterEnemySkillRepository",
-                                          "MasterEventGachaRepository",
-                                          "MasterEventGachaRewardRepository",
-                                          "MasterExchangeTicketRepository",
-                                          "MasterExperienceTypeRepository",
-                                          "MasterFirstTimeScenarioRepository",
-                                          "MasterForgeMaterialRepository",
-                                          "MasterGachaRepository",
-                                          "MasterGachaRarityGroupRepository",
-                                          "MasterGachaRewardGroupRepository",
-                                          "MasterGachaStepupRepository",
-                                          "MasterGameConstantRepository",
-                                          "MasterGemShopRepository",
-                                          "MasterHomeBannerRepository",
-                                          "MasterItemRepository",
-                                          "MasterItemShopRepository",
-                                          "MasterItemShopGroupRepository",
-                                          "MasterKnockBackTypeRepository",
-                                          "MasterLoginBonusRepository",
-                                          "MasterLoginBonusRewardRepository",
-                                          "MasterMissionRepository",
-                                          "MasterPlayerAbilityRepository",
-                                          "MasterPlayerAbilityEffectivenessRepository",
-                                          "MasterScenarioRepository",
-                                          "MasterSkillRepository",
-                                          "MasterSpellRepository",
-                                          "MasterStageRepository",
-                                          "MasterStageEnemyRepository",
-                                          "MasterStageMapRepository",
-                                          "MasterStageRewardRepository",
-                                          "MasterTipsRepository",
-                                          "MasterTutorialScenarioRepository",
-                                          "MasterGameExplanationRepository"};
+    // Delete empties the five tables Load leaves alone first, then the load order from its
+    // second table on, with the battle talk between the characters and their categories.
+    std::vector<std::string> remove{
+        "MasterAdminCharacterRepository", "MasterArenaRankingRewardRepository",
+        "MasterArenaShopRepository", "MasterBeaconRepository", "MasterBeaconRewardRepository"};
+    for (std::size_t i = 1; i < load.size(); ++i) {
+        remove.push_back(load[i]);
+        if (load[i] == "MasterCharacterRepository")
+            remove.push_back("MasterCharacterBattleTalkRepository");
+    }
+    ASSERT_EQ(remove.size(), 56u);
     EXPECT_EQ(MasterDataLoader::DeleteOrder(), remove);
 }
 

@@ -29,13 +29,14 @@ std::string ErrorOf(const std::function<void()>& step) {
 TEST(FeatureRegistry, RecordsEachScreenUnderItsFolder) {
     FeatureRegistry registry(FeatureRegistry::Mode::Record);
     registry.BeginFolder("home");
-    registry.Screen<ProbePresenter>(LevelState::Home, "ホーム");
+    registry.Screen<ProbePresenter>(LevelState::Home);
     registry.BeginFolder("shop");
-    registry.Screen<ProbePresenter>(LevelState::Shop, "ショップ");
+    registry.Screen<ProbePresenter>(LevelState::Shop);
     ASSERT_EQ(registry.Screens().size(), 2u);
     const FeatureRegistry::ScreenEntry* shop = registry.Find(LevelState::Shop);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->folder, "shop");
+    // The header title is the state's label.
     EXPECT_EQ(shop->identificationName, "ショップ");
     EXPECT_EQ(registry.Find(LevelState::Gacha), nullptr);
 }
@@ -45,11 +46,10 @@ TEST(FeatureRegistry, RecordsEachScreenUnderItsFolder) {
 TEST(FeatureRegistry, ASecondRegistrationOfAScreenOrAnApiNameThrowsNamingBothFolders) {
     FeatureRegistry registry(FeatureRegistry::Mode::Record);
     registry.BeginFolder("home");
-    registry.Screen<ProbePresenter>(LevelState::Home, "");
+    registry.Screen<ProbePresenter>(LevelState::Home);
     registry.ApiClient<Tarvik::DrawGachaHttpClient>();
     registry.BeginFolder("quest");
-    const std::string screen =
-        ErrorOf([&] { registry.Screen<ProbePresenter>(LevelState::Home, ""); });
+    const std::string screen = ErrorOf([&] { registry.Screen<ProbePresenter>(LevelState::Home); });
     EXPECT_NE(screen.find("Home"), std::string::npos) << screen;
     EXPECT_NE(screen.find("game/home"), std::string::npos) << screen;
     EXPECT_NE(screen.find("game/quest"), std::string::npos) << screen;
