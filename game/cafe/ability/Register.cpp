@@ -4,7 +4,6 @@
 
 TARVIK_REGISTER_FEATURE(cafe_ability) {
     // Pushed by the café top over itself; the common back button closes it.
-    registry.Screen<CafeAbilityPresenter>(LevelState::CafeAbility, "戦時式力")
-        .Popup(LevelState::Cafe);
+    registry.Screen<CafeAbilityPresenter>(LevelState::CafeAbility).Popup(LevelState::Cafe);
     registry.Component<CafeAbilityPageContent>();
 }

@@ -15,7 +15,7 @@ namespace {
 // Colours by the last digit of the dress and of the idol, so each dress reads apart.
 std::string Tint(std::int64_t seed) {
     static const char* const kTints[] = {"[1.0, 0.55, 0.65, 1]", "[0.45, 0.65, 1.0, 1]",
-                                         "[1.0, 0.8, 0.35, 1]",  "[0.55, 0.9, 0.6, 1]",
+                                         "[1.0, 0.8, 0.35, 1]", "[0.55, 0.9, 0.6, 1]",
                                          "[0.8, 0.6, 1.0, 1]"};
     return kTints[static_cast<std::size_t>((seed % 5 + 5) % 5)];
 }
@@ -71,7 +71,8 @@ std::shared_ptr<const engine::SkeletonData> CafeIdolSkeleton::Load(std::int64_t 
                     std::shared_ptr<const engine::SkeletonData>>
         figures;
     auto& figure = figures[{idolId, dressId}];
-    if (!figure) figure = engine::SkeletonData::LoadFromJson(FigureJson(path, idolId, dressId), path);
+    if (!figure)
+        figure = engine::SkeletonData::LoadFromJson(FigureJson(path, idolId, dressId), path);
     return figure;
 }
 

@@ -12,8 +12,8 @@ void CafeSalesDressUpItemNodePresenter::Initialize(std::int64_t masterItemId) {
     itemId_ = masterItemId;
     auto item = MasterItemRepository::FindById(masterItemId);
     if (engine::Image* icon = image.Get())
-        UnitIcons::ShowIcon(icon, item ? item->LoadIconSprite(AssetBundleCategoryType::Cafe)
-                                       : nullptr);
+        UnitIcons::ShowIcon(icon,
+                            item ? item->LoadIconSprite(AssetBundleCategoryType::Cafe) : nullptr);
     if (!looping_) {
         looping_ = true;
         SubscribeButtonLoop(&CafeSalesDressUpItemNodePresenter::OnClickButton);

@@ -5,7 +5,7 @@
 
 TARVIK_REGISTER_FEATURE(cafe_dressup) {
     // Pushed over the sales top, which stays in sight; the common back button leaves it.
-    registry.Screen<CafeSalesDressUpPresenter>(LevelState::CafeSalesDressUp, "営　業")
+    registry.Screen<CafeSalesDressUpPresenter>(LevelState::CafeSalesDressUp)
         .Popup(LevelState::CafeSalesTop);
     registry.Component<CafeSalesDressUpItemNodePresenter>();
     registry.Component<CafeSalesCharacterController>();

@@ -222,6 +222,7 @@ engine::Task CafeSalesResultPresenter::OnSuccessSalesResultApi(Self self,
     co_await engine::NextFrame();
     if (!self) co_return;
     if (engine::Node* opening = self->FirstHiddenLine()) opening->SetActive(true);
+    self->StackShownLines();
     self->StartReveal();
     self->SubscribeButtonLoop(&CafeSalesResultPresenter::WaitForClickOfGetRewardButton);
 }
@@ -241,6 +242,27 @@ void CafeSalesResultPresenter::StartReveal() {
             if (self) self->StartCoroutine(Reveal(self));
         })
         .AddTo(this);
+}
+
+void CafeSalesResultPresenter::StackShownLines() {
+    engine::RectTransform* parent = textNodeParet.Get();
+    if (!parent) return;
+    constexpr float kMargin = 6;
+    float y = kMargin;
+    for (std::size_t i = 0; i < parent->GetNode()->ChildCount(); ++i) {
+        engine::Node* child = parent->GetNode()->GetChild(i);
+        if (!child || child->IsDestroyed() || !child->ActiveSelf()) continue;
+        auto* rect = child->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, -y});
+        y += rect->SizeDelta().y;
+    }
+    // The list and the scrolled content are as tall as the lines shown so far.
+    for (engine::RectTransform* grown : {parent, content.Get()}) {
+        if (!grown) continue;
+        engine::Vector2 size = grown->SizeDelta();
+        grown->SetSizeDelta({size.x, y + kMargin});
+    }
 }
 
 engine::Node* CafeSalesResultPresenter::FirstHiddenLine() const {
@@ -290,6 +312,7 @@ engine::Task CafeSalesResultPresenter::Reveal(Self self) {
         co_return;
     }
     next->SetActive(true);
+    self->StackShownLines();
     if (!self->FirstHiddenLine()) SetActive(self->touchScreen.Get(), false);
     co_await engine::NextFrame();
     if (!self) co_return;

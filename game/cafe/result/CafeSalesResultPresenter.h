@@ -91,6 +91,8 @@ private:
     static engine::Task PlayExperienceGageEffect(Self self);
     static engine::Task WaitForState(engine::Animator* animator);
     void StartReveal();
+    // Lines one under another, the shown ones only, and the content as tall as they are.
+    void StackShownLines();
     engine::Node* FirstHiddenLine() const;
 
     std::int64_t placeId_ = 0;

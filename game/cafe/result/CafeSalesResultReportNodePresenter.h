@@ -13,8 +13,8 @@ namespace Tarvik {
 class CafeSalesResultReportNodePresenter : public Vornex::ComponentBase {
     ENGINE_COMPONENT(CafeSalesResultReportNodePresenter)
 public:
-    static constexpr float kLineHeight = 30;
-    static constexpr float kPadding = 10;
+    static constexpr float kLineHeight = 22;
+    static constexpr float kPadding = 14;
 
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::Text> reportText;

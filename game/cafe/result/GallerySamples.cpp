@@ -1,7 +1,7 @@
 #include "game/cafe/result/GallerySamples.h"
 
+#include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/ui/EventData.h"
 #include "game/cafe/result/CafeSalesResultPresenter.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/shell/presenter/ScreenSampleSteps.h"
@@ -35,8 +35,14 @@ void BusAlreadyBack(engine::Runtime&) {
 bool CompleteAndRevealHalf(engine::Runtime& runtime) {
     CafeSalesResultPresenter* screen = Screen(runtime);
     if (!screen || !screen->compleatSalesButton) return false;
-    engine::PointerEventData tap;
-    screen->compleatSalesButton->OnPointerClick(tap);
+    {
+        // A tap as a player's finger gives it: down and up on the button.
+        engine::ScriptedInput finger(runtime);
+        finger.Tap(*screen->compleatSalesButton->GetNode());
+        ScreenSampleSteps::StepUntil(
+            runtime, [&finger] { return finger.IsIdle(); }, 30);
+        ScreenSampleSteps::StepFrames(runtime, 2);
+    }
     const bool revealing = ScreenSampleSteps::StepUntil(
         runtime,
         [&runtime] {

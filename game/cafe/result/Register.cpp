@@ -17,12 +17,12 @@ TARVIK_REGISTER_FEATURE(cafe_result) {
             return pop->Initialize(static_cast<std::int32_t>(salesLevel), nullptr);
         });
     });
-    registry.Screen<CafeSalesResultPresenter>(LevelState::CafeSalesResult, "営　業")
+    registry.Screen<CafeSalesResultPresenter>(LevelState::CafeSalesResult)
         .Main()
         .Sample(&CafeResultSamples::BusAlreadyBack)
         .Moment("", &CafeResultSamples::CompleteAndRevealHalf)
         .Moment("whole", &CafeResultSamples::RevealWhole);
-    registry.Screen<CafeSalesLevelupPopupPresenter>(LevelState::CafeSalesLevelUpPopup, "営　業")
+    registry.Screen<CafeSalesLevelupPopupPresenter>(LevelState::CafeSalesLevelUpPopup)
         .Popup(LevelState::CafeSalesResult)
         .Entrance(2);
     registry.Component<CafeSalesResultReportNodePresenter>();

@@ -71,7 +71,8 @@ TEST_F(CafeDressUpTest, ADressChangedIsStoredOnLeaving) {
     EXPECT_EQ(screen->dressName->GetText(), "夏祭りの浴衣");
     EXPECT_EQ(screen->dressText->GetText(), "夏祭りに着ていく涼しげな浴衣");
     EXPECT_EQ(Figure(screen->gionSkeletonGraphicPlayer.Get()), CafeIdolSkeleton::Path(1311, 70002));
-    EXPECT_EQ(Figure(screen->taimuSkeletonGraphicPlayer.Get()), CafeIdolSkeleton::Path(1313, 70002));
+    EXPECT_EQ(Figure(screen->taimuSkeletonGraphicPlayer.Get()),
+              CafeIdolSkeleton::Path(1313, 70002));
     EXPECT_TRUE(Cell(screen, 70002)->cursor->IsChildOf(Cell(screen, 70002)->self->GetNode()));
 
     Leave();

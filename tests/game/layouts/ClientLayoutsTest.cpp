@@ -172,6 +172,31 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
           {"unit_forge_view/forge_material_presenter_list_0/material_button/warning_state/"
            "warning_text",
            {"あと9999"}}}},
+        {"Layouts/CafeSalesResult",
+         {{"reportImage/reportOverview", {"野外ステージでライブ", "撮影スタジオでグラビア"}},
+          {"idleLevel/salesLevelText", {"100"}},
+          {"reportImage/verticalScrollView/viewport/content/textNodeParet/textNode/timeText",
+           {"13：59  "}},
+          {"reportImage/verticalScrollView/viewport/content/textNodeParet/textNode/reportText",
+           {"ファンの行列ができてぎおんはサイ\nンを書き続けました",
+            "あおいがファンから戦時式力の欠片\n・小をもらいました<color=#009944>"
+            "\n戦時式力の欠片・小×2</"
+            "color>"}}}},
+        {"Layouts/CafeSalesLevelUpPopup",
+         {{"window/message",
+           {"アイドルのレベルが100になった\n戦時式力の欠片・中×99を獲得しました"}},
+          {"window/itemRootObject/itemQuantity", {"×99"}}}},
+        {"Layouts/CafeAbility",
+         {{"explanation_panel/explanationCommentText",
+           {"キャラクターを再び召喚できるまでの時間が短くなる"}},
+          {"fragments/fragment_1/fragmentLv1Text", {"9999"}},
+          {"horizontalPageScrollRect/viewport/content/cafeAbilityPageContent/"
+           "playerAbilityLevelText",
+           {"Lv <color=#FF3C3CFF>MAX", "Lv 10"}}}},
+        {"Layouts/CafeSalesDressUp",
+         {{"dress_panel/dressName", {"夏祭りの浴衣"}},
+          {"dress_panel/dressText",
+           {"ライブのためのきらびやかな衣装", "夏祭りに着ていく涼しげな浴衣"}}}},
     };
     for (const Case& c : cases) {
         LiveLayout live(ClientFile(c.file), kScreenShapes[2]);
