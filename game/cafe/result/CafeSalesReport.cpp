@@ -8,12 +8,12 @@
 #include "framework/ext/ExCollection.h"
 #include "framework/ext/ExString.h"
 #include "framework/ext/Unicode.h"
+#include "game/cafe/result/CafeOutingKind.h"
 #include "game/data/master/MasterCafeSalesResultFormatRepository.h"
 #include "game/data/master/MasterCafeSalesResultWordRepository.h"
 #include "game/data/master/MasterCafeStaffSalesPlaceRepository.h"
 #include "game/data/master/MasterCafeStaffSalesRewardRepository.h"
 #include "game/data/master/MasterItemRepository.h"
-#include "game/shell/enums/CafeStaffSalesType.h"
 
 namespace Tarvik {
 
@@ -97,7 +97,7 @@ CafeSalesReport CafeSalesReport::Generate(std::int64_t placeId,
     CafeSalesReport report;
     auto place = MasterCafeStaffSalesPlaceRepository::FindById(placeId);
     report.startHour = Draw(random, 10, 14);
-    const int hours = place ? ExCafeStaffSalesType::ToHour(place->TypeId()) : 0;
+    const int hours = place ? CafeOutingKind::Hours(place->TypeId()) : 0;
     const int wards = place ? std::max(0, place->MaxWardCount()) : 0;
 
     // Rewards the tables do not know are left out of the report (and of the reward text).

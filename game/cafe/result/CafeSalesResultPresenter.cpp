@@ -15,6 +15,7 @@
 #include "game/api/cafe/GetSalesResultHttpClient.h"
 #include "game/bridges/LocalPushManager.h"
 #include "game/cafe/result/CafeHeader.h"
+#include "game/cafe/result/CafeOutingKind.h"
 #include "game/cafe/result/CafeSalesLevelupPopupPresenter.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCafeStaffRepository.h"
@@ -24,7 +25,6 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shell/dialogs/CommonGetItemPopPresenter.h"
 #include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/enums/CafeStaffSalesType.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
@@ -80,7 +80,7 @@ std::string CafeSalesResultPresenter::OverviewText(std::int64_t placeId) {
     auto place = MasterCafeStaffSalesPlaceRepository::FindById(placeId);
     if (!place) return {};
     return Vornex::ExString::Format("{0}で{1}", place->Name().value_or(""),
-                                    std::string(ExCafeStaffSalesType::ToName(place->TypeId())));
+                                    std::string(CafeOutingKind::Name(place->TypeId())));
 }
 
 float CafeSalesResultPresenter::GaugeFraction(std::int32_t level, std::int32_t experience) {
