@@ -12,18 +12,24 @@ public:
     // "握手会", "グラビア", "ライブ"; empty text for any other value.
     static const char* Name(CafeStaffSalesType type) {
         switch (type) {
-            case CafeStaffSalesType::HandshakeSession: return "握手会";
-            case CafeStaffSalesType::Gravure: return "グラビア";
-            case CafeStaffSalesType::Live: return "ライブ";
+            case CafeStaffSalesType::HandshakeSession:
+                return "握手会";
+            case CafeStaffSalesType::Gravure:
+                return "グラビア";
+            case CafeStaffSalesType::Live:
+                return "ライブ";
         }
         return "";
     }
     // 1, 3 and 6 hours; 0 for any other value.
     static int Hours(CafeStaffSalesType type) {
         switch (type) {
-            case CafeStaffSalesType::HandshakeSession: return 1;
-            case CafeStaffSalesType::Gravure: return 3;
-            case CafeStaffSalesType::Live: return 6;
+            case CafeStaffSalesType::HandshakeSession:
+                return 1;
+            case CafeStaffSalesType::Gravure:
+                return 3;
+            case CafeStaffSalesType::Live:
+                return 6;
         }
         return 0;
     }

@@ -28,6 +28,7 @@
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "tests/game/cafe/CafeResultRows.h"
 #include "tests/support/ClientHarness.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/world/WorldRows.h"
@@ -48,9 +49,7 @@ protected:
         Tarvik::ApiManager::OverrideBaseUrl(server.BaseUrl());
         using namespace Tarvik;
         MasterItemRepository::Insert(Rows(MasterRows("Item")));
-        MasterCafeStaffRepository::Insert(Rows(MasterRows("CafeStaff")));
-        MasterCafeStaffSalesPlaceRepository::Insert(Rows(MasterRows("CafeStaffSalesPlace")));
-        MasterCafeStaffSalesRewardRepository::Insert(Rows(MasterRows("CafeStaffSalesReward")));
+        PinCafeRows();
         MasterCafeSalesResultFormatRepository::Insert(Rows(MasterRows("CafeSalesResultFormat")));
         MasterCafeSalesResultWordRepository::Insert(Rows(MasterRows("CafeSalesResultWord")));
         MasterScenarioRepository::Insert(Rows(MasterRows("Scenario")));
@@ -74,6 +73,21 @@ protected:
         engine::Resources::SetRoots(roots);
         if (!Vornex::LevelConfig::IsRegistered("CafeSalesTop"))
             Vornex::LevelConfig::RegisterView("CafeSalesTop", "営　業");
+    }
+
+    // The café rows of CafeResultRows.h, on both sides.
+    void PinCafeRows() {
+        engine::JsonDict masters;
+        for (const auto& [table, json] : cafe_rows::Pinned()) {
+            engine::JsonValue rows = engine::Json::Parse(json);
+            masters.Set(table, rows);
+            if (table == "CafeStaff") Tarvik::MasterCafeStaffRepository::Insert(rows.AsList());
+            if (table == "CafeStaffSalesPlace")
+                Tarvik::MasterCafeStaffSalesPlaceRepository::Insert(rows.AsList());
+            if (table == "CafeStaffSalesReward")
+                Tarvik::MasterCafeStaffSalesRewardRepository::Insert(rows.AsList());
+        }
+        server.EditWorld([&](engine::JsonDict& world) { world.Set("masters", masters); });
     }
 
     static engine::JsonListPtr Rows(engine::JsonList rows) {

@@ -14,6 +14,7 @@
 #include "game/data/master/MasterCafeStaffSalesPlaceRepository.h"
 #include "game/data/master/MasterCafeStaffSalesRewardRepository.h"
 #include "game/data/master/MasterItemRepository.h"
+#include "tests/game/cafe/CafeResultRows.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/support/world/WorldRows.h"
 
@@ -51,10 +52,12 @@ protected:
     CafeSalesReportTest() {
         using namespace Tarvik;
         MasterItemRepository::Insert(List(tarvik_test::MasterRows("Item")));
-        MasterCafeStaffSalesPlaceRepository::Insert(
-            List(tarvik_test::MasterRows("CafeStaffSalesPlace")));
-        MasterCafeStaffSalesRewardRepository::Insert(
-            List(tarvik_test::MasterRows("CafeStaffSalesReward")));
+        for (const auto& [table, json] : tarvik_test::cafe_rows::Pinned()) {
+            if (table == "CafeStaffSalesPlace")
+                MasterCafeStaffSalesPlaceRepository::Insert(Parse(json));
+            if (table == "CafeStaffSalesReward")
+                MasterCafeStaffSalesRewardRepository::Insert(Parse(json));
+        }
         MasterCafeSalesResultFormatRepository::Insert(
             List(tarvik_test::MasterRows("CafeSalesResultFormat")));
         MasterCafeSalesResultWordRepository::Insert(

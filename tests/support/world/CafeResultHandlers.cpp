@@ -21,22 +21,34 @@ using Code = Tarvik::ResultCodeType;
 constexpr std::int64_t kDressCategory = 7;
 constexpr std::int64_t kIncreaseStaminaLimit = 9;
 
-std::vector<engine::JsonDict> MastersWhere(const std::string& table, const char* key,
-                                           std::int64_t value) {
+// The world's own rows of a master table when it carries them ("masters": {table: [...]}, a
+// test pinning what it relies on), else the fixture's.
+engine::JsonList Masters(const engine::JsonDict& world, const std::string& table) {
+    if (const engine::JsonValue* own = world.Find("masters"); own && own->IsDict())
+        if (const engine::JsonValue* rows = own->AsDict()->Find(table); rows && rows->IsList())
+            return *rows->AsList();
+    return MasterRows(table);
+}
+
+std::vector<engine::JsonDict> MastersWhere(const engine::JsonDict& world, const std::string& table,
+                                           const char* key, std::int64_t value) {
     std::vector<engine::JsonDict> out;
-    for (const auto& row : MasterRows(table))
+    for (const auto& row : Masters(world, table))
         if (row.IsDict() && Int(*row.AsDict(), key) == value) out.push_back(*row.AsDict());
     return out;
 }
 
-std::optional<engine::JsonDict> MasterById(const std::string& table, std::int64_t id) {
-    auto rows = MastersWhere(table, "id", id);
+std::optional<engine::JsonDict> MasterById(const engine::JsonDict& world, const std::string& table,
+                                           std::int64_t id) {
+    auto rows = MastersWhere(world, table, "id", id);
     if (rows.empty()) return std::nullopt;
     return rows.front();
 }
 
-std::optional<engine::JsonDict> EffectivenessOf(std::int64_t abilityId, std::int64_t level) {
-    for (const auto& row : MastersWhere("PlayerAbilityEffectiveness", "playerAbilityId", abilityId))
+std::optional<engine::JsonDict> EffectivenessOf(const engine::JsonDict& world,
+                                                std::int64_t abilityId, std::int64_t level) {
+    for (const auto& row :
+         MastersWhere(world, "PlayerAbilityEffectiveness", "playerAbilityId", abilityId))
         if (Int(row, "level") == level) return row;
     return std::nullopt;
 }
@@ -76,7 +88,7 @@ Reply GetSalesResult(const Call& call, engine::JsonDict& world) {
         return Fail(Code::NotGotoSales);
     if (auto end = Date(*account, "salesEndTime"); end && call.time < *end)
         return Fail(Code::NotOverSalesEndTime);
-    auto place = MasterById("CafeStaffSalesPlace", placeId);
+    auto place = MasterById(world, "CafeStaffSalesPlace", placeId);
     if (!place) return Fail(Code::NotGotoSales);
 
     engine::JsonList rewardIds, scenarios;
@@ -86,14 +98,15 @@ Reply GetSalesResult(const Call& call, engine::JsonDict& world) {
         if (auto* list = draw->Find("userScenario"); list && list->IsList())
             scenarios = *Copy(*list).AsList();
     } else {
-        const auto rewards = MastersWhere("CafeStaffSalesReward", "cafeStaffSalesPlaceId", placeId);
+        const auto rewards =
+            MastersWhere(world, "CafeStaffSalesReward", "cafeStaffSalesPlaceId", placeId);
         const std::size_t slots =
             static_cast<std::size_t>(std::max<std::int64_t>(0, Int(*place, "maxWardCount")));
         for (std::size_t i = 0; i < rewards.size() && i < slots; ++i)
             rewardIds.emplace_back(Int(rewards[i], "id"));
         auto& read = Rows(world, "userScenario");
         for (const auto& row :
-             MastersWhere("CafeStaffSalesScenario", "cafeStaffSalesPlaceId", placeId)) {
+             MastersWhere(world, "CafeStaffSalesScenario", "cafeStaffSalesPlaceId", placeId)) {
             const std::int64_t scenarioId = Int(row, "scenarioId");
             if (FindRow(read, "scenarioId", scenarioId)) continue;
             read.emplace_back(engine::JsonDict{{"id", NextId(read)},
@@ -106,7 +119,7 @@ Reply GetSalesResult(const Call& call, engine::JsonDict& world) {
     // Rewards the tables know are given; the reply still names every id drawn.
     for (const auto& id : rewardIds) {
         if (!id.IsInteger()) continue;
-        if (auto reward = MasterById("CafeStaffSalesReward", id.AsInteger()))
+        if (auto reward = MasterById(world, "CafeStaffSalesReward", id.AsInteger()))
             AddItem(world, Int(*reward, "itemId"), Int(*reward, "quantity"));
     }
 
@@ -114,8 +127,8 @@ Reply GetSalesResult(const Call& call, engine::JsonDict& world) {
     std::int64_t level = std::max<std::int64_t>(1, Int(*account, "salesLevel"));
     std::int64_t experience = Int(*account, "salesExperience") + Int(*place, "experience");
     for (;;) {
-        auto row = MastersWhere("CafeStaff", "level", level);
-        auto next = MastersWhere("CafeStaff", "level", level + 1);
+        auto row = MastersWhere(world, "CafeStaff", "level", level);
+        auto next = MastersWhere(world, "CafeStaff", "level", level + 1);
         if (row.empty() || next.empty()) break;
         const std::int64_t need = Int(row.front(), "experience");
         if (need <= 0 || experience < need) break;
@@ -139,7 +152,7 @@ Reply ChangeDress(const Call& call, engine::JsonDict& world) {
     engine::JsonDict* account = AccountRow(world);
     if (!account) return Fail(Code::RequestParameterIsNull);
     const std::int64_t itemId = Int(call.Data(), "ItemId");
-    auto master = MasterById("Item", itemId);
+    auto master = MasterById(world, "Item", itemId);
     engine::JsonDict* held = FindRow(Rows(world, "userItem"), "itemId", itemId);
     if (!master || Int(*master, "categoryId") != kDressCategory || !held ||
         Int(*held, "quantity") <= 0)
@@ -152,13 +165,13 @@ Reply StrengthenPlayerAbility(const Call& call, engine::JsonDict& world) {
     engine::JsonDict* account = AccountRow(world);
     if (!account) return Fail(Code::RequestParameterIsNull);
     const std::int64_t abilityId = Int(call.Data(), "PlayerAbilityId");
-    auto ability = MasterById("PlayerAbility", abilityId);
+    auto ability = MasterById(world, "PlayerAbility", abilityId);
     if (!ability) return Fail(Code::RequestParameterIsNull);
     auto& owned = Rows(world, "userPlayerAbility");
     engine::JsonDict* row = FindRow(owned, "masterPlayerAbilityId", abilityId);
     const std::int64_t level = row ? Int(*row, "level") : 1;
     if (level >= Int(*ability, "levelCap")) return Fail(Code::AlreadyMaxLevelAbility);
-    auto cost = EffectivenessOf(abilityId, level);
+    auto cost = EffectivenessOf(world, abilityId, level);
     if (!cost || Int(*cost, "itemId") == 0) return Fail(Code::ItemNotEnough);
     engine::JsonDict* held = FindRow(Rows(world, "userItem"), "itemId", Int(*cost, "itemId"));
     const std::int64_t need = Int(*cost, "requiredItemQuantity");
@@ -175,8 +188,8 @@ Reply StrengthenPlayerAbility(const Call& call, engine::JsonDict& world) {
     row->Set("level", level + 1);
     // The stamina cap is the server's to keep: it grows by what the new level adds.
     if (abilityId == kIncreaseStaminaLimit) {
-        auto before = EffectivenessOf(abilityId, level);
-        auto after = EffectivenessOf(abilityId, level + 1);
+        auto before = EffectivenessOf(world, abilityId, level);
+        auto after = EffectivenessOf(world, abilityId, level + 1);
         const std::int64_t gain =
             (after ? Int(*after, "value") : 0) - (before ? Int(*before, "value") : 0);
         engine::JsonDict* user = AccountRow(world);

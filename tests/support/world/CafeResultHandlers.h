@@ -9,7 +9,8 @@ class FakeGameServer;
 
 // A world may carry "cafeSalesResult" ({"cafeStaffSalesRewardId": [...], "userScenario":
 // [...]}) to decide the next result's draw; it is used once. Without it the place's rewards
-// are won in table order, one per slot.
+// are won in table order, one per slot. A world's "masters" ({table: [rows]}) stand in for the
+// fixture's master rows of those tables.
 void RegisterCafeResultHandlers(FakeGameServer& server);
 
 }  // namespace tarvik_test
