@@ -8,7 +8,7 @@
 
 namespace engine {
 
-std::string RecordingBeaconSdk::Serialize(const std::map<std::string, std::string>& data) {
+std::string BeaconSdk::Serialize(const std::map<std::string, std::string>& data) {
     JsonWriter w;
     w.BeginObject();
     for (auto& [key, value] : data) w.Key(key).String(value);
@@ -16,7 +16,7 @@ std::string RecordingBeaconSdk::Serialize(const std::map<std::string, std::strin
     return w.Take();
 }
 
-std::map<std::string, std::string> RecordingBeaconSdk::Deserialize(const std::string& text) {
+std::map<std::string, std::string> BeaconSdk::Deserialize(const std::string& text) {
     if (text.empty()) return {};
     try {
         std::map<std::string, std::string> out;

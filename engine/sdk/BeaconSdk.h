@@ -19,6 +19,11 @@ public:
     virtual void SetWillShowNotificationMessageCallback(NotificationCallback callback) = 0;
     virtual void SetPermissionActivity(const std::string& activity) = 0;
     virtual void StartMonitoring() = 0;
+
+    // The SDK's serialized text of a string-keyed map, as it hands notifications over, and its
+    // reading back; a malformed text throws std::runtime_error, the empty text is no entry.
+    static std::string Serialize(const std::map<std::string, std::string>& data);
+    static std::map<std::string, std::string> Deserialize(const std::string& text);
 };
 
 // Records the set-up; a test plays the SDK's side with the Deliver and Answer calls.
@@ -47,12 +52,12 @@ public:
     void AnswerPermission(bool granted) {
         if (permission_) permission_(granted);
     }
-    // The SDK's serialized text of a string-keyed map, as it hands notifications over.
-    static std::string Serialize(const std::map<std::string, std::string>& data);
-    static std::map<std::string, std::string> Deserialize(const std::string& text);
     // Returns the callbacks' answers; false when none is set.
     bool DeliverNotification(const std::map<std::string, std::string>& data) {
-        std::string text = Serialize(data);
+        return DeliverText(Serialize(data));
+    }
+    // The same with the text as it arrived, malformed or not.
+    bool DeliverText(const std::string& text) {
         bool received = willReceive_ ? willReceive_(text) : false;
         bool shown = willShow_ ? willShow_(text) : false;
         return received || shown;

@@ -18,6 +18,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -278,6 +279,13 @@ const Property<Button> kButton[] = {
     {"interactable", [](Button& c, const JsonValue& v) { c.SetInteractable(Flag(v)); }},
 };
 
+const Property<InputField> kInputField[] = {
+    {"characterLimit",
+     [](InputField& c, const JsonValue& v) {
+         c.SetCharacterLimit(static_cast<int>(NonNegative(v)));
+     }},
+};
+
 const Property<Mask> kMask[] = {
     {"showMaskGraphic", [](Mask& c, const JsonValue& v) { c.SetShowMaskGraphic(Flag(v)); }},
     {"cornerRadius", [](Mask& c, const JsonValue& v) { c.SetCornerRadius(NonNegative(v)); }},
@@ -406,6 +414,7 @@ void RegisterUiLayoutProperties() {
     Hook(kImage);
     Hook(kText);
     Hook(kButton);
+    Hook(kInputField);
     Hook(kMask);
     Hook(kScrollRect);
     Hook(kLine<HorizontalLayoutGroup>);

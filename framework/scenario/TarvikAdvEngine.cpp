@@ -79,12 +79,29 @@ void TarvikAdvEngine::SetNext() {
         ~Reset() {
             e.stepping_ = false;
             e.pendingSteps_ = 0;
+            e.afterRows_.clear();
         }
     } reset{*this};
-    while (pendingSteps_ > 0) {
-        --pendingSteps_;
-        StepOnce();
+    // A loop in place of nested calls keeps the stack flat over long runs of rows that do not
+    // wait; the steps deferred to the end of such a run keep the order nesting gave them.
+    while (pendingSteps_ > 0 || !afterRows_.empty()) {
+        if (pendingSteps_ > 0) {
+            --pendingSteps_;
+            StepOnce();
+            continue;
+        }
+        std::function<void()> step = std::move(afterRows_.back());
+        afterRows_.pop_back();
+        step();
     }
+}
+
+void TarvikAdvEngine::AfterTheRowsItGoesOnTo(std::function<void()> step) {
+    if (!step) return;
+    if (stepping_)
+        afterRows_.push_back(std::move(step));
+    else
+        step();
 }
 
 void TarvikAdvEngine::StepOnce() {

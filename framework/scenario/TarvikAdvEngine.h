@@ -1,6 +1,7 @@
 // Steps a scenario's rows one after another: labels, jumps, taps and the end.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     // Plays the next row; a row that does not wait asks for the next one, which runs in the
     // same loop rather than inside the row before it.
     void SetNext();
+    // Runs the step once the rows the current row goes on to without waiting have run (a row's
+    // sound played after its wait), in the order nested calls would have run them: the latest
+    // first. Outside the step loop those rows have already run, so it runs at once.
+    void AfterTheRowsItGoesOnTo(std::function<void()> step);
     // One accepted tap.
     void OnTouch();
     // Sets the end flag and hides the end-hidden nodes.
@@ -115,6 +120,7 @@ private:
     bool ended_ = false;
     bool stepping_ = false;
     int pendingSteps_ = 0;
+    std::vector<std::function<void()>> afterRows_;
     std::int64_t executedRows_ = 0;
 };
 

@@ -133,7 +133,14 @@ VORNEX_ADV_OP_(ChangeBackground) {
         SetWaitType(kUntilTheEnd);
     } else {
         if (g) g->ChangeBackgroundSprite(a[0]);
+        // Its sound follows the rows it goes on to without waiting.
+        if (!sound.empty())
+            Engine().AfterTheRowsItGoesOnTo(
+                [self = engine::Ref<TarvikAdvMessageReciever>(this), sound] {
+                    if (self) self->PlayOneShotSE(sound);
+                });
         SetWaitType(kNoWait);
+        return;
     }
     PlayOneShotSE(sound);
 }

@@ -1,5 +1,8 @@
 #include "game/arena/ArenaIconController.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Runtime.h"
@@ -22,16 +25,17 @@ void ArenaIconController::SetParamater(std::int64_t id, CharacterType) {
 
 void ArenaIconController::SetParamaterForArena(std::int64_t id) {
     characterId = id;
-    // A missing row or picture leaves both images blank.
-    std::string sprite;
-    engine::Vector2 size;
+    // Without the downloaded battle icon the kit's icon of the character stands in.
+    std::string sprite = "Icon/chara_" + std::to_string(id);
+    std::optional<engine::Vector2> size;
     if (auto row = MasterCharacterRepository::FindById(id))
         if (auto texture = row->LoadBattleIconSprite(AssetBundleCategoryType::Battle)) {
             sprite = row->BattleIconAssetName();
-            size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+            size = engine::Vector2{static_cast<float>(texture->Width()),
+                                   static_cast<float>(texture->Height())};
         }
     for (engine::Image* image : {iconImage.Get(), iconNoneImage.Get()})
-        if (image) image->SetSprite(sprite, size);
+        if (image) image->SetSprite(sprite, size.value_or(engine::Vector2{}));
     // One loop per icon, however often it is given a character.
     loop.handle.Stop();
     loop.handle = StartCoroutine(StateLoop());

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/runtime/Runtime.h"
+#include "game/arena/ArenaMatch.h"
 
 namespace Tarvik {
 
@@ -12,6 +14,13 @@ IBattlePresenter* ArenaSlotController::BattlePresenter() const {
 
 void ArenaSlotController::Initialize(IBattlePresenter* presenter) {
     battlePresenter = dynamic_cast<engine::Component*>(presenter);
+    if (!iconTemplate) SetFieldsFromSceneNodes();
+    const auto& departed = ArenaMatch::Of(GetNode()->GetRuntime()).departed;
+    if (!departed) return;
+    std::vector<std::int64_t> ids;
+    for (std::int64_t id : departed->characterIds)
+        if (id > 0) ids.push_back(id);
+    LayoutIcon(ids, std::vector<CharacterType>(ids.size(), CharacterType::Unit));
 }
 
 void ArenaSlotController::LayoutIcon(const std::vector<std::int64_t>& iconCharacterIdList,
@@ -20,6 +29,7 @@ void ArenaSlotController::LayoutIcon(const std::vector<std::int64_t>& iconCharac
         if (node) engine::Destroy(node.Get());
     iconObjList.clear();
     arenaIconControllerList.clear();
+    iconCharacterIds.clear();
     const engine::Node* made = iconTemplate.Get();
     if (!made) return;
     // A shorter rival party leaves the later slots empty instead of reading past its list.
@@ -40,6 +50,9 @@ void ArenaSlotController::LayoutIcon(const std::vector<std::int64_t>& iconCharac
             controller->Initialize(BattlePresenter());
             controller->SetParamaterForArena(iconCharacterIdList[i]);
         }
+    iconCharacterIds.assign(
+        iconCharacterIdList.begin(),
+        iconCharacterIdList.begin() + static_cast<std::ptrdiff_t>(arenaIconControllerList.size()));
 }
 
 void ArenaSlotController::ChangeIconState(std::int64_t index, ArenaIconState state) {
@@ -53,7 +66,11 @@ bool ArenaSlotController::CheckExtermination() const {
                                      [](const engine::Ref<ArenaIconController>& c) {
                                          return c && c->GetArenaIconState() == ArenaIconState::End;
                                      });
-    return static_cast<std::size_t>(ended) >= iconObjList.size();
+    return !iconObjList.empty() && static_cast<std::size_t>(ended) >= iconObjList.size();
+}
+
+std::int64_t ArenaSlotController::SlotCharacterId(std::size_t index) const {
+    return index < iconCharacterIds.size() ? iconCharacterIds[index] : 0;
 }
 
 }  // namespace Tarvik

@@ -215,6 +215,189 @@ engine::Task Downloader::StartDownload(ClientPtr client, TaskFactory onStopDownl
     co_await std::move(run);
 }
 
+namespace {
+
+// One run of the downloader, its phases apart: each frame the landed transfers go to be
+// written, a finished folder flush makes its files durable, the placed files start the next
+// flush, the durable ones are recorded in the list's order, and new transfers start.
+class DownloadRun {
+public:
+    DownloadRun(const Downloader::ClientList& clients, Downloader::ProgressChanged onProgress)
+        : jobs_(clients.size()), onProgress_(std::move(onProgress)) {
+        for (std::size_t i = 0; i < jobs_.size(); ++i) jobs_[i].client = clients[i];
+    }
+
+    bool Done() const { return nextRecord_ >= jobs_.size(); }
+    bool Failed() const { return failed_; }
+    bool Missing() const { return missing_; }
+    std::vector<SaveWait> TakeSaves() { return std::move(saves_); }
+    std::set<std::string> TakeMissingNow() { return std::move(missingNow_); }
+
+    // Landed transfers go to the worker pool to be checked and written; ended writes are placed.
+    void TakeLandings() {
+        for (std::size_t i = nextRecord_; i < nextStart_; ++i) {
+            Job& job = jobs_[i];
+            if (job.stage == Job::Stage::Receiving && job.received->IsDone()) {
+                --receiving_;
+                Land(i);
+            } else if (job.stage == Job::Stage::Saving && job.saved->IsDone()) {
+                --writing_;
+                if (job.saved->HasError()) {
+                    engine::Log::Error(
+                        "the download " + job.client->DownloadUrl() +
+                        " was not saved: " + engine::Log::Describe(job.saved->Error()));
+                    Fail(i);
+                } else {
+                    job.stage = Job::Stage::Placed;
+                }
+            }
+        }
+    }
+
+    // One folder flush at a time keeps every file placed before it: a file is recorded only
+    // once a flush that started after its rename has succeeded.
+    void SettleFlush() {
+        if (!flush_ || !flush_->IsDone()) return;
+        for (std::size_t i : flushing_) {
+            if (flush_->HasError()) {
+                engine::Log::Error("the download " + jobs_[i].client->DownloadUrl() +
+                                   " was not saved: " + engine::Log::Describe(flush_->Error()));
+                Fail(i);
+            } else {
+                jobs_[i].stage = Job::Stage::Saved;
+            }
+        }
+        flushing_.clear();
+        flush_.reset();
+    }
+
+    void StartFlush() {
+        if (flush_) return;
+        for (std::size_t i = nextRecord_; i < nextStart_; ++i)
+            if (jobs_[i].stage == Job::Stage::Placed) {
+                jobs_[i].stage = Job::Stage::Flushing;
+                flushing_.push_back(i);
+            }
+        if (flushing_.empty()) return;
+        std::string target = jobs_[flushing_.front()].client->FileName();
+        flush_ = engine::rx::Start([target] {
+                     Downloader::FlushAssetFolder(target);
+                 }).ToYieldInstruction();
+    }
+
+    // The record follows the list's order: each file once those before it are settled.
+    void Record() {
+        while (nextRecord_ < nextStart_) {
+            Job& job = jobs_[nextRecord_];
+            if (job.stage == Job::Stage::Saved) {
+                LocalAssetVersionRepository::SetValue(
+                    job.client->FileName(), job.client->MajorVersion(), job.client->Revision());
+            } else if (job.stage == Job::Stage::Missing) {
+                const std::string name = job.client->FileName();
+                // Neither written nor recorded. Missing again after a retry, it is let go and
+                // the next update asks for it again; missing the first time, the run says so.
+                engine::Log::Warning("the content server has no file " + job.client->DownloadUrl());
+                missingNow_.insert(name);
+                if (!State().missingBefore.contains(name)) {
+                    missing_ = true;
+                    ++nextRecord_;
+                    continue;
+                }
+            } else if (job.stage != Job::Stage::Skipped) {
+                break;
+            }
+            ++nextRecord_;
+            if (onProgress_) onProgress_(State().progress++);
+            if (job.stage == Job::Stage::Saved && Vornex::ExRandom::DetectFromPercent(20)) {
+                // A save still under way makes this one wait behind it for nothing: the run's
+                // last save keeps every record anyway.
+                if (saves_.empty() || saves_.back()->IsDone()) saves_.push_back(SaveRecord());
+                engine::Resources::UnloadUnusedAssets();
+            }
+        }
+    }
+
+    // After a failure, the files before it land and are recorded, and every started save ends
+    // (no write of this run races the retry); later transfers end on their own.
+    bool StopsAfterFailure() const {
+        if (!failed_) return false;
+        bool waiting = flush_ != nullptr;
+        for (std::size_t i = nextRecord_; i < nextStart_; ++i)
+            waiting |= jobs_[i].stage == Job::Stage::Saving ||
+                       (i < firstFailed_ && (jobs_[i].stage == Job::Stage::Receiving ||
+                                             jobs_[i].stage == Job::Stage::Placed));
+        return !waiting;
+    }
+
+    // Transfers up to the bound, in the list's order, while nothing has failed; after this
+    // frame's landings, so a slot freed now is taken again in the same frame.
+    void StartTransfers() {
+        while (!failed_ && nextStart_ < jobs_.size() && receiving_ < kConcurrentTransfers &&
+               writing_ < kPendingWrites) {
+            Job& job = jobs_[nextStart_++];
+            if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
+                // Never requested: a name that would leave the asset folder.
+                engine::Log::Warning("the download " + job.client->DownloadUrl() +
+                                     " names a file outside the asset folder; not requested");
+                job.stage = Job::Stage::Skipped;
+                continue;
+            }
+            if (!Vornex::Network::NetworkUtil::IsConnectNetwork()) {
+                Fail(nextStart_ - 1);
+                break;
+            }
+            job.received = job.client->Call().ToYieldInstruction();
+            job.stage = Job::Stage::Receiving;
+            ++receiving_;
+        }
+    }
+
+private:
+    void Land(std::size_t i) {
+        Job& job = jobs_[i];
+        if (job.received->HasError()) {
+            if (IsNotFound(job.received->Error())) {
+                job.stage = Job::Stage::Missing;
+            } else {
+                engine::Log::Warning("download failed: " + job.client->DownloadUrl() + ": " +
+                                     engine::Log::Describe(job.received->Error()));
+                Fail(i);
+            }
+            return;
+        }
+        if (i > firstFailed_) {  // nothing after a failure is written
+            job.stage = Job::Stage::Failed;
+            return;
+        }
+        auto response = job.received->Result();
+        Downloader::ClientPtr client = job.client;
+        auto write = [client, response] { Downloader::PlaceVerified(*client, response->Data()); };
+        job.saved = engine::rx::Start(write).ToYieldInstruction();
+        job.stage = Job::Stage::Saving;
+        ++writing_;
+    }
+
+    void Fail(std::size_t i) {
+        jobs_[i].stage = Job::Stage::Failed;
+        failed_ = true;
+        firstFailed_ = std::min(firstFailed_, i);
+    }
+
+    std::vector<Job> jobs_;
+    Downloader::ProgressChanged onProgress_;
+    std::vector<SaveWait> saves_;
+    std::size_t nextStart_ = 0, nextRecord_ = 0;
+    int receiving_ = 0;  // transfers not yet landed
+    int writing_ = 0;    // landed files whose write has not ended
+    bool failed_ = false, missing_ = false;
+    std::size_t firstFailed_ = static_cast<std::size_t>(-1);
+    std::set<std::string> missingNow_;
+    SaveWait flush_;                     // the folder flush under way, if any
+    std::vector<std::size_t> flushing_;  // the files it keeps
+};
+
+}  // namespace
+
 engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStopDownload,
                                        TaskFactory onFinishDownload,
                                        ProgressChanged onProgressChanged) {
@@ -227,156 +410,25 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     State().progress = 0;
     StayAwake awake;
     EmptyStaging();
-    std::vector<SaveWait> saves;
-    std::vector<Job> jobs(clientList.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].client = clientList[i];
-    std::size_t nextStart = 0, nextRecord = 0;
-    int receiving = 0;  // transfers not yet landed
-    int writing = 0;    // landed files whose write has not ended
-    bool failed = false, missing = false;
-    std::size_t firstFailed = jobs.size();
-    auto fail = [&](std::size_t i) {
-        jobs[i].stage = Job::Stage::Failed;
-        failed = true;
-        firstFailed = std::min(firstFailed, i);
-    };
-    std::set<std::string> missingNow;
-    SaveWait flush;                     // the folder flush under way, if any
-    std::vector<std::size_t> flushing;  // the files it keeps
-    while (nextRecord < jobs.size()) {
-        // Landed transfers go to the worker pool to be checked and written.
-        for (std::size_t i = nextRecord; i < nextStart; ++i) {
-            Job& job = jobs[i];
-            if (job.stage == Job::Stage::Receiving && job.received->IsDone()) {
-                --receiving;
-                if (!job.received->HasError()) {
-                    if (i > firstFailed) {  // nothing after a failure is written
-                        job.stage = Job::Stage::Failed;
-                        continue;
-                    }
-                    auto response = job.received->Result();
-                    ClientPtr client = job.client;
-                    auto write = [client, response] { PlaceVerified(*client, response->Data()); };
-                    job.saved = engine::rx::Start(write).ToYieldInstruction();
-                    job.stage = Job::Stage::Saving;
-                    ++writing;
-                } else {
-                    if (IsNotFound(job.received->Error())) {
-                        job.stage = Job::Stage::Missing;
-                    } else {
-                        engine::Log::Warning("download failed: " + job.client->DownloadUrl() +
-                                             ": " + engine::Log::Describe(job.received->Error()));
-                        fail(i);
-                    }
-                }
-            } else if (job.stage == Job::Stage::Saving && job.saved->IsDone()) {
-                --writing;
-                if (job.saved->HasError()) {
-                    engine::Log::Error(
-                        "the download " + job.client->DownloadUrl() +
-                        " was not saved: " + engine::Log::Describe(job.saved->Error()));
-                    fail(i);
-                } else {
-                    job.stage = Job::Stage::Placed;
-                }
-            }
-        }
-        // One folder flush at a time keeps every file placed before it: a file is recorded
-        // only once a flush that started after its rename has succeeded.
-        if (flush && flush->IsDone()) {
-            for (std::size_t i : flushing) {
-                if (flush->HasError()) {
-                    engine::Log::Error("the download " + jobs[i].client->DownloadUrl() +
-                                       " was not saved: " + engine::Log::Describe(flush->Error()));
-                    fail(i);
-                } else {
-                    jobs[i].stage = Job::Stage::Saved;
-                }
-            }
-            flushing.clear();
-            flush.reset();
-        }
-        if (!flush) {
-            for (std::size_t i = nextRecord; i < nextStart; ++i)
-                if (jobs[i].stage == Job::Stage::Placed) {
-                    jobs[i].stage = Job::Stage::Flushing;
-                    flushing.push_back(i);
-                }
-            if (!flushing.empty()) {
-                std::string target = jobs[flushing.front()].client->FileName();
-                flush =
-                    engine::rx::Start([target] { FlushAssetFolder(target); }).ToYieldInstruction();
-            }
-        }
-        // The record follows the list's order: each file once those before it are settled.
-        while (nextRecord < nextStart) {
-            Job& job = jobs[nextRecord];
-            if (job.stage == Job::Stage::Saved) {
-                LocalAssetVersionRepository::SetValue(
-                    job.client->FileName(), job.client->MajorVersion(), job.client->Revision());
-            } else if (job.stage == Job::Stage::Missing) {
-                const std::string name = job.client->FileName();
-                // Neither written nor recorded. Missing again after a retry, it is let go and
-                // the next update asks for it again; missing the first time, the run says so.
-                engine::Log::Warning("the content server has no file " + job.client->DownloadUrl());
-                missingNow.insert(name);
-                if (!State().missingBefore.contains(name)) {
-                    missing = true;
-                    ++nextRecord;
-                    continue;
-                }
-            } else if (job.stage != Job::Stage::Skipped) {
-                break;
-            }
-            ++nextRecord;
-            if (onProgressChanged) onProgressChanged(State().progress++);
-            if (job.stage == Job::Stage::Saved && Vornex::ExRandom::DetectFromPercent(20)) {
-                // A save still under way makes this one wait behind it for nothing: the run's
-                // last save keeps every record anyway.
-                if (saves.empty() || saves.back()->IsDone()) saves.push_back(SaveRecord());
-                engine::Resources::UnloadUnusedAssets();
-            }
-        }
-        if (failed) {
-            // The files before the failure land and are recorded, and every started save ends
-            // (no write of this run races the retry); later transfers end on their own.
-            bool waiting = flush != nullptr;
-            for (std::size_t i = nextRecord; i < nextStart; ++i)
-                waiting |= jobs[i].stage == Job::Stage::Saving ||
-                           (i < firstFailed && (jobs[i].stage == Job::Stage::Receiving ||
-                                                jobs[i].stage == Job::Stage::Placed));
-            if (!waiting) break;
-        }
-        // Start transfers up to the bound, in the list's order, while nothing has failed; after
-        // this frame's landings, so a slot freed now is taken again in the same frame.
-        while (!failed && nextStart < jobs.size() && receiving < kConcurrentTransfers &&
-               writing < kPendingWrites) {
-            Job& job = jobs[nextStart++];
-            if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
-                // Never requested: a name that would leave the asset folder.
-                engine::Log::Warning("the download " + job.client->DownloadUrl() +
-                                     " names a file outside the asset folder; not requested");
-                job.stage = Job::Stage::Skipped;
-                continue;
-            }
-            if (!Vornex::Network::NetworkUtil::IsConnectNetwork()) {
-                fail(nextStart - 1);
-                break;
-            }
-            job.received = job.client->Call().ToYieldInstruction();
-            job.stage = Job::Stage::Receiving;
-            ++receiving;
-        }
-        if (nextRecord < jobs.size()) co_await engine::NextFrame();
+    DownloadRun run(clientList, std::move(onProgressChanged));
+    while (!run.Done()) {
+        run.TakeLandings();
+        run.SettleFlush();
+        run.StartFlush();
+        run.Record();
+        if (run.StopsAfterFailure()) break;
+        run.StartTransfers();
+        if (!run.Done()) co_await engine::NextFrame();
     }
     awake.Restore();
-    if (failed || missing) {
-        State().missingBefore = std::move(missingNow);
-        engine::Task stop = StopRun(std::move(saves), onStopDownload);
+    if (run.Failed() || run.Missing()) {
+        State().missingBefore = run.TakeMissingNow();
+        engine::Task stop = StopRun(run.TakeSaves(), onStopDownload);
         co_await std::move(stop);
         co_return;
     }
     State().missingBefore.clear();
+    std::vector<SaveWait> saves = run.TakeSaves();
     saves.push_back(SaveRecord());
     engine::Task saved = FinishSaves(std::move(saves));
     co_await std::move(saved);

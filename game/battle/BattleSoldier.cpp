@@ -242,6 +242,20 @@ void BattleSoldier::UnhookAnimationCallbacks() {
     eventHook = completeHook = 0;
 }
 
+std::optional<float> BattleSoldier::Sortie(const SortieSpec& spec) {
+    Initialize(spec.characterId, spec.lane);
+    EnemyId = spec.enemyId;
+    IsBoss = spec.isBoss;
+    ShouldHitShockwave = spec.shouldHitShockwave;
+    if (!SetSortieParameter(spec.tags, spec.strengthRatio)) return std::nullopt;
+    SetSortieBone();
+    if (auto* renderer = GetNode()->GetComponent<engine::Renderer>())
+        renderer->sortingOrder = spec.lane;
+    InitializeLane(spec.lane, spec.laneY);
+    if (spec.orderInLayer) SetOrderInLayer(*spec.orderInLayer);
+    return SetSortiePositionZ();
+}
+
 bool BattleSoldier::SetSortieParameter(const std::vector<std::string>& tags, float ratio) {
     ++sortieCount;
     attackMultiplyList.clear();

@@ -68,7 +68,25 @@ public:
     bool ShouldHitShockwave = false;
     bool IsBoss = false;
 
-    // ---- preparation, in this order ----
+    // What a soldier is brought on the field as.
+    struct SortieSpec {
+        std::int64_t characterId = 0;
+        int lane = 0;
+        float laneY = 0;  // the lane's height on the field
+        std::vector<std::string> tags;
+        float strengthRatio = 1;
+        std::int64_t enemyId = 0;
+        bool isBoss = false;
+        bool shouldHitShockwave = false;
+        // The unit's draw order among the lanes (an enemy keeps its renderer's).
+        std::optional<int> orderInLayer;
+    };
+    // Prepares a spawned, inactive figure for its sortie: its rows, bones, lane and draw order.
+    // The depth it stands at on the field, or nothing (reported) when the rows it needs are
+    // missing: no soldier then, and the caller gives the figure back to the pool.
+    std::optional<float> Sortie(const SortieSpec& spec);
+
+    // ---- preparation, in this order (Sortie runs them) ----
     void Initialize(std::int64_t id, int lane);
     // False (and reported) when the rows the sortie needs are missing: no soldier then.
     bool SetSortieParameter(const std::vector<std::string>& tags, float ratio);

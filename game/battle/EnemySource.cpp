@@ -133,6 +133,13 @@ std::shared_ptr<EnemyDispatcher> EnemyDispatcher::CreateDebugEnemyDispatcher(
     return std::make_shared<EnemyDispatcher>(manager, count, enemyId, 1.0f, true, false, x);
 }
 
+std::shared_ptr<EnemyDispatcher> EnemyDispatcher::CreateArenaEnemyDispatcher(
+    Vornex::BattleManager& manager, int slot, float x) {
+    auto dispatcher = std::make_shared<EnemyDispatcher>(manager, slot, 0, 1.0f, true, false, x);
+    dispatcher->arenaSlot = slot;
+    return dispatcher;
+}
+
 void EnemyDispatcher::ReportOnce(const std::string& what) {
     if (reported.insert(what).second)
         engine::Log::Error("EnemyDispatcher " + entryTag + ": " + what);
@@ -140,6 +147,13 @@ void EnemyDispatcher::ReportOnce(const std::string& what) {
 
 std::vector<Vornex::SoldierRequest> EnemyDispatcher::CreateRequest(std::int64_t enemyId,
                                                                    std::int64_t entryId) {
+    if (arenaSlot >= 0) {
+        Vornex::BattleManager* m = battleManager.Get();
+        const IArenaSlotController* panel =
+            m && m->GetNode() ? FindInScene<IArenaSlotController>(*m->GetNode()) : nullptr;
+        enemyId = panel ? panel->SlotCharacterId(static_cast<std::size_t>(arenaSlot)) : 0;
+        if (enemyId <= 0) return {};
+    }
     masterEnemy = MasterEnemyRepository::FindById(enemyId);
     if (masterEnemy) {
         characterId = masterEnemy->CharacterId();
@@ -179,18 +193,21 @@ std::vector<Vornex::SoldierRequest> EnemyDispatcher::Summon(std::int64_t index) 
         BattlePoolManager::Of(node->GetRuntime()).DeleteCharacter(node);
         return {};
     }
-    soldier->Initialize(characterId, lane);
-    soldier->EnemyId = masterEnemy ? masterEnemy->Id() : 0;
-    soldier->IsBoss = isBoss;
-    soldier->ShouldHitShockwave = shouldHitShockwave;
-    if (!soldier->SetSortieParameter({"Enemy", entryTag}, strengthRatio)) {
+    BattleSoldier::SortieSpec spec;
+    spec.characterId = characterId;
+    spec.lane = lane;
+    spec.laneY = position.y;
+    spec.tags = {"Enemy", entryTag};
+    spec.strengthRatio = strengthRatio;
+    spec.enemyId = masterEnemy ? masterEnemy->Id() : 0;
+    spec.isBoss = isBoss;
+    spec.shouldHitShockwave = shouldHitShockwave;
+    const std::optional<float> sortie = soldier->Sortie(spec);
+    if (!sortie) {
         BattlePoolManager::Of(node->GetRuntime()).DeleteCharacter(node);
         return {};
     }
-    soldier->SetSortieBone();
-    if (auto* renderer = node->GetComponent<engine::Renderer>()) renderer->sortingOrder = lane;
-    soldier->InitializeLane(lane, position.y);
-    const float z = soldier->SetSortiePositionZ();
+    const float z = *sortie;
     node->SetActive(true);
     soldier->SpawnEffect();
     if (arenaSlotController) arenaSlotController->ChangeIconState(index, ArenaIconState::Sortie);
@@ -245,11 +262,14 @@ void EnemySource::ImportFromStageEnemyEntities(
     }
 }
 
-void EnemySource::SortieEnemyForArenaBattle(BattleSoldier* enemyBase, float) {
+void EnemySource::SortieEnemyForArenaBattle(BattleSoldier* enemyBase, float spawnPositionX) {
+    Vornex::BattleManager* m = manager.Get();
+    if (!m) return;
     const int baseHp = enemyBase ? enemyBase->Hp() : 0;
     for (int i = 0; i < 5; ++i)
         AddEntry(std::make_shared<Vornex::SoldierSourceEntry>(
-            EnemySourceTrigger::CreateArenaEnemySourceTrigger(i, enemyBase, baseHp), nullptr));
+            EnemySourceTrigger::CreateArenaEnemySourceTrigger(i, enemyBase, baseHp),
+            EnemyDispatcher::CreateArenaEnemyDispatcher(*m, i, spawnPositionX)));
 }
 
 void EnemySource::SortieEnemyForDebug(BattleSoldier* enemyBase, float spawnPositionX, int enemyId) {

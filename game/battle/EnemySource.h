@@ -81,6 +81,10 @@ public:
         Vornex::BattleManager& battleManager, const MasterStageEnemyEntity& row, float x);
     static std::shared_ptr<EnemyDispatcher> CreateDebugEnemyDispatcher(
         Vornex::BattleManager& battleManager, int count, float x, std::int64_t enemyId);
+    // The arena rival of panel slot `slot`: its character is asked of the rival panel when it
+    // is summoned; a slot the panel does not show summons nothing.
+    static std::shared_ptr<EnemyDispatcher> CreateArenaEnemyDispatcher(
+        Vornex::BattleManager& battleManager, int slot, float x);
 
     // The one request of an appearance; none (reported once) without its rows or figure.
     std::vector<Vornex::SoldierRequest> CreateRequest(std::int64_t enemyId, std::int64_t entryId);
@@ -104,6 +108,8 @@ private:
     bool shouldHitShockwave;
     bool isBoss;
     std::int64_t characterId = 0;
+    // Below 0 outside the arena.
+    int arenaSlot = -1;
     std::set<std::string> reported;
 };
 

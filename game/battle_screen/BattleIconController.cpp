@@ -258,17 +258,18 @@ BattleSoldier* BattleIconController::SummonSoldier() {
         BattlePoolManager::Of(node->GetRuntime()).DeleteCharacter(node);
         return nullptr;
     }
-    soldier->Initialize(characterId, lane);
-    if (!soldier->SetSortieParameter({"Player"}, 1)) {
+    BattleSoldier::SortieSpec spec;
+    spec.characterId = characterId;
+    spec.lane = lane;
+    spec.laneY = position.y;
+    spec.tags = {"Player"};
+    spec.orderInLayer = lane;
+    const std::optional<float> z = soldier->Sortie(spec);
+    if (!z) {
         BattlePoolManager::Of(node->GetRuntime()).DeleteCharacter(node);
         return nullptr;
     }
-    soldier->SetSortieBone();
-    if (auto* renderer = node->GetComponent<engine::Renderer>()) renderer->sortingOrder = lane;
-    soldier->InitializeLane(lane, position.y);
-    soldier->SetOrderInLayer(lane);
-    const float z = soldier->SetSortiePositionZ();
-    manager->AddSoldier(soldier, {position.x, position.y, z}, {1, 1, 1});
+    manager->AddSoldier(soldier, {position.x, position.y, *z}, {1, 1, 1});
     node->SetActive(true);
     soldier->SpawnEffect();
     if (chatRef && battleChatPresenter)

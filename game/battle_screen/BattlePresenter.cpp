@@ -410,7 +410,17 @@ engine::Task BattlePresenter::ViewDidDisplay() {
 
 engine::Task BattlePresenter::DisplaySequence(engine::Ref<BattlePresenter> self) {
     if (self->battleScene == BattleSceneType::Arena) {
+        // The rival panel lays out its icons now, before the battle starts.
+        if (!self->arenaSlotController)
+            if (auto* panel =
+                    self->GetNode()->GetRuntime().FindObjectOfType<IArenaSlotController>())
+                self->arenaSlotController = dynamic_cast<engine::Component*>(panel);
+        if (auto* arena = dynamic_cast<IArenaSlotController*>(self->arenaSlotController.Get()))
+            arena->Initialize(self.Get());
         if (BattleSlotController* bar = self->battleSlotController.Get()) bar->SetIsBotOn(false);
+    } else if (BattleSpellController* spell = self->battleSpellController.Get()) {
+        // The party spell counts down from the battle's display: it becomes ready by itself.
+        spell->StartCoolDownTimer();
     }
     auto setting = LocalUserSettingReository::FirstOrNull();
     const bool zoom = setting && setting->IsEnabledZoomCamera();

@@ -3,10 +3,13 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/ext/ExEnum.h"
 #include "framework/screens/AlertDialogManager.h"
+#include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelManager.h"
 #include "game/shell/dialogs/AlertDialogUtility.h"
 #include "game/shell/enums/LevelState.h"
+#include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/LevelUtility.h"
 
 namespace Tarvik {
@@ -15,30 +18,60 @@ void AndroidBackButtonHandler::Awake() {
     engine::DontDestroyOnLoad(GetNode());
 }
 
-void AndroidBackButtonHandler::Update() {
-    if (asking_ || !engine::Input::BackKeyDown()) return;
-    // A dialog takes the key itself; a screen in motion or without input ignores it.
-    if (Vornex::AlertDialogManager::IsShow()) return;
+bool AndroidBackButtonHandler::IsListening() {
     auto* manager = Vornex::LevelManager::ExistingInstance();
     if (!manager || !manager->IsStarted() || Vornex::LevelManager::IsTransitioningLevel() ||
         !Vornex::LevelManager::GetActiveEventSystem())
-        return;
+        return false;
+    if (Vornex::FadeManager::IsFading()) return false;
+    if (engine::Scene* scene = engine::Runtime::Get().ActiveScene()) {
+        const std::string& name = scene->Name();
+        if (name == Vornex::ExEnum::NameOf(SceneEnum::TarvikScenario) ||
+            name == Vornex::ExEnum::NameOf(SceneEnum::TarvikBattle))
+            return false;
+    }
+    // A dialog answers the key itself.
+    return !Vornex::AlertDialogManager::IsShow();
+}
+
+void AndroidBackButtonHandler::Update() {
+    if (asking_ || !engine::Input::BackKeyDown() || !IsListening()) return;
+    // The front screen, pop-ups included: a pop-up over Home is not Home.
     if (Vornex::LevelManager::SubLevelCount() > 0) return;
-    std::string state = Vornex::LevelManager::CurrentStateName();
-    const bool title = state == ToString(LevelState::Title);
-    if (!title && state != ToString(LevelState::Home)) return;
-    asking_ = true;
-    StartCoroutine(Ask(engine::Ref(this), title));
+    const std::string state = Vornex::LevelManager::CurrentStateName();
+    if (state == ToString(LevelState::Home))
+        process_ = StartCoroutine(ProcessOnHome());
+    else if (state == ToString(LevelState::Title))
+        process_ = StartCoroutine(ProcessOnTitle());
+}
+
+engine::Task AndroidBackButtonHandler::ProcessOnHome() {
+    return Ask(engine::Ref(this), false);
+}
+
+engine::Task AndroidBackButtonHandler::ProcessOnTitle() {
+    return Ask(engine::Ref(this), true);
+}
+
+void AndroidBackButtonHandler::Destroy() {
+    process_.Stop();
+    asking_ = false;
 }
 
 engine::Task AndroidBackButtonHandler::Ask(engine::Ref<AndroidBackButtonHandler> self,
                                            bool onTitle) {
+    if (self) self->asking_ = true;
+    Vornex::LevelManager::SetActiveEventSystem(false);
+    // The dialog answers the back key itself: shown in the key's own frame it would take this
+    // press as its No.
+    co_await engine::NextFrame();
     engine::Ref<Vornex::AlertDialog> dialog(
-        AlertDialogUtility::ShowDialogYesNo("確 認", onTitle ? kQuitMessage : kTitleMessage));
+        AlertDialogUtility::ShowDialogYesNo(kTitle, onTitle ? kTitleMessage : kHomeMessage));
     co_await Vornex::AlertDialog::WaitForSelect(dialog.Get());
-    bool yes =
+    const bool yes =
         dialog && dialog->SelectedButtonId() == static_cast<int>(Vornex::AlertButtonType::Yes);
     if (dialog) dialog->Dismiss();
+    Vornex::LevelManager::SetActiveEventSystem(true);
     if (self) self->asking_ = false;
     if (!yes) co_return;
     if (onTitle)

@@ -1,4 +1,5 @@
-// The device back key on the Title and Home screens: asks, then quits or returns to the title.
+// The device back key on the two screens without a back button of their own: on Home it offers
+// the way back to the title, on the title to quit. Elsewhere it does nothing.
 #pragma once
 
 #include "engine/task/Task.h"
@@ -9,13 +10,21 @@ namespace Tarvik {
 class AndroidBackButtonHandler : public Vornex::ComponentBase {
     ENGINE_COMPONENT(AndroidBackButtonHandler)
 public:
-    static constexpr const char* kQuitMessage = "ゲームを終了しますか？";
-    static constexpr const char* kTitleMessage = "タイトルへ戻りますか？";
+    static constexpr const char* kTitle = "確 認";
+    static constexpr const char* kHomeMessage = "タイトルへ戻ります\n\nよろしいですか？";
+    static constexpr const char* kTitleMessage = "アプリを終了します";
 
     AndroidBackButtonHandler() = default;
     AndroidBackButtonHandler(const AndroidBackButtonHandler& other) : ComponentBase(other) {}
 
+    // Whether the key is heard now: input on, no fade, not in a battle or a scenario, no dialog.
+    static bool IsListening();
     bool IsAsking() const { return asking_; }
+
+    engine::Task ProcessOnHome();
+    engine::Task ProcessOnTitle();
+    // Stops a confirmation that is running.
+    void Destroy();
 
 protected:
     void Awake() override;
@@ -23,6 +32,7 @@ protected:
 
 private:
     static engine::Task Ask(engine::Ref<AndroidBackButtonHandler> self, bool onTitle);
+    engine::TaskHandle process_;
     bool asking_ = false;
 };
 

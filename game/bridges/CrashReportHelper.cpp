@@ -1,7 +1,9 @@
 #include "game/bridges/CrashReportHelper.h"
 
+#include <exception>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/shell/constants/AppConfig.h"
@@ -9,13 +11,19 @@
 namespace Tarvik {
 
 void CrashReportHelper::Initialize() {
-    auto& sdk = engine::Sdk::CrashReport();
-    sdk.SetEnabled(ExAccessPoint::IsProduct(AppConfig::AccessPoint));
-    auto user = UserBasicInfoRepository::GetCurrentUser();
-    if (!user) return;
-    sdk.SetUserId(std::to_string(user->UserId()));
-    sdk.AddExtraData("customerId", user->CustomerId().value_or(""));
-    sdk.AddExtraData("name", user->Name().value_or(""));
+    Initialize(AppConfig::AccessPoint);
+}
+
+void CrashReportHelper::Initialize(AccessPoint accessPoint) {
+    try {
+        auto& sdk = engine::Sdk::CrashReport();
+        sdk.SetEnabled(ExAccessPoint::IsProduct(accessPoint));
+        auto user = UserBasicInfoRepository::GetCurrentUser();
+        if (!user) return;
+        sdk.SetUserId(std::to_string(user->UserId()));
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("crash-report SDK: set-up failed: ") + e.what());
+    }
 }
 
 }  // namespace Tarvik

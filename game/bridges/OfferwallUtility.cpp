@@ -114,6 +114,14 @@ void OfferwallUtility::SetCafeSalesCountEvent(std::int64_t salesPlaceId) {
                                    place->Name().value_or(""), 0);
 }
 
+void OfferwallUtility::SetCafeSalseCancelCountEvent(
+    const std::shared_ptr<const MasterCafeStaffSalesPlaceEntity>& place) {
+    if (!place) return;
+    OfferwallHelper::SetTrackEvent(CustomEventType::Cafe, CustomEventName::CafeSalseCancelCount,
+                                   Vornex::ExEnum::NameOf(place->TypeId()),
+                                   place->Name().value_or(""), 0);
+}
+
 void OfferwallUtility::SetShopBuyCountEvent(std::int64_t itemShopId) {
     auto offer = MasterItemShopRepository::FindById(itemShopId);
     if (!offer) return;

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Tarvik {
+
+class MasterCafeStaffSalesPlaceEntity;
 
 // Every operation sends nothing when its master row (or a stage's chapter) is missing.
 class OfferwallUtility {
@@ -14,7 +17,8 @@ public:
     static void SetQuestBattleStartCountEvent(std::int64_t stageId);
     static void SetBattleContinueCountEvent(std::int64_t stageId);
     static void SetBattleClearCountEvent(std::int64_t stageId);
-    // One event per user character in order, up to the first without a group or master row.
+    // One event per user character in order, up to the first without a group or master row;
+    // nothing for an empty list.
     static void SetStrengthenEvent(const std::vector<std::int64_t>& userCharacterIds);
     static void SetForgeEvent(std::int64_t userCharacterId);
     static void SetStrengthenPlayerAbilityCountEvent(std::int32_t playerAbilityId);
@@ -23,6 +27,10 @@ public:
     // The row's kind by name, then the row's name (with "_<id>" for gachas and offers).
     static void SetDrawGachaCountEvent(std::int64_t gachaId);
     static void SetCafeSalesCountEvent(std::int64_t salesPlaceId);
+    // A broken-off outing, after StopSales succeeded: the place's kind by name and its name.
+    // The caller hands the place row it read before the stop; none sends nothing.
+    static void SetCafeSalseCancelCountEvent(
+        const std::shared_ptr<const MasterCafeStaffSalesPlaceEntity>& place);
     static void SetShopBuyCountEvent(std::int64_t itemShopId);
     // The account row's total login count; nothing without an account row.
     static void SetTotalLoginEvent();

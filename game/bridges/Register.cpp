@@ -1,10 +1,12 @@
 #include "game/bridges/AndroidBackButtonHandler.h"
 #include "game/bridges/OfferwallHelper.h"
+#include "game/bridges/TarvikBeaconManager.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(bridges) {
     registry.Component<AndroidBackButtonHandler>();
+    registry.Component<TarvikBeaconManager>();
     // A changed setting goes to the analytics as its event; a volume carries no text.
     registry.OnApply([] {
         LocalUserSettingReository::SetSettingEventSink(

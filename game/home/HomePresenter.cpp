@@ -6,6 +6,7 @@
 #include "framework/assets/AssetBundleRepository.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
+#include "game/bridges/LocalPushManager.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempTables.h"
@@ -45,6 +46,8 @@ bool HomePresenter::DeveloperButtonsEnabled() {
 
 engine::Task HomePresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
+    // The reminders follow the account as this visit finds it.
+    LocalPushManager::UpdateLocalPush();
     return {};
 }
 

@@ -43,7 +43,7 @@ engine::Task CommonUserAgreementPresenter::Terms(engine::Ref<CommonUserAgreement
     Play(SoundNameEnum::SeOpen001);
     auto& manager = Vornex::LevelManager::OnViewDidLoad([](Vornex::LevelData& level) {
         auto* web = level.FindPresenter<CommonWebviewPopupPresenter>();
-        return web ? web->ShowClose("利用規約確認", GameConstants::Link::Licence(), "とじる")
+        return web ? web->ShowOk("利用規約確認", GameConstants::Link::Licence(), "とじる")
                    : engine::Task();
     });
     auto config = LevelConfigFor(LevelState::OtherWebView);

@@ -1,6 +1,7 @@
 #include "game/profile/CommonWebviewPopupPresenter.h"
 
-#include "engine/rx/Observable.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ext/ExSceneNode.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
@@ -13,36 +14,100 @@
 
 namespace Tarvik {
 
-engine::Task CommonWebviewPopupPresenter::ShowYesNo(const std::string& title,
-                                                    const std::string& url,
-                                                    Action onClickPositiveButton,
-                                                    Action onClickNegativeButton,
-                                                    const std::string& positiveButtonTitle,
-                                                    const std::string& negativeButtonTitle) {
+namespace {
+
+void Play(SoundNameEnum sound) {
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(sound));
+}
+
+}  // namespace
+
+void CommonWebviewPopupPresenter::Setup(const std::string& titleText, const std::string& url) {
     SetFieldsFromSceneNodes();
     url_ = url;
-    onPositive_ = std::move(onClickPositiveButton);
-    onNegative_ = std::move(onClickNegativeButton);
-    if (titleText) titleText->SetText(title);
-    if (positiveButtonText) positiveButtonText->SetText(positiveButtonTitle);
-    if (negativeButtonText) negativeButtonText->SetText(negativeButtonTitle);
-    WebViewManager::Show(url);
-    SubscribeButtonLoop(&CommonWebviewPopupPresenter::OnClickPositiveButton);
-    SubscribeButtonLoop(&CommonWebviewPopupPresenter::OnClickNegativeButton);
+    if (title) title->SetText(titleText);
+    if (loading) loading->GetNode()->SetActive(true);
+    if (commonWindowAnimatorController) {
+        engine::Ref<CommonWebviewPopupPresenter> self(this);
+        commonWindowAnimatorController->onOpenAnimationComplete = [self] {
+            if (CommonWebviewPopupPresenter* pop = self.Get()) pop->OnAnimationWindowAnimator();
+        };
+    }
+}
+
+engine::Task CommonWebviewPopupPresenter::ShowOk(const std::string& titleText,
+                                                 const std::string& url,
+                                                 const std::string& buttonTitle) {
+    Setup(titleText, url);
+    if (positiveButtonTitle) positiveButtonTitle->SetText(buttonTitle);
+    if (negativeButton) Vornex::ExSceneNode::SafeSetActive(negativeButton->GetNode(), false);
+    // Alone, the button stands in the middle of the window.
+    if (positiveButton)
+        if (auto* rect = positiveButton->GetNode()->GetComponent<engine::RectTransform>()) {
+            engine::Vector2 position = rect->AnchoredPosition();
+            position.x = 0;
+            rect->SetAnchoredPosition(position);
+        }
+    if (!bound_) SubscribeButtonLoop(&CommonWebviewPopupPresenter::OnClickPositiveButton);
+    bound_ = true;
     return {};
 }
 
-engine::Task CommonWebviewPopupPresenter::ShowClose(const std::string& title,
+engine::Task CommonWebviewPopupPresenter::ShowYesNo(const std::string& titleText,
                                                     const std::string& url,
-                                                    const std::string& buttonTitle) {
-    SetFieldsFromSceneNodes();
-    url_ = url;
-    if (titleText) titleText->SetText(title);
-    if (positiveButtonText) positiveButtonText->SetText(buttonTitle);
-    if (negativeButton) Vornex::ExSceneNode::SafeSetActive(negativeButton->GetNode(), false);
-    WebViewManager::Show(url);
-    SubscribeButtonLoop(&CommonWebviewPopupPresenter::OnClickPositiveButton);
+                                                    Action onClickPositiveButton,
+                                                    Action onClickNegativeButton,
+                                                    const std::string& positiveButtonTitleText,
+                                                    const std::string& negativeButtonTitleText) {
+    onClickPositiveButton_ = std::move(onClickPositiveButton);
+    onClickNegativeButton_ = std::move(onClickNegativeButton);
+    Setup(titleText, url);
+    if (positiveButtonTitle) positiveButtonTitle->SetText(positiveButtonTitleText);
+    if (negativeButtonTitle) negativeButtonTitle->SetText(negativeButtonTitleText);
+    if (negativeButton) Vornex::ExSceneNode::SafeSetActive(negativeButton->GetNode(), true);
+    if (!bound_) {
+        SubscribeButtonLoop(&CommonWebviewPopupPresenter::OnClickPositiveButton);
+        SubscribeButtonLoop(&CommonWebviewPopupPresenter::OnClickNegativeButton);
+    }
+    bound_ = true;
     return {};
+}
+
+void CommonWebviewPopupPresenter::OnAnimationWindowAnimator() {
+    // The window may have started to close before it finished opening.
+    if (closing_ || url_.empty()) return;
+    const engine::Canvas* canvas =
+        targetRect ? targetRect->GetNode()->GetComponentInParent<engine::Canvas>() : nullptr;
+    engine::Ref<CommonWebviewPopupPresenter> self(this);
+    WebViewManager::Show(url_, canvas, targetRect.Get(), [self](const std::string& url) {
+        if (CommonWebviewPopupPresenter* pop = self.Get()) pop->OnLoadedWebView(url);
+    });
+}
+
+void CommonWebviewPopupPresenter::OnLoadedWebView(const std::string&) {
+    if (loading) loading->GetNode()->SetActive(false);
+}
+
+void CommonWebviewPopupPresenter::LeavePage() {
+    if (closing_) return;
+    closing_ = true;
+    WebViewManager::Hide();
+}
+
+engine::Task CommonWebviewPopupPresenter::ViewWillDisappear() {
+    LeavePage();
+    return {};
+}
+
+engine::Task CommonWebviewPopupPresenter::ViewWillUnload() {
+    LeavePage();
+    return {};
+}
+
+void CommonWebviewPopupPresenter::OnDestroy() {
+    // A stack reset destroys levels without their lifecycle: the page must not stay on top.
+    LeavePage();
+    TarvikPresenter::OnDestroy();
 }
 
 engine::Task CommonWebviewPopupPresenter::OnClickPositiveButton() {
@@ -57,14 +122,14 @@ engine::Task CommonWebviewPopupPresenter::Press(engine::Ref<CommonWebviewPopupPr
                                                 bool positive) {
     engine::Button* button = positive ? self->positiveButton.Get() : self->negativeButton.Get();
     co_await self->OnAnimationClickAsCoroutine(button);
-    if (!self || !IsTapTarget(button)) co_return;
-    Action action = positive ? self->onPositive_ : self->onNegative_;
+    if (!self || self->closing_ || !IsTapTarget(button)) co_return;
+    Action action = positive ? self->onClickPositiveButton_ : self->onClickNegativeButton_;
     if (action) {
         co_await action();
         co_return;
     }
-    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeClose001));
-    WebViewManager::Hide();
+    Play(SoundNameEnum::SeClose001);
+    self->LeavePage();
     co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
 }
 
@@ -81,15 +146,26 @@ void CommonWebviewPopupPresenter::PushContactPage(Action onClickInquiryButton,
         manager, LevelConfigFor(LevelState::OtherWebView), true);
 }
 
+void CommonWebviewPopupPresenter::PushOkPage(const std::string& titleText, const std::string& url,
+                                             const std::string& buttonTitle) {
+    auto& manager = Vornex::LevelManager::OnViewDidLoad(
+        [titleText, url, buttonTitle](Vornex::LevelData& level) {
+            auto* web = level.FindPresenter<CommonWebviewPopupPresenter>();
+            return web ? web->ShowOk(titleText, url, buttonTitle) : engine::Task();
+        });
+    Vornex::LevelManagerExtentions::WithPushSubLevel(
+        manager, LevelConfigFor(LevelState::OtherWebView), true);
+}
+
 engine::Task CommonWebviewPopupPresenter::ReplaceWithInquiryForm() {
     WebViewManager::Hide();
-    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOpen001));
+    Play(SoundNameEnum::SeOpen001);
     co_await Vornex::LevelManager::ReplaceSubLevelAsCoroutine(
         LevelConfigFor(LevelState::OtherInquiryPop));
 }
 
 engine::Task CommonWebviewPopupPresenter::CloseContactPage() {
-    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeClose001));
+    Play(SoundNameEnum::SeClose001);
     WebViewManager::Hide();
     co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
 }

@@ -121,12 +121,7 @@ engine::Task OtherPresenter::WebPage(Self self, engine::Button* button, const ch
     co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOpen001);
-    auto& manager = Vornex::LevelManager::OnViewDidLoad([title, url](Vornex::LevelData& level) {
-        auto* web = level.FindPresenter<CommonWebviewPopupPresenter>();
-        return web ? web->ShowClose(title, url, "とじる") : engine::Task();
-    });
-    Vornex::LevelManagerExtentions::WithPushSubLevel(
-        manager, LevelConfigFor(LevelState::OtherWebView), true);
+    CommonWebviewPopupPresenter::PushOkPage(title, url, "とじる");
 }
 
 engine::Task OtherPresenter::Contact(Self self) {

@@ -1,5 +1,5 @@
-// The profile pop-ups the title menu and the settings menu open by name; least versions
-// that close.
+// The account-transfer and inquiry pop-ups the title menu and the settings menu open by name;
+// least versions that close.
 #pragma once
 
 #include "game/shell/presenter/ClosablePopupPresenter.h"
@@ -14,21 +14,6 @@ class CommonTitleMigrationPopPresenter : public ClosablePopupPresenter {
 // "OtherInquiryPop": the inquiry form.
 class OtherInquiryPopPresenter : public ClosablePopupPresenter {
     ENGINE_COMPONENT(OtherInquiryPopPresenter)
-};
-
-// "OtherSoundPop": the sound volumes.
-class OtherSoundPopPresenter : public ClosablePopupPresenter {
-    ENGINE_COMPONENT(OtherSoundPopPresenter)
-};
-
-// "OtherBattlePop": the battle display options.
-class OtherBattlePopPresenter : public ClosablePopupPresenter {
-    ENGINE_COMPONENT(OtherBattlePopPresenter)
-};
-
-// "OtherNoticcePop": the reminder switches.
-class OtherNoticcePopPresenter : public ClosablePopupPresenter {
-    ENGINE_COMPONENT(OtherNoticcePopPresenter)
 };
 
 // "OtherMigration01Pop": issuing an account-transfer code.

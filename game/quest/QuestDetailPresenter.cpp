@@ -355,7 +355,7 @@ void QuestDetailPresenter::TrackEvent(CustomEventName name) const {
     if (!chapter) return;
     OfferwallHelper::SetTrackEvent(
         CustomEventType::Quest, name, chapter->Name().value_or(""),
-        masterStage->Name().value_or("") + std::to_string(masterStage->Id()), 1);
+        masterStage->Name().value_or("") + std::to_string(masterStage->Id()), 0);
 }
 
 }  // namespace Tarvik

@@ -62,8 +62,9 @@ std::string QuestRules::RemainingTimeToEnd(const Vornex::DateTime& end,
     const std::int64_t days = ticks / Vornex::DateTime::kTicksPerDay;
     const std::int64_t hours = ticks / kTicksPerHour % 24;
     const std::int64_t minutes = ticks / kTicksPerMinute % 60;
-    if (std::llabs(days) >= 1) return Left(days, "日");
-    if (std::llabs(hours) >= 1) return Left(hours, "時間");
+    // The comparisons take the span as it is, signed; only the number shown is absolute.
+    if (days >= 1) return Left(days, "日");
+    if (hours >= 1) return Left(hours, "時間");
     return Left(minutes, "分");
 }
 

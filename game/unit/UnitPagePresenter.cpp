@@ -127,7 +127,7 @@ engine::Task UnitPagePresenter::OnClickRecommendedButton() {
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOpen001);
     OfferwallHelper::SetTrackEvent(CustomEventType::Unit,
-                                   CustomEventName::UnitRecommendedButtonTapCount, "", 1);
+                                   CustomEventName::UnitRecommendedButtonTapCount, "", 0);
     UnitRecommend::Proposal proposal = UnitRecommend::Build();
     auto& manager = Vornex::LevelManager::OnViewDidLoad([self, proposal](Vornex::LevelData& level) {
         auto* pop = level.FindPresenter<UnitRecommendPopPresenter>();
@@ -149,7 +149,7 @@ engine::Task UnitPagePresenter::OnClickResetButton() {
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOpen001);
     OfferwallHelper::SetTrackEvent(CustomEventType::Unit, CustomEventName::UnitResetButtonTapCount,
-                                   "", 1);
+                                   "", 0);
     engine::Ref<Vornex::AlertDialog> dialog(
         AlertDialogUtility::ShowDialogYesNo(kResetTitle, kResetMessage));
     co_await Vornex::AlertDialog::WaitForSelect(dialog.Get());

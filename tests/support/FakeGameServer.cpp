@@ -13,11 +13,13 @@
 #include "game/client/FeatureFolders.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "tests/support/world/AccountHandlers.h"
+#include "tests/support/world/ArenaHandlers.h"
 #include "tests/support/world/BattleHandlers.h"
 #include "tests/support/world/CafeResultHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/HomeHandlers.h"
+#include "tests/support/world/ProfileHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
 #include "tests/support/world/TutorialHandlers.h"
@@ -180,6 +182,8 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterHomeHandlers(*this);
     RegisterUnitHandlers(*this);
     RegisterUnitGrowthHandlers(*this);
+    RegisterProfileHandlers(*this);
+    RegisterArenaHandlers(*this);
     RegisterCafeResultHandlers(*this);
     http_.Start();
 }

@@ -66,7 +66,7 @@ public:
     }
     bool NotRead() const { return !isRead; }
     void SetRead() { isRead = true; }
-    // The server's now lies within the notice's dates.
+    // Today (the server clock's date, at midnight) lies within the notice's dates.
     bool InEffect() const;
     bool InEffectAt(const Vornex::DateTime& now) const;
 };

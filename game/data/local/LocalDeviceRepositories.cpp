@@ -9,10 +9,13 @@ bool LocalUserNoticeEntity::InEffect() const {
     return InEffectAt(Vornex::ServerTime::Now());
 }
 
-// On the server's clock, as the notice list itself: a device whose date is off by days must
-// neither hide a fresh notice's mark nor keep an ended one's.
+// By the date, not the time of day: a notice is in effect from its first day to its last, so
+// one ending today keeps its mark until the day ends. The date is the server clock's, as the
+// notice list's own: a device whose date is off by days must neither hide a fresh notice's mark
+// nor keep an ended one's.
 bool LocalUserNoticeEntity::InEffectAt(const Vornex::DateTime& now) const {
-    return startDate <= now && now <= endDate;
+    const Vornex::DateTime today = now.Date();
+    return startDate <= today && today <= endDate;
 }
 
 std::shared_ptr<MasterBeaconEntity> LocalUserBeaconReceiveEntity::MasterBeacon() const {

@@ -33,8 +33,8 @@ public:
     std::int64_t Id() const override { return id; }
     bool Enable() const override { return enable; }
 
-    // The master character of slot position + 1's owned group; the fixed fallback id for any
-    // other position or a group the player does not own.
+    // The master character of slot position + 1's owned group, 0 when the slot names no
+    // owned group; the fixed fallback id for any other position.
     std::int64_t CharacterIdByPositionId(std::int32_t position) const;
     // The five slots' group ids in slot order, zeros included.
     std::vector<std::int64_t> CharacterIdList() const;

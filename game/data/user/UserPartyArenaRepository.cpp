@@ -12,9 +12,10 @@ std::int64_t UserPartyArenaEntity::CharacterIdByPositionId(std::int32_t position
     auto slots = CharacterIdList();
     if (position < 0 || position >= static_cast<std::int32_t>(slots.size()))
         return kFallbackCharacterId;
-    // A slot naming no owned group shows the same fallback rather than failing.
+    // A slot naming no owned group (an empty one among them) has no character: 0, never the
+    // fallback, which would show a character the player does not have.
     auto group = UserCharacterGroupRepository::FindById(slots[static_cast<std::size_t>(position)]);
-    return group ? group->CharacterId() : kFallbackCharacterId;
+    return group ? group->CharacterId() : 0;
 }
 
 std::vector<std::int64_t> UserPartyArenaEntity::CharacterIdList() const {

@@ -32,7 +32,7 @@ public:
     // Points both content addresses at one server for this runtime (the client's --content).
     static void SetContentUrl(const std::string& url);
     // The game's web site, without path: notices, gacha details, help, credits, inquiries.
-    static constexpr std::string_view WebsiteUrl = "http://www.tarvik-game.example";
+    static constexpr std::string_view WebsiteUrl = "https://www.tarvik-game.example";
 
     // Sent in every request envelope and URL.
     static constexpr int MajorVersion = 1;

@@ -115,7 +115,8 @@ namespace Tarvik {
     X(UserInfoSymbol, "称　号")                         \
     X(GachaTicketSelect, "ガチャ")                      \
     X(GachaTicketCharacterSelect, "ガチャ")             \
-    X(GachaTicketConfirmPop, "ガチャ")
+    X(GachaTicketConfirmPop, "ガチャ")                  \
+    X(ArenaHome, "アリーナ")
 
 enum class LevelState : std::int32_t {
 #define TARVIK_LEVEL_STATE_VALUE(name, label) name,

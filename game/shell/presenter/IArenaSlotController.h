@@ -20,6 +20,11 @@ public:
     virtual bool CheckExtermination() const = 0;
     // Rival icons laid out; a panel with none decides no battle.
     virtual std::size_t SlotCount() const = 0;
+    // The master character the rival of that slot fights with; 0 for no such slot.
+    virtual std::int64_t SlotCharacterId(std::size_t index) const {
+        (void)index;
+        return 0;
+    }
 };
 
 }  // namespace Tarvik

@@ -9,14 +9,17 @@ namespace Tarvik {
 
 namespace {
 
-// One code point from UTF-8 at `i` (advanced past it); nullopt for a malformed sequence.
+// One code point from UTF-8 at `i` (advanced past it); nullopt for anything but the shortest
+// form of a scalar value: a stray or cut sequence, an overlong form, an encoded surrogate, or
+// a value above U+10FFFF. A malformed sequence advances by one byte.
 std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
+    const int length = lead < 0x80   ? 1
+                       : lead < 0xC2 ? 0
+                       : lead < 0xE0 ? 2
+                       : lead < 0xF0 ? 3
+                       : lead < 0xF5 ? 4
+                                     : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > s.size()) {
         ++i;
         return std::nullopt;
@@ -29,6 +32,11 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
             return std::nullopt;
         }
         cp = (cp << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return std::nullopt;
     }
     i += static_cast<std::size_t>(length);
     return cp;
@@ -51,15 +59,29 @@ std::string NameValidator::WithoutSurrogatePairs(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t from = i;
         auto cp = NextCodePoint(utf8, i);
-        if (cp && *cp <= 0xFFFF) kept.append(utf8.substr(from, i - from));
+        // Malformed bytes stay for the check to refuse with its dialog.
+        if (!cp || *cp <= 0xFFFF) kept.append(utf8.substr(from, i - from));
     }
     return kept;
+}
+
+bool NameValidator::IsValidUtf8(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();)
+        if (!NextCodePoint(utf8, i)) return false;
+    return true;
+}
+
+std::size_t NameValidator::Length(std::string_view utf8) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++count) NextCodePoint(utf8, i);
+    return count;
 }
 
 NameValidator::ForbiddenType NameValidator::Check(std::string_view name) const {
     if (name.empty()) return ForbiddenType::BlankInputField;
     if (words_.FindIn(name)) return ForbiddenType::ContainsNGWord;
     if (ContainsOneByteChar(name)) return ForbiddenType::ContainsOneByteChar;
+    if (Length(name) > static_cast<std::size_t>(kNameLengthLimit)) return ForbiddenType::TooLong;
     return ForbiddenType::None;
 }
 
@@ -72,6 +94,9 @@ std::string NameValidator::Message(ForbiddenType type) {
                    "もう一度別の名前を入力してください";
         case ForbiddenType::ContainsOneByteChar:
             return "半角文字は名前に使用できません\nもう一度別の名前を入力してください";
+        case ForbiddenType::TooLong:
+            return "名前は" + std::to_string(kNameLengthLimit) +
+                   "文字以内で入力してください\nもう一度別の名前を入力してください";
         default:
             return "";
     }

@@ -80,6 +80,34 @@ TEST_F(SdkTest, DeviceAnswersWhatTheTestSets) {
     EXPECT_THROW(Sdk::SetDevice(nullptr), std::invalid_argument);
 }
 
+TEST_F(SdkTest, DeviceHandsTheApplicationListOutElementByElement) {
+    auto& device = As<RecordingDeviceSdk>(Sdk::Device());
+    device.installedPackages = {"a.one", "a.two", "a.three"};
+    device.failingPackageIndexes = {1};
+    EXPECT_EQ(Sdk::Device().InstalledApplicationCount(), 3);
+    EXPECT_EQ(Sdk::Device().InstalledPackageNameAt(2), "a.three");
+    for (int broken : {1, -1, 3}) {
+        SCOPED_TRACE(broken);
+        EXPECT_THROW(Sdk::Device().InstalledPackageNameAt(broken), std::runtime_error);
+    }
+    Sdk::Device().AttachCurrentThread();
+    Sdk::Device().PushLocalFrame();
+    EXPECT_EQ(device.openLocalFrames, 1);
+    Sdk::Device().PopLocalFrame();
+    EXPECT_EQ(device.openLocalFrames, 0);
+    EXPECT_EQ(device.attachedThreads, 1);
+
+    // File-system figures: as set, else the real file system's, else an error.
+    device.fileSystemStats = FileSystemStats{1LL << 40, 512};
+    EXPECT_EQ(Sdk::Device().StatFs("/").availableBlocks, 1LL << 40);
+    device.fileSystemStats.reset();
+    auto folder = std::filesystem::temp_directory_path().string();
+    FileSystemStats real = Sdk::Device().StatFs(folder);
+    EXPECT_GT(real.availableBlocks, 0);
+    EXPECT_EQ(real.blockSize, 4096);
+    EXPECT_THROW(Sdk::Device().StatFs("/no/such/folder/anywhere"), std::runtime_error);
+}
+
 TEST_F(SdkTest, LocalNotificationsReplaceEachOther) {
     auto& n = As<RecordingLocalNotificationSdk>(Sdk::LocalNotification());
     n.Schedule(300, "スタミナが全回復しました", "スタミナ最大");
@@ -108,6 +136,15 @@ TEST_F(SdkTest, WebViewAndBeaconLetTheTestPlayTheSdkSide) {
     EXPECT_EQ(seen.at("title"), "7");
     EXPECT_TRUE(RecordingBeaconSdk::Deserialize("").empty());
     EXPECT_THROW(RecordingBeaconSdk::Deserialize("{oops"), std::runtime_error);
+    EXPECT_THROW(BeaconSdk::Deserialize("[1, 2]"), std::runtime_error);  // not a map
+    // A text delivered as it arrived reaches the callback unchanged.
+    std::string raw;
+    beacon.SetWillShowNotificationMessageCallback([&](const std::string& text) {
+        raw = text;
+        return true;
+    });
+    EXPECT_TRUE(beacon.DeliverText("{\"title\""));
+    EXPECT_EQ(raw, "{\"title\"");
     EXPECT_THROW(Sdk::SetBeacon(nullptr), std::invalid_argument);
 }
 

@@ -348,3 +348,28 @@ TEST(ScenarioSkip, TheSynopsisDialogSkipsOnYesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A background change without a transition goes on to the rows that do not wait, and plays its
+// sound after them, as nested calls would: the latest deferred sound first.
+TEST(ScenarioCommands, ABackgroundsSoundFollowsTheRowsItGoesOnTo) {
+    ScenarioStage s;
+    s.Start({
+        {"StartScenario", "", {"Left", "hero"}, "", "room"},
+        {"ChangeBackground", "", {"street"}, "", "", "se_street"},
+        {"ChangeFace", "", {"3", "1"}, "", "hero", "se_face"},
+        {"ChangeBackground", "", {"room"}, "", "", "se_room"},
+        {"PlaySE", "", {}, "", "", "se_plain"},
+        {"Text", "Input", {}, "line", "hero", "se_text"},
+        kEnd,
+    });
+    for (int frame = 0; frame < 200 && !s.input->IsReady(); ++frame) s.rt.Step();
+    std::vector<std::string> sounds;
+    for (const auto& call : s.host->calls)
+        if (call.rfind("se ", 0) == 0) sounds.push_back(call);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"se se_face", "se se_plain", "se se_text",
+                                                "se se_room", "se se_street"}));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "game/arena/ArenaIconController.h"
+#include "game/arena/ArenaMatch.h"
 #include "game/arena/ArenaSlotController.h"
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/EnemySource.h"
@@ -50,7 +51,8 @@ struct Panel {
 TEST(ArenaSlotController, LaysOutOneIconPerRivalInARowOfSeventyFive) {
     Panel p;
     EXPECT_EQ(p.slots->BattlePresenter(), &p.scene.Presenter());
-    EXPECT_TRUE(p.slots->CheckExtermination()) << "an empty panel";
+    // No rival laid out is no rival defeated: the battle's first frame must not win it.
+    EXPECT_FALSE(p.slots->CheckExtermination()) << "an empty panel";
     p.Layout({101, 102, 201, 101, 102});
     ASSERT_EQ(p.slots->iconObjList.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
@@ -74,6 +76,24 @@ TEST(ArenaSlotController, LaysOutOneIconPerRivalInARowOfSeventyFive) {
     EXPECT_EQ(p.slots->GetNode()->ChildCount(), 2u);
     p.Layout({1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(p.slots->iconObjList.size(), 5u);
+    EXPECT_EQ(p.slots->SlotCharacterId(4), 5);
+    EXPECT_EQ(p.slots->SlotCharacterId(5), 0);
+    p.Layout({});
+    EXPECT_FALSE(p.slots->CheckExtermination()) << "emptied again";
+}
+
+// The battle screen's call lays out the rival the player set out against, its empty slots
+// left out, so each summon index names a character; without a departure nothing is laid out.
+TEST(ArenaSlotController, InitializeLaysOutTheDepartedRivalsParty) {
+    Panel p;
+    p.slots->Initialize(&p.scene.Presenter());
+    EXPECT_EQ(p.slots->SlotCount(), 0u);
+    ArenaMatch::Of(p.scene.Runtime().Get()).departed = ArenaRival{7, "R", 2601, {101, 0, 201}};
+    p.slots->Initialize(&p.scene.Presenter());
+    ASSERT_EQ(p.slots->SlotCount(), 2u);
+    EXPECT_EQ(p.slots->SlotCharacterId(0), 101);
+    EXPECT_EQ(p.slots->SlotCharacterId(1), 201);
+    EXPECT_EQ(p.Icon(1).characterId, 201);
 }
 
 TEST(ArenaSlotController, IconsStepOncePerFrameToTheirEndAndAllEndedWins) {
@@ -101,6 +121,23 @@ TEST(ArenaSlotController, IconsStepOncePerFrameToTheirEndAndAllEndedWins) {
     EXPECT_FALSE(p.slots->CheckExtermination()) << "dead ends on the next step";
     p.scene.Step();
     EXPECT_TRUE(p.slots->CheckExtermination());
+}
+
+// An arena spawn entry summons the character of its panel slot, and nothing for a slot the
+// panel does not show.
+TEST(ArenaSlotController, AnArenaEntrySummonsItsSlotsCharacter) {
+    Panel p;
+    p.scene.Template(201);
+    p.Layout({201, 201});
+    p.scene.Step();
+    auto second = EnemyDispatcher::CreateArenaEnemyDispatcher(p.scene.Manager(), 1, 6);
+    auto requests = second->Dispatch(p.scene.Manager().Random());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(second->CharacterId(), 201);
+    EXPECT_EQ(p.Icon(1).GetArenaIconState(), ArenaIconState::Sortie);
+    EXPECT_EQ(p.Icon(0).GetArenaIconState(), ArenaIconState::Ready);
+    auto beyond = EnemyDispatcher::CreateArenaEnemyDispatcher(p.scene.Manager(), 3, 6);
+    EXPECT_TRUE(beyond->Dispatch(p.scene.Manager().Random()).empty());
 }
 
 TEST(ArenaSlotController, TheArenaEnemysSummonAndDeathMoveItsIcon) {

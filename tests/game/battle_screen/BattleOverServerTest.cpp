@@ -15,6 +15,7 @@
 #include "game/api/arena/DepartArenaHttpClient.h"
 #include "game/api/battle/StartBattleHttpClient.h"
 #include "game/battle/BattleSoldier.h"
+#include "game/battle/BattleSpellController.h"
 #include "game/battle_screen/BattleIconController.h"
 #include "game/battle_screen/BattlePopups.h"
 #include "game/battle_screen/BattlePresenter.h"
@@ -88,6 +89,27 @@ TEST_F(BattleOverServer, AStartedStageIsFoughtByTheBotAndTapsUntilTheEnemyGateFa
     ASSERT_TRUE(client->RunUntil([&] { return client->CurrentScreen() == "BattleResult"; }, 3000));
     ASSERT_EQ(server->CallsOf("GetBattleResult").size(), 1u);
     EXPECT_TRUE(client->RunUntil([&] { return ActiveScene() == "TarvikMain"; }, 600));
+    EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
+}
+
+// The party spell counts down from the battle's display and becomes ready by itself; cast, it
+// counts down again.
+TEST_F(BattleOverServer, ThePartySpellBecomesReadyByItselfAndIsCast) {
+    if (HasFatalFailure()) return;
+    LocalUserRepository::SaveLastSelectPartyNumber(2);  // the third party: it has a spell
+    StartStage(101, true);  // the bot holds the field while the minute counts down
+    if (HasFatalFailure()) return;
+    BattleSpellController* spell = presenter->battleSpellController.Get();
+    ASSERT_NE(spell, nullptr);
+    ASSERT_TRUE(client->RunUntil([&] { return spell->State() == BattleSpellState::Wait; }, 600));
+    const float start = spell->Timer();
+    client->StepFrames(600);
+    ASSERT_LT(spell->Timer(), start) << "the count-down never moved from " << start;
+    ASSERT_TRUE(
+        client->RunUntil([&] { return spell->State() == BattleSpellState::Ready; }, 60 * 600))
+        << "still " << spell->Timer() << " ms to go";
+    spell->PressedButton();
+    EXPECT_EQ(spell->State(), BattleSpellState::Wait);
     EXPECT_TRUE(client->log.Errors().empty()) << client->log.Errors().front();
 }
 

@@ -338,7 +338,7 @@ TEST_F(GachaRarePage, TheDetailButtonOpensTheGachasPage) {
     auto* web = Vornex::LevelManager::ForefrontLevel()
                     ->FindPresenter<Tarvik::CommonWebviewPopupPresenter>();
     ASSERT_NE(web, nullptr);
-    EXPECT_EQ(web->titleText->GetText(), "ガチャ詳細");
+    EXPECT_EQ(web->title->GetText(), "ガチャ詳細");
     EXPECT_EQ(web->Url(), Tarvik::MasterGachaRepository::FindById(102)->GetGachaDetailUrl());
     EXPECT_FALSE(web->negativeButton->GetNode()->ActiveSelf());
 }

@@ -92,7 +92,7 @@ TEST_F(OtherScreen, TheWebPagesShowTheirAddressesAndTheContactPageLeadsToTheForm
                         ->FindPresenter<Tarvik::CommonWebviewPopupPresenter>();
         ASSERT_NE(web, nullptr);
         EXPECT_EQ(web->Url(), c.url);
-        EXPECT_EQ(web->titleText->GetText(), c.title);
+        EXPECT_EQ(web->title->GetText(), c.title);
         EXPECT_FALSE(web->negativeButton->GetNode()->ActiveSelf());  // one button only
         TapIn("OtherWebView", "positiveButton");
         ASSERT_TRUE(OtherReady());

@@ -42,6 +42,15 @@ TEST(QuestRules, TimeToTheChapterEndPicksDaysHoursOrMinutes) {
               "<size=13>あと</size>59分");
     EXPECT_EQ(QuestRules::RemainingTimeToEnd(now.AddSeconds((2 * 60 + 10) * 60.0), now),
               "<size=13>あと</size>2時間");
+    // Past the end the span is negative: neither a day nor an hour is at least 1, so the
+    // minutes part shows, as a number without its sign.
+    EXPECT_EQ(QuestRules::RemainingTimeToEnd(now.AddSeconds(-((26 * 60 + 30) * 60.0)), now),
+              "<size=13>あと</size>30分");
+    EXPECT_EQ(QuestRules::RemainingTimeToEnd(now.AddSeconds(-(3 * 60 * 60.0)), now),
+              "<size=13>あと</size>0分");
+    EXPECT_EQ(QuestRules::RemainingTimeToEnd(now.AddSeconds(-(59 * 60.0)), now),
+              "<size=13>あと</size>59分");
+    EXPECT_EQ(QuestRules::RemainingTimeToEnd(now, now), "<size=13>あと</size>0分");
 }
 
 TEST(QuestRules, GameDayTimeLeftRunsToTheNextFiveOClockWhateverTheLoginTime) {

@@ -6,7 +6,9 @@
 #include "engine/sdk/Sdk.h"
 #include "framework/time/ServerTime.h"
 #include "game/bridges/LocalPushManager.h"
+#include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/user/StaminaManager.h"
+#include "game/data/user/UserBasicInfoRepository.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -127,6 +129,10 @@ TEST_F(StaminaClock, TheReminderFollowsTheSpendsNotTheRegainedPoints) {
     auto* notifications = owned.get();
     engine::Sdk::SetLocalNotification(std::move(owned));
     StaminaManager::SetReminderRefresh(&Tarvik::LocalPushManager::UpdateLocalPush);
+    // Reminders are kept only for an account with its device settings.
+    Tarvik::UserBasicInfoRepository::Insert(engine::JsonDict{{"id", 1}, {"userId", 1}});
+    Tarvik::LocalUserSettingReository::Insert(std::make_shared<Tarvik::LocalUserSettingEntity>(
+        Tarvik::LocalUserSettingEntity::Defaults()));
     StaminaManager::Initialize(20, 20, 60, kStart);
     StaminaManager::UseStamina(10, kStart);
     ASSERT_EQ(notifications->scheduled.size(), 1u);

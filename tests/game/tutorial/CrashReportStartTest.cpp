@@ -24,11 +24,11 @@ TEST_F(CrashReportStart, TheTitleStartTellsTheAccountAndWithoutOneOnlySwitches) 
 
     LogInToHome();
     ASSERT_FALSE(HasFatalFailure());
-    // This build is the product's: crash reports on, with the fixture account's id and data.
+    // This build is the product's: crash reports on, with the fixture account's id only (the
+    // player's name and customer id never leave the device in a report).
     EXPECT_TRUE(CrashReports().enabled);
     EXPECT_EQ(CrashReports().userId, "100001");
-    EXPECT_EQ(CrashReports().extraData.at("customerId"), "123456789");
-    EXPECT_EQ(CrashReports().extraData.at("name"), "テスト陰陽師");
+    EXPECT_TRUE(CrashReports().extraData.empty());
 }
 
 TEST_F(CrashReportStart, ARunThatBeginsInTheTutorialLeavesThemToTheNextStart) {

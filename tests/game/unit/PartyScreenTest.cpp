@@ -8,7 +8,8 @@
 #include "engine/json/Json.h"
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
-#include "game/album/AlbumCharacterDetail.h"
+#include "game/album/detail/AlbumCharacterFamiliarDetailPresenter.h"
+#include "game/album/detail/AlbumCharacterUnitDetailPresenter.h"
 #include "game/battle/BuiltInFigure.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
@@ -492,7 +493,7 @@ TEST_F(PartyScreen, SlotsCaptionTheirMemberAndALongTapOpensItsAlbumDetail) {
     ASSERT_NE(unitDetail->Group(), nullptr);
     EXPECT_EQ(unitDetail->Group()->Id(), 21);
     EXPECT_EQ(unitDetail->AlbumType(), SelectedAlbumType::Unit);
-    EXPECT_EQ(unitDetail->characterNameText->GetText(),
+    EXPECT_EQ(unitDetail->albumIconAndNamePresenter->characterCategoryNameText->GetText(),
               CharacterData(unitDetail->Group()).GetCharacterName());
     Back();
     ASSERT_TRUE(Ready("Unit"));
@@ -501,8 +502,8 @@ TEST_F(PartyScreen, SlotsCaptionTheirMemberAndALongTapOpensItsAlbumDetail) {
     hold(*unit_->unitPagePresenter->unitCharacterPresenter[5]);
     auto* familiarDetail = WaitFor<AlbumCharacterFamiliarDetailPresenter>();
     ASSERT_NE(familiarDetail, nullptr);
-    ASSERT_NE(familiarDetail->Group(), nullptr);
-    EXPECT_EQ(familiarDetail->Group()->Id(), 36);
+    ASSERT_NE(familiarDetail->Row(), nullptr);
+    EXPECT_EQ(familiarDetail->Row()->Id(), 36);
     Back();
     ASSERT_TRUE(Ready("Unit"));
     // The editor came back on the same party, unchanged.

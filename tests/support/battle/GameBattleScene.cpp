@@ -121,27 +121,31 @@ engine::Node* GameBattleScene::Template(std::int64_t characterId, const FixtureS
 }
 
 BattleSoldier* GameBattleScene::Prepare(std::int64_t characterId, std::int64_t enemyId,
-                                        const std::vector<std::string>& tags, int lane,
-                                        float ratio) {
+                                        const std::vector<std::string>& tags, int lane, float ratio,
+                                        float* z) {
     engine::Node* figure =
         BattlePoolManager::Of(runtime.Get()).Dequeue(*Template(characterId), characterId);
     auto* soldier = figure->GetComponent<BattleSoldier>();
-    soldier->Initialize(characterId, lane);
-    soldier->EnemyId = enemyId;
-    if (!soldier->SetSortieParameter(tags, ratio)) {
+    BattleSoldier::SortieSpec spec;
+    spec.characterId = characterId;
+    spec.lane = lane;
+    spec.tags = tags;
+    spec.strengthRatio = ratio;
+    spec.enemyId = enemyId;
+    const std::optional<float> depth = soldier->Sortie(spec);
+    if (!depth) {
         BattlePoolManager::Of(runtime.Get()).DeleteCharacter(figure);
         return nullptr;
     }
-    soldier->SetSortieBone();
-    soldier->InitializeLane(lane, 0);
+    if (z) *z = *depth;
     return soldier;
 }
 
 BattleSoldier* GameBattleScene::SortiePlayer(std::int64_t characterId, float x, int lane,
                                              float ratio) {
-    BattleSoldier* s = Prepare(characterId, 0, {"Player"}, lane, ratio);
+    float z = 0;
+    BattleSoldier* s = Prepare(characterId, 0, {"Player"}, lane, ratio, &z);
     if (!s) return nullptr;
-    const float z = s->SetSortiePositionZ();
     manager->AddSoldier(s, {x, 0, z}, {1, 1, 1});
     s->GetNode()->SetActive(true);
     s->SpawnEffect();
@@ -156,10 +160,10 @@ BattleSoldier* GameBattleScene::PrepareEnemy(std::int64_t characterId, std::int6
 
 BattleSoldier* GameBattleScene::SortieEnemy(std::int64_t characterId, std::int64_t enemyId, float x,
                                             int lane, float ratio) {
-    BattleSoldier* s =
-        Prepare(characterId, enemyId, {"Enemy", Vornex::SoldierTag::Entry(enemyId)}, lane, ratio);
+    float z = 0;
+    BattleSoldier* s = Prepare(characterId, enemyId, {"Enemy", Vornex::SoldierTag::Entry(enemyId)},
+                               lane, ratio, &z);
     if (!s) return nullptr;
-    const float z = s->SetSortiePositionZ();
     manager->AddSoldier(s, {x, 0, z}, {0, 1, 1});
     s->GetNode()->SetActive(true);
     s->SpawnEffect();

@@ -76,8 +76,8 @@ public:
 
     // The figure template of a character (inactive, off the field).
     engine::Node* Template(std::int64_t characterId, const FixtureSkeleton& skeleton = {});
-    // The summon bar's order: spawn, Initialize, SetSortieParameter, SetBoneInfo, lane, z,
-    // AddSoldier at x, activation, SpawnEffect. Null when the sortie was refused.
+    // The summon bar's order: spawn, the soldier's Sortie, AddSoldier at x, activation,
+    // SpawnEffect. Null when the sortie was refused.
     Tarvik::BattleSoldier* SortiePlayer(std::int64_t characterId, float x, int lane = 0,
                                         float ratio = 1);
     // The enemy dispatcher's order, put on the field at once with scale (0, 1, 1).
@@ -93,7 +93,8 @@ public:
 
 private:
     Tarvik::BattleSoldier* Prepare(std::int64_t characterId, std::int64_t enemyId,
-                                   const std::vector<std::string>& tags, int lane, float ratio);
+                                   const std::vector<std::string>& tags, int lane, float ratio,
+                                   float* z = nullptr);
 
     TestRuntime runtime;
     engine::Node* field = nullptr;

@@ -20,7 +20,7 @@ class ProfileClients : public ApiFixture {
 protected:
     ProfileClients() {
         engine::Sdk::ResetToRecording();
-        Tarvik::MasterItemRepository::Insert(engine::JsonDict{{"id", 7001}, {"name", "陰陽の印"}});
+        Tarvik::MasterItemRepository::Insert(engine::JsonDict{{"id", 60102}, {"name", "陰陽の印"}});
         Tarvik::MasterCharacterRepository::Insert(
             engine::JsonDict{{"id", 1001}, {"name", "童子切"}, {"typeId", 1}});
     }

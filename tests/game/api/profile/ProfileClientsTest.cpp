@@ -30,18 +30,18 @@ struct ProfileCase {
 };
 
 TEST_F(ProfileClients, EachSendsItsValueTypedAndSavesTheChangedRow) {
-    const std::string name = " a+b&c%d=e 陰陽師ｶﾅ ";
+    const std::string name = "a+b&c%d=陰ｶ";  // a name's ten characters
     const ProfileCase cases[] = {
         {"ChangeName", [&] { return std::make_shared<Tarvik::ChangeNameHttpClient>(name); },
-         R"({"Name":" a+b&c%d=e 陰陽師ｶﾅ "})", "name", name},
+         R"({"Name":"a+b&c%d=陰ｶ"})", "name", name},
         // A dress the fixture account holds: the server refuses one it does not.
         {"ChangeDress", [] { return std::make_shared<Tarvik::ChangeDressHttpClient>(70002); },
          R"({"ItemId":70002})", "selectDressId", 70002},
         {"SetProfileSex", [] { return std::make_shared<Tarvik::SetProfileSexHttpClient>(2); },
          R"({"Sex":2})", "sex", 2},
         {"SetProfileSymbol",
-         [] { return std::make_shared<Tarvik::SetProfileSymbolHttpClient>(7001); },
-         R"({"Symbol":7001})", "symbol", 7001},
+         [] { return std::make_shared<Tarvik::SetProfileSymbolHttpClient>(60102); },
+         R"({"Symbol":60102})", "symbol", 60102},
         {"SetProfileBirthday",
          [] { return std::make_shared<Tarvik::SetProfileBirthdayHttpClient>("0309"); },
          R"({"Birthday":"0309"})", "birthday", "0309"},

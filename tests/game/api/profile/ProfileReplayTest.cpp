@@ -43,7 +43,7 @@ TEST_F(ProfileClients, EachReplaysItsRecordedBodyWithTheSameTablesAndHooks) {
         {"SetProfileSex", [] { return std::make_shared<Tarvik::SetProfileSexHttpClient>(1); },
          "userBasicInfo"},
         {"SetProfileSymbol",
-         [] { return std::make_shared<Tarvik::SetProfileSymbolHttpClient>(7001); },
+         [] { return std::make_shared<Tarvik::SetProfileSymbolHttpClient>(60102); },
          "userBasicInfo"},  // the replayed client's symbol is 0: no event
         {"SetProfileBirthday",
          [] { return std::make_shared<Tarvik::SetProfileBirthdayHttpClient>("0405"); },

@@ -217,11 +217,19 @@ TEST_F(DeviceTables, NoticeMarksKeepOnlyTheirReadFlagAndBattleSetupResets) {
     LocalUserNoticeRepository::SaveNotice(2, at("2024/05/10 18:00:00"), at("2024/05/30 00:00:00"));
     LocalUserNoticeRepository::SaveNotice(3, at("2024/05/01 00:00:00"), at("2024/05/10 11:00:00"));
     EXPECT_TRUE(LocalUserNoticeRepository::FindById(1)->InEffect());
-    EXPECT_FALSE(LocalUserNoticeRepository::FindById(2)->InEffect());  // starts later today
-    EXPECT_FALSE(LocalUserNoticeRepository::FindById(3)->InEffect());  // ended this morning
-    EXPECT_TRUE(LocalUserNoticeRepository::FindById(1)->InEffectAt(at("2024/05/20 00:00:00")));
+    // By the date: one starting later today waits for tomorrow; one ending this morning keeps
+    // its mark until the day ends.
+    EXPECT_FALSE(LocalUserNoticeRepository::FindById(2)->InEffect());
+    EXPECT_TRUE(LocalUserNoticeRepository::FindById(2)->InEffectAt(at("2024/05/11 00:00:00")));
+    EXPECT_TRUE(LocalUserNoticeRepository::FindById(3)->InEffect());
+    EXPECT_TRUE(LocalUserNoticeRepository::FindById(3)->InEffectAt(at("2024/05/10 23:59:59")));
+    EXPECT_FALSE(LocalUserNoticeRepository::FindById(3)->InEffectAt(at("2024/05/11 00:00:00")));
+    EXPECT_TRUE(LocalUserNoticeRepository::FindById(1)->InEffectAt(at("2024/05/20 23:59:59")));
+    EXPECT_FALSE(LocalUserNoticeRepository::FindById(1)->InEffectAt(at("2024/04/30 23:59:59")));
     EXPECT_TRUE(LocalUserNoticeRepository::HasNewBatch());
     LocalUserNoticeRepository::SetRead(1);
+    EXPECT_TRUE(LocalUserNoticeRepository::HasNewBatch());  // the one ending today
+    LocalUserNoticeRepository::SetRead(3);
     EXPECT_FALSE(LocalUserNoticeRepository::HasNewBatch());
     LocalUserNoticeRepository::SetRead(77);  // unknown: nothing
     Restart<LocalUserNoticeRepository>();
@@ -229,7 +237,7 @@ TEST_F(DeviceTables, NoticeMarksKeepOnlyTheirReadFlagAndBattleSetupResets) {
     EXPECT_FALSE(LocalUserNoticeRepository::FindById(2)->IsRead());
     EXPECT_EQ(
         FileJson<LocalUserNoticeRepository>(),
-        R"({"data":[{"id":1,"isRead":true},{"id":2,"isRead":false},{"id":3,"isRead":false}]})");
+        R"({"data":[{"id":1,"isRead":true},{"id":2,"isRead":false},{"id":3,"isRead":true}]})");
 
     LocalBattleRepository::SaveStartBattleInfomation(40, 3, true, false, true, false);
     LocalBattleRepository::Initialize();

@@ -100,7 +100,7 @@ TEST_F(OneRunTables, NoticesLoginBonusesAndStorageSort) {
     EXPECT_EQ(views[0].Notice()->Id(), 2);
     EXPECT_TRUE(NoticeData::FindAllByNewsType(NewsType::Issue).empty());
     EXPECT_EQ(TempNoticeRepository::FindById(1)->WebSiteUrl(),
-              "http://www.tarvik-game.example/news/a");
+              "https://www.tarvik-game.example/news/a");
 
     TempLoginBonusRepository::InsertFromJsonObject(
         Parse(R"({"userLoginBonus":[{"id":5,"loginBonusId":1,"position":4,"userId":9}]})"));

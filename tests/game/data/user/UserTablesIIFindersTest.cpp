@@ -92,7 +92,7 @@ TEST_F(TablesII, ArenaPartyFindersAndSlots) {
     auto party = UserPartyArenaRepository::FindById(1);
     EXPECT_TRUE(ArenaTypeExtensions::IsAttack(party->TypeId()));
     for (auto [position, id] :
-         {std::pair{0, std::int64_t{100101}}, {1, 100901}, {2, 100901}, {5, 100901}, {-1, 100901}})
+         {std::pair{0, std::int64_t{100101}}, {1, 0}, {2, 0}, {5, 100901}, {-1, 100901}})
         EXPECT_EQ(party->CharacterIdByPositionId(position), id) << position;
     EXPECT_EQ(party->CharacterIdList(), (std::vector<std::int64_t>{50, 77, 0, 0, 0}));
     // A reply without the key leaves the table.

@@ -159,9 +159,9 @@ TEST(AppConfig, AddressesVersionAndAccessPoint) {
     EXPECT_TRUE(AppConfig::DefaultStorageUrl.ends_with("assets/"));
     EXPECT_TRUE(AppConfig::DefaultCdnStorageUrl.starts_with("https://"));
     EXPECT_TRUE(AppConfig::DefaultCdnStorageUrl.ends_with("assets/"));
-    EXPECT_TRUE(AppConfig::WebsiteUrl.starts_with("http://"));
+    EXPECT_TRUE(AppConfig::WebsiteUrl.starts_with("https://"));
     // Without path: nothing after the host.
-    EXPECT_EQ(AppConfig::WebsiteUrl.find('/', std::string_view("http://").size()),
+    EXPECT_EQ(AppConfig::WebsiteUrl.find('/', std::string_view("https://").size()),
               std::string_view::npos);
     EXPECT_EQ(AppConfig::AppVersion(), "Ver:1.2.0");
     EXPECT_EQ(AppConfig::AccessPoint, AccessPoint::product);

@@ -204,9 +204,9 @@ TEST_F(TitlePaths, TheContactPageLeadsToTheInquiryFormOrBackToTheMenu) {
                     ->FindPresenter<Tarvik::CommonWebviewPopupPresenter>();
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->Url(), Tarvik::GameConstants::Link::Inquiry());
-    EXPECT_EQ(web->titleText->GetText(), "確 認");
-    EXPECT_EQ(web->positiveButtonText->GetText(), "お問い合わせ");
-    EXPECT_EQ(web->negativeButtonText->GetText(), "とじる");
+    EXPECT_EQ(web->title->GetText(), "確 認");
+    EXPECT_EQ(web->positiveButtonTitle->GetText(), "お問い合わせ");
+    EXPECT_EQ(web->negativeButtonTitle->GetText(), "とじる");
 
     // The negative button brings the menu back.
     TapIn("OtherWebView", "negativeButton");

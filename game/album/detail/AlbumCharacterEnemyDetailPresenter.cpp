@@ -1,0 +1,116 @@
+#include "game/album/detail/AlbumCharacterEnemyDetailPresenter.h"
+
+#include "framework/screens/LevelData.h"
+#include "framework/trigger/ExTrigger.h"
+#include "game/album/detail/AlbumDetailTabs.h"
+#include "game/album/detail/AlbumDetailTexts.h"
+#include "game/data/master/MasterCharacterEntity.h"
+#include "game/data/user/UserCharacterAlbumEntity.h"
+#include "game/data/user/UserCharacterAlbumRepository.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundNameEnum.h"
+
+namespace Tarvik {
+
+namespace Texts = AlbumDetailTexts;
+
+engine::Task AlbumCharacterEnemyDetailPresenter::Initialize(
+    std::shared_ptr<UserEnemyAlbumEntity> row) {
+    SetFieldsFromSceneNodes();
+    if (!row) return {};
+    // The voice button only tells its clicks apart: these screens have no voice tab.
+    AlbumDetailTabs::Highlight(
+        *this, {statusButton.Get(), profileButton.Get()},
+        {{statusButton, selectedStatusButtonSprite, unselectedStatusButtonSprite},
+         {profileButton, selectedProfileButtonSprite, unselectedProfileButtonSprite},
+         {voiceButton, selectedVoiceButtonSprite, unselectedVoiceButtonSprite}});
+    userEnemyAlbum = std::move(row);
+    auto master = userEnemyAlbum->MasterCharacter();
+    if (!master) return {};
+    // Without a downloaded figure the character's battle figure stands in; the motion button
+    // shows only when there is a motion to play.
+    const bool motions = AlbumDetailTabs::SetUpFigure(skeletonGraphicPlayer.Get(),
+                                                      knockBackMotion.Get(), *master, true);
+    Texts::Show(changeAnimationButton, motions);
+    if (AlbumIconAndNamePresenter* header = albumIconAndNamePresenter.Get())
+        header->Initialize(userEnemyAlbum.get());
+    if (AlbumDetailStatusViewPresenter* status = albumDetailStatusViewPresenter.Get())
+        status->InitializeView(userEnemyAlbum.get());
+    if (AlbumDetailProfileViewPresenter* profile = albumDetailProfileViewPresenter.Get())
+        profile->Initialize(userEnemyAlbum.get());
+    return {};
+}
+
+engine::Task AlbumCharacterEnemyDetailPresenter::InitializeOn(Vornex::LevelData& level,
+                                                              std::int64_t rowId) {
+    auto* detail = level.FindPresenter<AlbumCharacterEnemyDetailPresenter>();
+    if (!detail) return {};
+    return detail->Initialize(UserEnemyAlbumRepository::FindById(rowId));
+}
+
+engine::Task AlbumCharacterEnemyDetailPresenter::ViewDidLoad() {
+    SetFieldsFromSceneNodes();
+    // Without a character (an unknown row) there is no figure to move.
+    if (!userEnemyAlbum || !userEnemyAlbum->MasterCharacter()) {
+        Texts::Show(changeAnimationButton, false);
+        Texts::Show(knockBackButton, false);
+    }
+    SubscribeButtonLoop(&AlbumCharacterEnemyDetailPresenter::OnClickStatusButton);
+    SubscribeButtonLoop(&AlbumCharacterEnemyDetailPresenter::OnClickProfileButton);
+    SubscribeButtonLoop(&AlbumCharacterEnemyDetailPresenter::OnClickChangeAnimationButton);
+    SubscribeButtonLoop(&AlbumCharacterEnemyDetailPresenter::OnClickKnockBackButton);
+    return {};
+}
+
+engine::Task AlbumCharacterEnemyDetailPresenter::ViewWillDisappear() {
+    SoundManager::StopAllVoice();
+    return {};
+}
+
+engine::Task AlbumCharacterEnemyDetailPresenter::OnClickTab(engine::Button* button, bool status) {
+    Self self(this);
+    co_await AlbumDetailTabs::UntilShown(engine::Ref<engine::Button>(button));
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
+    if (!self || !IsTapTarget(button)) co_return;
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
+    Texts::Show(self->albumDetailStatusViewPresenter, status);
+    Texts::Show(self->albumDetailProfileViewPresenter, !status);
+    Texts::Show(self->albumDetailVoiceViewPresenter, false);
+}
+
+engine::Task AlbumCharacterEnemyDetailPresenter::OnClickStatusButton() {
+    return OnClickTab(statusButton.Get(), true);
+}
+
+engine::Task AlbumCharacterEnemyDetailPresenter::OnClickProfileButton() {
+    return OnClickTab(profileButton.Get(), false);
+}
+
+engine::Task AlbumCharacterEnemyDetailPresenter::OnClickChangeAnimationButton() {
+    Self self(this);
+    engine::Button* button = changeAnimationButton.Get();
+    co_await AlbumDetailTabs::UntilShown(self->changeAnimationButton);
+    if (!self || !button) co_return;
+    auto click = Vornex::ExTrigger::OnClickAsCoroutine(button);
+    co_await click;
+    if (!self || !IsTapTarget(button)) co_return;
+    AlbumDetailTabs::PlayNextMotion(self->skeletonGraphicPlayer.Get(), self->animationIndex);
+}
+
+engine::Task AlbumCharacterEnemyDetailPresenter::OnClickKnockBackButton() {
+    Self self(this);
+    engine::Button* button = knockBackButton.Get();
+    co_await AlbumDetailTabs::UntilShown(self->knockBackButton);
+    if (!self || !button) co_return;
+    co_await self->OnAnimationClickAsCoroutine(button);
+    if (!self || !IsTapTarget(button)) co_return;
+    AlbumKnockBackMotion* motion = self->knockBackMotion.Get();
+    if (!motion) co_return;
+    SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeOk001));
+    co_await motion->MoveKnockBack();
+    if (!self || !self->knockBackMotion) co_return;
+    co_await self->knockBackMotion->MoveWalk();
+}
+
+}  // namespace Tarvik
