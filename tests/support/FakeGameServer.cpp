@@ -17,6 +17,7 @@
 #include "tests/support/world/ArenaHandlers.h"
 #include "tests/support/world/BattleHandlers.h"
 #include "tests/support/world/CafeHandlers.h"
+#include "tests/support/world/CafeResultHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/HomeHandlers.h"
@@ -189,6 +190,7 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterAlbumHandlers(*this);
     RegisterTransferHandlers(*this);
     RegisterCafeHandlers(*this);
+    RegisterCafeResultHandlers(*this);
     http_.Start();
 }
 

@@ -247,6 +247,31 @@ TEST_F(ClientLayoutsTest, TheTextsGivenAtRunTimeFitTheirLabels) {
          {{"window/header/title_text", {"グラビア in 海辺のスタジオ", "握手会 in 商店街ホール"}},
           {"window/time_panel/time_text", {"23時間59分59秒"}},
           {"window/short_button01/short_item01_count", {"×999"}}}},
+        {"Layouts/CafeSalesResult",
+         {{"reportImage/reportOverview", {"野外ステージでライブ", "撮影スタジオでグラビア"}},
+          {"idleLevel/salesLevelText", {"100"}},
+          {"reportImage/verticalScrollView/viewport/content/textNodeParet/textNode/timeText",
+           {"13：59  "}},
+          {"reportImage/verticalScrollView/viewport/content/textNodeParet/textNode/reportText",
+           {"ファンの行列ができてぎおんはサイ\nンを書き続けました",
+            "あおいがファンから戦時式力の欠片\n・小をもらいました<color=#009944>"
+            "\n戦時式力の欠片・小×2</"
+            "color>"}}}},
+        {"Layouts/CafeSalesLevelUpPopup",
+         {{"window/message",
+           {"アイドルのレベルが100になった\n戦時式力の欠片・中×99を獲得しました"}},
+          {"window/itemRootObject/itemQuantity", {"×99"}}}},
+        {"Layouts/CafeAbility",
+         {{"explanation_panel/explanationCommentText",
+           {"キャラクターを再び召喚できるまでの時間が短くなる"}},
+          {"fragments/fragment_1/fragmentLv1Text", {"9999"}},
+          {"horizontalPageScrollRect/viewport/content/cafeAbilityPageContent/"
+           "playerAbilityLevelText",
+           {"Lv <color=#FF3C3CFF>MAX", "Lv 10"}}}},
+        {"Layouts/CafeSalesDressUp",
+         {{"dress_panel/dressName", {"夏祭りの浴衣"}},
+          {"dress_panel/dressText",
+           {"ライブのためのきらびやかな衣装", "夏祭りに着ていく涼しげな浴衣"}}}},
     };
     for (const Case& c : cases) {
         LiveLayout live(ClientFile(c.file), kScreenShapes[2]);
