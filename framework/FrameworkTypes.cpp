@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "framework/component/ObjectPoolManager.h"
+#include "framework/ext/iOSUtility.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/FadeManager.h"
@@ -47,6 +48,7 @@ namespace Vornex {
 
 void RegisterTypes() {
     engine::ComponentRegistry::Register<AlertDialog>();
+    engine::ComponentRegistry::Register<iOSUtility>();
     engine::ComponentRegistry::Register<AlertDialogButton>();
     engine::ComponentRegistry::Register<AlertDialogManager>();
     engine::ComponentRegistry::Register<Vornex::UI::AutoScroll>();

@@ -2,7 +2,6 @@
 #include "game/profile/CommonWebviewPopupPresenter.h"
 #include "game/profile/GallerySamples.h"
 #include "game/profile/OtherPresenter.h"
-#include "game/profile/ProfilePopups.h"
 #include "game/profile/settings/OtherSettingPops.h"
 #include "game/profile/settings/VolumeSlider.h"
 #include "game/profile/userinfo/PlayerInfoBirthdayPresenter.h"
@@ -21,9 +20,6 @@ TARVIK_REGISTER_FEATURE(profile) {
     registry.Component<VolumeSlider>();
     registry.Component<SymbolCellPresenter>();
     registry.Component<UserItemCellView>();
-    registry.Screen<CommonTitleMigrationPopPresenter>(LevelState::CommonTitleMigrationPop)
-        .Popup(LevelState::Title);
-    registry.Screen<OtherInquiryPopPresenter>(LevelState::OtherInquiryPop).Popup(LevelState::Other);
     registry.Screen<CommonWebviewPopupPresenter>(LevelState::OtherWebView)
         .Popup(LevelState::Other)
         .Sample(&ProfileGallery::SampleWebPage);
@@ -33,8 +29,6 @@ TARVIK_REGISTER_FEATURE(profile) {
     registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop).Popup(LevelState::Other);
     registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop).Popup(LevelState::Other);
     registry.Screen<OtherNoticePopPresenter>(LevelState::OtherNoticcePop).Popup(LevelState::Other);
-    registry.Screen<OtherMigration01PopPresenter>(LevelState::OtherMigration01Pop)
-        .Popup(LevelState::Other);
     registry.Screen<PlayerInfoPresenter>(LevelState::UserInfo).Main();
     registry.Screen<PlayerInfoNamePresenter>(LevelState::UserInfoPlayerName)
         .Popup(LevelState::UserInfo);

@@ -31,6 +31,7 @@
 #include "game/shell/presenter/GemPurchaseEntrance.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/presenter/LevelUtility.h"
+#include "game/shell/presenter/ScenarioEntry.h"
 #include "game/shell/presenter/ScreenEntrance.h"
 #include "game/shell/presenter/StaminaRecoverEntrance.h"
 #include "game/shell/validation/Validation.h"
@@ -280,7 +281,7 @@ engine::Task QuestDetailPresenter::LoadBattleScene() {
 }
 
 engine::Task QuestDetailPresenter::LoadScenarioScene() {
-    Vornex::LevelManager::Prefs().SetBool(kFromAlbum, false);
+    ScenarioEntry::WriteForStage(1);
     co_await Vornex::LevelManager::LoadSceneAsync(SceneName(SceneEnum::TarvikScenario));
 }
 

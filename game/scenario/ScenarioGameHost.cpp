@@ -130,6 +130,8 @@ engine::Task ScenarioGameHost::HandBackRoutine() {
         co_return;
     }
     if (fromAlbum) {
+        // The replay is over: a stage scenario after it must not hand back to the album.
+        prefs.SetBool("FromAlbum", false);
         engine::Task load = LoadMainScene();
         co_await std::move(load);
         SetHeaderShown(true);

@@ -13,14 +13,18 @@
 #include "game/client/FeatureFolders.h"
 #include "game/shell/presenter/FeatureRegistry.h"
 #include "tests/support/world/AccountHandlers.h"
+#include "tests/support/world/AlbumHandlers.h"
 #include "tests/support/world/ArenaHandlers.h"
 #include "tests/support/world/BattleHandlers.h"
+#include "tests/support/world/CafeHandlers.h"
+#include "tests/support/world/CafeResultHandlers.h"
 #include "tests/support/world/GachaHandlers.h"
 #include "tests/support/world/GameplayHandlers.h"
 #include "tests/support/world/HomeHandlers.h"
 #include "tests/support/world/ProfileHandlers.h"
 #include "tests/support/world/QuestHandlers.h"
 #include "tests/support/world/ShopHandlers.h"
+#include "tests/support/world/TransferHandlers.h"
 #include "tests/support/world/TutorialHandlers.h"
 #include "tests/support/world/UnitGrowthHandlers.h"
 #include "tests/support/world/UnitHandlers.h"
@@ -183,6 +187,10 @@ FakeGameServer::FakeGameServer(const Options& options) {
     RegisterUnitGrowthHandlers(*this);
     RegisterProfileHandlers(*this);
     RegisterArenaHandlers(*this);
+    RegisterAlbumHandlers(*this);
+    RegisterTransferHandlers(*this);
+    RegisterCafeHandlers(*this);
+    RegisterCafeResultHandlers(*this);
     http_.Start();
 }
 
@@ -409,6 +417,8 @@ std::string FakeGameServer::NextStamp(Vornex::DateTime& stamp) {
 int FakeGameServer::ResolveAccount(Call& call) {
     using Code = Tarvik::ResultCodeType;
     if (call.api == "GetUniqueId") return 0;  // no account yet
+    // A transfer names its account by code and password, whatever the device's session.
+    if (call.api == "GetMigrationUserInfo" || call.api == "ExecuteMigration") return 0;
     const engine::JsonDict& envelope = *call.envelope.AsDict();
     if (call.api == "Launch") {
         const engine::JsonDict data = call.Data();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tools/kit/KitAssist.h"
+#include "tools/kit/KitCafe.h"
 #include "tools/kit/KitEffects.h"
 #include "tools/kit/KitFigures.h"
 #include "tools/kit/KitIcons.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         for (auto& picture : Kit::AssistPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::AttackStyleIcons()) writer.Add(std::move(picture));
         for (auto& picture : Kit::StandPictures()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::CafeAbilityPictures()) writer.Add(std::move(picture));
         if (!world.empty()) {
             std::ifstream in(world);
             if (!in) throw std::runtime_error("cannot read " + world);

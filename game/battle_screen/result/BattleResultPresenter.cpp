@@ -22,14 +22,13 @@
 #include "game/shell/enums/SceneEnum.h"
 #include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
 #include "game/shell/presenter/QuestViewCallbackManager.h"
+#include "game/shell/presenter/ScenarioEntry.h"
 #include "game/shell/presenter/TutorialBaseEntrance.h"
 #include "game/shell/validation/Validation.h"
 
 namespace Tarvik {
 
 namespace {
-
-constexpr const char* kFromAlbum = "FromAlbum";
 
 MediatorBetweenBattleAndResult& Mediator(engine::Component& c) {
     return MediatorBetweenBattleAndResult::Of(c.GetNode()->GetRuntime());
@@ -407,9 +406,9 @@ engine::Task BattleResultPresenter::Retry(Self self) {
 
 engine::Task BattleResultPresenter::LoadScenarioScene(Self self) {
     self->HideItemDetail();
-    // Like every other scenario start: the scenario was not opened from the album, so it
-    // must not hand back to it.
-    Vornex::LevelManager::Prefs().SetBool(kFromAlbum, false);
+    // Like every other scenario start: the stage's ending, not an album replay, so it must
+    // not hand back to the album nor play a scenario an earlier replay named.
+    ScenarioEntry::WriteForStage(2);
     // On the screen stack's manager: this screen's node is hidden and goes with the scene.
     engine::TaskHandle load = Vornex::LevelManager::Get().StartCoroutine(
         Vornex::LevelManager::LoadSceneAsync(Vornex::ExEnum::NameOf(SceneEnum::TarvikScenario)));

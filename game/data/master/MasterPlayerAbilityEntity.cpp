@@ -37,18 +37,6 @@ std::string MasterPlayerAbilityEntity::RequiredStrengthQuantityToString(
     return level ? "×" + std::to_string(level->RequiredItemQuantity()) : std::string();
 }
 
-std::int32_t MasterPlayerAbilityRepository::GetAbilityParameter(
-    PlayerAbilityType playerAbilityType) {
-    auto abilityId = static_cast<std::int64_t>(playerAbilityType);
-    auto user = UserPlayerAbilityRepository::FindByMasterPlayerAbilityId(abilityId);
-    std::int32_t level = user ? user->Level() : 1;
-    auto rows = MasterPlayerAbilityEffectivenessRepository::FindAllByLevel(level);
-    if (!rows) return 0;
-    for (auto& row : *rows)
-        if (row->PlayerAbilityId() == abilityId) return row->Value();
-    return 0;
-}
-
 std::shared_ptr<MasterItemEntity> MasterPlayerAbilityEffectivenessEntity::MasterItem() const {
     return MasterItemRepository::FindById(itemId);
 }

@@ -4,7 +4,7 @@
 #include "game/data/master/MasterCharacterEvolutionRepository.h"
 #include "game/data/master/MasterCharacterProfileRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
-#include "game/data/master/MasterPlayerAbilityEffectivenessRepository.h"
+#include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/shell/enums/PlayerAbilityType.h"
 
 namespace Tarvik {
@@ -72,12 +72,10 @@ UserCharacterGroupRepository::FindAllBirthdayByDateTime(const Vornex::DateTime& 
 }
 
 std::int32_t UserPlayerAbilityRepository::RestRecoverTime() {
-    constexpr auto kAbility =
-        static_cast<std::int64_t>(PlayerAbilityType::IncreaseStaminaRecoverySpeed);
-    auto user = FindByMasterPlayerAbilityId(kAbility);
-    if (!user) return 60;
-    auto row = MasterPlayerAbilityEffectivenessRepository::FindByPlayerAbilityIdAndLevel(
-        kAbility, user->Level());
+    constexpr auto kAbility = PlayerAbilityType::IncreaseStaminaRecoverySpeed;
+    // Without a row of the player the clock keeps its plain minute.
+    if (!FindByMasterPlayerAbilityId(static_cast<std::int64_t>(kAbility))) return 60;
+    auto row = MasterPlayerAbilityRepository::GetCurrentEffectiveness(kAbility);
     if (!row) return 60;
     return row->Value() / 1000;  // milliseconds, truncated to seconds
 }

@@ -137,6 +137,15 @@ engine::Task CommonPresenter::BackRoutine(engine::Ref<CommonPresenter> self) {
     Vornex::LevelManager::SetActiveEventSystem(false);
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::SeCancel001));
     auto handlers = Vornex::ExSceneNode::FindObjectsOfInterfaceAsComponent<IBackButtonHandler>();
+    // A pop-up in front serves the button itself: a handler of the screen under it (still
+    // active) would leave it, and what the pop-up holds, behind.
+    if (Vornex::LevelManager::SubLevelCount() > 0) {
+        Vornex::LevelData* front = Vornex::LevelManager::ForefrontLevel();
+        engine::Node* view = front ? front->View() : nullptr;
+        std::erase_if(handlers, [view](engine::Component* c) {
+            return !view || (c->GetNode() != view && !c->GetNode()->IsChildOf(view));
+        });
+    }
     if (!handlers.empty()) {
         for (engine::Component* c : handlers.front()->GetNode()->Components())
             if (auto* handler = dynamic_cast<IBackButtonHandler*>(c); handler && c->Enabled())

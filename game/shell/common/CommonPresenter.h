@@ -61,8 +61,8 @@ public:
     void SetGrayoutHeader(bool active);
     void SetGrayoutBackButton(bool active);
     void SetGrayoutCommonView(bool active);
-    void PlayHeaderAndBackFadeOut(float duration);
-    void PlayHeaderAndBackFadeIn(float duration);
+    void PlayHeaderAndBackFadeOut(float duration) override;
+    void PlayHeaderAndBackFadeIn(float duration) override;
 
     VORNEX_PRESENTER_FIELDS(CommonPresenter, backButton, buttonBack, buttonBackBlock,
                             headerPresenter, headerTitle, headerBlock, canvasGroup,

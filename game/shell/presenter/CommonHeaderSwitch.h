@@ -7,6 +7,9 @@ namespace Tarvik {
 class CommonHeaderSwitch {
 public:
     virtual void SetEnableBackButtonAndHeader(bool enable) = 0;
+    // Fades the header and back button out (they stop taking taps) or in over the seconds.
+    virtual void PlayHeaderAndBackFadeOut(float duration) = 0;
+    virtual void PlayHeaderAndBackFadeIn(float duration) = 0;
 
 protected:
     ~CommonHeaderSwitch() = default;

@@ -17,7 +17,7 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserDataLoader.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
-#include "game/profile/MigrationAssistant.h"
+#include "game/profile/transfer/MigrationAssistant.h"
 #include "game/shell/constants/GameConstants.h"
 #include "game/shell/dialogs/DialogWait.h"
 #include "game/shell/presenter/LevelConfigFor.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/api/ApiCallWait.h"
-#include "game/profile/MigrationAssistant.h"
+#include "game/profile/transfer/MigrationAssistant.h"
 #include "game/shell/presenter/TarvikPresenter.h"
 
 namespace Tarvik {

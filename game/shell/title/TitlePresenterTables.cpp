@@ -10,11 +10,14 @@
 #include "game/data/master/MasterDataLoader.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserDataLoader.h"
+#include "game/profile/transfer/MigrationAssistant.h"
 #include "game/shell/title/TitlePresenter.h"
 
 namespace Tarvik {
 
 void TitlePresenter::LoadTables() {
+    // A take-over killed half-way leaves the device's own data set aside: back first.
+    MigrationAssistant::RestoreInterrupted();
     LoadMasterTables();
     auto damagedUser = UserDataLoader::Load();
     auto damagedDevice = LocalDataLoader::Load();

@@ -1,5 +1,7 @@
 #include "game/unit/growth/GrowthScreens.h"
 
+#include "game/shell/presenter/ScreenEntrance.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/LevelManager.h"
@@ -7,6 +9,7 @@
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/presenter/ScreenEntrance.h"
 #include "game/shell/views/unit/UnitDetailPresenter.h"
 #include "game/shell/views/unit/UnitGridRowCellView.h"
 #include "game/sound/SoundManager.h"
@@ -24,9 +27,10 @@ void GrowthScreens::OpenCharacterDetail(const CharacterData& character) {
     auto row = UserCharacterGroupRepository::FindById(group->Id());
     auto master = row ? row->MasterCharacter() : nullptr;
     if (!master) return;
-    auto config = LevelConfigFor(master->IsUnit() ? LevelState::AlbumDetailCharacter_Unit
-                                                  : LevelState::AlbumDetailCharacter_Familiar);
-    if (config) Vornex::LevelManager::PushLevel(config, true);
+    // Through the detail's entrance, with the group it shows: pushed plainly it opens empty.
+    const LevelState state = master->IsUnit() ? LevelState::AlbumDetailCharacter_Unit
+                                              : LevelState::AlbumDetailCharacter_Familiar;
+    if (LevelConfigFor(state)) ScreenEntrance::PushLevel(state, row->Id());
 }
 
 void GrowthScreens::SetText(engine::Text* text, const std::string& value) {

@@ -11,6 +11,7 @@
 #include "game/album/detail/AlbumCharacterUnitDetailPresenter.h"
 #include "game/album/detail/AlbumPreviewPresenter.h"
 #include "game/bridges/OfferwallHelper.h"
+#include "game/data/master/MasterCharacterProfileRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterCharacterVoiceRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
@@ -292,9 +293,9 @@ TEST_F(AlbumUnitDetail, TheEpisodeMarkReadsTheFirstEpisodeAndTheSecondAtTheLevel
     auto group = UserCharacterGroupRepository::FindById(kArcher);
     for (const Case& c : cases) {
         Update("owned", R"({"id":18,"level":)" + std::to_string(c.level) + "}");
-        Update("read", R"({"id":9501,"scenarioId":11081,"isRead":)" +
+        Update("read", R"({"id":9501,"scenarioId":30081,"isRead":)" +
                            std::string(c.firstRead ? "true" : "false") + "}");
-        Update("read", R"({"id":9502,"scenarioId":11082,"isRead":)" +
+        Update("read", R"({"id":9502,"scenarioId":30082,"isRead":)" +
                            std::string(c.secondRead ? "true" : "false") + "}");
         EXPECT_EQ(Unit::HasUnreadEpisode(*group), c.marked)
             << "level " << c.level << ", read " << c.firstRead << c.secondRead;
@@ -304,8 +305,8 @@ TEST_F(AlbumUnitDetail, TheEpisodeMarkReadsTheFirstEpisodeAndTheSecondAtTheLevel
 
     // Coming back to the screen refreshes the mark: both read now.
     Update("owned", R"({"id":18,"level":50})");
-    Update("read", R"({"id":9501,"scenarioId":11081,"isRead":true})");
-    Update("read", R"({"id":9502,"scenarioId":11082,"isRead":true})");
+    Update("read", R"({"id":9501,"scenarioId":30081,"isRead":true})");
+    Update("read", R"({"id":9502,"scenarioId":30082,"isRead":true})");
     TapButton(detail->previewButton.Get());
     ASSERT_TRUE(Ready("AlbumPreview"));
     client->input.Tap({568, 320});
@@ -427,7 +428,11 @@ TEST_F(AlbumUnitDetail, MissingRowsLeaveTheLayoutOrHideThePart) {
               "-");
     Close();
 
-    Unit* plain = OpenUnit(21);  // 1001: no profile row, no voices
+    // 1001 without its profile row, and without voices.
+    for (const auto& row : Tarvik::MasterCharacterProfileRepository::FindAll())
+        if (row && row->CharacterId() == 1001)
+            Tarvik::MasterCharacterProfileRepository::DeleteById(row->Id());
+    Unit* plain = OpenUnit(21);
     ASSERT_NE(plain, nullptr);
     auto& profile = *plain->albumDetailProfileViewPresenter->albumCharacterProfilePresenter;
     EXPECT_EQ(TextOf(profile.birthdayText), "-");

@@ -40,8 +40,8 @@ std::vector<ClientCase> CafeAndShopCases() {
          SL,
          1},
         {"GetSalesResult",
-         Made<GetSalesResultHttpClient>(std::int64_t{2}),
-         R"({"SalesPlaceId":2})",
+         Made<GetSalesResultHttpClient>(std::int64_t{1}),  // the fixture's ended outing
+         R"({"SalesPlaceId":1})",
          {"userBasicInfo", "userItem", "userPresentBox"},
          {},
          SL,

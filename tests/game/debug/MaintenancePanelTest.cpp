@@ -64,7 +64,8 @@ TEST_F(Maintenance, ThePanelSlidesFourHundredEightyUnitsAndShowsTheLiveCounts) {
     auto* rect = panel->panel->GetComponent<engine::RectTransform>();
     const float closed = rect->AnchoredPosition().y;
     EXPECT_FLOAT_EQ(panel->HomePosition().y, closed + 480);
-    EXPECT_EQ(panel->EnemyIdList(), (std::vector<std::string>{"2001", "2002", "2003"}));
+    EXPECT_EQ(panel->EnemyIdList(),
+              (std::vector<std::string>{"2001", "2002", "2003", "2004", "2005"}));
     EXPECT_EQ(panel->dropdown->value, 0);
     EXPECT_EQ(panel->eye->Sprite(), panel->imageList[1]) << "closed";
 

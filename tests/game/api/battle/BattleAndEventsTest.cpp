@@ -16,6 +16,7 @@
 #include "game/shop/BuyItemHttpClient.h"
 #include "tests/game/api/GameplayFixture.h"
 #include "tests/support/world/BattleHandlers.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace api_test {
 namespace {
@@ -96,7 +97,13 @@ TEST_F(BattleAndEvents, CountedEventsFollowTheirMasterRows) {
     ASSERT_EQ(EventCount(), before + 1);
     EXPECT_EQ(OfferwallHelper::SentEvents().back().parameters, std::vector<std::string>{"Blade"});
 
-    // A shortening of type 2 is three hours.
+    // A shortening of type 2 is three hours. The events follow the replies; whether the
+    // server lets an outing start or shorten is the café's tests' concern.
+    for (const char* api : {"StartSales", "ShorteningSalesTime"})
+        server.Handle(api, [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict& world) {
+            return tarvik_test::world_rows::Ok(
+                tarvik_test::world_rows::HeldTables(world, {"userBasicInfo", "userItem"}));
+        });
     Run(std::make_shared<Tarvik::ShorteningSalesTimeHttpClient>(2));
     ASSERT_TRUE(RunUntilDone());
     EXPECT_EQ(OfferwallHelper::SentEvents().back().name, CustomEventName::CafeSalesShortenCount);

@@ -34,8 +34,9 @@ TEST_F(ProfileClients, EachSendsItsValueTypedAndSavesTheChangedRow) {
     const ProfileCase cases[] = {
         {"ChangeName", [&] { return std::make_shared<Tarvik::ChangeNameHttpClient>(name); },
          R"({"Name":"a+b&c%d=陰ｶ"})", "name", name},
-        {"ChangeDress", [] { return std::make_shared<Tarvik::ChangeDressHttpClient>(90000000001); },
-         R"({"ItemId":90000000001})", "selectDressId", 90000000001},
+        // A dress the fixture account holds: the server refuses one it does not.
+        {"ChangeDress", [] { return std::make_shared<Tarvik::ChangeDressHttpClient>(70002); },
+         R"({"ItemId":70002})", "selectDressId", 70002},
         {"SetProfileSex", [] { return std::make_shared<Tarvik::SetProfileSexHttpClient>(2); },
          R"({"Sex":2})", "sex", 2},
         {"SetProfileSymbol",

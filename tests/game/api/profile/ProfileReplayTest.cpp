@@ -38,7 +38,7 @@ TEST_F(ProfileClients, EachReplaysItsRecordedBodyWithTheSameTablesAndHooks) {
     const ReplayCase cases[] = {
         {"ChangeName", [] { return std::make_shared<Tarvik::ChangeNameHttpClient>("再送"); },
          "userBasicInfo"},
-        {"ChangeDress", [] { return std::make_shared<Tarvik::ChangeDressHttpClient>(3); },
+        {"ChangeDress", [] { return std::make_shared<Tarvik::ChangeDressHttpClient>(70002); },
          "userBasicInfo"},
         {"SetProfileSex", [] { return std::make_shared<Tarvik::SetProfileSexHttpClient>(1); },
          "userBasicInfo"},

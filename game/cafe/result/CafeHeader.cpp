@@ -1,0 +1,25 @@
+#include "game/cafe/result/CafeHeader.h"
+
+#include "framework/screens/LevelManager.h"
+#include "game/shell/presenter/CommonHeaderSwitch.h"
+
+namespace Tarvik {
+
+namespace {
+
+CommonHeaderSwitch* Header() {
+    Vornex::LevelData* common = Vornex::LevelManager::CommonLevel();
+    return common ? common->FindPresenter<CommonHeaderSwitch>() : nullptr;
+}
+
+}  // namespace
+
+void CafeHeader::FadeOut(float seconds) {
+    if (CommonHeaderSwitch* header = Header()) header->PlayHeaderAndBackFadeOut(seconds);
+}
+
+void CafeHeader::FadeIn(float seconds) {
+    if (CommonHeaderSwitch* header = Header()) header->PlayHeaderAndBackFadeIn(seconds);
+}
+
+}  // namespace Tarvik
