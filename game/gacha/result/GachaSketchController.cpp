@@ -22,8 +22,8 @@ void GachaSketchController::Awake() {
 void GachaSketchController::Start() {
     state = State::Start;
     const int width = engine::Screen::Width();
-    aspect = width > 0 ? static_cast<float>(engine::Screen::Height()) / static_cast<float>(width)
-                       : 1.0f;
+    aspect =
+        width > 0 ? static_cast<float>(engine::Screen::Height()) / static_cast<float>(width) : 1.0f;
     brushCount = 0;
     Park();
 }
@@ -37,8 +37,7 @@ engine::Vector3 GachaSketchController::ToReference(engine::Vector2 screen, float
 
 void GachaSketchController::Update() {
     currentPosition = targetPosition;
-    if (auto* cursor = brushRectTransform.Get())
-        cursor->SetAnchoredPosition3D(currentPosition);
+    if (auto* cursor = brushRectTransform.Get()) cursor->SetAnchoredPosition3D(currentPosition);
     switch (state) {
         case State::Start:
             state = State::Sketch;
@@ -84,8 +83,9 @@ void GachaSketchController::ReadInput() {
         return;
     }
     const engine::Touch touch = engine::Input::GetTouch(0);
-    const engine::Vector3 p = ToReference(touch.position, static_cast<float>(engine::Screen::Width()),
-                                          static_cast<float>(engine::Screen::Height()));
+    const engine::Vector3 p =
+        ToReference(touch.position, static_cast<float>(engine::Screen::Width()),
+                    static_cast<float>(engine::Screen::Height()));
     switch (touch.phase) {
         case engine::TouchPhase::Began:
             Tap(p);

@@ -31,7 +31,9 @@ public:
     State GetState() const { return state; }
     int BrushCount() const { return brushCount; }
     const std::vector<engine::Ref<engine::RectTransform>>& RectList() const { return rectList; }
-    engine::Vector2 CentrePoint() const { return {kReferenceWidth * 0.5f, aspect * kReferenceWidth * 0.5f}; }
+    engine::Vector2 CentrePoint() const {
+        return {kReferenceWidth * 0.5f, aspect * kReferenceWidth * 0.5f};
+    }
     // A screen point in the reference space.
     engine::Vector3 ToReference(engine::Vector2 screen, float width, float height) const;
 

@@ -142,9 +142,8 @@ void MissionCellPresenter::UpdateCell() {
     const std::int32_t current = CurrentOf(m);
     const std::int32_t target = TargetOf(m);
     if (progressGauge)
-        progressGauge->SetFillAmount(target != 0 ? static_cast<float>(current) /
-                                                       static_cast<float>(target)
-                                                 : 1.0f);
+        progressGauge->SetFillAmount(
+            target != 0 ? static_cast<float>(current) / static_cast<float>(target) : 1.0f);
     SetText(progressText, std::to_string(std::clamp(current, 0, std::max(target, 0))) + " / " +
                               std::to_string(target));
     SetText(conditionText, "条件：" + m.Description().value_or(""));

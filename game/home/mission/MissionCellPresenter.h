@@ -46,13 +46,11 @@ public:
     VORNEX_PRESENTER_FIELDS(MissionCellPresenter, missionNameText, rewardItemImage,
                             rewardCharacterImage, itemIcon, characterIcon, rewardNameText,
                             conditionText, itemCountText, characterCountText, progressGauge,
-                            progressText, changeButton, changeButtonImage, receiveButton,
-                            clearMark)
+                            progressText, changeButton, changeButtonImage, receiveButton, clearMark)
     VORNEX_OPTIONAL_FIELDS(MissionCellPresenter, missionNameText, rewardItemImage,
                            rewardCharacterImage, itemIcon, characterIcon, rewardNameText,
                            conditionText, itemCountText, characterCountText, progressGauge,
-                           progressText, changeButton, changeButtonImage, receiveButton,
-                           clearMark)
+                           progressText, changeButton, changeButtonImage, receiveButton, clearMark)
 public:
     Handler OnClickReceive;
     Handler OnClickChange;

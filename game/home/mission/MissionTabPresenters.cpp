@@ -132,7 +132,8 @@ void MissionEventPresenter::SortOfCellList() {
                {0, 1, 2});
 }
 
-engine::Task MissionTabPresenter::OnReceive(Self self, std::shared_ptr<MasterMissionEntity> mission) {
+engine::Task MissionTabPresenter::OnReceive(Self self,
+                                            std::shared_ptr<MasterMissionEntity> mission) {
     if (!mission) co_return;
     const std::string message = RewardMessage(*mission);
     if (self->Receive() == ReceiveKind::RequestThenDialog) {

@@ -64,8 +64,7 @@ protected:
 class MissionNormalPresenter : public MissionTabPresenter {
     ENGINE_COMPONENT(MissionNormalPresenter)
 public:
-    VORNEX_PRESENTER_FIELDS(MissionNormalPresenter, missionCellParent,
-                            missionCellOriginalPresenter)
+    VORNEX_PRESENTER_FIELDS(MissionNormalPresenter, missionCellParent, missionCellOriginalPresenter)
 public:
     // While time is left until missions can be changed again.
     static bool IsMissionChanging();
@@ -85,8 +84,6 @@ class MissionMonthlyPresenter : public MissionTabPresenter {
 public:
     VORNEX_PRESENTER_FIELDS(MissionMonthlyPresenter, missionCellParent,
                             missionCellOriginalPresenter)
-public:
-
 protected:
     MissionCategoryType Category() const override { return MissionCategoryType::Monthly; }
     bool RowsFromPlayer() const override { return true; }
@@ -97,8 +94,6 @@ class MissionAchievementPresenter : public MissionTabPresenter {
 public:
     VORNEX_PRESENTER_FIELDS(MissionAchievementPresenter, missionCellParent,
                             missionCellOriginalPresenter)
-public:
-
 protected:
     MissionCategoryType Category() const override { return MissionCategoryType::Achieve; }
     bool NamedWithTemplate() const override { return false; }
@@ -108,10 +103,7 @@ protected:
 class MissionSymbolPresenter : public MissionTabPresenter {
     ENGINE_COMPONENT(MissionSymbolPresenter)
 public:
-    VORNEX_PRESENTER_FIELDS(MissionSymbolPresenter, missionCellParent,
-                            missionCellOriginalPresenter)
-public:
-
+    VORNEX_PRESENTER_FIELDS(MissionSymbolPresenter, missionCellParent, missionCellOriginalPresenter)
 protected:
     MissionCategoryType Category() const override { return MissionCategoryType::Symbol; }
 };
@@ -119,8 +111,7 @@ protected:
 class MissionEventPresenter : public MissionTabPresenter {
     ENGINE_COMPONENT(MissionEventPresenter)
 public:
-    VORNEX_PRESENTER_FIELDS(MissionEventPresenter, missionCellParent,
-                            missionCellOriginalPresenter)
+    VORNEX_PRESENTER_FIELDS(MissionEventPresenter, missionCellParent, missionCellOriginalPresenter)
 public:
     // Cleared and received first, then cleared, then received.
     void SortOfCellList() override;

@@ -27,7 +27,8 @@ TEST(GachaPhaseViews, TheOpeningMovieAsksForTheNextStateOnceAtItsEnd) {
         sound->OnPlayAsObservable().Subscribe([&](const std::string& c) { played.push_back(c); });
     engine::VideoPlayer::RegisterUrl("opening.mp4", 1.0);
     engine::Node* root = engine::Node::Create("Opening");
-    auto* processor = engine::Node::Create("Processor")->AddComponent<Tarvik::GachaStateProcessor>();
+    auto* processor =
+        engine::Node::Create("Processor")->AddComponent<Tarvik::GachaStateProcessor>();
     auto* movie = engine::Node::Create("videoPlayer", root)->AddComponent<engine::VideoPlayer>();
     movie->source = engine::VideoSource::Url;
     movie->url = "opening.mp4";
@@ -47,7 +48,8 @@ TEST(GachaPhaseViews, TheOpeningMovieAsksForTheNextStateOnceAtItsEnd) {
 
 TEST(GachaPhaseViews, TheWritingPhaseWaitsThreeSecondsAndHandsNothingOn) {
     tarvik_test::TestRuntime rt;
-    auto* processor = engine::Node::Create("Processor")->AddComponent<Tarvik::GachaStateProcessor>();
+    auto* processor =
+        engine::Node::Create("Processor")->AddComponent<Tarvik::GachaStateProcessor>();
     auto* view =
         engine::Node::Create("Writing")->AddComponent<Tarvik::GachaResult_WritingPhasePresenter>();
     view->Initialize(engine::Ref<Tarvik::GachaStateProcessor>(processor));

@@ -109,7 +109,9 @@ TEST_F(MissionTabs, EachTabMakesItsRowsNamesThemAndOrdersThemAmongTheirSiblings)
     Open();
     // Player-row tabs: only the player's missions; no monthly row, no monthly cell.
     auto* normal = MakeTab<MissionNormalPresenter>();
-    EXPECT_EQ(Names(*normal), (std::vector<std::string>{"missionCellOriginalPresenter_MissionId_301", "missionCellOriginalPresenter_MissionId_302"}));
+    EXPECT_EQ(Names(*normal),
+              (std::vector<std::string>{"missionCellOriginalPresenter_MissionId_301",
+                                        "missionCellOriginalPresenter_MissionId_302"}));
     EXPECT_TRUE(MakeTab<MissionMonthlyPresenter>()->MissionCellPresenterList().empty());
     EXPECT_FALSE(normal->missionCellOriginalPresenter->GetNode()->ActiveSelf());
 
@@ -122,11 +124,13 @@ TEST_F(MissionTabs, EachTabMakesItsRowsNamesThemAndOrdersThemAmongTheirSiblings)
         expected.push_back("_MissionId_" + std::to_string(id));
     EXPECT_EQ(Names(*achievement), expected);
     EXPECT_EQ(Names(*MakeTab<MissionSymbolPresenter>()),
-              (std::vector<std::string>{"missionCellOriginalPresenter_MissionId_201", "missionCellOriginalPresenter_MissionId_202",
+              (std::vector<std::string>{"missionCellOriginalPresenter_MissionId_201",
+                                        "missionCellOriginalPresenter_MissionId_202",
                                         "missionCellOriginalPresenter_MissionId_203"}));
     // Events: cleared and received to 0, cleared to 1, received to 2.
     EXPECT_EQ(Names(*MakeTab<MissionEventPresenter>()),
-              (std::vector<std::string>{"missionCellOriginalPresenter_MissionId_501", "missionCellOriginalPresenter_MissionId_503",
+              (std::vector<std::string>{"missionCellOriginalPresenter_MissionId_501",
+                                        "missionCellOriginalPresenter_MissionId_503",
                                         "missionCellOriginalPresenter_MissionId_502"}));
 }
 
@@ -140,10 +144,10 @@ TEST_F(MissionTabs, ARowCountsItsProgressByTypeAndDrawsItsReward) {
     };
     // Rank 12 of 10 is shown as 10; album counts come from the mission's own record row, so
     // the unit album (106, no record row) counts 0 here.
-    for (Case c : {Case{101, "10 / 10", 1.0f}, Case{102, "1 / 1", 1.0f}, Case{104, "3 / 3", 1.0f},
-                   Case{105, "0 / 1", 0.0f}, Case{106, "0 / 5", 0.0f}, Case{109, "8 / 10", 0.8f},
-                   Case{113, "0 / 100", 0.0f}, Case{114, "2 / 3", 2.0f / 3.0f},
-                   Case{117, "0 / 1", 0.0f}}) {
+    for (Case c :
+         {Case{101, "10 / 10", 1.0f}, Case{102, "1 / 1", 1.0f}, Case{104, "3 / 3", 1.0f},
+          Case{105, "0 / 1", 0.0f}, Case{106, "0 / 5", 0.0f}, Case{109, "8 / 10", 0.8f},
+          Case{113, "0 / 100", 0.0f}, Case{114, "2 / 3", 2.0f / 3.0f}, Case{117, "0 / 1", 0.0f}}) {
         SCOPED_TRACE(c.id);
         auto* row = Row(*tab, c.id);
         ASSERT_NE(row, nullptr);
@@ -192,7 +196,8 @@ TEST_F(MissionTabs, TheNormalTabClaimsThroughTheServerAndChangesAMissionAway) {
     ASSERT_EQ(server->CallsOf("UpdateNormalMission").size(), 1u);
     EXPECT_EQ(server->CallsOf("UpdateNormalMission")[0].Data().At("MissionId").AsInteger(), 302);
     client->StepFrames(2);
-    EXPECT_EQ(Names(*tab), (std::vector<std::string>{"missionCellOriginalPresenter_MissionId_301"}));
+    EXPECT_EQ(Names(*tab),
+              (std::vector<std::string>{"missionCellOriginalPresenter_MissionId_301"}));
 }
 
 TEST_F(MissionTabs, TheChangeButtonWaitsUntilMissionsCanBeChangedAgain) {
