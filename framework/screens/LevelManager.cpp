@@ -301,7 +301,11 @@ engine::Task LevelManager::PushSubLevelSequence(LevelConfigPtr config, bool shou
     co_await CreateLevelData(&TopSubList(), config, LevelType::Sub);
     EndTransitioningLevel();
     co_await DisplayLatestLevelData(&TopSubList());
-    co_await GetLatestLevelData(&TopSubList())->ViewDidCreate();
+    // The new level's own start may have taken it off again (a screen that routes on by
+    // itself): nothing is left to tell then.
+    if (LevelData* created =
+            mainLevelDataList_.empty() ? nullptr : GetLatestLevelData(&TopSubList()))
+        co_await created->ViewDidCreate();
     SetActiveEventSystem(true);
 }
 
@@ -326,7 +330,11 @@ engine::Task LevelManager::ReplaceSubLevelSequence(LevelConfigPtr config) {
     co_await CreateLevelData(&TopSubList(), config, LevelType::Sub);
     EndTransitioningLevel();
     co_await DisplayLatestLevelData(&TopSubList());
-    co_await GetLatestLevelData(&TopSubList())->ViewDidCreate();
+    // The new level's own start may have taken it off again (a screen that routes on by
+    // itself): nothing is left to tell then.
+    if (LevelData* created =
+            mainLevelDataList_.empty() ? nullptr : GetLatestLevelData(&TopSubList()))
+        co_await created->ViewDidCreate();
     SetActiveEventSystem(true);
 }
 
@@ -360,7 +368,11 @@ engine::Task LevelManager::ResetSubLevelSequence(LevelConfigPtr config) {
     co_await CreateLevelData(&TopSubList(), config, LevelType::Sub);
     EndTransitioningLevel();
     co_await DisplayLatestLevelData(&TopSubList());
-    co_await GetLatestLevelData(&TopSubList())->ViewDidCreate();
+    // The new level's own start may have taken it off again (a screen that routes on by
+    // itself): nothing is left to tell then.
+    if (LevelData* created =
+            mainLevelDataList_.empty() ? nullptr : GetLatestLevelData(&TopSubList()))
+        co_await created->ViewDidCreate();
     SetActiveEventSystem(true);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/sdk/Sdk.h"
 #include "tests/game/api/ApiFixture.h"
+#include "tests/support/world/WorldRows.h"
 
 namespace bridges_test {
 

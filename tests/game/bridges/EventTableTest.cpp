@@ -47,6 +47,14 @@ using Longs = std::vector<std::int64_t>;
 class EventTable : public BridgeFixture {
 protected:
     EventTable() {
+        // Whether the server lets an outing start or shorten is the café's tests' concern: the
+        // events follow the replies.
+        for (const char* api : {"StartSales", "ShorteningSalesTime", "StopSales"})
+            server.Handle(
+                api, [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict& world) {
+                    return tarvik_test::world_rows::Ok(
+                        tarvik_test::world_rows::HeldTables(world, {"userBasicInfo", "userItem"}));
+                });
         // The rows the counted events look up: stage 101 of chapter 1, the owned unit 11 and
         // familiar 12, ability 5, gacha 10 (Rare), sales place 2 (a handshake session), item
         // shop 101 (Default) and the symbol item 60001.

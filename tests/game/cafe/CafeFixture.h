@@ -42,7 +42,21 @@ protected:
     static inline const Vornex::DateTime kNow{2024, 5, 10, 12, 0, 0};
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
-    void SetUp() override { StartClient(); }
+    // The café before an outing, at level 2 with 120 experience (the fixture world's account
+    // has an ended one, which the result's own tests settle).
+    void SetUp() override {
+        server.EditWorld([this](engine::JsonDict& world) {
+            engine::JsonDict& account = Account(world);
+            account.Set("salesPlaceId", 0);
+            account.Set("salesLevel", 2);
+            account.Set("salesExperience", 120);
+            account.Erase("salesEndTime");
+        });
+        StartClient();
+        // The places the result's fixture rows add (1, 2, 11, 21) stay out of these lists.
+        for (std::int64_t place : {1, 2, 11, 21})
+            Tarvik::MasterCafeStaffSalesPlaceRepository::DeleteById(place);
+    }
     void TearDown() override {
         if (client) Vornex::ServerTime::Reset();
         client.reset();

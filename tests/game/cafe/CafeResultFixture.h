@@ -50,6 +50,15 @@ protected:
         using namespace Tarvik;
         MasterItemRepository::Insert(Rows(MasterRows("Item")));
         PinCafeRows();
+        // An outing at place 1 that ended an hour ago, at level 1 with 60 experience: what the
+        // result screen settles.
+        server.EditWorld([this](engine::JsonDict& world) {
+            engine::JsonDict& account = ServerAccount(world);
+            account.Set("salesLevel", 1);
+            account.Set("salesExperience", 60);
+            account.Set("salesPlaceId", 1);
+            account.Set("salesEndTime", "2024/05/10 11:00:00");
+        });
         MasterCafeSalesResultFormatRepository::Insert(Rows(MasterRows("CafeSalesResultFormat")));
         MasterCafeSalesResultWordRepository::Insert(Rows(MasterRows("CafeSalesResultWord")));
         MasterScenarioRepository::Insert(Rows(MasterRows("Scenario")));

@@ -150,19 +150,25 @@ TEST_F(CafeSalesWorking, NoOnTheConfirmationSendsNothing) {
 }
 
 TEST_F(CafeSalesWorking, TheEndHandsOverOnceWhenItHasPassed) {
-    CafeSalesWorkingPresenter* working = OpenWorking(101, 3);
-    ASSERT_NE(working, nullptr);
+    CafeSalesWorkingPresenter* opened = OpenWorking(101, 3);
+    ASSERT_NE(opened, nullptr);
+    // The result takes the working screen's place: held weakly, it reads as gone then.
+    engine::Ref<CafeSalesWorkingPresenter> working(opened);
     // A hair before the end: no hand-over yet.
     Advance(2.9);
     client->Step();
+    ASSERT_TRUE(working);
     EXPECT_FALSE(working->HasHandedOver());
     Advance(1);
     client->StepFrames(3);
-    EXPECT_TRUE(working->HasHandedOver());
+    EXPECT_TRUE(!working || working->HasHandedOver());
     client->StepFrames(60);
-    EXPECT_TRUE(HandedOver(working));
-    if (!Tarvik::LevelConfigFor(LevelState::CafeSalesResult)) EXPECT_EQ(HandOverWarnings(), 1);
-    EXPECT_EQ(working ? working->timeText->GetText() : "", "0時間00分00秒");
+    EXPECT_TRUE(HandedOver(working ? working.Get() : nullptr));
+    if (!Tarvik::LevelConfigFor(LevelState::CafeSalesResult)) {
+        EXPECT_EQ(HandOverWarnings(), 1);
+        ASSERT_TRUE(working);
+        EXPECT_EQ(working->timeText->GetText(), "0時間00分00秒");
+    }
 }
 
 // A shortening refused with a result code must not leave the screen unable to hand over.

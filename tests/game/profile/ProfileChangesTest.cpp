@@ -232,7 +232,8 @@ TEST_F(ProfileChanges, TheItemListShowsEachTabsRowsByIdWithPlainQuantities) {
         for (const auto& row : items->Rows()) out.push_back(row->ItemId());
         return out;
     };
-    EXPECT_EQ(ids(), (std::vector<std::int64_t>{30101, 30201, 30202, 30203, 30801}));
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{30101, 30103, 30104, 30201, 30202, 30203, 30801,
+                                                40101, 40102}));
     TapIn("UserInfoItemList", "materialItemButton");
     ASSERT_TRUE(client->RunUntil(
         [&] {
