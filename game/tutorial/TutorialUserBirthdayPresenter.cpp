@@ -10,6 +10,7 @@
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/validation/BirthdayRules.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 #include "game/tutorial/TutorialConfirmBirthdayPresenter.h"
@@ -47,28 +48,17 @@ float YOf(int page) {
 
 }  // namespace
 
+// The wheels' rules are the profile's too: one implementation of them.
 int TutorialUserBirthdayPresenter::LastDayPage(int monthPage) {
-    switch (monthPage) {
-        case 1:
-            return 27;
-        case 3:
-        case 5:
-        case 8:
-        case 10:
-            return 29;
-        default:
-            return 30;
-    }
+    return BirthdayRules::LastDayPage(monthPage);
 }
 
 std::string TutorialUserBirthdayPresenter::BirthdayText(int month, int day) {
-    return Vornex::ExString::D2ToString(month) + Vornex::ExString::D2ToString(day);
+    return BirthdayRules::BirthdayText(month, day);
 }
 
 bool TutorialUserBirthdayPresenter::IsImpossible(const std::string& birthday) {
-    static const std::array<const char*, 7> kNoSuchDay = {"0229", "0230", "0231", "0431",
-                                                          "0631", "0931", "1131"};
-    return std::find(kNoSuchDay.begin(), kNoSuchDay.end(), birthday) != kNoSuchDay.end();
+    return BirthdayRules::IsRefused(birthday);
 }
 
 void TutorialUserBirthdayPresenter::Intialize(Action didProfileBirthdayApi) {
