@@ -32,7 +32,8 @@ protected:
         client->StepFrames(2);
         return working;
     }
-    // Whether the stack has gone on to the result (or, without that screen, tried to).
+    // Whether the stack has gone on to the result (or, without that screen, tried to). With
+    // the result registered the working screen is gone then: only its address is passed.
     bool HandedOver(CafeSalesWorkingPresenter* working) {
         if (Tarvik::LevelConfigFor(LevelState::CafeSalesResult))
             return client->CurrentScreen() == "CafeSalesResult";
@@ -184,7 +185,7 @@ TEST_F(CafeSalesWorking, ARefusedShorteningStillLetsTheEndHandOver) {
     EXPECT_FALSE(working->isShort);
     Advance(25);
     client->StepFrames(5);
-    EXPECT_TRUE(working->HasHandedOver());
+    EXPECT_TRUE(HandedOver(working));
 }
 
 // The end passing under an open confirmation or retire dialog closes it and hands over; the
@@ -199,7 +200,7 @@ TEST_F(CafeSalesWorking, TheEndClosesAnOpenConfirmationOrRetireDialog) {
                                      : CafeSalesWorkingPresenter::kConfirmTitle);
         Advance(7);
         client->StepFrames(30);
-        EXPECT_TRUE(working->HasHandedOver()) << retire;
+        EXPECT_TRUE(HandedOver(working)) << retire;
         EXPECT_TRUE(client->OpenDialogs().empty()) << retire;
         EXPECT_EQ(Sent("ShorteningSalesTime") + Sent("StopSales"), 0) << retire;
         EXPECT_EQ(ServerItem(30103), 3);
