@@ -1,6 +1,7 @@
 #include "game/shell/presenter/FeatureRegistry.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Tarvik {
 
@@ -24,7 +25,11 @@ void FeatureRegistry::AddScreen(LevelState state, std::string identificationName
         throw std::logic_error("screen " + std::string(ToString(state)) + " is registered by " +
                                FolderText(earlier->folder) + " and again by " +
                                FolderText(folder_));
-    screens_.push_back({state, identificationName, folder_});
+    ScreenEntry entry;
+    entry.state = state;
+    entry.identificationName = identificationName;
+    entry.folder = folder_;
+    screens_.push_back(std::move(entry));
     if (mode_ != Mode::Apply) return;
     const std::string name(ToString(state));
     Vornex::LevelConfig::RegisterView(name, identificationName, std::move(presenter));
