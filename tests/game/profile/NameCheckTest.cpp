@@ -33,7 +33,7 @@ TEST(NameCheck, MalformedTextIsRefusedAsOneByteAndWellFormedTextIsNot) {
         // The entry's emoji filter keeps malformed bytes for the check to refuse.
         EXPECT_EQ(NameValidator::WithoutSurrogatePairs(c.text), c.text);
     }
-    for (const std::string ok :
+    for (const std::string& ok :
          {std::string("晴明"), std::string("\xEF\xBF\xBD"), std::string("\xF0\x9F\x98\x80"),
           std::string("\xF4\x8F\xBF\xBF")}) {
         EXPECT_TRUE(NameValidator::IsValidUtf8(ok)) << ok;

@@ -50,7 +50,7 @@ TEST_F(ProfileChanges, ANameIsSentAndShownWhileNoSendsNothing) {
     EXPECT_EQ(Sent("ChangeName"), 0);
 
     // Full-width spaces are no one-byte characters.
-    for (const std::string name : {std::string("安倍晴明"), std::string("　　")}) {
+    for (const std::string& name : {std::string("安倍晴明"), std::string("　　")}) {
         EnterName(name);
         ASSERT_TRUE(Settled("UserInfo"));
         EXPECT_EQ(ServerAccountText("name"), name);
