@@ -68,10 +68,10 @@ protected:
     }
     // Every ProgressTutorial answered with a server result code.
     void RefuseProgress() {
-        server->Handle("ProgressTutorial",
-                       [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
-                           return tarvik_test::FakeGameServer::Reply{99, engine::JsonDict{}, ""};
-                       });
+        server->Handle(
+            "ProgressTutorial", [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
+                return tarvik_test::FakeGameServer::Reply{99, engine::JsonDict{}, "", std::nullopt};
+            });
     }
     // Through the finish's download to the screen after the tutorial.
     bool RunUntilHome() {

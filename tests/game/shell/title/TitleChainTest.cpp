@@ -136,7 +136,8 @@ TEST_F(TitleChain, LaunchWithoutIsExamReadsFalseAndATextTrueReadsTrue) {
     LocalUserRepository::SaveUUId(server->FixtureUuid());
     LocalUserRepository::SaveAgreedTerms(true);
     server->Handle("Launch", [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
-        return tarvik_test::FakeGameServer::Reply{0, engine::JsonDict{{"isExam", "True"}}, ""};
+        return tarvik_test::FakeGameServer::Reply{0, engine::JsonDict{{"isExam", "True"}}, "",
+                                                  std::nullopt};
     });
     Boot();
     TapStart();
@@ -147,7 +148,7 @@ TEST_F(TitleChain, LaunchWithoutIsExamReadsFalseAndATextTrueReadsTrue) {
     EXPECT_TRUE(Tarvik::AppConfig::IsExam());
 
     server->Handle("Launch", [](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
-        return tarvik_test::FakeGameServer::Reply{0, engine::JsonDict{}, ""};
+        return tarvik_test::FakeGameServer::Reply{0, engine::JsonDict{}, "", std::nullopt};
     });
     Tarvik::LevelUtility::GoTitleLevel();
     ASSERT_TRUE(client->RunUntil([this] { return TitleReady(); }, kPatientFrames));

@@ -333,7 +333,7 @@ TEST_F(TitlePaths, TheNoticesStoreOnlyValidOnesKeepReadMarksAndAMissingListIsEmp
                        [present](const tarvik_test::FakeGameServer::Call&, engine::JsonDict&) {
                            engine::JsonDict result;
                            if (present) result.Set("noticeList", engine::JsonValue());
-                           return tarvik_test::FakeGameServer::Reply{0, result, ""};
+                           return tarvik_test::FakeGameServer::Reply{0, result, "", std::nullopt};
                        });
         Tarvik::LevelUtility::GoTitleLevel();
         ASSERT_TRUE(BackOnTitle());
