@@ -4,10 +4,14 @@
 #include "game/album/AlbumPresenter.h"
 #include "game/album/AlbumStoryPresenters.h"
 #include "game/album/GallerySamples.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/album/api/ConfirmAlbumHttpClient.h"
+#include "game/album/api/ReadScenarioHttpClient.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 
 TARVIK_REGISTER_FEATURE(album) {
+    registry.ApiClient<ConfirmAlbumHttpClient>();
+    registry.ApiClient<ReadScenarioHttpClient>();
     registry.OnApply([] {
         // The detail screens' story button opens a character's episodes by master id.
         ScreenEntrance::Provide(LevelState::AlbumCharacterSelect,

@@ -1,4 +1,10 @@
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/arena/api/ChangeArenaPartyHttpClient.h"
+#include "game/arena/api/DepartArenaHttpClient.h"
+#include "game/arena/api/GetArenaRankingHttpClient.h"
+#include "game/arena/api/GetArenaResultHttpClient.h"
+#include "game/arena/api/GetArenaRivalListHttpClient.h"
+#include "game/arena/api/RetireArenaHttpClient.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 #include "game/arena/ArenaHomeCharactersController.h"
 #include "game/arena/ArenaHomeDeckController.h"
@@ -8,6 +14,12 @@
 #include "game/arena/ArenaSlotController.h"
 
 TARVIK_REGISTER_FEATURE(arena) {
+    registry.ApiClient<ChangeArenaPartyHttpClient>();
+    registry.ApiClient<DepartArenaHttpClient>();
+    registry.ApiClient<GetArenaRankingHttpClient>();
+    registry.ApiClient<GetArenaResultHttpClient>();
+    registry.ApiClient<GetArenaRivalListHttpClient>();
+    registry.ApiClient<RetireArenaHttpClient>();
     registry.Component<ArenaIconController>();
     registry.Component<ArenaSlotController>();
     registry.Component<ArenaHomeCharactersController>();

@@ -1,5 +1,8 @@
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/battle_screen/api/ContinueBattleHttpClient.h"
+#include "game/battle_screen/api/GetBattleResultHttpClient.h"
+#include "game/battle_screen/api/RetireBattleHttpClient.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 #include "game/battle_screen/BattleChatPresenter.h"
 #include "game/battle_screen/BattleIconController.h"
@@ -13,6 +16,9 @@
 #include "game/battle_screen/result/BattleResultPresenter.h"
 
 TARVIK_REGISTER_FEATURE(battle_screen) {
+    registry.ApiClient<ContinueBattleHttpClient>();
+    registry.ApiClient<GetBattleResultHttpClient>();
+    registry.ApiClient<RetireBattleHttpClient>();
     registry.Component<BattleChatPresenter>();
     registry.Component<BattleIconController>();
     registry.Component<BattleSlotController>();

@@ -1,4 +1,11 @@
 #include <cstdint>
+#include "game/cafe/api/ChangeDressHttpClient.h"
+#include "game/cafe/api/GetSalesResultHttpClient.h"
+#include "game/cafe/api/ReleasePlayerAbilityHttpClient.h"
+#include "game/cafe/api/ShorteningSalesTimeHttpClient.h"
+#include "game/cafe/api/StartSalesHttpClient.h"
+#include "game/cafe/api/StopSalesHttpClient.h"
+#include "game/cafe/api/StrengthenPlayerAbilityHttpClient.h"
 
 #include "framework/screens/LevelData.h"
 #include "game/cafe/CafePresenter.h"
@@ -9,10 +16,17 @@
 #include "game/cafe/CafeTopCharacterPresenter.h"
 #include "game/cafe/CafeTopFoodPresenter.h"
 #include "game/cafe/CafeTopSalesWorkingController.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 
 TARVIK_REGISTER_FEATURE(cafe) {
+    registry.ApiClient<GetSalesResultHttpClient>();
+    registry.ApiClient<ReleasePlayerAbilityHttpClient>();
+    registry.ApiClient<ShorteningSalesTimeHttpClient>();
+    registry.ApiClient<StartSalesHttpClient>();
+    registry.ApiClient<StopSalesHttpClient>();
+    registry.ApiClient<StrengthenPlayerAbilityHttpClient>();
+    registry.ApiClient<ChangeDressHttpClient>();
     registry.OnApply([] {
         // The place list is opened with its kind, the start pop-up with its place.
         ScreenEntrance::Provide(LevelState::CafeSalesSelectPlace, [](Vornex::LevelData& level,

@@ -7,6 +7,7 @@
 #include "game/gacha/GachaRarePresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/gacha/GachaScreenSamples.h"
+#include "game/gacha/api/ExchangeCharacterHttpClient.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/gacha/result/GachaResultIconPresenter.h"
 #include "game/gacha/result/GachaResultTalkPresenter.h"
@@ -17,10 +18,24 @@
 #include "game/gacha/ticket/TicketGacha_GetCharacterConfirmationPopPresenter.h"
 #include "game/gacha/ticket/TicketGacha_ItemCellPresenter.h"
 #include "game/gacha/ticket/TicketGacha_TicketSelectPresenter.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/GachaResultEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureServices.h"
+#include "game/shell/ui/presenter/GachaResultEntrance.h"
+
+namespace {
+// The tutorial's draw: ten characters, once, not the extra gacha, no exchange.
+class TutorialDrawResult final : public Tarvik::GachaResultEntrance {
+public:
+    void Open(const engine::JsonDictPtr& result, StorageRows before) override {
+        Tarvik::GachaDraw::PushResult(Tarvik::GachaResultInformation(
+            Tarvik::GachaResultInformation::ParseCharacterIds(result), std::move(before), false,
+            false, false));
+    }
+};
+}  // namespace
 
 TARVIK_REGISTER_FEATURE(gacha) {
+    registry.ApiClient<ExchangeCharacterHttpClient>();
     registry.Screen<GachaPresenter>(LevelState::Gacha)
         .Main()
         .Moment("familiar", &GachaScreenSamples::SelectFamiliarPage);
@@ -51,13 +66,7 @@ TARVIK_REGISTER_FEATURE(gacha) {
     registry.Component<StepUpGachaPresenter>();
     registry.Component<PickupGachaPresenter>();
     registry.Component<GachaStateProcessorBase>();
-    // The tutorial's draw: ten characters, once, not the extra gacha, no exchange.
     registry.OnApply([] {
-        GachaResultEntrance::Provide(
-            [](const engine::JsonDictPtr& result, GachaResultEntrance::StorageRows before) {
-                GachaDraw::PushResult(
-                    GachaResultInformation(GachaResultInformation::ParseCharacterIds(result),
-                                           std::move(before), false, false, false));
-            });
+        FeatureServices::Provide<GachaResultEntrance>(std::make_shared<TutorialDrawResult>());
     });
 }

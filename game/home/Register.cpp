@@ -5,15 +5,23 @@
 #include "game/home/HomeScreenSamples.h"
 #include "game/home/NoticeListCellView.h"
 #include "game/home/NoticePresenter.h"
+#include "game/home/api/GetScenarioListHttpClient.h"
+#include "game/home/api/ReceiveMissionRewardHttpClient.h"
+#include "game/home/api/ReceivePresentHttpClient.h"
+#include "game/home/api/UpdateNormalMissionHttpClient.h"
 #include "game/home/mission/HomeMissionPresenter.h"
 #include "game/home/mission/MissionListCellPresenter.h"
 #include "game/home/mission/MissionListPresenter.h"
 #include "game/home/present/HomePresentboxFirstTimePresenter.h"
 #include "game/home/present/HomePresentboxPresenter.h"
 #include "game/home/present/PresentboxListCellView.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(home) {
+    registry.ApiClient<ReceiveMissionRewardHttpClient>();
+    registry.ApiClient<ReceivePresentHttpClient>();
+    registry.ApiClient<UpdateNormalMissionHttpClient>();
+    registry.ApiClient<GetScenarioListHttpClient>();
     registry.Component<HomeBannerCellView>();
     registry.Component<HomeBannerPresenter>();
     registry.Component<HomeCharacterController>();

@@ -2,6 +2,10 @@
 #include "game/profile/CommonWebviewPopupPresenter.h"
 #include "game/profile/GallerySamples.h"
 #include "game/profile/OtherPresenter.h"
+#include "game/profile/api/ExecuteMigrationHttpClient.h"
+#include "game/profile/api/GetMigrationUserInfoHttpClient.h"
+#include "game/profile/api/IssueMigrationPassHttpClient.h"
+#include "game/profile/api/SetProfileSymbolHttpClient.h"
 #include "game/profile/settings/OtherSettingPops.h"
 #include "game/profile/settings/VolumeSlider.h"
 #include "game/profile/userinfo/PlayerInfoBirthdayPresenter.h"
@@ -12,11 +16,28 @@
 #include "game/profile/userinfo/PlayerInfoSymbolPresenter.h"
 #include "game/profile/userinfo/SymbolCellPresenter.h"
 #include "game/profile/userinfo/UserItemCellView.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/WebPageEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureServices.h"
+#include "game/shell/ui/presenter/WebPageEntrance.h"
+
+namespace {
+// The one-button web page pop-up, for the folders that do not own it.
+class OkWebPage final : public Tarvik::WebPageEntrance {
+public:
+    void Open(const std::string& title, const std::string& url,
+              const std::string& buttonTitle) override {
+        Tarvik::CommonWebviewPopupPresenter::PushOkPage(title, url, buttonTitle);
+    }
+};
+}  // namespace
 
 TARVIK_REGISTER_FEATURE(profile) {
-    registry.OnApply([] { WebPageEntrance::Provide(&CommonWebviewPopupPresenter::PushOkPage); });
+    registry.ApiClient<ExecuteMigrationHttpClient>();
+    registry.ApiClient<GetMigrationUserInfoHttpClient>();
+    registry.ApiClient<IssueMigrationPassHttpClient>();
+    registry.ApiClient<SetProfileSymbolHttpClient>();
+    registry.OnApply(
+        [] { FeatureServices::Provide<WebPageEntrance>(std::make_shared<OkWebPage>()); });
     registry.Component<VolumeSlider>();
     registry.Component<SymbolCellPresenter>();
     registry.Component<UserItemCellView>();

@@ -4,25 +4,28 @@
 #include "game/scenario/ScenarioScene.h"
 #include "game/scenario/ScenarioScreenSamples.h"
 #include "game/scenario/StoryPresenter.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/FirstTimeScenarioEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureServices.h"
+#include "game/shell/ui/presenter/FirstTimeScenarioEntrance.h"
 
 namespace {
-engine::Task OpenFirstTimeScene(Vornex::LevelData& level,
-                                std::shared_ptr<Tarvik::MasterCharacterEntity> character,
-                                std::shared_ptr<Tarvik::IFirstTimeScenarioProcessor> processor) {
-    auto* scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
-    return scene ? scene->Initialize(std::move(character), std::move(processor)) : engine::Task();
-}
-
-engine::Task OpenFirstTimeSceneWithAction(Vornex::LevelData& level,
-                                          std::shared_ptr<Tarvik::MasterCharacterEntity> character,
-                                          std::function<void()> onComplete) {
-    auto* scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
-    if (scene) return scene->Initialize(std::move(character), std::move(onComplete));
-    if (onComplete) onComplete();
-    return engine::Task();
-}
+// How the rest of the game opens the first-time character scene without including it.
+class FirstTimeScene final : public Tarvik::FirstTimeScenarioEntrance {
+public:
+    engine::Task OpenForDraw(Vornex::LevelData& level, Character character,
+                             Processor processor) override {
+        auto* scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
+        return scene ? scene->Initialize(std::move(character), std::move(processor))
+                     : engine::Task();
+    }
+    engine::Task OpenWithAction(Vornex::LevelData& level, Character character,
+                                std::function<void()> onComplete) override {
+        auto* scene = level.FindPresenter<Tarvik::FirstTimeScenarioPresenter>();
+        if (scene) return scene->Initialize(std::move(character), std::move(onComplete));
+        if (onComplete) onComplete();
+        return engine::Task();
+    }
+};
 }  // namespace
 
 TARVIK_REGISTER_FEATURE(scenario) {
@@ -40,5 +43,5 @@ TARVIK_REGISTER_FEATURE(scenario) {
         .Sample(&ScenarioScreenSamples::MeetFirstTimeCharacter)
         .Settle(180);  // its first line typed out
     registry.Scene("TarvikScenario", &BuildScenarioScene);
-    FirstTimeScenarioEntrance::Provide(&OpenFirstTimeScene, &OpenFirstTimeSceneWithAction);
+    FeatureServices::Provide<FirstTimeScenarioEntrance>(std::make_shared<FirstTimeScene>());
 }

@@ -1,8 +1,9 @@
 #include "game/bridges/LocalPushManager.h"
 #include "game/data/user/StaminaManager.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/GemPurchaseEntrance.h"
-#include "game/shell/presenter/StaminaRecoverEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureServices.h"
+#include "game/shell/ui/presenter/GemPurchaseEntrance.h"
+#include "game/shell/ui/presenter/StaminaRecoverEntrance.h"
 #include "game/shop/BuyGemHttpClient.h"
 #include "game/shop/BuyItemHttpClient.h"
 #include "game/shop/BuyPremiumHttpClient.h"
@@ -21,13 +22,31 @@
 #include "game/shop/ShopItemListPresenter.h"
 #include "game/shop/ShopPresenter.h"
 #include "game/shop/ShopScreenSamples.h"
+#include "game/shop/api/SendAgeTypeHttpClient.h"
+
+namespace {
+// The gem purchase and the stamina pop-up the validations below the features open.
+class ShopGemPurchase final : public Tarvik::GemPurchaseEntrance {
+public:
+    void Open() override { Tarvik::PurchaseManager::Initialize(true); }
+};
+class ShopStaminaRecover final : public Tarvik::StaminaRecoverEntrance {
+public:
+    void Open(bool fromStaminaButton) override {
+        Tarvik::CommonStaminaRecoverPresenter::Push(fromStaminaButton);
+    }
+};
+}  // namespace
 
 TARVIK_REGISTER_FEATURE(shop) {
+    registry.ApiClient<SendAgeTypeHttpClient>();
     registry.OnApply([] {
-        GemPurchaseEntrance::Provide([] { PurchaseManager::Initialize(true); });
+        FeatureServices::Provide<GemPurchaseEntrance>(std::make_shared<ShopGemPurchase>());
         StaminaManager::SetReminderRefresh(&LocalPushManager::UpdateLocalPush);
     });
-    registry.OnApply([] { StaminaRecoverEntrance::Provide(&CommonStaminaRecoverPresenter::Push); });
+    registry.OnApply([] {
+        FeatureServices::Provide<StaminaRecoverEntrance>(std::make_shared<ShopStaminaRecover>());
+    });
     registry.Screen<ShopPresenter>(LevelState::Shop).Main();
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem)
         .Popup(LevelState::Shop)

@@ -1,6 +1,7 @@
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "game/shell/presenter/TutorialCommentaryEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureServices.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/TutorialCommentaryEntrance.h"
 #include "game/tutorial/TutorialBasePresenter.h"
 #include "game/tutorial/TutorialConfirmBirthdayPresenter.h"
 #include "game/tutorial/TutorialFastPopupPresenter.h"
@@ -12,8 +13,22 @@
 #include "game/tutorial/TutorialUserBirthdayPresenter.h"
 #include "game/tutorial/TutorialUserNamePresenter.h"
 #include "game/tutorial/TutorialUserPresenter.h"
+#include "game/tutorial/api/ProgressTutorialHttpClient.h"
+
+namespace {
+// The commentary the battle screen shows over itself in the tutorial's battles.
+class Commentary final : public Tarvik::TutorialCommentaryEntrance {
+public:
+    engine::Task Open(Vornex::LevelData& level, int phaseId,
+                      Tarvik::ITutorialCommentaryHost* host) override {
+        auto* commentary = level.FindPresenter<Tarvik::TutorialScenarioPresenter>();
+        return commentary ? commentary->Initialize(phaseId, host) : engine::Task();
+    }
+};
+}  // namespace
 
 TARVIK_REGISTER_FEATURE(tutorial) {
+    registry.ApiClient<ProgressTutorialHttpClient>();
     registry.Component<TutorialManager>();
     registry.Component<TutorialUserBirthdayPresenter>();
     registry.Component<TutorialUserNamePresenter>();
@@ -35,10 +50,6 @@ TARVIK_REGISTER_FEATURE(tutorial) {
                 return help ? help->Initialize(static_cast<GameExplanationType>(type), {})
                             : engine::Task();
             });
-        TutorialCommentaryEntrance::Provide(
-            [](Vornex::LevelData& level, int phaseId, ITutorialCommentaryHost* host) {
-                auto* commentary = level.FindPresenter<TutorialScenarioPresenter>();
-                return commentary ? commentary->Initialize(phaseId, host) : engine::Task();
-            });
+        FeatureServices::Provide<TutorialCommentaryEntrance>(std::make_shared<Commentary>());
     });
 }

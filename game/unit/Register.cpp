@@ -1,10 +1,17 @@
 #include <memory>
+#include "game/unit/api/ChangePartyHttpClient.h"
+#include "game/unit/api/ExchangeExperienceHttpClient.h"
+#include "game/unit/api/ExchangeTicketHttpClient.h"
+#include "game/unit/api/ForgingWeaponHttpClient.h"
+#include "game/unit/api/StrengthenFamiliarHttpClient.h"
+#include "game/unit/api/StrengthenWeaponHttpClient.h"
+#include "game/unit/api/UseStorageCharacterHttpClient.h"
 
 #include "framework/screens/LevelConfig.h"
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "game/shell/views/unit/FavouriteCharacterChange.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/views/unit/FavouriteCharacterChange.h"
 #include "game/unit/UnitCollectionPresenter.h"
 #include "game/unit/UnitFilterPresenter.h"
 #include "game/unit/UnitPartySpellPresenter.h"
@@ -29,6 +36,13 @@ engine::Task ChangeFavourite(std::int64_t favoriteCharaId, std::shared_ptr<bool>
 }  // namespace
 
 TARVIK_REGISTER_FEATURE(unit) {
+    registry.ApiClient<ChangePartyHttpClient>();
+    registry.ApiClient<ExchangeExperienceHttpClient>();
+    registry.ApiClient<ExchangeTicketHttpClient>();
+    registry.ApiClient<ForgingWeaponHttpClient>();
+    registry.ApiClient<StrengthenFamiliarHttpClient>();
+    registry.ApiClient<StrengthenWeaponHttpClient>();
+    registry.ApiClient<UseStorageCharacterHttpClient>();
     registry.OnApply([] {
         FavouriteCharacterChange::Provide(&ChangeFavourite);
         // The whole collection in one grid, opened by name (the unit screen is the party
