@@ -44,8 +44,7 @@ KitPicture Burst(bool rainbow) {
     for (int i = 0; i < kRays; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / kRays;
         const float w = 0.09f;
-        const Color ray =
-            rainbow ? FromHsv(static_cast<float>(i) / kRays, 0.55f, 1.0f) : kWhite;
+        const Color ray = rainbow ? FromHsv(static_cast<float>(i) / kRays, 0.55f, 1.0f) : kWhite;
         c.Fill(Polygon({{256, 256},
                         {256 + 250 * std::cos(a - w), 256 + 250 * std::sin(a - w)},
                         {256 + 250 * std::cos(a + w), 256 + 250 * std::sin(a + w)}}),
@@ -80,10 +79,8 @@ KitPicture DoorHalf(bool right) {
     KitCanvas half(kW, kH);
     const Shape leaf = RoundedBox4(6, 6, kW, kH - 6.0f, 140, 0, 0, 0);
     half.Fill(Grow(leaf, 2), kInk);
-    half.Fill(leaf,
-              VerticalGradient(Color::Hex("#5E3FA8"), Color::Hex("#2A1A55"), 0, kH));
-    half.Fill(Rim(RoundedBox4(24, 24, kW - 14.0f, kH - 24.0f, 122, 0, 0, 0), 6),
-              kGold);
+    half.Fill(leaf, VerticalGradient(Color::Hex("#5E3FA8"), Color::Hex("#2A1A55"), 0, kH));
+    half.Fill(Rim(RoundedBox4(24, 24, kW - 14.0f, kH - 24.0f, 122, 0, 0, 0), 6), kGold);
     for (float y : {200.0f, 330.0f, 460.0f})
         half.Fill(RoundedBox(60, y, kW - 40.0f, y + 90, 12), Color::Hex("#7B5CC8").WithAlpha(0.6f));
     // Half of the crest at the meeting edge.
@@ -124,8 +121,8 @@ KitPicture Stage() {
     KitCanvas c(1136, 640);
     c.Flood(RadialGradient(Color::Hex("#6A5AA8"), Color::Hex("#0E0A24"), {568, 300}, 680));
     c.Fill(Ellipse({568, 560}, 460, 70),
-           RadialGradient(Color::Hex("#A898FF").WithAlpha(0.35f), Color::Hex("#A898FF").WithAlpha(0),
-                          {568, 560}, 460));
+           RadialGradient(Color::Hex("#A898FF").WithAlpha(0.35f),
+                          Color::Hex("#A898FF").WithAlpha(0), {568, 560}, 460));
     std::uint32_t seed = 7;
     for (int i = 0; i < 90; ++i) {
         seed = seed * 1103515245u + 12345u;
@@ -184,21 +181,22 @@ KitPicture PaintGachaBanner(std::int64_t id) {
     KitCanvas c(kW, kH);
     const Shape plate = RoundedBox(4, 4, kW - 4.0f, kH - 4.0f, 22);
     c.Fill(Grow(plate, 2), kInk);
-    c.Fill(plate, VerticalGradient(FromHsv(hue, 0.55f, 0.95f), FromHsv(hue + 0.06f, 0.8f, 0.55f),
-                                   0, kH));
-    // Rays from behind the emblem, then the emblem and a scatter of stars.
+    c.Fill(plate,
+           VerticalGradient(FromHsv(hue, 0.55f, 0.95f), FromHsv(hue + 0.06f, 0.8f, 0.55f), 0, kH));
+    // Rays from behind the emblem at the left end, then the emblem; the middle keeps calm for
+    // the name written over it.
     std::vector<Shape> rays;
     for (int i = 0; i < 10; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / 10;
-        rays.push_back(Polygon({{110, 96},
-                                {110 + 260 * std::cos(a - 0.12f), 96 + 260 * std::sin(a - 0.12f)},
-                                {110 + 260 * std::cos(a + 0.12f), 96 + 260 * std::sin(a + 0.12f)}}));
+        rays.push_back(Polygon({{48, 96},
+                                {48 + 300 * std::cos(a - 0.1f), 96 + 300 * std::sin(a - 0.1f)},
+                                {48 + 300 * std::cos(a + 0.1f), 96 + 300 * std::sin(a + 0.1f)}}));
     }
     c.Fill(Intersect(Union(std::move(rays)), plate),
-           RadialGradient(kWhite.WithAlpha(0.45f), kWhite.WithAlpha(0), {110, 96}, 260));
-    c.Fill(Circle({110, 96}, 58), kInk);
-    c.Fill(Circle({110, 96}, 54), RadialGradient(kGold.Lighter(0.5f), kGold, {98, 80}, 60));
-    c.Fill(Star({110, 96}, 40, 16, 5 + static_cast<int>(id % 3)), kWhite);
+           RadialGradient(kWhite.WithAlpha(0.4f), kWhite.WithAlpha(0), {48, 96}, 300));
+    c.Fill(Circle({48, 96}, 34), kInk);
+    c.Fill(Circle({48, 96}, 31), RadialGradient(kGold.Lighter(0.5f), kGold, {40, 86}, 36));
+    c.Fill(Star({48, 96}, 22, 9, 5 + static_cast<int>(id % 3)), kWhite);
     for (int i = 0; i < 7; ++i) {
         const float x = 220 + static_cast<float>((i * 73 + id * 11) % 300);
         const float y = 24 + static_cast<float>((i * 41 + id * 7) % 140);
@@ -217,9 +215,10 @@ KitPicture PaintGachaBackground(std::int64_t id) {
     std::vector<Shape> rays;
     for (int i = 0; i < 16; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / 16;
-        rays.push_back(Polygon({{700, 260},
-                                {700 + 900 * std::cos(a - 0.07f), 260 + 900 * std::sin(a - 0.07f)},
-                                {700 + 900 * std::cos(a + 0.07f), 260 + 900 * std::sin(a + 0.07f)}}));
+        rays.push_back(
+            Polygon({{700, 260},
+                     {700 + 900 * std::cos(a - 0.07f), 260 + 900 * std::sin(a - 0.07f)},
+                     {700 + 900 * std::cos(a + 0.07f), 260 + 900 * std::sin(a + 0.07f)}}));
     }
     c.Fill(Union(std::move(rays)),
            RadialGradient(kWhite.WithAlpha(0.22f), kWhite.WithAlpha(0), {700, 260}, 700));
