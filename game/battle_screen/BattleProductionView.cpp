@@ -24,13 +24,12 @@ std::shared_ptr<engine::Tween> Drive(engine::Ref<engine::Node> node, float from,
                                      float seconds, engine::Ease ease,
                                      void (*apply)(engine::Node&, float)) {
     auto value = std::make_shared<float>(from);
-    auto tween = engine::Tweens::To(
-        [value] { return *value; },
-        [value, node, apply](float v) {
-            *value = v;
-            if (node) apply(*node, v);
-        },
-        to, seconds, node.Get());
+    auto tween = engine::Tweens::To([value] { return *value; },
+                                    [value, node, apply](float v) {
+                                        *value = v;
+                                        if (node) apply(*node, v);
+                                    },
+                                    to, seconds, node.Get());
     tween->SetEase(ease);
     return tween;
 }
@@ -69,8 +68,8 @@ void BattleProductionView::OnEnable() {
         tweens_.push_back(Drive(engine::Ref<engine::Node>(ribbon), 0.05f, 1, 0.3f,
                                 engine::Ease::OutBack, &ScaleX));
     if (engine::Node* title = Child(root, "production_title")) {
-        auto land = Drive(engine::Ref<engine::Node>(title), 2.4f, 1, 0.35f,
-                          engine::Ease::OutBack, &ScaleBoth);
+        auto land = Drive(engine::Ref<engine::Node>(title), 2.4f, 1, 0.35f, engine::Ease::OutBack,
+                          &ScaleBoth);
         land->SetDelay(0.1f);
         tweens_.push_back(land);
     }

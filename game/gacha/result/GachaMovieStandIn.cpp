@@ -66,12 +66,11 @@ std::shared_ptr<engine::Tween> Fade(const Ref<Image>& image, float to, float sec
 
 std::shared_ptr<engine::Tween> ScaleTo(const Ref<Image>& image, float to, float seconds,
                                        Ease ease = Ease::OutQuad) {
-    auto t = engine::Tweens::To(
-        [image] { return image ? image->GetNode()->LocalScale().x : 1.0f; },
-        [image](float s) {
-            if (image) image->GetNode()->SetLocalScale({s, s, 1});
-        },
-        to, seconds);
+    auto t = engine::Tweens::To([image] { return image ? image->GetNode()->LocalScale().x : 1.0f; },
+                                [image](float s) {
+                                    if (image) image->GetNode()->SetLocalScale({s, s, 1});
+                                },
+                                to, seconds);
     t->SetEase(ease);
     return t;
 }
@@ -115,8 +114,8 @@ void Sparkles(engine::Sequence& s, const std::vector<Ref<Image>>& sparkles, floa
         const float start = at + 0.06f * static_cast<float>(i);
         s.Insert(start, Fade(sparkles[i], 1, 0.15f));
         s.Insert(start, ScaleTo(sparkles[i], 1.2f, 0.5f, Ease::OutBack));
-        s.Insert(start, MoveTo(sparkles[i], kSparkleEnds[i % kSparkleEnds.size()], 0.8f,
-                               Ease::OutCubic));
+        s.Insert(start,
+                 MoveTo(sparkles[i], kSparkleEnds[i % kSparkleEnds.size()], 0.8f, Ease::OutCubic));
         s.Insert(start + 0.6f, Fade(sparkles[i], 0, 0.5f));
     }
 }
@@ -125,8 +124,8 @@ void Sparkles(engine::Sequence& s, const std::vector<Ref<Image>>& sparkles, floa
 
 GachaMovieStandIn::Show GachaMovieStandIn::ShowFor(const std::string& url) {
     auto endsWith = [&url](std::string_view tail) {
-        return url.size() >= tail.size() && url.compare(url.size() - tail.size(), tail.size(),
-                                                        tail.data(), tail.size()) == 0;
+        return url.size() >= tail.size() &&
+               url.compare(url.size() - tail.size(), tail.size(), tail.data(), tail.size()) == 0;
     };
     if (endsWith(GachaStateProcessor::kOpeningMovie)) return Show::Opening;
     constexpr std::array<Show, 4> kReveals{Show::Silver, Show::SilverToGold, Show::Gold,
@@ -153,7 +152,8 @@ void GachaMovieStandIn::Bind() {
     parts_.flash = FindImage(*node, "show_flash");
     parts_.sparkles.clear();
     for (int i = 1; i <= 6; ++i)
-        if (auto s = FindImage(*node, "show_sparkle_" + std::to_string(i))) parts_.sparkles.push_back(s);
+        if (auto s = FindImage(*node, "show_sparkle_" + std::to_string(i)))
+            parts_.sparkles.push_back(s);
 }
 
 void GachaMovieStandIn::Update() {
@@ -191,8 +191,8 @@ void GachaMovieStandIn::Reset(Color tint) {
     Place(parts_.doorLeft, {-150, 0}, 1);
     Place(parts_.doorRight, {150, 0}, 1);
     for (const auto& image : {parts_.ring, parts_.burst, parts_.orb}) SetTint(image, tint);
-    for (const auto& image : {parts_.ring, parts_.burst, parts_.orb, parts_.doorLeft,
-                              parts_.doorRight, parts_.flash})
+    for (const auto& image :
+         {parts_.ring, parts_.burst, parts_.orb, parts_.doorLeft, parts_.doorRight, parts_.flash})
         SetAlpha(image, 0);
     for (const auto& s : parts_.sparkles) {
         Place(s, {0, 20}, 0.3f);
