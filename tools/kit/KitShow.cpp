@@ -1,10 +1,15 @@
 #include "tools/kit/KitShow.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
+#include "tools/kit/KitGlyphs.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPalette.h"
 #include "tools/kit/KitStands.h"
@@ -135,7 +140,66 @@ KitPicture Stage() {
     return {"Kit/show_stage", std::move(c), std::nullopt};
 }
 
+// A creature standing on its hind legs: ears, big eyes, a curled tail.
+void Creature(KitCanvas& c, std::int64_t id) {
+    const Color fur = FromHsv(Hue(id), 0.55f, 0.9f);
+    const Color belly = fur.Lighter(0.55f);
+    auto inked = [&c](const Shape& shape, Color color) {
+        c.Fill(Grow(shape, 3), kInk);
+        c.Fill(shape, color);
+    };
+    inked(Polyline({{230, 470}, {292, 420}, {286, 330}, {250, 300}}, 18), fur);
+    inked(Ellipse({160, 420}, 110, 120), fur);
+    c.Fill(Ellipse({160, 440}, 66, 82), belly);
+    inked(Ellipse({100, 536}, 44, 20), fur);
+    inked(Ellipse({220, 536}, 44, 20), fur);
+    const bool horns = id % 2 == 0;
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = 160 + side * 70;
+        if (horns)
+            inked(Polygon({{x - 18, 150}, {x + side * 30, 40}, {x + 18, 150}}), kCreamDeep);
+        else
+            inked(Polygon({{x - 34, 170}, {x + side * 20, 60}, {x + 34, 170}}), fur);
+    }
+    inked(Ellipse({160, 220}, 120, 100), fur);
+    c.Fill(Ellipse({160, 250}, 70, 48), belly);
+    for (float x : {118.0f, 202.0f}) {
+        c.Fill(Ellipse({x, 206}, 22, 28), kInk);
+        c.Fill(Circle({x - 7, 196}, 8), kWhite);
+    }
+    c.Fill(Polyline({{140, 262}, {160, 274}, {180, 262}}, 3.5f), kInk);
+    c.Fill(Ellipse({92, 246}, 14, 7), Color::Hex("#F7A79A").WithAlpha(0.7f), 4);
+    c.Fill(Ellipse({228, 246}, 14, 7), Color::Hex("#F7A79A").WithAlpha(0.7f), 4);
+}
+
+// An artifact floating over a glow and a shadow.
+void Artifact(KitCanvas& c, std::int64_t id) {
+    const Color glow = FromHsv(Hue(id), 0.5f, 1.0f);
+    c.Fill(Circle({160, 250}, 150),
+           RadialGradient(glow.WithAlpha(0.8f), glow.WithAlpha(0), {160, 250}, 150));
+    c.Fill(Ellipse({160, 520}, 90, 18), kInk.WithAlpha(0.35f), 6);
+    const int glyph = static_cast<int>(id % ItemGlyphCount());
+    DrawGlyph(c, ItemGlyph(glyph, FromHsv(Hue(id) + 0.5f, 0.7f, 0.95f)), 20, 110, 280, 6);
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 5;
+        c.Fill(Star({160 + 140 * std::cos(a), 250 + 140 * std::sin(a)}, 14, 5, 4),
+               kWhite.WithAlpha(0.9f), 1.5f);
+    }
+}
+
 }  // namespace
+
+std::map<std::int64_t, int> CharacterTypes(const std::string& worldFile) {
+    std::map<std::int64_t, int> types;
+    std::ifstream in(std::filesystem::path(worldFile).parent_path() / "masters" / "Character.json");
+    if (!in) return types;
+    const auto rows = nlohmann::json::parse(in);
+    if (!rows.is_array()) return types;
+    for (const auto& row : rows)
+        if (row.is_object() && row.contains("id") && row.at("id").is_number_integer())
+            types[row.at("id").get<std::int64_t>()] = row.value("typeId", 1);
+    return types;
+}
 
 std::vector<KitPicture> ShowPictures() {
     std::vector<KitPicture> out;
@@ -153,9 +217,18 @@ std::vector<KitPicture> ShowPictures() {
     return out;
 }
 
-KitPicture PaintCharacterFigure(std::int64_t id) {
-    const int palette = static_cast<int>(((id % kStandPalettes) + kStandPalettes) % kStandPalettes);
+KitPicture PaintCharacterFigure(std::int64_t id, int type) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Chara/chr_image_%06lld", static_cast<long long>(id));
     KitCanvas c(kFigureWidth, kFigureHeight);
+    if (type == 2 || type == 3) {
+        if (type == 2)
+            Artifact(c, id);
+        else
+            Creature(c, id);
+        return {name, std::move(c), std::nullopt};
+    }
+    const int palette = static_cast<int>(((id % kStandPalettes) + kStandPalettes) % kStandPalettes);
     const std::string body = "Kit/stand_body_" + std::to_string(palette);
     for (const KitPicture& part : StandPictures()) {
         if (part.name == body) c.Draw(part.canvas, 0, 0);
@@ -170,8 +243,6 @@ KitPicture PaintCharacterFigure(std::int64_t id) {
     c.Fill(Circle(at, 30), kInk);
     c.Fill(Circle(at, 26), RadialGradient(crest.Lighter(0.4f), crest, {152, 362}, 30));
     c.Fill(Star(at, 18, 8, 3 + static_cast<int>(id % 5)), kWhite.WithAlpha(0.9f));
-    char name[64];
-    std::snprintf(name, sizeof name, "Chara/chr_image_%06lld", static_cast<long long>(id));
     return {name, std::move(c), std::nullopt};
 }
 

@@ -85,9 +85,11 @@ int main(int argc, char** argv) {
             auto characters = IdsOf(json, "userCharacter", "characterId");
             characters.merge(MasterIds(world, "Character"));
             for (auto id : items) writer.Add(Kit::PaintIdIcon(id, "", 1, Kit::IconKind::Item));
+            const auto types = Kit::CharacterTypes(world);
             for (auto id : characters) {
                 writer.Add(Kit::PaintIdIcon(id, "", 3, Kit::IconKind::Character));
-                writer.Add(Kit::PaintCharacterFigure(id));
+                const auto type = types.find(id);
+                writer.Add(Kit::PaintCharacterFigure(id, type == types.end() ? 1 : type->second));
             }
         }
         std::size_t count = writer.Write();
