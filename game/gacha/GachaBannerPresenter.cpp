@@ -2,7 +2,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "framework/trigger/ExTrigger.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

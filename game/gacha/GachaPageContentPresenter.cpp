@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/Texture2D.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 
 namespace Tarvik {
 

@@ -10,7 +10,7 @@
 #include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaPresenter.h"
 #include "game/gacha/result/GachaStateProcessor.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::GachaScreenSamples {
 

@@ -8,8 +8,8 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterFirstTimeScenarioRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/views/CharacterFigure.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/views/CharacterFigure.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
