@@ -1,8 +1,10 @@
 #include "game/battle_screen/BattleScreenSamples.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/json/JsonValue.h"
 #include "engine/runtime/Runtime.h"
+#include "game/battle_screen/BattlePresenter.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/shell/ui/presenter/BattleEntrance.h"
@@ -22,6 +24,36 @@ void StartBattle(engine::Runtime& runtime) {
         runtime, [&] { return open.IsDone(); }, 900);
     ScreenSampleSteps::StepFrames(runtime, 420);
     engine::Destroy(node);
+}
+
+namespace {
+// Plays one banner as the battle shows it and stops at its title's landing; the others hidden.
+bool ShowBanner(engine::Runtime& runtime, engine::Ref<engine::Animator> BattlePresenter::*banner) {
+    auto* battle = runtime.FindObjectOfType<BattlePresenter>();
+    if (!battle) return false;
+    for (auto field :
+         {&BattlePresenter::startProductionAnimator, &BattlePresenter::winProductionAnimator,
+          &BattlePresenter::loseProductionAnimator})
+        if (engine::Animator* a = (battle->*field).Get()) a->GetNode()->SetActive(false);
+    engine::Animator* shown = (battle->*banner).Get();
+    if (!shown) return false;
+    shown->GetNode()->SetActive(true);
+    shown->Play("production", 0, 0);
+    ScreenSampleSteps::StepFrames(runtime, 36);
+    return shown->GetNode()->ActiveInHierarchy();
+}
+}  // namespace
+
+bool ShowStartBanner(engine::Runtime& runtime) {
+    return ShowBanner(runtime, &BattlePresenter::startProductionAnimator);
+}
+
+bool ShowWinBanner(engine::Runtime& runtime) {
+    return ShowBanner(runtime, &BattlePresenter::winProductionAnimator);
+}
+
+bool ShowLoseBanner(engine::Runtime& runtime) {
+    return ShowBanner(runtime, &BattlePresenter::loseProductionAnimator);
 }
 
 void SeedBattleResult(engine::Runtime& runtime) {

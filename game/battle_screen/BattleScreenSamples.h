@@ -11,6 +11,10 @@ namespace Tarvik::BattleScreenSamples {
 // Stage 101 of the fixture world with party 1 and the auto amulet, seven seconds into the
 // fight, where the first wave meets the summoned figures.
 void StartBattle(engine::Runtime& runtime);
+// The opening, victory and defeat banners over that field, each as it plays.
+bool ShowStartBanner(engine::Runtime& runtime);
+bool ShowWinBanner(engine::Runtime& runtime);
+bool ShowLoseBanner(engine::Runtime& runtime);
 // Stage 101 won with its two rewards.
 void SeedBattleResult(engine::Runtime& runtime);
 

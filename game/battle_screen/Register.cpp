@@ -8,6 +8,7 @@
 #include "game/battle_screen/BattleIconController.h"
 #include "game/battle_screen/BattlePopups.h"
 #include "game/battle_screen/BattlePresenter.h"
+#include "game/battle_screen/BattleProductionView.h"
 #include "game/battle_screen/BattleScene.h"
 #include "game/battle_screen/BattleScreenSamples.h"
 #include "game/battle_screen/BattleSlotController.h"
@@ -23,12 +24,16 @@ TARVIK_REGISTER_FEATURE(battle_screen) {
     registry.Component<BattleIconController>();
     registry.Component<BattleSlotController>();
     registry.Component<BattleSpiritController>();
+    registry.Component<BattleProductionView>();
     registry.Component<BattleResultStrongBoxPresenter>();
     registry.Component<BattleResultChallengeRewardPresenter>();
     registry.Component<ScreenSampleSteps::SampleTasks>();
     registry.Screen<BattlePresenter>(LevelState::Battle)
         .Main()
         .OpenedBy(&BattleScreenSamples::StartBattle)
+        .Moment("start", &BattleScreenSamples::ShowStartBanner)
+        .Moment("win", &BattleScreenSamples::ShowWinBanner)
+        .Moment("lose", &BattleScreenSamples::ShowLoseBanner)
         .NotOpenedOverHome(
             "stands in the battle scene and plays the battle the server has just started; the "
             "battle screen tests open it from a started battle");

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "framework/trigger/ExTrigger.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -14,12 +15,15 @@ void GachaBannerPresenter::Initialize(std::shared_ptr<MasterGachaEntity> gacha, 
     index_ = index;
     onClickGachaBanner = std::move(onClick);
     auto texture = masterGacha ? masterGacha->LoadBannerSprite() : nullptr;
+    // The art is the downloaded picture, known to the sprites once drawn.
     if (gachaBanner && texture)
-        gachaBanner->SetSprite(texture->Name(), {static_cast<float>(texture->Width()),
-                                                 static_cast<float>(texture->Height())});
+        gachaBanner->SetSprite(
+            UnitIcons::DrawnSpriteName(texture, gachaBanner->Sprite()),
+            {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+    // The name stays readable over the art.
     if (gachaBannerName) {
         gachaBannerName->SetText(masterGacha ? masterGacha->Name().value_or("") : "");
-        gachaBannerName->GetNode()->SetActive(!texture);
+        gachaBannerName->GetNode()->SetActive(true);
     }
     // One click loop per banner; it outlives the lobby being covered by another level.
     if (!subscribed_) {

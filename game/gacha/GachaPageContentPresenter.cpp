@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Texture2D.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 
 namespace Tarvik {
 
@@ -12,8 +13,9 @@ void GachaPageContentPresenter::Initialize(std::shared_ptr<MasterGachaEntity> ga
     if (auto* background = gachaBackgroundImage.Get()) {
         auto texture = gacha->LoadBackgroundSprite();
         if (texture)
-            background->SetSprite(texture->Name(), {static_cast<float>(texture->Width()),
-                                                    static_cast<float>(texture->Height())});
+            background->SetSprite(
+                UnitIcons::DrawnSpriteName(texture, kDefaultBackground),
+                {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
         else
             background->SetSprite(kDefaultBackground);
     }

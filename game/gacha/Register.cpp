@@ -8,6 +8,7 @@
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/gacha/GachaScreenSamples.h"
 #include "game/gacha/api/ExchangeCharacterHttpClient.h"
+#include "game/gacha/result/GachaMovieStandIn.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/gacha/result/GachaResultIconPresenter.h"
 #include "game/gacha/result/GachaResultTalkPresenter.h"
@@ -39,7 +40,14 @@ TARVIK_REGISTER_FEATURE(gacha) {
     registry.Screen<GachaPresenter>(LevelState::Gacha)
         .Main()
         .Moment("familiar", &GachaScreenSamples::SelectFamiliarPage);
-    registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop).Main();
+    registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop)
+        .Main()
+        .OpenedBy(&GachaScreenSamples::OpenPerformance)
+        .Settle(0)
+        .Moment("silver", &GachaScreenSamples::RevealSilver)
+        .Moment("silver_to_gold", &GachaScreenSamples::RevealSilverToGold)
+        .Moment("gold_crack", &GachaScreenSamples::RevealGoldCrack)
+        .Moment("rainbow", &GachaScreenSamples::RevealRainbow);
     registry.Screen<GachaResultGetCharacterPhasePresenter>(LevelState::GachaResult)
         .Main()
         .OpenedBy(&GachaScreenSamples::OpenSingleDraw);
@@ -57,6 +65,7 @@ TARVIK_REGISTER_FEATURE(gacha) {
     registry.Component<TicketGacha_ItemCellPresenter>();
     registry.Component<TicketGacha_CharacterCellPresenter>();
     registry.Component<GachaStateProcessor>();
+    registry.Component<GachaMovieStandIn>();
     registry.Component<GachaResultIconPresenter>();
     registry.Component<GachaBannerPresenter>();
     registry.Component<GachaPageContentPresenter>();

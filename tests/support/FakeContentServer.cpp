@@ -17,6 +17,7 @@
 #include "tests/support/world/StoryStands.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPng.h"
+#include "tools/kit/KitShow.h"
 
 namespace tarvik_test {
 
@@ -323,6 +324,27 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
         file.isFirstTime = true;
         files.push_back(std::move(file));
     }
+    // Each gacha's banner and page art, downloaded with the first content.
+    const fs::path gachaRows = fs::path(worldFile).parent_path() / "masters" / "Gacha.json";
+    if (fs::is_regular_file(gachaRows))
+        if (auto list = engine::Json::Parse(AsText(ReadFile(gachaRows))).AsList())
+            for (const auto& row : *list) {
+                auto dict = row.AsDict();
+                const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
+                if (!id || !id->IsInteger()) continue;
+                for (Kit::KitPicture picture : {Kit::PaintGachaBanner(id->AsInteger()),
+                                                Kit::PaintGachaBackground(id->AsInteger())}) {
+                    const std::string bundleName = Vornex::Encrypt::MD5ToString(picture.name);
+                    engine::AssetBundleWriter writer(bundleName);
+                    writer.Add(picture.name, ".png", Kit::EncodePng(picture.canvas));
+                    File file;
+                    file.name = bundleName;
+                    file.originalName = picture.name;
+                    file.bytes = writer.Build();
+                    file.isFirstTime = true;
+                    files.push_back(std::move(file));
+                }
+            }
     if (!masterDirectory.empty()) {
         std::vector<fs::path> masters;
         for (const auto& entry : fs::directory_iterator(masterDirectory))

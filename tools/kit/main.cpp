@@ -16,6 +16,7 @@
 #include "tools/kit/KitFigures.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPictures.h"
+#include "tools/kit/KitShow.h"
 #include "tools/kit/KitStands.h"
 #include "tools/kit/KitWriter.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         for (auto& picture : Kit::AttackStyleIcons()) writer.Add(std::move(picture));
         for (auto& picture : Kit::StandPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::CafeAbilityPictures()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::ShowPictures()) writer.Add(std::move(picture));
         if (!world.empty()) {
             std::ifstream in(world);
             if (!in) throw std::runtime_error("cannot read " + world);
@@ -83,8 +85,12 @@ int main(int argc, char** argv) {
             auto characters = IdsOf(json, "userCharacter", "characterId");
             characters.merge(MasterIds(world, "Character"));
             for (auto id : items) writer.Add(Kit::PaintIdIcon(id, "", 1, Kit::IconKind::Item));
-            for (auto id : characters)
+            const auto types = Kit::CharacterTypes(world);
+            for (auto id : characters) {
                 writer.Add(Kit::PaintIdIcon(id, "", 3, Kit::IconKind::Character));
+                const auto type = types.find(id);
+                writer.Add(Kit::PaintCharacterFigure(id, type == types.end() ? 1 : type->second));
+            }
         }
         std::size_t count = writer.Write();
         std::cout << "kit: " << count << " pictures in " << out << '\n';

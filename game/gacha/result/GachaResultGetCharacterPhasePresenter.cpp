@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "framework/screens/LevelManager.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/gacha/result/GachaStateProcessor.h"
@@ -14,6 +15,35 @@ namespace Tarvik {
 namespace {
 void Show(const engine::Component* component, bool active) {
     if (component) component->GetNode()->SetActive(active);
+}
+
+// The light's colour by rarity: silver, blue, gold and a rose for the rarest.
+engine::Color LightOf(CharacterRarityType rarity) {
+    switch (rarity) {
+        case CharacterRarityType::Rare:
+            return {0.6f, 0.85f, 1.0f, 1};
+        case CharacterRarityType::SuperRare:
+            return {1.0f, 0.82f, 0.3f, 1};
+        case CharacterRarityType::UltraRare:
+            return {1.0f, 0.6f, 0.9f, 1};
+        default:
+            return {0.88f, 0.9f, 0.96f, 1};
+    }
+}
+
+std::shared_ptr<engine::Tween> FadeImage(engine::Ref<engine::Image> image, float from, float to,
+                                         float seconds) {
+    auto set = [image](float a) {
+        if (!image) return;
+        engine::Color c = image->GetColor();
+        c.a = a;
+        image->SetColor(c);
+    };
+    set(from);
+    auto tween = engine::Tweens::To([image] { return image ? image->GetColor().a : 0.0f; }, set, to,
+                                    seconds, image.Get());
+    tween->SetEase(engine::Ease::OutQuad);
+    return tween;
 }
 }  // namespace
 
@@ -110,6 +140,7 @@ engine::Task GachaResultGetCharacterPhasePresenter::Reveal(Self self) {
     const CharacterRarityType rarity = character->RarityId();
     self->animatorState_ = *state;
     Show(self->filterWhite.Get(), true);
+    self->PlayRevealMotion(rarity);
     co_await engine::WaitForSeconds(RevealLength(rarity));
     if (!self) co_return;
     Show(self->filterWhite.Get(), false);
@@ -121,6 +152,28 @@ engine::Task GachaResultGetCharacterPhasePresenter::Reveal(Self self) {
     self->handedBack_ = true;
     if (auto* processor = self->gachaStateProcessor.Get()) processor->ChangeToNextState();
     Vornex::LevelManager::PopSubLevel();
+}
+
+void GachaResultGetCharacterPhasePresenter::PlayRevealMotion(CharacterRarityType rarity) {
+    FadeImage(filterWhite, 1, 0, 0.6f);
+    if (engine::Image* light = revealBurst.Get()) {
+        const engine::Color tint = LightOf(rarity);
+        light->SetColor({tint.r, tint.g, tint.b, 0});
+        FadeImage(revealBurst, 0, 0.9f, 0.5f);
+        engine::Node* node = light->GetNode();
+        node->SetLocalScale({0.4f, 0.4f, 1});
+        engine::Tweens::Scale(node, 1.0f, 0.7f)->SetEase(engine::Ease::OutBack);
+        engine::Tweens::LocalRotate(node, {0, 0, -360}, 10.0f, engine::RotateMode::FastBeyond360)
+            ->SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Incremental)
+            .SetTarget(node);
+    }
+    for (engine::Image* figure : {characterSpriteRenderer.Get(), familiarSkeletonData.Get()}) {
+        if (!figure) continue;
+        engine::Node* node = figure->GetNode();
+        node->SetLocalScale({0.7f, 0.7f, 1});
+        engine::Tweens::Scale(node, 1.0f, 0.5f)->SetEase(engine::Ease::OutBack);
+    }
 }
 
 engine::Task GachaResultGetCharacterPhasePresenter::WaitSkip(Self self) {

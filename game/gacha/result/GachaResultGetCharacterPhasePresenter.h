@@ -28,11 +28,13 @@ public:
     engine::Ref<engine::Image> rarityImage;
     engine::Ref<engine::Image> filterWhite;
     engine::Ref<engine::Button> screenSkipButton;
+    // The light behind the figure, in the rarity's colour.
+    engine::Ref<engine::Image> revealBurst;
 
     VORNEX_PRESENTER_FIELDS(GachaResultGetCharacterPhasePresenter, skipButton, characterNameText,
                             weaponNameText, characterSpriteRenderer, characterLightSpriteRenderer,
                             familiarSkeletonData, newIcon, rarityImage, filterWhite,
-                            screenSkipButton)
+                            screenSkipButton, revealBurst)
 
 public:
     // How long each rarity's reveal animation runs, in seconds.
@@ -59,6 +61,8 @@ private:
     using Self = engine::Ref<GachaResultGetCharacterPhasePresenter>;
     CharacterReveal::Views RevealViews() const;
     void PutAtRest();
+    // The reveal's motion: the flash fades, the light turns and swells, the figure steps in.
+    void PlayRevealMotion(CharacterRarityType rarity);
     void ArmSkip();
     static engine::Task Reveal(Self self);
     static engine::Task WaitSkip(Self self);

@@ -9,6 +9,7 @@
 #include "game/data/master/MasterFirstTimeScenarioRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/views/CharacterFigure.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -42,8 +43,7 @@ engine::Task GachaResultTalkPresenter::Initialize(
     character_ = std::move(character);
     if (character_) {
         auto category = character_->MasterCharacterCategory();
-        if (characterImage)
-            characterImage->SetSprite("Icon/chara_" + std::to_string(character_->Id()));
+        if (characterImage) characterImage->SetSprite(CharacterFigure::SpriteName(*character_));
         const int rarity = std::clamp(static_cast<int>(character_->RarityId()), 1, 5);
         if (rarityImage) rarityImage->SetSprite("Kit/frame_rarity_" + std::to_string(rarity));
         if (characterNameText)

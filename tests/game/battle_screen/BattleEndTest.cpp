@@ -9,7 +9,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/json/Json.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/assets/AssetBundleRepository.h"
 #include "framework/screens/AlertDialog.h"
 #include "game/battle_screen/BattlePopups.h"
@@ -173,6 +175,44 @@ std::vector<std::string> LoadedBundles() {
 bool AnyOf(const std::vector<std::string>& names, const std::string& category) {
     return std::any_of(names.begin(), names.end(),
                        [&](const std::string& n) { return n.rfind(category + "/", 0) == 0; });
+}
+
+// A banner plays over the field with its title: it comes in, stands, and is gone by the end
+// of its animation, so no empty box is left on the field.
+TEST_F(BattleEnd, TheBannersPlayWithTheirTitlesAndLeaveTheFieldClear) {
+    if (HasFatalFailure()) return;
+    struct Look {
+        bool shown = false;
+        float alpha = 0;
+        std::string title;
+    };
+    auto look = [](engine::Animator* banner) {
+        Look l;
+        if (!banner || !banner->GetNode()->ActiveInHierarchy()) return l;
+        l.shown = true;
+        if (auto* group = banner->GetNode()->GetComponent<engine::CanvasGroup>())
+            l.alpha = group->Alpha();
+        for (engine::Node* n : banner->GetNode()->Descendants(false))
+            if (n->Name() == "production_title")
+                l.title = n->GetComponent<engine::Text>()->GetText();
+        return l;
+    };
+    StartStage(101, false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(client->RunUntil([&] { return Manager().HasBattleStarted(); }, 3000));
+    EXPECT_FALSE(look(presenter->startProductionAnimator.Get()).shown);
+
+    presenter->PlayerBase()->Die();
+    auto defeat = [&] { return look(presenter->loseProductionAnimator.Get()); };
+    ASSERT_TRUE(client->RunUntil([&] { return defeat().shown; }, 600));
+    client->StepFrames(30);
+    EXPECT_GT(defeat().alpha, 0.9f);
+    EXPECT_EQ(defeat().title, "敗北");
+    EXPECT_FALSE(look(presenter->winProductionAnimator.Get()).shown);
+    // Under the continue pop the field is clear again.
+    ASSERT_TRUE(
+        client->RunUntil([&] { return client->CurrentScreen() == "BattleContinuePopup"; }, 600));
+    EXPECT_LT(defeat().alpha, 0.05f);
 }
 
 TEST_F(BattleEnd, LeavingTheBattleAndItsResultFreesWhatTheyLoaded) {

@@ -8,6 +8,7 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/gacha/GachaDraw.h"
+#include "game/gacha/result/GachaMovieStandIn.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/gacha/result/GachaResultTenPresenter.h"
 #include "game/gacha/result/GachaStateProcessor.h"
@@ -344,6 +345,67 @@ TEST_F(GachaPerformanceTest, MovieChoiceAndCuesByRarity) {
         EXPECT_EQ(Count(cues, Cue(Tarvik::SoundNameEnum::SeGacha001)), 1);
         ASSERT_TRUE(BackOnHome());
     }
+}
+
+// The movie screens play their drawn sequences on the movie's clock: the opening's doors part
+// before its flash, a silver-to-gold orb turns gold at its crack cue and bursts at the last.
+TEST_F(GachaPerformanceTest, MoviesPlayTheirDrawnSequences) {
+    using Tarvik::GachaMovieStandIn;
+    using Show = GachaMovieStandIn::Show;
+    for (auto [url, show] : {std::pair{"/a/Movie/C001.mp4", Show::Opening},
+                             {"/a/Movie/C002_Silver.mp4", Show::Silver},
+                             {"/a/Movie/C002_Silver_to_Gold.mp4", Show::SilverToGold},
+                             {"/a/Movie/C002_Gold.mp4", Show::Gold},
+                             {"/a/Movie/C002_Rainbow.mp4", Show::Rainbow},
+                             {"/a/Movie/Other.mp4", Show::None}})
+        EXPECT_EQ(GachaMovieStandIn::ShowFor(url), show) << url;
+
+    auto* processor = Perform(Ids{kOwnedSuper}, true, false, 50);
+    ASSERT_NE(processor, nullptr);
+    auto part = [](const engine::Component* movie, const char* name) -> engine::Image* {
+        for (engine::Node* n : movie->GetNode()->Descendants(false))
+            if (n->Name() == name) return n->GetComponent<engine::Image>();
+        return nullptr;
+    };
+    auto shown = [](engine::Image* image) {
+        return image && image->GetNode()->ActiveInHierarchy() ? image->GetColor().a : 0.0f;
+    };
+    engine::Image* opening = processor->openingMovie.Get();
+    engine::Image* reveal = processor->revealMovie.Get();
+    ASSERT_TRUE(opening && reveal);
+    auto* openingShow = opening->GetNode()->GetComponent<GachaMovieStandIn>();
+    auto* revealShow = reveal->GetNode()->GetComponent<GachaMovieStandIn>();
+    ASSERT_TRUE(openingShow && revealShow);
+    auto at = [&](engine::VideoPlayer* player, double seconds) {
+        return client->RunUntil([&] { return player->IsPlaying() && player->Time() >= seconds; },
+                                kPatientFrames);
+    };
+
+    ASSERT_TRUE(at(processor->VideoPlayer(), 2.0));
+    EXPECT_EQ(openingShow->Playing(), Show::Opening);
+    EXPECT_EQ(revealShow->Playing(), Show::None);
+    EXPECT_FALSE(part(reveal, "show_stage")->GetNode()->ActiveInHierarchy());
+    EXPECT_GT(shown(part(opening, "show_door_left")), 0.9f);
+    EXPECT_LT(shown(part(opening, "show_flash")), 0.05f);
+    ASSERT_TRUE(at(processor->VideoPlayer(), 3.0));
+    EXPECT_GT(shown(part(opening, "show_flash")), 0.8f);
+
+    ASSERT_TRUE(RunUntilState(State::PreGetCharacterPhase));
+    ASSERT_TRUE(at(processor->VideoPlayer2(), 4.5));
+    EXPECT_EQ(revealShow->Playing(), Show::SilverToGold);
+    engine::Image* orb = part(reveal, "show_orb");
+    EXPECT_GT(shown(orb), 0.9f);
+    EXPECT_LT(orb->GetColor().b, 0.99f);
+    EXPECT_GT(orb->GetColor().b, 0.9f);  // still silver
+    ASSERT_TRUE(at(processor->VideoPlayer2(), 5.6));
+    EXPECT_LT(orb->GetColor().b, 0.4f);  // gold after the crack
+    ASSERT_TRUE(at(processor->VideoPlayer2(), 6.8));
+    EXPECT_LT(orb->GetNode()->LocalScale().x, 0.05f);  // burst
+    // The character view follows; the movie's screen goes dark with its player.
+    ASSERT_TRUE(RunUntilState(State::GetCharacterPhase));
+    client->StepFrames(2);
+    EXPECT_EQ(revealShow->Playing(), Show::None);
+    ASSERT_TRUE(BackOnHome());
 }
 
 TEST_F(GachaPerformanceTest, NothingToShowEndsOnOneEmptyList) {

@@ -4,6 +4,7 @@
 
 #include "game/data/master/MasterCharacterCategoryRepository.h"
 #include "game/data/master/MasterCharacterEntity.h"
+#include "game/shell/ui/views/CharacterFigure.h"
 #include "game/shell/ui/views/CharacterRevealCues.h"
 
 namespace Tarvik {
@@ -27,7 +28,7 @@ std::optional<const char*> CharacterReveal::Show(
     if (!category) return std::nullopt;
     if (views.nameText) views.nameText->SetText(category->Name().value_or(""));
     if (views.weaponNameText) views.weaponNameText->SetText(character->Name().value_or(""));
-    const std::string picture = "Icon/chara_" + std::to_string(character->Id());
+    const std::string picture = CharacterFigure::SpriteName(*character);
     const bool unit = character->IsUnit();
     for (engine::Image* image : views.unitImages) {
         if (!image) continue;
