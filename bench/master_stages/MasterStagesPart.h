@@ -70,6 +70,16 @@ void RunStage(const std::string& folder, int stage) {
             benchmark::DoNotOptimize(ModelPathRows<Entity>(Vornex::TableFile::ReadNamed(
                 true, folder, Repository::FileName(), Repository::CipherKey(), "bench")));
             break;
+        case 7: {
+            std::string text = Vornex::ExIO::ReadAllRaw(folder, Repository::FileName());
+            Vornex::Aes::DecryptInPlace(text, Repository::CipherKey());
+            thread_local simdjson::dom::parser parser;
+            simdjson::dom::element root;
+            if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS)
+                throw std::runtime_error("simdjson refused a table file");
+            benchmark::DoNotOptimize(root);
+            break;
+        }
     }
 }
 
