@@ -261,13 +261,15 @@ void SoldierController::ResolveSoldiersAttack() {
     InStep step(*this);
     dyingScratch.clear();
     ISkillDamageValue* skills = owner ? owner->SkillDamage() : nullptr;
-    // Attacks launched by a callback of this phase join it: the list is read at each index.
+    // Attacks launched by a callback of this phase join it: the list is read at each index,
+    // and each attack is taken out of it before its hits, which may make the list move.
     for (std::size_t a = 0; a < attackDataList.size(); ++a) {
-        const AttackData attack = attackDataList[a];
+        const AttackData attack = std::move(attackDataList[a]);
         const std::vector<Soldier*>* list = CachedTargets(attack.TargetSoldierTagsKeyId());
         if (!list || list->empty()) continue;
-        const std::string skillName = attack.Parameters()[1];
-        const int attackerId = ExNumber::ToInt(attack.Parameters()[0], 0);
+        // The attack holds its parameters for as long as it is resolved.
+        const std::string& skillName = attack.Parameters()[1];
+        const int attackerId = skills ? ExNumber::ToInt(attack.Parameters()[0], 0) : 0;
         const bool fromLast = list->front()->GotoRight();
         int hits = 0;
         // Walk by index over the live list: a hit's callback may take a soldier off it.
@@ -275,11 +277,11 @@ void SoldierController::ResolveSoldiersAttack() {
         for (std::size_t k = 0; k < n && k < list->size(); ++k) {
             Soldier* t = fromLast ? (*list)[list->size() - 1 - k] : (*list)[k];
             if (!t->Controlable || t->Hp() <= 0 || !HitAttack(*t, attack)) continue;
-            AttackData hit(attack);
-            bool steel =
-                std::find(t->CharacterElementList().begin(), t->CharacterElementList().end(),
-                          Soldier::kSteelBodyElement) != t->CharacterElementList().end();
-            if (steel && skillName != kCriticalSkill) hit.SetPower(1);
+            int power = attack.Power();
+            const auto& elements = t->CharacterElementList();
+            bool steel = std::find(elements.begin(), elements.end(), Soldier::kSteelBodyElement) !=
+                         elements.end();
+            if (steel && skillName != kCriticalSkill) power = 1;
             float m = 1;
             if (skills) {
                 if (t->HasSideTag(SoldierTag::PlayerBit) ||
@@ -289,9 +291,10 @@ void SoldierController::ResolveSoldiersAttack() {
                          t->HasSideTag(SoldierTag::EnemyBaseBit))
                     m = skills->GetSkillDamageValue(false, *t, attackerId, skillName);
             }
-            if (hit.Power() != 1)
-                hit.SetPower(static_cast<int>(std::ceil(m * static_cast<float>(hit.Power()))));
-            t->AddDamagedAttackData(hit);
+            if (power != 1) power = static_cast<int>(std::ceil(m * static_cast<float>(power)));
+            // The hit is the attack with its own power, made in the target's queue at once.
+            t->damagedAttackDataList.push_back(attack);
+            t->damagedAttackDataList.back().SetPower(power);
             t->ResolveDamage();
             if (t->Hp() < 1) dyingScratch.emplace_back(t);
             if (++hits == attack.Count()) break;
