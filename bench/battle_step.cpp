@@ -111,7 +111,7 @@ BENCHMARK(BM_CombatStep)
 // The floor of the step above: the same rules on the same field, written by hand over plain
 // arrays. Each soldier waits, walks or attacks; a strike queues an attack (a window ahead of
 // the soldier, its power and count) that the next step resolves against the foes' fronts,
-// sorted each step; a soldier in range counts its interval down before it strikes again.
+// kept sorted each step; a soldier in range counts its interval down before it strikes again.
 struct PlainCombat {
     enum State : std::uint8_t { Waiting, Moving, Attacking };
     struct Attack {
@@ -139,7 +139,9 @@ struct PlainCombat {
             state.push_back(Waiting);
             striking.push_back(0);
             controllable.push_back(1);
+            fronts[side.back()].emplace_back(Front(x.size() - 1), static_cast<std::uint32_t>(i));
         }
+        for (auto& front : fronts) std::sort(front.begin(), front.end());
     }
     float Front(std::size_t i) const { return x[i] + dir[i] * kReach; }
 
@@ -147,10 +149,15 @@ struct PlainCombat {
         const std::size_t n = x.size();
         for (std::size_t i = 0; i < n; ++i)
             if (controllable[i] && state[i] == Moving) x[i] += kSpeed * dt * dir[i];
-        for (auto& front : fronts) front.clear();
-        for (std::size_t i = 0; i < n; ++i)
-            if (hp[i] > 0) fronts[side[i]].emplace_back(Front(i), static_cast<std::uint32_t>(i));
-        for (auto& front : fronts) std::sort(front.begin(), front.end());
+        // Each side's fronts in the last step's order, sorted again by insertion: between two
+        // steps they barely move, so that is a pass over a sorted list.
+        for (auto& front : fronts) {
+            std::erase_if(front, [this](const auto& f) { return hp[f.second] <= 0; });
+            for (auto& f : front) f.first = Front(f.second);
+            for (std::size_t k = 1; k < front.size(); ++k)
+                for (std::size_t j = k; j > 0 && front[j] < front[j - 1]; --j)
+                    std::swap(front[j], front[j - 1]);
+        }
         for (std::size_t i = 0; i < n; ++i) {
             if (!controllable[i] || hp[i] <= 0) continue;
             const auto& foes = fronts[1 - side[i]];

@@ -90,8 +90,7 @@ void SoldierController::Deregister(Soldier* soldier) {
     soldier->registeredTags.value.reset();
 }
 
-void SoldierController::Settle() const {
-    if (leaving.empty()) return;
+void SoldierController::SettleLeaving() const {
     std::erase_if(registeredSoldiers, [this](Soldier* s) { return leaving.contains(s); });
     for (std::size_t i = 0; i < taggedSoldiers.size(); ++i)
         std::erase_if(taggedSoldiers[i].soldiers, [this, i](Soldier* s) {
@@ -166,9 +165,17 @@ const std::vector<Soldier*>* SoldierController::CachedTargets(std::uint32_t keyI
 
 const std::vector<Soldier*>& SoldierController::CachedOrMerged(const Soldier& soldier) {
     Settle();
-    if (auto* cached = CachedTargets(soldier.TargetSoldierTagsKeyId())) return *cached;
+    const std::uint32_t keyId = soldier.TargetSoldierTagsKeyId();
+    if (lastMerged < mergedCount && margedTargetSoldiers[lastMerged].keyId == keyId)
+        return margedTargetSoldiers[lastMerged].soldiers;
+    for (std::size_t i = 0; i < mergedCount; ++i)
+        if (margedTargetSoldiers[i].keyId == keyId) {
+            lastMerged = i;
+            return margedTargetSoldiers[i].soldiers;
+        }
     // Reuse a spare entry's storage: no allocation per step once warmed up.
     if (mergedCount == margedTargetSoldiers.size()) margedTargetSoldiers.emplace_back();
+    lastMerged = mergedCount;
     MergedTargets& entry = margedTargetSoldiers[mergedCount++];
     entry.key = soldier.TargetSoldierTagsString();
     entry.keyId = soldier.TargetSoldierTagsKeyId();
