@@ -94,19 +94,18 @@ struct Field {
     }
 };
 
+// Fields of 10 to 1,000 soldiers, for the step and its hand-written floor alike.
+void FieldSizes(benchmark::internal::Benchmark* b) {
+    for (int soldiers : {10, 50, 100, 200, 400, 1000}) b->Arg(soldiers);
+    b->Unit(benchmark::kMicrosecond);
+}
+
 void BM_CombatStep(benchmark::State& state) {
     Field field(static_cast<int>(state.range(0)), 100);
     for (auto _ : state) field.manager->UpdateBattle(1.0f / 60);
     state.counters["soldiers"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_CombatStep)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatStep)->Apply(FieldSizes);
 
 // The floor of the step above: the same rules on the same field, written by hand over plain
 // arrays. Each soldier waits, walks or attacks; a strike queues an attack (a window ahead of
@@ -231,14 +230,7 @@ void BM_PlainCombatStep(benchmark::State& state) {
     }
     state.counters["soldiers"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_PlainCombatStep)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCombatStep)->Apply(FieldSizes);
 
 // The whole engine frame around it: animators and particle systems advance too.
 void BM_BattleFrame(benchmark::State& state) {
