@@ -18,6 +18,42 @@ constexpr std::string_view kCriticalSkill = "Critical";
 bool IsBase(const Soldier& s) {
     return s.HasSideTag(SoldierTag::PlayerBaseBit) || s.HasSideTag(SoldierTag::EnemyBaseBit);
 }
+
+// Inlined into the target search, which calls it for every soldier of every step.
+[[gnu::always_inline]] inline bool FindTargetIn(Soldier& soldier,
+                                                const std::vector<Soldier*>& targets) {
+    if (targets.empty()) return false;
+    const float x = soldier.CachedLocalPosition().x;
+    const float r = soldier.AttackRange();
+    Soldier* found = nullptr;
+    if (soldier.GotoRight()) {
+        if (x + r < targets.front()->FrontX()) return false;
+        for (Soldier* t : targets)
+            if (t->Controlable && t->FrontX() - x <= r) {
+                found = t;
+                break;
+            }
+    } else {
+        if (targets.back()->FrontX() < x - r) return false;
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            if ((*it)->Controlable && (*it)->FrontX() - x >= -r) {
+                found = *it;
+                break;
+            }
+    }
+    if (!found) return false;
+    const SoldierTag::Bit opposingBase =
+        soldier.GotoRight() ? SoldierTag::EnemyBaseBit : SoldierTag::PlayerBaseBit;
+    const float dir = soldier.MoveDirectionX();
+    const float front = found->FrontX();
+    if (found->HasSideTag(opposingBase) && (front - x) * dir < r) {
+        engine::Vector3 p = soldier.CachedLocalPosition();
+        p.x = front - 0.99f * r * dir;
+        soldier.SetCachedLocalPosition(p);
+    }
+    return true;
+}
+
 }  // namespace
 
 SoldierController::SoldierController(BattleManager* owner) : owner(owner) {}
@@ -191,7 +227,7 @@ void SoldierController::FindSoldierTargets(float deltaTime) {
         // The list is cached under its key at first use in the step, even when a later base
         // snap moves a soldier in it.
         const std::vector<Soldier*>& targets = CachedOrMerged(*s);
-        bool found = FindTarget(*s, targets);
+        bool found = FindTargetIn(*s, targets);
         s->NoticeTarget(deltaTime, found);
     }
 }
@@ -226,36 +262,7 @@ std::vector<Soldier*> SoldierController::MergeTaggedSoldiers(const std::vector<s
 }
 
 bool SoldierController::FindTarget(Soldier& soldier, const std::vector<Soldier*>& targets) const {
-    if (targets.empty()) return false;
-    const float x = soldier.CachedLocalPosition().x;
-    const float r = soldier.AttackRange();
-    Soldier* found = nullptr;
-    if (soldier.GotoRight()) {
-        if (x + r < targets.front()->FrontX()) return false;
-        for (Soldier* t : targets)
-            if (t->Controlable && t->FrontX() - x <= r) {
-                found = t;
-                break;
-            }
-    } else {
-        if (targets.back()->FrontX() < x - r) return false;
-        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-            if ((*it)->Controlable && (*it)->FrontX() - x >= -r) {
-                found = *it;
-                break;
-            }
-    }
-    if (!found) return false;
-    const SoldierTag::Bit opposingBase =
-        soldier.GotoRight() ? SoldierTag::EnemyBaseBit : SoldierTag::PlayerBaseBit;
-    const float dir = soldier.MoveDirectionX();
-    const float front = found->FrontX();
-    if (found->HasSideTag(opposingBase) && (front - x) * dir < r) {
-        engine::Vector3 p = soldier.CachedLocalPosition();
-        p.x = front - 0.99f * r * dir;
-        soldier.SetCachedLocalPosition(p);
-    }
-    return true;
+    return FindTargetIn(soldier, targets);
 }
 
 bool SoldierController::HitAttack(const Soldier& soldier, const AttackData& attack) {
