@@ -118,6 +118,32 @@ void BM_MasterDataOneTablesOneThread(benchmark::State& state) {
     for (auto _ : state) master_stages::RunAllTables(folder, 6, ofMasterDataOne);
 }
 
+// The limit of the two loads above: each file read in one sized read, deciphered and made a
+// simdjson document, nothing bound; on the pool as the load posts its tables, and on one thread.
+void BM_LimitOnPool(benchmark::State& state) {
+    auto& folder = TablesFolder();
+    auto& pool = engine::rx::WorkerPool::Shared();
+    master_stages::RunAllTablesOnPool(folder, 7, pool);  // every table's kept texts made
+    for (auto _ : state) master_stages::RunAllTablesOnPool(folder, 7, pool);
+}
+
+void BM_LimitOneThread(benchmark::State& state) {
+    auto& folder = TablesFolder();
+    master_stages::RunAllTables(folder, 7);
+    for (auto _ : state) master_stages::RunAllTables(folder, 7);
+}
+
+// The largest table's limit, beside BM_LargestTable.
+void BM_LargestTableLimit(benchmark::State& state) {
+    auto& folder = TablesFolder();
+    auto largest = [](std::string_view n) { return n == "StageEnemy"; };
+    master_stages::RunAllTables(folder, 7, largest);
+    for (auto _ : state) master_stages::RunAllTables(folder, 7, largest);
+}
+
+BENCHMARK(BM_LimitOnPool)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LimitOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LargestTableLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullLoadOnPool)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstLoadOnPool)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullLoadOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();

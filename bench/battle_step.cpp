@@ -1,6 +1,11 @@
 // Cost of the battle's combat step with a field of fighting soldiers and live effects.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Node.h"
@@ -89,12 +94,143 @@ struct Field {
     }
 };
 
+// Fields of 10 to 1,000 soldiers, for the step and its hand-written floor alike.
+void FieldSizes(benchmark::internal::Benchmark* b) {
+    for (int soldiers : {10, 50, 100, 200, 400, 1000}) b->Arg(soldiers);
+    b->Unit(benchmark::kMicrosecond);
+}
+
 void BM_CombatStep(benchmark::State& state) {
     Field field(static_cast<int>(state.range(0)), 100);
     for (auto _ : state) field.manager->UpdateBattle(1.0f / 60);
     state.counters["soldiers"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_CombatStep)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatStep)->Apply(FieldSizes);
+
+// The floor of the step above: the same rules on the same field, written by hand over plain
+// arrays. Each soldier waits, walks or attacks; a strike queues an attack (a window ahead of
+// the soldier, its power and count) that the next step resolves against the foes' fronts,
+// kept sorted each step; a soldier in range counts its interval down before it strikes again.
+struct PlainCombat {
+    enum State : std::uint8_t { Waiting, Moving, Attacking };
+    struct Attack {
+        float from, to;
+        int power, count, targetSide;
+        int attacker, skill;
+    };
+    static constexpr float kReach = 0.2f, kRange = 2, kInterval = 0.1f, kSpeed = 0.5f;
+
+    std::vector<float> x, dir, waited;
+    std::vector<int> hp, side;
+    std::vector<std::uint8_t> state, striking, controllable;
+    std::vector<std::pair<float, std::uint32_t>> fronts[2];
+    std::vector<Attack> queue;
+    std::vector<std::uint32_t> dying;
+
+    explicit PlainCombat(int soldiers) {
+        for (int i = 0; i < soldiers; ++i) {
+            const bool player = i % 2 == 0;
+            x.push_back((player ? -1.0f : 1.0f) * static_cast<float>(i % 10) * 0.1f);
+            dir.push_back(player ? 1.0f : -1.0f);
+            side.push_back(player ? 0 : 1);
+            hp.push_back(1'000'000'000);
+            waited.push_back(kInterval);
+            state.push_back(Waiting);
+            striking.push_back(0);
+            controllable.push_back(1);
+            fronts[side.back()].emplace_back(Front(x.size() - 1), static_cast<std::uint32_t>(i));
+        }
+        for (auto& front : fronts) std::sort(front.begin(), front.end());
+    }
+    float Front(std::size_t i) const { return x[i] + dir[i] * kReach; }
+
+    void Step(float dt) {
+        const std::size_t n = x.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (controllable[i] && state[i] == Moving) x[i] += kSpeed * dt * dir[i];
+        // Each side's fronts in the last step's order, sorted again by insertion: between two
+        // steps they barely move, so that is a pass over a sorted list.
+        for (auto& front : fronts) {
+            std::erase_if(front, [this](const auto& f) { return hp[f.second] <= 0; });
+            for (auto& f : front) f.first = Front(f.second);
+            for (std::size_t k = 1; k < front.size(); ++k)
+                for (std::size_t j = k; j > 0 && front[j] < front[j - 1]; --j)
+                    std::swap(front[j], front[j - 1]);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!controllable[i] || hp[i] <= 0) continue;
+            const auto& foes = fronts[1 - side[i]];
+            bool found = false;
+            if (!foes.empty()) {
+                if (dir[i] > 0) {
+                    if (x[i] + kRange >= foes.front().first)
+                        for (const auto& [front, k] : foes)
+                            if (controllable[k] && front - x[i] <= kRange) {
+                                found = true;
+                                break;
+                            }
+                } else if (foes.back().first >= x[i] - kRange) {
+                    for (auto it = foes.rbegin(); it != foes.rend(); ++it)
+                        if (controllable[it->second] && it->first - x[i] >= -kRange) {
+                            found = true;
+                            break;
+                        }
+                }
+            }
+            if (!found) {
+                if (state[i] == Waiting) state[i] = Moving;
+            } else if (state[i] == Waiting || state[i] == Moving) {
+                waited[i] += dt;
+                if (waited[i] >= kInterval) {
+                    state[i] = Attacking;
+                    striking[i] = 1;
+                } else {
+                    state[i] = Waiting;
+                }
+            }
+        }
+        dying.clear();
+        for (const Attack& a : queue) {
+            const auto& foes = fronts[a.targetSide];
+            if (foes.empty()) continue;
+            // Foes walking right are met from the last, as the engine's list is walked.
+            const bool fromLast = a.targetSide == 0;
+            int hits = 0;
+            for (std::size_t k = 0; k < foes.size(); ++k) {
+                const auto& [front, t] = fromLast ? foes[foes.size() - 1 - k] : foes[k];
+                if (!controllable[t] || hp[t] <= 0 || front < a.from || front > a.to) continue;
+                hp[t] = std::max(0, hp[t] - a.power);
+                if (hp[t] < 1) dying.push_back(t);
+                if (++hits == a.count) break;
+            }
+        }
+        queue.clear();
+        for (std::uint32_t t : dying) controllable[t] = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (state[i] != Attacking) continue;
+            if (striking[i]) {
+                striking[i] = 0;
+                const float at = x[i] + kRange * 0.5f * dir[i];
+                queue.push_back({at - kRange * 0.5f, at + kRange * 0.5f, 1, 1, 1 - side[i],
+                                 static_cast<int>(i), 0});
+            } else {
+                waited[i] = 0;
+                state[i] = Waiting;
+            }
+        }
+    }
+};
+
+void BM_PlainCombatStep(benchmark::State& state) {
+    PlainCombat field(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 30; ++i) field.Step(1.0f / 60);
+    for (auto _ : state) {
+        field.Step(1.0f / 60);
+        benchmark::DoNotOptimize(field.hp.data());
+    }
+    state.counters["soldiers"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PlainCombatStep)->Apply(FieldSizes);
 
 // The whole engine frame around it: animators and particle systems advance too.
 void BM_BattleFrame(benchmark::State& state) {

@@ -70,6 +70,19 @@ void RunStage(const std::string& folder, int stage) {
             benchmark::DoNotOptimize(ModelPathRows<Entity>(Vornex::TableFile::ReadNamed(
                 true, folder, Repository::FileName(), Repository::CipherKey(), "bench")));
             break;
+        case 7: {
+            std::string text = Vornex::ExIO::ReadAllRaw(folder, Repository::FileName());
+            Vornex::Aes::DecryptInPlace(text, Repository::CipherKey());
+            // The cipher's zero padding after the closing brace is no part of the document.
+            const auto end = text.find_last_not_of('\0');
+            const std::size_t size = end == std::string::npos ? 0 : end + 1;
+            thread_local simdjson::dom::parser parser;
+            simdjson::dom::element root;
+            if (parser.parse(text.data(), size, true).get(root) != simdjson::SUCCESS)
+                throw std::runtime_error("simdjson refused a table file");
+            benchmark::DoNotOptimize(root);
+            break;
+        }
     }
 }
 

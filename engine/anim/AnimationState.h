@@ -2,6 +2,7 @@
 // callbacks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +21,7 @@ class SkeletonSignal {
 public:
     using Handler = std::function<void(Args...)>;
     int Add(Handler h) {
-        handlers_.push_back({++next_, std::move(h)});
+        handlers_.push_back({++next_, std::make_shared<const Handler>(std::move(h))});
         return next_;
     }
     void Remove(int id) {
@@ -28,15 +29,26 @@ public:
     }
     void Clear() { handlers_.clear(); }
     void operator()(Args... args) const {
-        if (handlers_.empty()) return;
-        // Called from a copy: a handler may add or remove handlers, or rebuild the state
-        // that owns this list, while the list fires.
-        auto copy = handlers_;
-        for (auto& [id, h] : copy) h(args...);
+        const std::size_t n = handlers_.size();
+        if (n == 0) return;
+        // Called from a snapshot of the list: a handler may add or remove handlers, or rebuild
+        // the state that owns this list, while the list fires. The snapshot holds the handlers
+        // by count, so a fire copies no handler; a few of them need no list made for it.
+        if (n <= kInPlace) {
+            std::array<std::shared_ptr<const Handler>, kInPlace> held;
+            for (std::size_t i = 0; i < n; ++i) held[i] = handlers_[i].second;
+            for (std::size_t i = 0; i < n; ++i) (*held[i])(args...);
+            return;
+        }
+        std::vector<std::shared_ptr<const Handler>> held;
+        held.reserve(n);
+        for (auto& [id, h] : handlers_) held.push_back(h);
+        for (auto& h : held) (*h)(args...);
     }
 
 private:
-    std::vector<std::pair<int, Handler>> handlers_;
+    static constexpr std::size_t kInPlace = 4;
+    std::vector<std::pair<int, std::shared_ptr<const Handler>>> handlers_;
     int next_ = 0;
 };
 

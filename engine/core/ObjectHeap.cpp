@@ -18,8 +18,15 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kBlock = std::size_t{2} << 20;  // one huge page
-constexpr std::size_t kLargest = 4096;                // larger objects go to the general heap
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// Address space taken at once and never given back; pages become memory only as objects fill
+// them, so a process that makes few objects holds few pages.
+constexpr std::size_t kReserve = std::size_t{1} << 30;
+// The first huge page's worth is committed in small steps and kept on small pages: a process
+// that stays small never holds a whole huge page for a few objects. Past it, the heap commits
+// whole huge pages, which the kernel may back with one each.
+constexpr std::size_t kSmallCommit = std::size_t{64} << 10;
+constexpr std::size_t kLargest = 4096;  // larger objects go to the general heap
 constexpr std::size_t kClasses = kLargest / ObjectHeap::kLine;
 
 bool Pooled(std::size_t bytes, std::size_t alignment) {
@@ -42,23 +49,35 @@ struct FreeObject {
 
 struct Heap {
     std::mutex mutex;
-    char* next = nullptr;
-    char* end = nullptr;
+    char* next = nullptr;       // the next object's place
+    char* committed = nullptr;  // the end of the readable and writable pages
+    char* end = nullptr;        // the end of the reserved range
+    std::size_t total = 0;      // bytes committed over all ranges
     FreeObject* free[kClasses] = {};
 
-    // A block on a huge page's boundary, so that the kernel can back it with one.
-    void Grow() {
-        void* p =
-            mmap(nullptr, 2 * kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // A range on a huge page's boundary, readable by nobody until committed.
+    void Reserve() {
+        void* p = mmap(nullptr, kReserve + kHugePage, PROT_NONE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (p == MAP_FAILED) throw std::bad_alloc();
         const auto start = reinterpret_cast<std::uintptr_t>(p);
-        const std::uintptr_t aligned = (start + kBlock - 1) & ~(kBlock - 1);
+        const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
         if (aligned > start) munmap(p, aligned - start);
-        // The mapping holds one whole aligned block and always something after it.
-        munmap(reinterpret_cast<void*>(aligned + kBlock), start + kBlock - aligned);
-        madvise(reinterpret_cast<void*>(aligned), kBlock, MADV_HUGEPAGE);  // a hint only
-        next = reinterpret_cast<char*>(aligned);
-        end = next + kBlock;
+        munmap(reinterpret_cast<void*>(aligned + kReserve), start + kHugePage - aligned);
+        next = committed = reinterpret_cast<char*>(aligned);
+        end = next + kReserve;
+    }
+
+    // Makes at least `size` bytes past next usable; what is left of a full range is dropped.
+    void Commit(std::size_t size) {
+        if (!end || static_cast<std::size_t>(end - next) < size) Reserve();
+        while (static_cast<std::size_t>(committed - next) < size) {
+            const std::size_t step = total < kHugePage ? kSmallCommit : kHugePage;
+            if (mprotect(committed, step, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
+            if (step == kHugePage) madvise(committed, step, MADV_HUGEPAGE);  // a hint only
+            committed += step;
+            total += step;
+        }
     }
 };
 
@@ -80,8 +99,7 @@ void* ObjectHeap::Allocate(std::size_t bytes, std::size_t alignment) {
         return f;
     }
     const std::size_t size = (c + 1) * kLine;
-    // What is left of a block is dropped: at most one object's worth per block.
-    if (static_cast<std::size_t>(heap.end - heap.next) < size) heap.Grow();
+    if (static_cast<std::size_t>(heap.committed - heap.next) < size) heap.Commit(size);
     void* p = heap.next;
     heap.next += size;
     return p;

@@ -2,9 +2,18 @@
 
 #include <cmath>
 
+#include "engine/core/ObjectHeap.h"
 #include "framework/battle/Soldier.h"
 
 namespace Vornex {
+
+namespace {
+// Every strike makes one: from the object heap's free list rather than the general heap.
+std::shared_ptr<AttackData::ParameterArray> MakeParameters() {
+    return std::allocate_shared<AttackData::ParameterArray>(
+        engine::ObjectHeapAllocator<AttackData::ParameterArray>());
+}
+}  // namespace
 
 AttackData::AttackData(engine::Vector3 position, float width, int power, int count,
                        const std::vector<std::string>& targetTags)
@@ -21,7 +30,7 @@ AttackData::AttackData(engine::Vector3 position, float width, int power, int cou
                                    : std::make_shared<const std::vector<std::string>>()),
       targetSoldierTagsString(SoldierTagsStringBuilder::Build(targetSoldierTags)),
       targetKeyId(SoldierTagsStringBuilder::KeyId(targetSoldierTagsString)),
-      parameters(std::make_shared<ParameterArray>()) {}
+      parameters(MakeParameters()) {}
 
 AttackData::AttackData(engine::Vector3 position, float width, int power, int count,
                        const Soldier& from)
@@ -32,7 +41,7 @@ AttackData::AttackData(engine::Vector3 position, float width, int power, int cou
       targetSoldierTags(from.TargetSoldierTagArray()),
       targetSoldierTagsString(from.TargetSoldierTagsString()),
       targetKeyId(from.TargetSoldierTagsKeyId()),
-      parameters(std::make_shared<ParameterArray>()) {}
+      parameters(MakeParameters()) {}
 
 AttackData AttackData::CreateForFrontAttack(const Soldier& soldier, int power, int count) {
     engine::Vector3 p = soldier.CachedLocalPosition();

@@ -22,7 +22,7 @@ std::string SoldierTag::Entry(std::int64_t entryId) {
 void AttackDataEvent::Subscribe(const void* owner, Handler handler) {
     for (auto& [key, h] : handlers)
         if (key == owner) return;
-    handlers.emplace_back(owner, std::move(handler));
+    handlers.emplace_back(owner, std::make_shared<const Handler>(std::move(handler)));
 }
 
 void AttackDataEvent::Unsubscribe(const void* owner) {
@@ -30,15 +30,15 @@ void AttackDataEvent::Unsubscribe(const void* owner) {
 }
 
 void AttackDataEvent::Raise(const AttackData& attack) const {
-    // A handler may unsubscribe while the event runs: call copies. The usual one listener
-    // (the controller) is copied alone, without a list allocated for every attack.
+    // A handler may unsubscribe while the event runs: each is held for the call, not copied.
+    // The usual one listener (the controller) is held alone, without a list for every attack.
     if (handlers.size() == 1) {
-        const Handler only = handlers.front().second;
-        only(attack);
+        const std::shared_ptr<const Handler> only = handlers.front().second;
+        (*only)(attack);
         return;
     }
     auto current = handlers;
-    for (auto& [key, h] : current) h(attack);
+    for (auto& [key, h] : current) (*h)(attack);
 }
 
 Soldier::~Soldier() {
@@ -151,9 +151,8 @@ void Soldier::ResolveDamage() {
         damagedAttackDataList.clear();
         return;
     }
-    if (manager && manager->IsTutorialState() && ContainsSoldierTag(SoldierTag::PlayerBase))
-        total = 0;
-    if (ContainsSoldierTag(SoldierTag::EnemyBase)) {
+    if (manager && manager->IsTutorialState() && HasSideTag(SoldierTag::PlayerBaseBit)) total = 0;
+    if (HasSideTag(SoldierTag::EnemyBaseBit)) {
         if (hp - total >= 1) {
             hp -= total;
         } else if (isStopper) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     void Raise(const AttackData& attack) const;
 
 private:
-    std::vector<std::pair<const void*, Handler>> handlers;
+    std::vector<std::pair<const void*, std::shared_ptr<const Handler>>> handlers;
 };
 
 // Aligned, so that the per-frame fields at its end take one cache line.

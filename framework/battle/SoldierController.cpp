@@ -18,6 +18,42 @@ constexpr std::string_view kCriticalSkill = "Critical";
 bool IsBase(const Soldier& s) {
     return s.HasSideTag(SoldierTag::PlayerBaseBit) || s.HasSideTag(SoldierTag::EnemyBaseBit);
 }
+
+// Inlined into the target search, which calls it for every soldier of every step.
+[[gnu::always_inline]] inline bool FindTargetIn(Soldier& soldier,
+                                                const std::vector<Soldier*>& targets) {
+    if (targets.empty()) return false;
+    const float x = soldier.CachedLocalPosition().x;
+    const float r = soldier.AttackRange();
+    Soldier* found = nullptr;
+    if (soldier.GotoRight()) {
+        if (x + r < targets.front()->FrontX()) return false;
+        for (Soldier* t : targets)
+            if (t->Controlable && t->FrontX() - x <= r) {
+                found = t;
+                break;
+            }
+    } else {
+        if (targets.back()->FrontX() < x - r) return false;
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            if ((*it)->Controlable && (*it)->FrontX() - x >= -r) {
+                found = *it;
+                break;
+            }
+    }
+    if (!found) return false;
+    const SoldierTag::Bit opposingBase =
+        soldier.GotoRight() ? SoldierTag::EnemyBaseBit : SoldierTag::PlayerBaseBit;
+    const float dir = soldier.MoveDirectionX();
+    const float front = found->FrontX();
+    if (found->HasSideTag(opposingBase) && (front - x) * dir < r) {
+        engine::Vector3 p = soldier.CachedLocalPosition();
+        p.x = front - 0.99f * r * dir;
+        soldier.SetCachedLocalPosition(p);
+    }
+    return true;
+}
+
 }  // namespace
 
 SoldierController::SoldierController(BattleManager* owner) : owner(owner) {}
@@ -90,8 +126,7 @@ void SoldierController::Deregister(Soldier* soldier) {
     soldier->registeredTags.value.reset();
 }
 
-void SoldierController::Settle() const {
-    if (leaving.empty()) return;
+void SoldierController::SettleLeaving() const {
     std::erase_if(registeredSoldiers, [this](Soldier* s) { return leaving.contains(s); });
     for (std::size_t i = 0; i < taggedSoldiers.size(); ++i)
         std::erase_if(taggedSoldiers[i].soldiers, [this, i](Soldier* s) {
@@ -166,9 +201,17 @@ const std::vector<Soldier*>* SoldierController::CachedTargets(std::uint32_t keyI
 
 const std::vector<Soldier*>& SoldierController::CachedOrMerged(const Soldier& soldier) {
     Settle();
-    if (auto* cached = CachedTargets(soldier.TargetSoldierTagsKeyId())) return *cached;
+    const std::uint32_t keyId = soldier.TargetSoldierTagsKeyId();
+    if (lastMerged < mergedCount && margedTargetSoldiers[lastMerged].keyId == keyId)
+        return margedTargetSoldiers[lastMerged].soldiers;
+    for (std::size_t i = 0; i < mergedCount; ++i)
+        if (margedTargetSoldiers[i].keyId == keyId) {
+            lastMerged = i;
+            return margedTargetSoldiers[i].soldiers;
+        }
     // Reuse a spare entry's storage: no allocation per step once warmed up.
     if (mergedCount == margedTargetSoldiers.size()) margedTargetSoldiers.emplace_back();
+    lastMerged = mergedCount;
     MergedTargets& entry = margedTargetSoldiers[mergedCount++];
     entry.key = soldier.TargetSoldierTagsString();
     entry.keyId = soldier.TargetSoldierTagsKeyId();
@@ -184,7 +227,7 @@ void SoldierController::FindSoldierTargets(float deltaTime) {
         // The list is cached under its key at first use in the step, even when a later base
         // snap moves a soldier in it.
         const std::vector<Soldier*>& targets = CachedOrMerged(*s);
-        bool found = FindTarget(*s, targets);
+        bool found = FindTargetIn(*s, targets);
         s->NoticeTarget(deltaTime, found);
     }
 }
@@ -219,36 +262,7 @@ std::vector<Soldier*> SoldierController::MergeTaggedSoldiers(const std::vector<s
 }
 
 bool SoldierController::FindTarget(Soldier& soldier, const std::vector<Soldier*>& targets) const {
-    if (targets.empty()) return false;
-    const float x = soldier.CachedLocalPosition().x;
-    const float r = soldier.AttackRange();
-    Soldier* found = nullptr;
-    if (soldier.GotoRight()) {
-        if (x + r < targets.front()->FrontX()) return false;
-        for (Soldier* t : targets)
-            if (t->Controlable && t->FrontX() - x <= r) {
-                found = t;
-                break;
-            }
-    } else {
-        if (targets.back()->FrontX() < x - r) return false;
-        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-            if ((*it)->Controlable && (*it)->FrontX() - x >= -r) {
-                found = *it;
-                break;
-            }
-    }
-    if (!found) return false;
-    const SoldierTag::Bit opposingBase =
-        soldier.GotoRight() ? SoldierTag::EnemyBaseBit : SoldierTag::PlayerBaseBit;
-    const float dir = soldier.MoveDirectionX();
-    const float front = found->FrontX();
-    if (found->HasSideTag(opposingBase) && (front - x) * dir < r) {
-        engine::Vector3 p = soldier.CachedLocalPosition();
-        p.x = front - 0.99f * r * dir;
-        soldier.SetCachedLocalPosition(p);
-    }
-    return true;
+    return FindTargetIn(soldier, targets);
 }
 
 bool SoldierController::HitAttack(const Soldier& soldier, const AttackData& attack) {
@@ -261,13 +275,15 @@ void SoldierController::ResolveSoldiersAttack() {
     InStep step(*this);
     dyingScratch.clear();
     ISkillDamageValue* skills = owner ? owner->SkillDamage() : nullptr;
-    // Attacks launched by a callback of this phase join it: the list is read at each index.
+    // Attacks launched by a callback of this phase join it: the list is read at each index,
+    // and each attack is taken out of it before its hits, which may make the list move.
     for (std::size_t a = 0; a < attackDataList.size(); ++a) {
-        const AttackData attack = attackDataList[a];
+        const AttackData attack = std::move(attackDataList[a]);
         const std::vector<Soldier*>* list = CachedTargets(attack.TargetSoldierTagsKeyId());
         if (!list || list->empty()) continue;
-        const std::string skillName = attack.Parameters()[1];
-        const int attackerId = ExNumber::ToInt(attack.Parameters()[0], 0);
+        // The attack holds its parameters for as long as it is resolved.
+        const std::string& skillName = attack.Parameters()[1];
+        const int attackerId = skills ? ExNumber::ToInt(attack.Parameters()[0], 0) : 0;
         const bool fromLast = list->front()->GotoRight();
         int hits = 0;
         // Walk by index over the live list: a hit's callback may take a soldier off it.
@@ -275,11 +291,11 @@ void SoldierController::ResolveSoldiersAttack() {
         for (std::size_t k = 0; k < n && k < list->size(); ++k) {
             Soldier* t = fromLast ? (*list)[list->size() - 1 - k] : (*list)[k];
             if (!t->Controlable || t->Hp() <= 0 || !HitAttack(*t, attack)) continue;
-            AttackData hit(attack);
-            bool steel =
-                std::find(t->CharacterElementList().begin(), t->CharacterElementList().end(),
-                          Soldier::kSteelBodyElement) != t->CharacterElementList().end();
-            if (steel && skillName != kCriticalSkill) hit.SetPower(1);
+            int power = attack.Power();
+            const auto& elements = t->CharacterElementList();
+            bool steel = std::find(elements.begin(), elements.end(), Soldier::kSteelBodyElement) !=
+                         elements.end();
+            if (steel && skillName != kCriticalSkill) power = 1;
             float m = 1;
             if (skills) {
                 if (t->HasSideTag(SoldierTag::PlayerBit) ||
@@ -289,9 +305,10 @@ void SoldierController::ResolveSoldiersAttack() {
                          t->HasSideTag(SoldierTag::EnemyBaseBit))
                     m = skills->GetSkillDamageValue(false, *t, attackerId, skillName);
             }
-            if (hit.Power() != 1)
-                hit.SetPower(static_cast<int>(std::ceil(m * static_cast<float>(hit.Power()))));
-            t->AddDamagedAttackData(hit);
+            if (power != 1) power = static_cast<int>(std::ceil(m * static_cast<float>(power)));
+            // The hit is the attack with its own power, made in the target's queue at once.
+            t->damagedAttackDataList.push_back(attack);
+            t->damagedAttackDataList.back().SetPower(power);
             t->ResolveDamage();
             if (t->Hp() < 1) dyingScratch.emplace_back(t);
             if (++hits == attack.Count()) break;

@@ -87,7 +87,10 @@ private:
 
     // Soldiers that left outside the step are taken off the lists in one pass, before the
     // lists are next read: a whole field torn down costs one pass, not one per soldier.
-    void Settle() const;
+    void Settle() const {
+        if (!leaving.empty()) SettleLeaving();
+    }
+    void SettleLeaving() const;
     void DeregisterNow(Soldier* soldier);
     // Inside the step (and its phases) a soldier leaves at once, as callbacks expect.
     struct InStep {
@@ -112,6 +115,9 @@ private:
     // This step's merged lists; entries past mergedCount are kept for their storage.
     mutable std::vector<MergedTargets> margedTargetSoldiers;
     std::size_t mergedCount = 0;
+    // The merged entry the last soldier of the target search read: neighbours in the registry
+    // mostly share their target tags.
+    std::size_t lastMerged = 0;
     std::vector<engine::Ref<Soldier>> dyingSoldiers;
     std::vector<engine::Ref<Soldier>> dyingScratch;
     std::vector<AttackData> attackDataList;

@@ -108,9 +108,9 @@ void BattleSoldier::LookUpScene() {
 }
 
 bool BattleSoldier::IsBaseOrWall() const {
-    return ContainsSoldierTag(Vornex::SoldierTag::PlayerBase) ||
-           ContainsSoldierTag(Vornex::SoldierTag::EnemyBase) ||
-           ContainsSoldierTag(Vornex::SoldierTag::PlayerWall);
+    return HasSideTag(Vornex::SoldierTag::PlayerBaseBit) ||
+           HasSideTag(Vornex::SoldierTag::EnemyBaseBit) ||
+           HasSideTag(Vornex::SoldierTag::PlayerWallBit);
 }
 
 bool BattleSoldier::IsArena() const {
@@ -119,7 +119,7 @@ bool BattleSoldier::IsArena() const {
 }
 
 bool BattleSoldier::IsQuestEnemy() const {
-    return !ContainsSoldierTag(Vornex::SoldierTag::Player) && !IsArena();
+    return !HasSideTag(Vornex::SoldierTag::PlayerBit) && !IsArena();
 }
 
 std::int64_t BattleSoldier::SkillOwnerId() const {
@@ -367,9 +367,9 @@ void BattleSoldier::SpawnEffect() {
     EffectManager* effects = effectManager.Get();
     if (!effects) return;
     EffectManager::EffectType type;
-    if (ContainsSoldierTag(Vornex::SoldierTag::Player))
+    if (HasSideTag(Vornex::SoldierTag::PlayerBit))
         type = EffectManager::EffectType::SpawnUnit;
-    else if (ContainsSoldierTag(Vornex::SoldierTag::Enemy))
+    else if (HasSideTag(Vornex::SoldierTag::EnemyBit))
         type = EffectManager::EffectType::SpawnEnemy;
     else
         return;
@@ -382,7 +382,7 @@ void BattleSoldier::SpawnEffect() {
 }
 
 engine::Task BattleSoldier::SpawnEffectCoroutine() {
-    const float target = ContainsSoldierTag(Vornex::SoldierTag::Player) ? 1.0f : -1.0f;
+    const float target = HasSideTag(Vornex::SoldierTag::PlayerBit) ? 1.0f : -1.0f;
     const engine::Vector3 from{0, 1, 1};
     const engine::Vector3 to{target, 1, 1};
     GetNode()->SetLocalScale(from);
@@ -453,7 +453,7 @@ void BattleSoldier::SetAttackInfo() {
     skillType = kNoSkillType;
     const char* animation = "attack";
     if (isSkill) {
-        const int motion = ContainsSoldierTag(Vornex::SoldierTag::Player)
+        const int motion = HasSideTag(Vornex::SoldierTag::PlayerBit)
                                ? (masterCharacterSkill ? masterCharacterSkill->SkillMotionId() : 0)
                                : (masterEnemySkill ? masterEnemySkill->SkillMotionId() : 0);
         if (motion >= 1) animation = "skill";
@@ -541,14 +541,14 @@ void BattleSoldier::Damage(int attackPower) {
         // It reads the damage queue before ResolveDamage empties it.
         if (GetNode()->ActiveInHierarchy()) DamageEffect();
     }
-    if (ContainsSoldierTag(Vornex::SoldierTag::PlayerBase) ||
-        ContainsSoldierTag(Vornex::SoldierTag::EnemyBase)) {
+    if (HasSideTag(Vornex::SoldierTag::PlayerBaseBit) ||
+        HasSideTag(Vornex::SoldierTag::EnemyBaseBit)) {
         if (auto* gate = GetComponent<BattleGateLifeController>()) gate->Damage(Hp());
         return;
     }
     RedEffect();
     if (OnDamage) OnDamage();
-    if (ContainsSoldierTag(Vornex::SoldierTag::PlayerWall)) return;
+    if (HasSideTag(Vornex::SoldierTag::PlayerWallBit)) return;
     if (static_cast<float>(Hp()) <= static_cast<float>(DefaultHp()) * 0.5f) PutDamegeSlot(1);
     if (StopTime() > 0 && GetNode()->ActiveInHierarchy()) StartCoroutine(MotionStop());
     if (Hp() < 1) {
@@ -575,7 +575,7 @@ void BattleSoldier::Damage(int attackPower) {
 }
 
 void BattleSoldier::KnockBack(bool blowFlag) {
-    if (ContainsSoldierTag(Vornex::SoldierTag::PlayerWall) || isDamaging) return;
+    if (HasSideTag(Vornex::SoldierTag::PlayerWallBit) || isDamaging) return;
     isBlow = blowFlag;
     if (!blowFlag) PlayAnimation("damage", true);
     isDamaging = true;
@@ -660,7 +660,7 @@ void BattleSoldier::EndKnockBack() {
 }
 
 void BattleSoldier::DeadSpiritEffect() {
-    if (!ContainsSoldierTag(Vornex::SoldierTag::Enemy) || IsArena()) return;
+    if (!HasSideTag(Vornex::SoldierTag::EnemyBit) || IsArena()) return;
     if (battleManager) SoldierEffectManager::SpiritEffect(*this, *battleManager, orderInLayer);
     auto enemy = MasterEnemyRepository::FindByCharacterId(characterId);
     IBattlePresenter* presenter = Presenter();
@@ -683,7 +683,7 @@ void BattleSoldier::DamageEffect() {
             break;
         }
     }
-    const bool victimIsEnemy = ContainsSoldierTag(Vornex::SoldierTag::Enemy);
+    const bool victimIsEnemy = HasSideTag(Vornex::SoldierTag::EnemyBit);
     int effectType = 0;
     if (lastHitLook && lastHitLook->attacker == attacker && lastHitLook->skill == skill &&
         lastHitLook->victimIsEnemy == victimIsEnemy) {

@@ -60,6 +60,20 @@ TEST(ObjectHeap, ObjectsKeepTheirAlignmentAndBytesThroughMakingAndFreeing) {
     Churn(1, 20000);
 }
 
+// The heap commits its pages as it fills: small steps at first, whole huge pages later. Objects
+// made across every such step stay apart and keep their bytes.
+TEST(ObjectHeap, ObjectsMadeAcrossItsCommitsStayApartAndIntact) {
+    std::vector<Block> live;
+    for (int i = 0; i < 2000; ++i) {  // about 8 MiB of the largest objects it keeps
+        auto* p = static_cast<unsigned char*>(ObjectHeap::Allocate(4096, 64));
+        const auto fill = static_cast<unsigned char>(i * 7 + 1);
+        std::memset(p, fill, 4096);
+        live.push_back({p, 4096, 64, fill});
+    }
+    for (const Block& b : live) EXPECT_TRUE(Intact(b)) << "an object made at " << (void*)b.p;
+    for (const Block& b : live) ObjectHeap::Free(b.p, b.bytes, b.alignment);
+}
+
 TEST(ObjectHeap, ThreadsMakeAndFreeAtOnce) {
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < 4; ++t) threads.emplace_back([t] { Churn(100 + t, 5000); });

@@ -41,6 +41,17 @@ TEST(WholeBattleTest, ABattleToAGatesFallIsTheSameFrameByFrameForOneSeed) {
     EXPECT_TRUE(sawAttack);
 }
 
+// Recorded from the engine as it stood before the combat step was made faster: the step's
+// results (every soldier's position, hit points and state on every frame) must never move.
+TEST(WholeBattleTest, ARecordedBattleEndsAsItWasRecorded) {
+    BattleRun run = Battle(DefaultFixtureOptions());
+    ASSERT_TRUE(run.outcome.fallen.has_value());
+    EXPECT_EQ(*run.outcome.fallen, Side::Player);
+    EXPECT_EQ(run.outcome.frames, 4225);
+    EXPECT_EQ(run.outcome.defeatedEnemies, (std::vector<std::pair<std::int64_t, int>>{{2001, 3}}));
+    EXPECT_EQ(TraceDigest(run.trace), 0xcfd67107fd4cc12ull) << std::hex << TraceDigest(run.trace);
+}
+
 TEST(WholeBattleTest, TheWaveDrawsFollowTheSeed) {
     // Every random wave is a draw on the battle's source; enough waves make two seeds differ.
     FixtureOptions options = DefaultFixtureOptions();

@@ -23,6 +23,21 @@ TEST(GameBattle, AWholeBattleOfBattleSoldiersRepeatsFrameForFrameWithItsSeed) {
     EXPECT_TRUE(first.Trace() == second.Trace());
 }
 
+// Recorded before the combat step and the animation state were made faster: a whole battle of
+// the game's soldiers, skeletons, knock-backs and all, must end frame for frame as it did.
+TEST(GameBattle, ARecordedBattleEndsAsItWasRecorded) {
+    GameBattleFixture fixture(7);
+    const auto outcome = fixture.RunUntilGateFalls(20000);
+    ASSERT_TRUE(outcome.fallen.has_value());
+    EXPECT_EQ(*outcome.fallen, tarvik_test::battle::Side::Enemy);
+    EXPECT_EQ(outcome.frames, 2270);
+    EXPECT_EQ(outcome.defeatedEnemies,
+              (std::vector<std::pair<std::int64_t, int>>{{2002, 2}, {2001, 3}}));
+    EXPECT_EQ(fixture.KnockBacksSeen(), 341);
+    EXPECT_EQ(tarvik_test::battle::TraceDigest(fixture.Trace()), 0xce7d1b9902c7491ull)
+        << std::hex << tarvik_test::battle::TraceDigest(fixture.Trace());
+}
+
 }  // namespace
 
 namespace {

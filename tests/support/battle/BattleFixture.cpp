@@ -1,6 +1,8 @@
 #include "tests/support/battle/BattleFixture.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "framework/battle/SoldierDispatcher.h"
@@ -12,6 +14,24 @@ namespace tarvik_test::battle {
 float FixtureStage::GateX(bool player) const {
     const float half = static_cast<float>(distance) * 0.01f * 0.5f;
     return player ? -half : half;
+}
+
+std::uint64_t TraceDigest(const std::vector<FrameTrace>& trace) {
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ull;
+    };
+    for (const FrameTrace& frame : trace) {
+        mix(static_cast<std::uint64_t>(frame.frame));
+        mix(std::bit_cast<std::uint32_t>(frame.elapsed));
+        for (const SoldierTraceRow& row : frame.soldiers) {
+            mix(static_cast<std::uint64_t>(row.serial));
+            mix(std::bit_cast<std::uint32_t>(row.x));
+            mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(row.hp)));
+            mix(static_cast<std::uint64_t>(row.state));
+        }
+    }
+    return h;
 }
 
 FixtureOptions DefaultFixtureOptions() {

@@ -103,6 +103,10 @@ struct FrameTrace {
     bool operator==(const FrameTrace&) const = default;
 };
 
+// A digest of every frame's rows (positions by their bits), for a battle recorded once and
+// held to it: any change of the engine's results changes it.
+std::uint64_t TraceDigest(const std::vector<FrameTrace>& trace);
+
 struct BattleOutcome {
     std::optional<Side> fallen;  // whose gate fell; none when the frame limit came first
     int frames = 0;
