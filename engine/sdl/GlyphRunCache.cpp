@@ -183,7 +183,8 @@ const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t 
 void GlyphRunCache::EndFrame(bool drawn) {
     if (!drawn)
         for (auto& [label, e] : runs_)
-            if (e.lastUsed == frame_) e.lastUsed = frame_ + 1;
+            if (e.lastUsed == drawnFrame_) e.lastUsed = frame_;
+    drawnFrame_ = frame_;
     if (++frame_ % 60) return;
     for (auto it = runs_.begin(); it != runs_.end();) {
         if (frame_ - it->second.lastUsed <= kKeepFrames) {

@@ -82,6 +82,7 @@ private:
     std::size_t bytes_ = 0;
     std::unordered_map<const void*, Entry> runs_;
     std::int64_t frame_ = 0;
+    std::int64_t drawnFrame_ = -1;  // the last frame shown, drawn or kept
     std::int64_t composed_ = 0;
 };
 

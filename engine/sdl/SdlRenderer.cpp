@@ -244,7 +244,6 @@ void SdlRenderer::Render(Runtime& runtime) {
     ++frames_;
     EnsureFrameSize();
     const Color32 clear = effects_.ScreenPixel(0, 0);
-    textures_->BeginFrame();
     FindCovered();
     // What is drawn the same as last time leaves the frame as it stands.
     const std::optional<std::uint64_t> digest = FrameDigest(runtime, clear);
@@ -255,6 +254,8 @@ void SdlRenderer::Render(Runtime& runtime) {
         return;
     }
     drawnDigest_.reset();
+    // Pictures age with the frames drawn, not with those kept.
+    textures_->BeginFrame();
     glyphs_->BeginFrame();
     Target(frame_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);

@@ -68,9 +68,11 @@ void SdlTextureCache::Evict(Entry& e) {
 void SdlTextureCache::BeginFrame() {
     ++frame_;
     if (bytes_ <= budget_) return;
+    // Pictures drawn in the last second stay whatever the budget: a screen that needs more than
+    // it would otherwise decode them again every frame.
     std::vector<std::pair<std::int64_t, Entry*>> old;
     for (auto& [key, e] : entries_)
-        if (e.bytes && e.lastUsed < frame_) old.emplace_back(e.lastUsed, &e);
+        if (e.bytes && e.lastUsed < frame_ - kRecentFrames) old.emplace_back(e.lastUsed, &e);
     std::sort(old.begin(), old.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     // Down to three quarters, so the next few pictures decoded do not trim again at once.

@@ -1,6 +1,6 @@
 // One GPU texture per picture asset, decoded from its PNG bytes on first draw. What the textures
-// hold has a budget in bytes: past it, at the start of a frame, the pictures drawn longest ago
-// are let go, to be decoded again when next drawn.
+// hold has a budget in bytes: past it, at the start of a drawn frame, the pictures drawn longest
+// ago are let go, to be decoded again when next drawn.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +18,9 @@ class Texture2D;
 
 class SdlTextureCache {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{24} << 20;
+    // Drawn frames a picture drawn in stays, past the budget or not.
+    static constexpr std::int64_t kRecentFrames = 60;
     explicit SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget)
         : renderer_(renderer), budget_(budgetBytes) {}
     ~SdlTextureCache();
@@ -41,7 +43,8 @@ public:
     std::size_t Size() const { return entries_.size(); }
     // Drops textures of assets that are gone.
     void Prune();
-    // A new frame: past the budget, the textures no frame drew for longest are let go.
+    // A new drawn frame: past the budget, the textures no frame drew for longest are let go,
+    // down to three quarters of it, none drawn in the last kRecentFrames.
     void BeginFrame();
     // The bytes the decoded pictures hold, and their budget.
     std::size_t Bytes() const { return bytes_; }

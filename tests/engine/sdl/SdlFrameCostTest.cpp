@@ -79,6 +79,14 @@ TEST_F(SdlFrameCostTest, AnUnchangedFrameIsKeptAndEachKindOfChangeIsDrawn) {
     Draw();
     EXPECT_EQ(renderer->FramesReused(), 2);
     EXPECT_EQ(Frame(), first);
+    // Kept for longer than an unused label run lives, the label's run is still there when the
+    // frame is drawn again.
+    const auto composed = renderer->Runs().Composed();
+    rt.StepFrames(300);
+    back->SetColor(Color{0, 0, 0.5f, 1});
+    Draw();
+    EXPECT_EQ(renderer->Runs().Composed(), composed);
+    EXPECT_GT(LitPixels(130, 190), 20);
 
     // Each change, then the pixel that shows it; the frame after it is kept again.
     struct Change {
@@ -189,21 +197,31 @@ TEST_F(SdlFrameCostTest, LabelRunsPastTheirBudgetGoOldestFirstAndDrawAgainWhenSh
 
 TEST_F(SdlFrameCostTest, PicturesPastTheirBudgetAreLetGoAndDecodedAgainWhenDrawn) {
     auto& textures = renderer->Textures();
+    // Pictures age with the frames drawn: every frame is drawn here.
+    renderer->SetReuseUnchangedFrames(false);
     for (int i = 0; i < 8; ++i)
         engine::SpriteLibrary::Current().Register("frame/big" + std::to_string(i),
                                                   Plain(64, kGreen, "big"));
     // Room for two 64 x 64 pictures and the small ones.
-    textures.SetBudget(2 * 64 * 64 * 4 + 1024);
+    constexpr std::size_t kBig = 64 * 64 * 4;
+    textures.SetBudget(2 * kBig + 1024);
     for (int i = 0; i < 8; ++i) {
         picture->SetSprite("frame/big" + std::to_string(i), {64, 64});
-        Draw();
+        rt.StepFrames(engine::SdlTextureCache::kRecentFrames + 2);
         EXPECT_TRUE(Near(Pixel(100, 30), kGreen));
-        EXPECT_LE(textures.Bytes(), 3u * 64 * 64 * 4 + 1024);
+        EXPECT_LE(textures.Bytes(), 3 * kBig + 1024);
     }
-    const auto decoded = textures.Decoded();
+    auto decoded = textures.Decoded();
     picture->SetSprite("frame/big0", {64, 64});
     Draw();
     EXPECT_EQ(textures.Decoded(), decoded + 1);
+    EXPECT_TRUE(Near(Pixel(100, 30), kGreen));
+
+    // What the frames draw now stays, whatever the budget: it is not decoded every frame.
+    textures.SetBudget(1);
+    decoded = textures.Decoded();
+    rt.StepFrames(engine::SdlTextureCache::kRecentFrames / 2);
+    EXPECT_EQ(textures.Decoded(), decoded);
     EXPECT_TRUE(Near(Pixel(100, 30), kGreen));
 }
 
