@@ -60,16 +60,19 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::string fontPath)
 }
 
 GlyphAtlas::~GlyphAtlas() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (TTF_WasInit()) TTF_Quit();
 }
 
 TTF_Font* GlyphAtlas::FontAt(int pixelSize) {
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
-    fonts_[pixelSize] = font;
-    return font;
+    if (!font_) {
+        font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+        fontSize_ = pixelSize;
+    } else if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) {
+        fontSize_ = pixelSize;
+    }
+    return font_ && fontSize_ == pixelSize ? font_ : nullptr;
 }
 
 void GlyphAtlas::Clear() {
