@@ -65,14 +65,18 @@ GlyphAtlas::~GlyphAtlas() {
     if (TTF_WasInit()) TTF_Quit();
 }
 
-TTF_Font* GlyphAtlas::FontAt(int pixelSize) {
-    if (!font_) {
-        font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
-        fontSize_ = pixelSize;
-    } else if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) {
-        fontSize_ = pixelSize;
+TTF_Font* FaceAtSize(const std::string& path, TTF_Font*& font, int& size, int wanted) {
+    if (!font) {
+        font = TTF_OpenFontIndex(path.c_str(), wanted, 0);
+        size = wanted;
+    } else if (wanted != size && TTF_SetFontSize(font, wanted) == 0) {
+        size = wanted;
     }
-    return font_ && fontSize_ == pixelSize ? font_ : nullptr;
+    return font && size == wanted ? font : nullptr;
+}
+
+TTF_Font* GlyphAtlas::FontAt(int pixelSize) {
+    return FaceAtSize(fontPath_, font_, fontSize_, pixelSize);
 }
 
 void GlyphAtlas::Clear() {

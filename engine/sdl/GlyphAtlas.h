@@ -12,6 +12,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+// One face of a font file serves every size: `font` is opened at the size asked for, or set to
+// it, `size` following. Null when the face does not open or take the size.
+TTF_Font* FaceAtSize(const std::string& path, TTF_Font*& font, int& size, int wanted);
+
 class GlyphAtlas {
 public:
     static constexpr int kSize = 2048;

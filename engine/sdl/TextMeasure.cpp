@@ -54,13 +54,7 @@ TextMeasure::~TextMeasure() {
 }
 
 TTF_Font* TextMeasure::FontAt(int fontSize) {
-    if (!font_) {
-        font_ = TTF_OpenFontIndex(fontPath_.c_str(), fontSize, 0);
-        fontSize_ = fontSize;
-    } else if (fontSize != fontSize_ && TTF_SetFontSize(font_, fontSize) == 0) {
-        fontSize_ = fontSize;
-    }
-    return font_ && fontSize_ == fontSize ? font_ : nullptr;
+    return FaceAtSize(fontPath_, font_, fontSize_, fontSize);
 }
 
 float TextMeasure::Advance(char32_t c, int fontSize) {

@@ -31,6 +31,14 @@ protected:
         engine::Screen::SetResolution(64, 32);
     }
     void TearDown() override { engine::Screen::SetResolution(1136, 640); }
+    // A canvas with a green image over the whole screen.
+    static void FillGreen() {
+        engine::Node* canvas = engine::Node::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::Node* image = engine::Node::Create("Image", canvas);
+        image->AddComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+        image->AddComponent<engine::Image>()->SetColor({0, 1, 0, 1});
+    }
     tarvik_test::TestRuntime rt;
 };
 
@@ -41,11 +49,7 @@ TEST_F(SdlWindowed, EffectsPassOverTheWindowsFrame) {
     options.sound = false;
     ASSERT_TRUE(backend.Start(options));
     if (backend.Offscreen()) GTEST_SKIP() << "the display gave no window renderer";
-    engine::Node* canvas = engine::Node::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    engine::Node* image = engine::Node::Create("Image", canvas);
-    image->AddComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    image->AddComponent<engine::Image>()->SetColor({0, 1, 0, 1});
+    FillGreen();
     rt.StepFrames(2);
     EXPECT_EQ(backend.Renderer()->ScreenPixel(32, 16), (engine::Color32{0, 255, 0, 255}));
 
@@ -91,11 +95,7 @@ TEST_F(SdlWindowed, AWindowWithoutAcceleratedRendererDrawsInMemory) {
     if (renderer->Offscreen()) GTEST_SKIP() << "the display gave no window";
     EXPECT_TRUE(renderer->DrawsInMemory());
     rt.Get().Service<engine::RenderSystem>().SetRenderer(std::move(owned));
-    engine::Node* canvas = engine::Node::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    engine::Node* image = engine::Node::Create("Image", canvas);
-    image->AddComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    image->AddComponent<engine::Image>()->SetColor({0, 1, 0, 1});
+    FillGreen();
     rt.StepFrames(2);
     EXPECT_EQ(renderer->ScreenPixel(32, 16), (engine::Color32{0, 255, 0, 255}));
     engine::Node* effectNode = engine::Node::Create("Effect");
