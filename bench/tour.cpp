@@ -217,7 +217,8 @@ void BM_TourFromHome(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 // The argument: headless (0), or every frame drawn by SDL's software renderer offscreen (1).
-BENCHMARK(BM_TourFromHome)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TourFromHome)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TourFromHome)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The present box over Home with its 300 rows (icon, title, message, time, button each), the
 // header and the common level beneath, standing and settled; drawn by SDL's software renderer
