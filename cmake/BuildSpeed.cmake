@@ -7,7 +7,10 @@ option(TARVIK_SPLIT_DWARF "Keep debug info in .dwo files beside the objects (sma
 if(TARVIK_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(TARVIK_CCACHE_PROGRAM ccache)
   if(TARVIK_CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${TARVIK_CCACHE_PROGRAM})
+    # A precompiled header (the tests') is cached, and its users hit, only when ccache lets the
+    # defines and time macros it was made with be.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+                                    ${TARVIK_CCACHE_PROGRAM})
   endif()
 endif()
 

@@ -60,16 +60,23 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::string fontPath)
 }
 
 GlyphAtlas::~GlyphAtlas() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (TTF_WasInit()) TTF_Quit();
 }
 
+TTF_Font* FaceAtSize(const std::string& path, TTF_Font*& font, int& size, int wanted) {
+    if (!font) {
+        font = TTF_OpenFontIndex(path.c_str(), wanted, 0);
+        size = wanted;
+    } else if (wanted != size && TTF_SetFontSize(font, wanted) == 0) {
+        size = wanted;
+    }
+    return font && size == wanted ? font : nullptr;
+}
+
 TTF_Font* GlyphAtlas::FontAt(int pixelSize) {
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
-    fonts_[pixelSize] = font;
-    return font;
+    return FaceAtSize(fontPath_, font_, fontSize_, pixelSize);
 }
 
 void GlyphAtlas::Clear() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +11,10 @@ struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+// One face of a font file serves every size: `font` is opened at the size asked for, or set to
+// it, `size` following. Null when the face does not open or take the size.
+TTF_Font* FaceAtSize(const std::string& path, TTF_Font*& font, int& size, int wanted);
 
 class GlyphAtlas {
 public:
@@ -59,7 +62,10 @@ private:
     SDL_Renderer* renderer_;
     std::string fontPath_;
     SDL_Texture* texture_ = nullptr;
-    std::map<int, TTF_Font*> fonts_;
+    // One face, set to each size as it is asked for: a face of the CJK font holds megabytes of
+    // its own, and labels come in dozens of sizes.
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     bool full_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/sdl/GlyphAtlas.h"
 
@@ -17,6 +18,54 @@ constexpr std::int64_t kKeepFrames = 120;
 GlyphRunCache::~GlyphRunCache() {
     for (auto& [label, e] : runs_)
         if (e.run.texture) SDL_DestroyTexture(e.run.texture);
+}
+
+std::size_t GlyphRunCache::BytesOf(const Run& run) {
+    std::size_t bytes = run.pixels.size() * 4 + run.coverage.size();
+    if (run.texture) bytes += static_cast<std::size_t>(run.w) * run.h * 4;
+    return bytes;
+}
+
+void GlyphRunCache::Drop(Entry& e) {
+    bytes_ -= BytesOf(e.run);
+    if (e.run.texture) SDL_DestroyTexture(e.run.texture);
+    e.run.texture = nullptr;
+}
+
+SDL_Texture* GlyphRunCache::Texture(const Run& run) {
+    if (run.texture || run.w <= 0 || run.h <= 0) return run.texture;
+    if (run.pixels.empty() && run.coverage.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, run.w, run.h);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!run.pixels.empty()) {
+        SDL_UpdateTexture(t, nullptr, run.pixels.data(), run.w * 4);
+    } else {
+        std::vector<std::uint32_t> argb(run.coverage.size());
+        std::transform(run.coverage.begin(), run.coverage.end(), argb.begin(),
+                       [&](std::uint8_t a) { return (std::uint32_t{a} << 24) | run.rgb; });
+        SDL_UpdateTexture(t, nullptr, argb.data(), run.w * 4);
+    }
+    run.texture = t;
+    bytes_ += static_cast<std::size_t>(run.w) * run.h * 4;
+    return t;
+}
+
+void GlyphRunCache::Trim() {
+    if (bytes_ <= budget_) return;
+    std::vector<std::pair<std::int64_t, const void*>> old;
+    for (const auto& [label, e] : runs_)
+        if (e.lastUsed < frame_) old.emplace_back(e.lastUsed, label);
+    std::sort(old.begin(), old.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Down to three quarters, so the next few runs composed do not trim again at once.
+    for (const auto& [used, label] : old) {
+        if (bytes_ <= budget_ / 4 * 3) break;
+        auto it = runs_.find(label);
+        Drop(it->second);
+        runs_.erase(it);
+    }
 }
 
 const GlyphRunCache::Run* GlyphRunCache::Find(const void* label, std::uint64_t key) {
@@ -55,6 +104,9 @@ const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t 
                                                const GlyphAtlas& atlas) {
     ++composed_;
     Entry& e = runs_[label];
+    Drop(e);
+    e.run.pixels.clear();
+    e.run.coverage.clear();
     e.key = key;
     e.lastUsed = frame_;
     e.empty = true;
@@ -107,37 +159,39 @@ const GlyphRunCache::Run* GlyphRunCache::Store(const void* label, std::uint64_t 
             }
         }
     }
-    if (e.run.texture && (e.run.w != w || e.run.h != h)) {
-        SDL_DestroyTexture(e.run.texture);
-        e.run.texture = nullptr;
-    }
-    if (!e.run.texture) {
-        e.run.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!e.run.texture) {
-            runs_.erase(label);
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(e.run.texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_UpdateTexture(e.run.texture, nullptr, pixels.data(), w * 4);
-    Condense(e.run);
     e.run.x = rx;
     e.run.y = ry;
     e.run.w = w;
     e.run.h = h;
+    if (keepPixels_) {
+        Condense(e.run);
+        bytes_ += BytesOf(e.run);
+    } else {
+        // A window draws the texture alone.
+        const bool made = Texture(e.run);
+        e.run.pixels = {};
+        if (!made) {
+            runs_.erase(label);
+            return nullptr;
+        }
+    }
     e.empty = false;
+    Trim();
     return &e.run;
 }
 
-void GlyphRunCache::EndFrame() {
+void GlyphRunCache::EndFrame(bool drawn) {
+    if (!drawn)
+        for (auto& [label, e] : runs_)
+            if (e.lastUsed == drawnFrame_) e.lastUsed = frame_;
+    drawnFrame_ = frame_;
     if (++frame_ % 60) return;
     for (auto it = runs_.begin(); it != runs_.end();) {
         if (frame_ - it->second.lastUsed <= kKeepFrames) {
             ++it;
             continue;
         }
-        if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+        Drop(it->second);
         it = runs_.erase(it);
     }
 }

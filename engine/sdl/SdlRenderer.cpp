@@ -63,6 +63,34 @@ SDL_Color LerpColor(const Color& a, const Color& b, float t) {
 
 constexpr const char* kFadeShader = "UI/FadeMask";
 
+// A hash of what a label shows, for its cached run, or of what a frame draws: a word at a time,
+// mixed by multiplication.
+struct RunKey {
+    std::uint64_t h = 1469598103934665603ull;
+    void Word(std::uint64_t w) {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    void Add(const void* data, std::size_t n) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        std::uint64_t w = 0;
+        for (; n >= 8; n -= 8, p += 8) {
+            std::memcpy(&w, p, 8);
+            Word(w);
+        }
+        w = n;
+        for (std::size_t i = 0; i < n; ++i) w = (w << 8) | p[i];
+        Word(w);
+    }
+    template <class T>
+    void Add(const T& v) {
+        static_assert(sizeof v <= 8);
+        std::uint64_t w = 0;
+        std::memcpy(&w, &v, sizeof v);
+        Word(w);
+    }
+};
+
 }  // namespace
 
 bool SdlRenderer::ChooseVideoDriver(bool headless) {
@@ -84,7 +112,6 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
         throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     offscreen_ = driver_ == "offscreen" || driver_ == "dummy";
-    if (offscreen_) painter_ = std::make_unique<FramePainter>(options_.drawThreads);
     width_ = Screen::Width();
     height_ = Screen::Height();
     if (offscreen_) {
@@ -94,13 +121,16 @@ SdlRenderer::SdlRenderer(SdlRendererOptions options) : options_(std::move(option
     } else {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_SHOWN);
-        if (window_) {
+        if (window_ && !options_.software)
             renderer_ = SDL_CreateRenderer(
                 window_, -1,
                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
+        // No accelerated renderer: the frame is drawn in memory as offscreen, with the
+        // painter's fills and runs, and copied into the window as it is shown.
+        if (window_ && !renderer_) MakeOffscreenRenderer();
     }
+    inMemory_ = surface_ != nullptr;
+    if (inMemory_) painter_ = std::make_unique<FramePainter>(options_.drawThreads);
     if (!renderer_) {
         std::string why = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
@@ -129,7 +159,7 @@ void SdlRenderer::MakeRendererResources() {
     textures_ = std::make_unique<SdlTextureCache>(renderer_);
     glyphs_ = std::make_unique<GlyphAtlas>(
         renderer_, options_.fontPath.empty() ? GlyphAtlas::FindFont() : options_.fontPath);
-    runs_ = std::make_unique<GlyphRunCache>(renderer_);
+    runs_ = std::make_unique<GlyphRunCache>(renderer_, painter_ != nullptr);
     EnsureFrameSize();
 }
 
@@ -156,8 +186,9 @@ void SdlRenderer::DropRendererResources() {
 
 void SdlRenderer::EnsureFrameSize() {
     int w = Screen::Width(), h = Screen::Height();
-    if (offscreen_) {
+    if (inMemory_) {
         if (surface_ && surface_->w == w && surface_->h == h) return;
+        if (window_) SDL_SetWindowSize(window_, w, h);
         // The software renderer is bound to its surface: a new size is a new renderer, and
         // what it made (pictures, glyphs, runs) is made again as it is next drawn.
         DropRendererResources();
@@ -187,7 +218,7 @@ void SdlRenderer::EnsureFrameSize() {
 }
 
 void SdlRenderer::CopyFrame(SDL_Texture* to, const SDL_Rect& r) {
-    if (!offscreen_) {
+    if (!inMemory_) {
         Target(to);
         SDL_RenderCopy(renderer_, frame_, &r, &r);
         return;
@@ -212,13 +243,24 @@ void SdlRenderer::Render(Runtime& runtime) {
     effects_.RenderCameras(drawList_.Cameras());
     ++frames_;
     EnsureFrameSize();
+    const Color32 clear = effects_.ScreenPixel(0, 0);
+    FindCovered();
+    // What is drawn the same as last time leaves the frame as it stands.
+    const std::optional<std::uint64_t> digest = FrameDigest(runtime, clear);
+    if (digest && digest == drawnDigest_) {
+        ++framesReused_;
+        runs_->EndFrame(false);
+        if (window_) Present();
+        return;
+    }
+    drawnDigest_.reset();
+    // Pictures age with the frames drawn, not with those kept.
+    textures_->BeginFrame();
     glyphs_->BeginFrame();
     Target(frame_);
-    Color32 clear = effects_.ScreenPixel(0, 0);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     batchTexture_ = nullptr;
-    FindCovered();
     for (std::size_t i = 0; i < drawList_.Items().size(); ++i) {
         const DrawItem& item = drawList_.Items()[i];
         switch (item.kind) {
@@ -244,16 +286,87 @@ void SdlRenderer::Render(Runtime& runtime) {
     // Drawn now, not queued until a read-back: the frame's cost stays in the frame.
     SDL_RenderFlush(renderer_);
     pixelsValid_ = false;
+    // A glyph the full atlas had no room for is blank in this frame only: it is drawn again.
+    if (!glyphs_->Full()) drawnDigest_ = digest;
     if (ScreenPostEffect::AnyOn(runtime)) PostProcess(runtime);
-    if (!offscreen_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+    if (window_) Present();
+}
+
+void SdlRenderer::Present() {
+    if (inMemory_) {
+        if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+            // Copied as it is, never blended over what the window showed.
+            SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(surface_, nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(window_);
+        }
+        return;
     }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+std::optional<std::uint64_t> SdlRenderer::FrameDigest(Runtime& runtime, Color32 clear) {
+    // Post effects rework the drawn frame in place; world renderers move on their own.
+    if (!options_.reuseUnchangedFrames || ScreenPostEffect::AnyOn(runtime)) return std::nullopt;
+    RunKey h;
+    h.Add(width_);
+    h.Add(height_);
+    h.Add(clear);
+    auto& sprites = runtime.Service<SpriteLibrary>();
+    const std::vector<DrawItem>& items = drawList_.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (item.kind == DrawItem::Kind::World) return std::nullopt;
+        if (item.kind == DrawItem::Kind::Graphic && covered_[i]) continue;
+        const Graphic* g = item.graphic;
+        h.Add(static_cast<int>(item.kind));
+        h.Add(g);
+        const Mesh& mesh = g->GetMesh();
+        h.Add(mesh.vertices.data(), mesh.vertices.size() * sizeof(UIVertex));
+        h.Add(mesh.triangles.data(), mesh.triangles.size() * sizeof(int));
+        h.Add(&item.world, sizeof item.world);
+        // Where it lands through its camera, which moves on its own.
+        if (item.camera)
+            for (Vector3 p :
+                 {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}) {
+                const Vector2 sp = CanvasDrawList::ToScreen(item, p);
+                h.Add(sp.x);
+                h.Add(sp.y);
+            }
+        h.Add(item.alpha);
+        h.Add(item.clip.has_value());
+        if (item.clip) h.Add(&*item.clip, sizeof *item.clip);
+        h.Add(item.bits);
+        h.Add(item.cornerRadius);
+        if (item.bits & CanvasDrawList::kLabel) {
+            const auto& label = *static_cast<const LabelBase*>(g);
+            h.Add(label.GetText().data(), label.GetText().size());
+            h.Add(label.SupportRichText());
+            h.Add(Color32::From(label.GetColor()));
+        }
+        if (item.bits & CanvasDrawList::kImage) {
+            const auto& image = *static_cast<const Image*>(g);
+            // The picture a name stands for now, and its pixels as last applied.
+            if (!image.Sprite().empty()) {
+                auto asset = sprites.Find(image.Sprite());
+                h.Add(asset.get());
+                h.Add(asset ? asset->ApplyCount() : 0);
+                h.Add(asset ? asset->EncodedBytes().size() : 0);
+            }
+        }
+        if (auto material = g->MaterialForRendering();
+            material && material->ShaderName() == kFadeShader) {
+            h.Add(material->GetTexture("_MaskTex").get());
+            h.Add(material->GetFloat("_Range"));
+        }
+    }
+    return h.h;
 }
 
 void SdlRenderer::PostProcess(Runtime& runtime) {
-    if (offscreen_) {
+    if (inMemory_) {
         ScreenPostEffect::ApplyAll(runtime, static_cast<std::uint32_t*>(surface_->pixels),
                                    surface_->w, surface_->h, surface_->pitch);
         return;
@@ -692,37 +805,6 @@ std::optional<UprightRect> AsUprightRect(const SDL_Vertex* v) {
 
 }  // namespace
 
-namespace {
-
-// A hash of what a label shows, for its cached run: a word at a time, mixed by multiplication.
-struct RunKey {
-    std::uint64_t h = 1469598103934665603ull;
-    void Word(std::uint64_t w) {
-        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-    }
-    void Add(const void* data, std::size_t n) {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        std::uint64_t w = 0;
-        for (; n >= 8; n -= 8, p += 8) {
-            std::memcpy(&w, p, 8);
-            Word(w);
-        }
-        w = n;
-        for (std::size_t i = 0; i < n; ++i) w = (w << 8) | p[i];
-        Word(w);
-    }
-    template <class T>
-    void Add(const T& v) {
-        static_assert(sizeof v <= 8);
-        std::uint64_t w = 0;
-        std::memcpy(&w, &v, sizeof v);
-        Word(w);
-    }
-};
-
-}  // namespace
-
 void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
     const Mesh& mesh = label.GetMesh();
     if (mesh.triangles.size() < 3) return;
@@ -863,7 +945,6 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const LabelBase& label) {
 }
 
 void SdlRenderer::DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float alpha) {
-    if (!run.texture) return;
     const auto alphaMod =
         static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
     if (PaintsFrame() && (!run.pixels.empty() || !run.coverage.empty())) {
@@ -876,10 +957,12 @@ void SdlRenderer::DrawRun(const GlyphRunCache::Run& run, int ox, int oy, float a
                         alphaMod);
         return;
     }
+    SDL_Texture* texture = runs_->Texture(run);
+    if (!texture) return;
     Flush();
-    SDL_SetTextureAlphaMod(run.texture, alphaMod);
+    SDL_SetTextureAlphaMod(texture, alphaMod);
     SDL_Rect to{ox + run.x, oy + run.y, run.w, run.h};
-    SDL_RenderCopy(renderer_, run.texture, nullptr, &to);
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
 }
 
 namespace {
@@ -915,9 +998,20 @@ bool ShapeIsTheRegion(const Mesh& mesh, const DrawItem& item, const SDL_Rect& re
 std::optional<SDL_Rect> SdlRenderer::Bounds(const DrawItem& item) const {
     const Mesh& mesh = item.graphic->GetMesh();
     if (mesh.vertices.empty()) return std::nullopt;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    // The corners of the mesh's box, not every vertex, through the matrix: a list of hundreds
+    // of rows asks this of each of its graphics every frame, most of them scrolled out of sight.
+    Vector3 lo = mesh.vertices.front().position, hi = lo;
     for (const UIVertex& v : mesh.vertices) {
-        Vector2 sp = CanvasDrawList::ToScreen(item, v.position);
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y),
+              std::min(lo.z, v.position.z)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y),
+              std::max(hi.z, v.position.z)};
+    }
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    const int corners = lo.z == hi.z ? 4 : 8;
+    for (int k = 0; k < corners; ++k) {
+        const Vector3 p{k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+        Vector2 sp = CanvasDrawList::ToScreen(item, p);
         x0 = std::min(x0, sp.x);
         x1 = std::max(x1, sp.x);
         y0 = std::min(y0, height_ - sp.y);
@@ -925,10 +1019,13 @@ std::optional<SDL_Rect> SdlRenderer::Bounds(const DrawItem& item) const {
     }
     // Glyphs sit within their cells, but may reach past them by a part of a line.
     const float pad = (item.bits & CanvasDrawList::kLabel) ? (y1 - y0) + 2 : 1;
+    if (!(x1 - x0 < 1e9f) || !(y1 - y0 < 1e9f)) return std::nullopt;
     SDL_Rect r{static_cast<int>(std::floor(x0 - pad)), static_cast<int>(std::floor(y0 - pad)), 0,
                0};
     r.w = static_cast<int>(std::ceil(x1 + pad)) - r.x;
     r.h = static_cast<int>(std::ceil(y1 + pad)) - r.y;
+    const SDL_Rect screen{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&r, &screen, &r)) return std::nullopt;
     if (item.clip) {
         const SDL_Rect clip = PixelRect(*item.clip, height_);
         if (!SDL_IntersectRect(&r, &clip, &r)) return std::nullopt;
@@ -1004,6 +1101,7 @@ bool SdlRenderer::PaintedRect(const DrawItem& item, SDL_Rect& out, bool& opaque)
 void SdlRenderer::FindCovered() {
     const std::vector<DrawItem>& items = drawList_.Items();
     covered_.assign(items.size(), 0);
+    drawnRects_.clear();
     // The largest few opaque rectangles seen so far, walking back from the last item drawn.
     constexpr std::size_t kCovers = 4;
     SDL_Rect covers[kCovers];
@@ -1014,12 +1112,16 @@ void SdlRenderer::FindCovered() {
         if (item.kind == DrawItem::Kind::MaskEnd) ++stencils;
         if (item.kind == DrawItem::Kind::MaskBegin) --stencils;
         if (item.kind != DrawItem::Kind::Graphic) continue;
+        // Out of sight (scrolled past a mask, off the screen): nothing of it would land.
+        std::optional<SDL_Rect> bounds = Bounds(item);
         SDL_Rect painted{};
         bool opaque = false;
-        const bool exact = PaintedRect(item, painted, opaque);
-        if (exact && (painted.w <= 0 || painted.h <= 0)) continue;
-        std::optional<SDL_Rect> bounds = exact ? painted : Bounds(item);
-        if (!bounds) continue;
+        const bool exact = bounds && PaintedRect(item, painted, opaque);
+        if (exact) bounds = painted;
+        if (!bounds || bounds->w <= 0 || bounds->h <= 0) {
+            covered_[i] = 1;
+            continue;
+        }
         const SDL_Rect& b = *bounds;
         bool under = false;
         for (std::size_t c = 0; c < count && !under; ++c)
@@ -1030,6 +1132,10 @@ void SdlRenderer::FindCovered() {
             covered_[i] = 1;
             continue;
         }
+        const bool picture = (item.bits & CanvasDrawList::kLabel) ||
+                             ((item.bits & CanvasDrawList::kImage) &&
+                              !static_cast<const Image*>(item.graphic)->Sprite().empty());
+        drawnRects_.push_back({b.x, b.y, b.w, b.h, picture});
         if (stencils > 0) continue;
         std::optional<SDL_Rect> cover =
             exact ? (opaque ? std::optional<SDL_Rect>(painted) : std::nullopt) : OpaqueRect(item);
@@ -1044,6 +1150,7 @@ void SdlRenderer::FindCovered() {
                              [&](const auto& a, const auto& b) { return area(a) < area(b); });
         if (area(*smallest) < area(*cover)) *smallest = *cover;
     }
+    std::reverse(drawnRects_.begin(), drawnRects_.end());
 }
 
 void SdlRenderer::DrawSkeleton(const DrawItem& item) {

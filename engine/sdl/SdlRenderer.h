@@ -38,6 +38,12 @@ struct SdlRendererOptions {
     // Threads beside the caller's that draw the offscreen frame's fills and label runs in bands
     // of rows; negative: a few, as the machine has cores.
     int drawThreads = -1;
+    // A frame that would draw what the last drawn one did, from the same graphics, meshes,
+    // pictures and places, keeps the drawn frame instead.
+    bool reuseUnchangedFrames = true;
+    // In a window, draw in memory with the software renderer even where an accelerated one
+    // exists (as where none does).
+    bool software = false;
 };
 
 class SdlRenderer : public IRenderer {
@@ -58,8 +64,25 @@ public:
     bool SaveScreenshot(const std::string& path) const;
 
     bool Offscreen() const { return offscreen_; }
+    // Whether the frame is drawn in memory by SDL's software renderer (offscreen, or a window
+    // without an accelerated renderer), rather than by the window's renderer.
+    bool DrawsInMemory() const { return inMemory_; }
     const std::string& VideoDriver() const { return driver_; }
     std::int64_t FramesRendered() const { return frames_; }
+    // Frames that kept the last drawn one, nothing in them having changed.
+    std::int64_t FramesReused() const { return framesReused_; }
+    void SetReuseUnchangedFrames(bool on) {
+        options_.reuseUnchangedFrames = on;
+        drawnDigest_.reset();
+    }
+    // What the last frame drew: each graphic in sight, in drawing order, as the rectangle it
+    // may touch (frame pixels, y down), a picture (a sprite or a label) or a fill. A bare loop
+    // drawing the same rectangles is what the frame's cost is weighed against.
+    struct DrawnRect {
+        int x, y, w, h;
+        bool picture;
+    };
+    const std::vector<DrawnRect>& DrawnRects() const { return drawnRects_; }
     // On demand, a frame is drawn only after RequestDraw(); the others run the image effects
     // and keep the clear colour as headless does, and the last drawn frame stays for read-back.
     void SetDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
@@ -71,6 +94,11 @@ public:
 
 private:
     void EnsureFrameSize();
+    // The drawn frame into the window.
+    void Present();
+    // What the visible draw items draw, from what each is made of; none when the frame must be
+    // drawn whatever it holds.
+    std::optional<std::uint64_t> FrameDigest(Runtime& runtime, Color32 clear);
     void MakeOffscreenRenderer();
     // The caches and targets made with the renderer: made again with a new one.
     void MakeRendererResources();
@@ -139,10 +167,11 @@ private:
     SdlRendererOptions options_;
     std::string driver_;
     bool offscreen_ = false;
+    bool inMemory_ = false;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen: what the renderer is made over
+    SDL_Surface* surface_ = nullptr;  // in memory: what the renderer is made over
     SDL_Renderer* renderer_ = nullptr;
-    // The frame in a window; offscreen it is null, and the surface is the frame.
+    // The frame of a window's renderer; in memory it is null, and the surface is the frame.
     SDL_Texture* frame_ = nullptr;
     SDL_Texture* target_ = nullptr;  // what is drawn on now
     int width_ = 0, height_ = 0;
@@ -157,8 +186,11 @@ private:
     std::vector<GlyphRunCache::Quad> runQuads_;
     NullRenderer effects_;  // image effects and the clear colour, as headless
     CanvasDrawList drawList_;
-    std::vector<std::uint8_t> covered_;  // per draw item
+    std::vector<std::uint8_t> covered_;  // per draw item: hidden, or out of sight
+    std::vector<DrawnRect> drawnRects_;
     std::int64_t frames_ = 0;
+    std::int64_t framesReused_ = 0;
+    std::optional<std::uint64_t> drawnDigest_;  // of the frame the target holds
     bool drawOnDemand_ = false;
     bool drawRequested_ = false;
     Runtime* frameRuntime_ = nullptr;  // while Render runs

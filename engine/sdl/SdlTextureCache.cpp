@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
@@ -54,6 +56,30 @@ void SdlTextureCache::Release(Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     e.texture = e.silhouette = nullptr;
+    bytes_ -= e.bytes;
+    e.bytes = 0;
+}
+
+void SdlTextureCache::Evict(Entry& e) {
+    Release(e);
+    e.decoded = e.silhouetteMade = false;
+}
+
+void SdlTextureCache::BeginFrame() {
+    ++frame_;
+    if (bytes_ <= budget_) return;
+    // Pictures drawn in the last second stay whatever the budget: a screen that needs more than
+    // it would otherwise decode them again every frame.
+    std::vector<std::pair<std::int64_t, Entry*>> old;
+    for (auto& [key, e] : entries_)
+        if (e.bytes && e.lastUsed < frame_ - kRecentFrames) old.emplace_back(e.lastUsed, &e);
+    std::sort(old.begin(), old.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Down to three quarters, so the next few pictures decoded do not trim again at once.
+    for (const auto& [used, e] : old) {
+        if (bytes_ <= budget_ / 4 * 3) break;
+        Evict(*e);
+    }
 }
 
 void SdlTextureCache::Prune() {
@@ -70,13 +96,17 @@ void SdlTextureCache::Prune() {
 
 SdlTextureCache::Entry& SdlTextureCache::EntryFor(const std::shared_ptr<Texture2D>& asset) {
     if (auto it = entries_.find(asset.get()); it != entries_.end()) {
-        if (it->second.asset.lock() == asset) return it->second;
+        if (it->second.asset.lock() == asset) {
+            it->second.lastUsed = frame_;
+            return it->second;
+        }
         Release(it->second);
         entries_.erase(it);  // an address reused by a later asset
     }
     if (entries_.size() % 512 == 511) Prune();
     Entry& e = entries_[asset.get()];
     e.asset = asset;
+    e.lastUsed = frame_;
     return e;
 }
 
@@ -89,13 +119,25 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture2D>& asset) {
     Entry& e = EntryFor(asset);
     if (e.decoded && (!asset->EncodedBytes().empty() || e.applied == asset->ApplyCount()))
         return e.texture;
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.texture) {
+        SDL_DestroyTexture(e.texture);
+        bytes_ -= e.bytes;
+        e.bytes = 0;
+        if (e.silhouette) SDL_DestroyTexture(std::exchange(e.silhouette, nullptr));
+        e.silhouetteMade = false;
+    }
     e.texture = nullptr;
     e.decoded = true;
+    ++decodes_;
     e.applied = asset->ApplyCount();
     e.opaque = false;
     if (SDL_Surface* surface = Decode(*asset)) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (e.texture) {
+            const std::size_t bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+            e.bytes += bytes;
+            bytes_ += bytes;
+        }
         e.opaque = true;
         for (int y = 0; y < surface->h && e.opaque; ++y) {
             const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
@@ -125,6 +167,11 @@ SDL_Texture* SdlTextureCache::Silhouette(const std::shared_ptr<Texture2D>& asset
                 px[0] = px[1] = px[2] = 255;
             }
         e.silhouette = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (e.silhouette) {
+            const std::size_t bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+            e.bytes += bytes;
+            bytes_ += bytes;
+        }
         SDL_FreeSurface(surface);
         if (e.silhouette) SDL_SetTextureBlendMode(e.silhouette, SDL_BLENDMODE_BLEND);
     }

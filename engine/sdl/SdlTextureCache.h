@@ -1,6 +1,9 @@
-// One GPU texture per picture asset, decoded from its PNG bytes on first draw.
+// One GPU texture per picture asset, decoded from its PNG bytes on first draw. What the textures
+// hold has a budget in bytes: past it, at the start of a drawn frame, the pictures drawn longest
+// ago are let go, to be decoded again when next drawn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -15,7 +18,11 @@ class Texture2D;
 
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    static constexpr std::size_t kDefaultBudget = std::size_t{24} << 20;
+    // Drawn frames a picture drawn in stays, past the budget or not.
+    static constexpr std::int64_t kRecentFrames = 60;
+    explicit SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget)
+        : renderer_(renderer), budget_(budgetBytes) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -36,6 +43,14 @@ public:
     std::size_t Size() const { return entries_.size(); }
     // Drops textures of assets that are gone.
     void Prune();
+    // A new drawn frame: past the budget, the textures no frame drew for longest are let go,
+    // down to three quarters of it, none drawn in the last kRecentFrames.
+    void BeginFrame();
+    // The bytes the decoded pictures hold, and their budget.
+    std::size_t Bytes() const { return bytes_; }
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
+    // How many pictures were decoded so far (again after being let go, too).
+    std::int64_t Decoded() const { return decodes_; }
 
 private:
     struct Entry {
@@ -48,11 +63,19 @@ private:
         bool silhouetteMade = false;
         std::unique_ptr<Grey> grey;
         bool greyMade = false;
+        std::int64_t lastUsed = 0;
+        std::size_t bytes = 0;
     };
     // The entry of this asset, made empty when it is new or its address was reused.
     Entry& EntryFor(const std::shared_ptr<Texture2D>& asset);
-    static void Release(Entry& e);
+    void Release(Entry& e);
+    // Lets the entry's pictures go; the next use decodes them again.
+    void Evict(Entry& e);
     SDL_Renderer* renderer_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::int64_t frame_ = 0;
+    std::int64_t decodes_ = 0;
     std::unordered_map<const Texture2D*, Entry> entries_;
 };
 

@@ -49,17 +49,12 @@ TextMeasure::TextMeasure(std::string fontPath) : fontPath_(std::move(fontPath)) 
 }
 
 TextMeasure::~TextMeasure() {
-    for (auto& [size, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     if (started_) TTF_Quit();
 }
 
 TTF_Font* TextMeasure::FontAt(int fontSize) {
-    auto it = fonts_.find(fontSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(fontPath_.c_str(), fontSize, 0);
-    fonts_[fontSize] = font;
-    return font;
+    return FaceAtSize(fontPath_, font_, fontSize_, fontSize);
 }
 
 float TextMeasure::Advance(char32_t c, int fontSize) {

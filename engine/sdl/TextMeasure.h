@@ -3,7 +3,6 @@
 // character counts at least the cell the labels lay it in, so a text that fits here fits there.
 #pragma once
 
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,7 +42,9 @@ private:
 
     std::string fontPath_;
     bool started_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    // One face, set to each size as it is asked for (a face holds megabytes of its own).
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
     std::unordered_map<std::uint64_t, float> advances_;
 };
 
