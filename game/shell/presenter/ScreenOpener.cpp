@@ -68,7 +68,7 @@ void ScreenOpener::OpenUnder(LevelState parent) {
     }
     Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
     ScreenSampleSteps::StepUntil(
-        runtime_, [&] { return Shows(name); }, kOpenFrames);
+        runtime_, [&] { return Shows(name); }, kOpenFrames, patienceSeconds_);
 }
 
 std::string ScreenOpener::Open(const FeatureRegistry::ScreenEntry& entry) {
@@ -96,7 +96,7 @@ std::string ScreenOpener::Open(const FeatureRegistry::ScreenEntry& entry) {
                 }
                 Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(between));
                 ScreenSampleSteps::StepUntil(
-                    runtime_, [&] { return Shows(between); }, kOpenFrames);
+                    runtime_, [&] { return Shows(between); }, kOpenFrames, patienceSeconds_);
             }
             if (underOpened) underOpened();
             if (entry.sample) entry.sample(runtime_);
@@ -112,13 +112,13 @@ std::string ScreenOpener::Open(const FeatureRegistry::ScreenEntry& entry) {
                                runtime_, [&] { return Shows(name); }, kOpenFrames))
             problem = "did not open (showing \"" + Vornex::LevelManager::CurrentStateName() + "\")";
         ScreenSampleSteps::StepFrames(runtime_, entry.settleFrames);
+        for (const auto& moment : entry.moments) {
+            if (!moment.suffix.empty()) continue;
+            if (problem.empty() && !moment.step(runtime_))
+                problem = "did not reach the moment it is pictured at";
+        }
     } catch (const std::exception& e) {
         problem = std::string("threw: ") + e.what();
-    }
-    for (const auto& moment : entry.moments) {
-        if (!moment.suffix.empty()) continue;
-        if (problem.empty() && !moment.step(runtime_))
-            problem = "did not reach the moment it is pictured at";
     }
     if (!entry.moments.empty()) stackReusable_ = false;
     return problem;
@@ -126,7 +126,11 @@ std::string ScreenOpener::Open(const FeatureRegistry::ScreenEntry& entry) {
 
 bool ScreenOpener::PlayMoment(const FeatureRegistry::Moment& moment) {
     stackReusable_ = false;
-    return moment.step(runtime_);
+    try {
+        return moment.step(runtime_);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace Tarvik

@@ -31,6 +31,9 @@ public:
     std::string Open(const FeatureRegistry::ScreenEntry& entry);
     // Plays an open screen on to its named moment; false when it was not reached.
     bool PlayMoment(const FeatureRegistry::Moment& moment);
+    // Seconds of real time a screen may take to stand once its frames are spent (a reply on
+    // its way); a test on loopback servers needs few.
+    void SetPatience(int seconds) { patienceSeconds_ = seconds; }
     // The next screen opens on a fresh stack, not on the one this left.
     void Forget() { stackReusable_ = false; }
 
@@ -47,6 +50,7 @@ private:
     // Whether the stack may be reused for the next screen: a screen opened by its own step (a
     // battle, the common level with Home hidden) leaves a stack no other screen stands on.
     bool stackReusable_ = true;
+    int patienceSeconds_ = 60;
 };
 
 }  // namespace Tarvik
