@@ -28,7 +28,9 @@ TARVIK_REGISTER_FEATURE(shop) {
         StaminaManager::SetReminderRefresh(&LocalPushManager::UpdateLocalPush);
     });
     registry.OnApply([] { StaminaRecoverEntrance::Provide(&CommonStaminaRecoverPresenter::Push); });
-    registry.Screen<ShopPresenter>(LevelState::Shop).Main();
+    registry.Screen<ShopPresenter>(LevelState::Shop)
+        .Main()
+        .AtRest("default_button", "the tab the shop opens on");
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem)
         .Popup(LevelState::Shop)
         .Sample(&ShopScreenSamples::StartStore);

@@ -108,22 +108,9 @@ public:
 TEST_F(EveryScreenOverHome, AScreenThatThrowsIsReported) {
     ReachHome();
     if (HasFatalFailure()) return;
-    // A state no folder registers, so the planted screen clashes with none.
-    const FeatureRegistry registered = RecordedRegistrations();
-    std::optional<LevelState> free;
-    for (std::size_t i = 0; i < Tarvik::kLevelStateCount && !free; ++i)
-        if (!registered.Find(static_cast<LevelState>(i))) free = static_cast<LevelState>(i);
+    const std::optional<LevelState> free = PlantLayout("Debug");
     if (!free) GTEST_SKIP() << "every screen state is registered";
-    // Its layout is a test's own (the planted screen's), found after every shipped one.
-    const std::filesystem::path root =
-        std::filesystem::path(engine::Application::PersistentDataPath()) / "planted";
-    std::filesystem::create_directories(root / "Layouts");
-    std::filesystem::copy_file(std::string(TARVIK_TEST_ASSETS) + "/screens/Layouts/Debug.json",
-                               root / "Layouts" / (std::string(Tarvik::ToString(*free)) + ".json"),
-                               std::filesystem::copy_options::overwrite_existing);
-    auto roots = engine::Resources::Roots();
-    roots.push_back(root.string());
-    engine::Resources::SetRoots(roots);
+    const FeatureRegistry registered = RecordedRegistrations();
     FeatureRegistry planted;
     planted.BeginFolder("planted");
     planted.Screen<ThrowingPresenter>(*free).Main();

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/runtime/Application.h"
 #include "framework/screens/LevelManager.h"
 #include "game/client/FeatureFolders.h"
 #include "game/shell/presenter/FeatureRegistry.h"
@@ -92,6 +96,28 @@ protected:
         }
         return "";
     }
+    // A state no folder registers, its layout a test's own (tests/assets/screens/Layouts/
+    // <file>.json, found after every shipped one), for a planted screen that clashes with
+    // none; unset when every state is registered.
+    std::optional<LevelState> PlantLayout(const std::string& file) {
+        const FeatureRegistry registered = RecordedRegistrations();
+        std::optional<LevelState> free;
+        for (std::size_t i = 0; i < Tarvik::kLevelStateCount && !free; ++i)
+            if (!registered.Find(static_cast<LevelState>(i))) free = static_cast<LevelState>(i);
+        if (!free) return free;
+        const std::filesystem::path root =
+            std::filesystem::path(engine::Application::PersistentDataPath()) / "planted";
+        std::filesystem::create_directories(root / "Layouts");
+        std::filesystem::copy_file(
+            std::string(TARVIK_TEST_ASSETS) + "/screens/Layouts/" + file + ".json",
+            root / "Layouts" / (std::string(Tarvik::ToString(*free)) + ".json"),
+            std::filesystem::copy_options::overwrite_existing);
+        auto roots = engine::Resources::Roots();
+        roots.push_back(root.string());
+        engine::Resources::SetRoots(roots);
+        return free;
+    }
+
     std::string OpenOverHome(const FeatureRegistry& registry, LevelState state) {
         client->log.Clear();
         const FeatureRegistry::ScreenEntry* entry = registry.Find(state);

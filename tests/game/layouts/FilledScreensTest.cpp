@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,9 +20,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Node.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/runtime/Scene.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SdkCallLog.h"
@@ -107,8 +107,8 @@ protected:
         // A pop-up's shade and the screens over the header cover the common level whole.
         if (SortingOrderOf(view) >= SortingOrderOf(*common->View())) return out;
         const engine::Node* bar = common->View()->Find("canvas_group/header_title");
-        const engine::Rect header = bar && bar->ActiveInHierarchy() ? ScreenRectOf(*bar)
-                                                                    : engine::Rect{};
+        const engine::Rect header =
+            bar && bar->ActiveInHierarchy() ? ScreenRectOf(*bar) : engine::Rect{};
         const float screenArea = static_cast<float>(engine::Screen::Width()) *
                                  static_cast<float>(engine::Screen::Height());
         // The screen's own buttons keep clear of the bar, which draws over them.
@@ -133,8 +133,9 @@ protected:
                 if (!g->IsActiveAndEnabled() || g->GetColor().a <= 0.01f) continue;
                 const engine::Rect part = ScreenRectOf(*g->GetNode());
                 if (part.width * part.height >= 0.5f * screenArea) continue;  // a backdrop
-                const bool apart = std::min(r.xMax(), part.xMax()) - std::max(r.xMin(), part.xMin()) <= 0.5f ||
-                                   std::min(r.yMax(), part.yMax()) - std::max(r.yMin(), part.yMin()) <= 0.5f;
+                const bool apart =
+                    std::min(r.xMax(), part.xMax()) - std::max(r.xMin(), part.xMin()) <= 0.5f ||
+                    std::min(r.yMax(), part.yMax()) - std::max(r.yMin(), part.yMin()) <= 0.5f;
                 if (apart) continue;
                 out.push_back({LayoutFault::Overlap, PathOf(*button->GetNode()),
                                "lies over the screen's " + PathOf(*g->GetNode())});
@@ -193,14 +194,14 @@ protected:
             for (engine::Node* root : scene->Roots())
                 for (engine::Node* node : root->Descendants(true))
                     if (node->ActiveInHierarchy()) ++nodes[PathOf(*node)];
-        for (const auto& [path, count] : nodes)
-            lines.insert(path + " x" + std::to_string(count));
+        for (const auto& [path, count] : nodes) lines.insert(path + " x" + std::to_string(count));
         // A look an animator plays (a speed button's "on"), and the game's speed itself.
         for (const engine::Animator* animator : engine::FindObjectsOfType<engine::Animator>()) {
             if (!animator->IsActiveAndEnabled() || !animator->Controller()) continue;
             try {
-                lines.insert(PathOf(*animator->GetNode()) + " state " +
-                             std::to_string(animator->GetCurrentAnimatorStateInfo(0).shortNameHash));
+                lines.insert(
+                    PathOf(*animator->GetNode()) + " state " +
+                    std::to_string(animator->GetCurrentAnimatorStateInfo(0).shortNameHash));
             } catch (const std::exception&) {
                 // a controller without layers plays nothing
             }
@@ -215,9 +216,8 @@ protected:
                              std::to_string(static_cast<int>(std::lround(at.y))));
             }
         std::ostringstream stack;
-        stack << Screen() << ' ' << client->LevelCount() << ' '
-              << client->SubLevelCount() << ' ' << client->OpenDialogs().size() << ' '
-              << server->Calls().size();
+        stack << Screen() << ' ' << client->LevelCount() << ' ' << client->SubLevelCount() << ' '
+              << client->OpenDialogs().size() << ' ' << server->Calls().size();
         // What reaches past the client: an address opened, a web page or an SDK asked.
         if (auto* urls = dynamic_cast<engine::RecordingUrlOpener*>(&engine::UrlOpener::Current()))
             stack << " urls " << urls->opened.size();
@@ -342,6 +342,14 @@ protected:
         }
     }
 
+    // Replies from the loopback servers come in milliseconds: a screen that has not stood
+    // after its frames will not.
+    ScreenOpener OpenerOn(const FeatureRegistry& registry) {
+        ScreenOpener opener(client->Runtime(), registry);
+        opener.SetPatience(2);
+        return opener;
+    }
+
     void DismissDialogs() {
         for (Vornex::AlertDialog* dialog : client->OpenDialogs()) dialog->Dismiss();
         client->StepFrames(30);
@@ -352,8 +360,7 @@ TEST_F(FilledScreens, NothingAPlayerTapsIsCoveredAtAnyScreenShape) {
     ReachHome(true);
     if (HasFatalFailure()) return;
     const FeatureRegistry registry = screens_test::RecordedRegistrations();
-    ScreenOpener opener(client->Runtime(), registry);
-    opener.SetPatience(2);
+    ScreenOpener opener = OpenerOn(registry);
     for (const FeatureRegistry::ScreenEntry* entry : ScreenOpener::InOpeningOrder(registry)) {
         // It replaces the stack and reloads the content every other screen stands on.
         if (entry->state == LevelState::Download || !Chosen(*entry)) continue;
@@ -387,8 +394,7 @@ TEST_F(FilledScreens, EveryButtonOfHomeDoesSomething) {
     ReachHome(true);
     if (HasFatalFailure()) return;
     const FeatureRegistry registry = screens_test::RecordedRegistrations();
-    ScreenOpener opener(client->Runtime(), registry);
-    opener.SetPatience(2);
+    ScreenOpener opener = OpenerOn(registry);
     const FeatureRegistry::ScreenEntry* home = registry.Find(LevelState::Home);
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(TapEveryButton(opener, *home), std::vector<std::string>());
@@ -402,26 +408,12 @@ class DeadButtonPresenter : public Tarvik::TarvikPresenter {
 TEST_F(FilledScreens, AButtonThatDoesNothingIsNamed) {
     ReachHome();
     if (HasFatalFailure()) return;
-    const FeatureRegistry registered = screens_test::RecordedRegistrations();
-    std::optional<LevelState> free;
-    for (std::size_t i = 0; i < Tarvik::kLevelStateCount && !free; ++i)
-        if (!registered.Find(static_cast<LevelState>(i))) free = static_cast<LevelState>(i);
+    const std::optional<LevelState> free = PlantLayout("DeadButton");
     if (!free) GTEST_SKIP() << "every screen state is registered";
-    const std::filesystem::path root =
-        std::filesystem::path(engine::Application::PersistentDataPath()) / "planted";
-    std::filesystem::create_directories(root / "Layouts");
-    std::filesystem::copy_file(
-        std::string(TARVIK_TEST_ASSETS) + "/screens/Layouts/DeadButton.json",
-        root / "Layouts" / (std::string(Tarvik::ToString(*free)) + ".json"),
-        std::filesystem::copy_options::overwrite_existing);
-    auto roots = engine::Resources::Roots();
-    roots.push_back(root.string());
-    engine::Resources::SetRoots(roots);
     FeatureRegistry planted;
     planted.BeginFolder("planted");
     planted.Screen<DeadButtonPresenter>(*free).Main();
-    ScreenOpener opener(client->Runtime(), planted);
-    opener.SetPatience(2);
+    ScreenOpener opener = OpenerOn(planted);
     const std::vector<std::string> dead = TapEveryButton(opener, planted.Screens().front());
     ASSERT_EQ(dead.size(), 1u) << ::testing::PrintToString(dead);
     EXPECT_TRUE(dead.front().ends_with("/dead_button")) << dead.front();
@@ -435,8 +427,7 @@ TEST_F(FilledScreens, DISABLED_EveryButtonOfEveryScreenDoesSomething) {
     ReachHome(true);
     if (HasFatalFailure()) return;
     const FeatureRegistry registry = screens_test::RecordedRegistrations();
-    ScreenOpener opener(client->Runtime(), registry);
-    opener.SetPatience(2);
+    ScreenOpener opener = OpenerOn(registry);
     for (const FeatureRegistry::ScreenEntry* entry : ScreenOpener::InOpeningOrder(registry)) {
         // The battle (its summon bar, its speed) is played by the battle screen's own tests
         // from a started battle, as the every-screen pass leaves it.
