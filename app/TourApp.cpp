@@ -11,7 +11,7 @@
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelManager.h"
 #include "game/client/FeatureFolders.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 namespace tarvik_app {
 

@@ -11,7 +11,7 @@
 #include "game/quest/QuestStageListCellView.h"
 #include "game/quest/QuestStagePresenter.h"
 #include "game/quest/QuestTopPresenter.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::QuestScreenSamples {
 

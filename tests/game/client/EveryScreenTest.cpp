@@ -15,10 +15,10 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/client/FeatureFolders.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "tests/game/client/ScreensOverHome.h"
 
 namespace {

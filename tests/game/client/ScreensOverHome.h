@@ -12,10 +12,10 @@
 #include "engine/runtime/Application.h"
 #include "framework/screens/LevelManager.h"
 #include "game/client/FeatureFolders.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace screens_test {
 

@@ -36,8 +36,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/LevelData.h"
-#include "game/shell/presenter/ScreenOpener.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/ScreenOpener.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "tests/game/client/ScreensOverHome.h"
 #include "tests/game/layouts/LayoutCheck.h"
 
