@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@
 #include "game/shell/core/enums/SceneEnum.h"
 #include "game/shell/ui/presenter/FeatureRegistry.h"
 #include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/ScreenOpener.h"
 #include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace {
@@ -54,28 +56,6 @@ namespace {
 using Tarvik::FeatureRegistry;
 using Tarvik::LevelState;
 constexpr float kFrame = Tarvik::ScreenSampleSteps::kFrame;
-
-// Registers the screen's entrance hook with its declared argument, when it has both.
-void HookEntrance(const FeatureRegistry::ScreenEntry& entry) {
-    if (!entry.entranceArgument) return;
-    Tarvik::ScreenEntrance::Open open = Tarvik::ScreenEntrance::Find(entry.state);
-    if (!open) return;
-    const std::int64_t value = *entry.entranceArgument;
-    Vornex::LevelManager::OnViewDidLoad(
-        [open, value](Vornex::LevelData& level) { return open(level, value); });
-}
-
-// The screens under a screen, then the screen: its pictures are drawn after its main screen's,
-// so a parent opens once for all the pop-ups over it.
-std::string SortKey(const FeatureRegistry& registry, const FeatureRegistry::ScreenEntry& entry) {
-    // The download screen replaces the whole stack and reloads the content: drawn last, so no
-    // screen after it opens on the stack it leaves.
-    if (entry.state == LevelState::Download) return "~";
-    std::string key;
-    for (LevelState under : registry.StackUnder(entry.state))
-        key += std::string(Tarvik::ToString(under)) + "/";
-    return key + std::string(Tarvik::ToString(entry.state));
-}
 
 // Error lines logged since the last Take().
 class ErrorLog {
@@ -175,31 +155,6 @@ struct Shot {
     std::string warning;  // an error line logged while it opened
 };
 
-// Whether the stack may be reused for the next screen: a screen opened by its own step (a
-// battle, the common level with Home hidden) leaves a stack no other screen stands on.
-bool stackReusable = true;
-
-// The main screen a pop-up or a pushed level stands on, unless it already shows with nothing
-// over it.
-void OpenUnder(engine::Runtime& runtime, const FeatureRegistry& registry, LevelState parent) {
-    const std::string name(Tarvik::ToString(parent));
-    if (stackReusable && Shows(name) && Vornex::LevelManager::SubLevelCount() == 0) return;
-    stackReusable = true;
-    const FeatureRegistry::ScreenEntry* entry = registry.Find(parent);
-    if (entry && entry->open) {
-        if (entry->sample) entry->sample(runtime);
-        entry->open(runtime);
-        return;
-    }
-    if (entry) {
-        if (entry->sample) entry->sample(runtime);
-        HookEntrance(*entry);
-    }
-    Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
-    RunUntil(
-        runtime, [&] { return Shows(name); }, 900);
-}
-
 // The view a picture is judged by: the forefront level's, or the common level's where the
 // forefront's is hidden.
 engine::Node* ShownView() {
@@ -218,7 +173,7 @@ bool TakePicture(engine::Runtime& runtime, Shot& shot) {
 
 // Opens the screen as its registration declares, plays it to each of its moments and draws a
 // picture of each: the screen's own first, then <name>_<moment>.
-std::vector<Shot> Capture(engine::Runtime& runtime, const FeatureRegistry& registry,
+std::vector<Shot> Capture(engine::Runtime& runtime, Tarvik::ScreenOpener& opener,
                           const FeatureRegistry::ScreenEntry& entry,
                           const std::filesystem::path& dir, ErrorLog& errors) {
     const std::string name(Tarvik::ToString(entry.state));
@@ -230,54 +185,9 @@ std::vector<Shot> Capture(engine::Runtime& runtime, const FeatureRegistry& regis
         shot.file.clear();
         return {shot};
     }
-    const auto opening = entry.opening.value_or(FeatureRegistry::Opening::Main);
-    try {
-        if (entry.open) {
-            if (entry.sample) entry.sample(runtime);
-            entry.open(runtime);
-            stackReusable = false;
-        } else if (opening == FeatureRegistry::Opening::Main) {
-            if (entry.sample) entry.sample(runtime);
-            HookEntrance(entry);
-            Vornex::LevelManager::ResetLevel(Vornex::LevelConfig::LoadFromResources(name), false);
-        } else {
-            const std::vector<LevelState> under = registry.StackUnder(entry.state);
-            OpenUnder(runtime, registry, under.front());
-            // A pop-up over a pop-up keeps the one under it in sight, as the game opens it.
-            for (std::size_t i = 1; i < under.size(); ++i) {
-                const std::string between(Tarvik::ToString(under[i]));
-                if (const auto* below = registry.Find(under[i])) {
-                    if (below->sample) below->sample(runtime);
-                    HookEntrance(*below);
-                }
-                Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(between));
-                RunUntil(
-                    runtime, [&] { return Shows(between); }, 900);
-            }
-            errors.Take();  // the screens under it log as their own
-            if (entry.sample) entry.sample(runtime);
-            HookEntrance(entry);
-            if (opening == FeatureRegistry::Opening::Popup)
-                Vornex::LevelManager::PushSubLevel(Vornex::LevelConfig::LoadFromResources(name),
-                                                   under.size() == 1);
-            else
-                Vornex::LevelManager::PushLevel(Vornex::LevelConfig::LoadFromResources(name),
-                                                false);
-        }
-        if (!entry.open && !RunUntil(
-                               runtime, [&] { return Shows(name); }, 900))
-            shot.problem =
-                "did not open (showing \"" + Vornex::LevelManager::CurrentStateName() + "\")";
-        for (int i = 0; i < entry.settleFrames; ++i) runtime.Step(kFrame);
-    } catch (const std::exception& e) {
-        shot.problem = std::string("threw: ") + e.what();
-    }
+    opener.underOpened = [&errors] { errors.Take(); };  // the screens under it log as their own
+    shot.problem = opener.Open(entry);
     std::vector<Shot> shots;
-    for (const auto& moment : entry.moments) {
-        if (!moment.suffix.empty()) continue;
-        if (shot.problem.empty() && !moment.step(runtime))
-            shot.problem = "did not reach the moment it is pictured at";
-    }
     if (auto lines = errors.Take(); !lines.empty()) shot.warning = lines.front();
     if (shot.problem.empty()) {
         engine::Node* view = ShownView();
@@ -291,7 +201,7 @@ std::vector<Shot> Capture(engine::Runtime& runtime, const FeatureRegistry& regis
         if (moment.suffix.empty() || !opened) continue;
         Shot later{name + "_" + moment.suffix,
                    (dir / (name + "_" + moment.suffix + ".png")).string(), "", ""};
-        if (!moment.step(runtime))
+        if (!opener.PlayMoment(moment))
             later.problem = "the moment \"" + moment.suffix + "\" was not reached";
         if (auto lines = errors.Take(); !lines.empty()) later.warning = lines.front();
         TakePicture(runtime, later);
@@ -303,7 +213,6 @@ std::vector<Shot> Capture(engine::Runtime& runtime, const FeatureRegistry& regis
     for (Vornex::AlertDialog* own : OpenDialogs()) own->Dismiss();
     RunUntil(
         runtime, [] { return !Vornex::AlertDialogManager::IsShow(); }, 120);
-    if (!entry.moments.empty()) stackReusable = false;
     return shots;
 }
 
@@ -363,8 +272,9 @@ bool WriteContactSheet(const std::vector<Shot>& shots, const std::string& path) 
 }
 
 void PrintUsage() {
-    std::cout << "usage: tarvik_screen_gallery --server URL --content URL --device-uuid UUID\n"
-                 "                             [--out DIR] [--data DIR] [--only STATE]...\n";
+    std::cout
+        << "usage: tarvik_screen_gallery --server URL --content URL --device-uuid UUID\n"
+           "                             [--out DIR] [--data DIR] [--size WxH] [--only STATE]...\n";
 }
 
 }  // namespace
@@ -372,6 +282,8 @@ void PrintUsage() {
 int main(int argc, char** argv) {
     std::string server, content, uuid, out = "build/screens", data;
     std::vector<std::string> only;
+    // The reference canvas's own shape unless asked for another (4:3, 21:9).
+    int width = 1136, height = 640;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -387,7 +299,17 @@ int main(int argc, char** argv) {
             data = value();
         else if (arg == "--only")
             only.push_back(value());
-        else {
+        else if (arg == "--size") {
+            const std::string size = value();
+            char x = 0;
+            std::istringstream in(size);
+            if (!(in >> width >> x >> height) || x != 'x' || width < 64 || height < 64 ||
+                !in.eof()) {
+                std::cerr << "screens: --size wants WIDTHxHEIGHT (at least 64x64), not \"" << size
+                          << "\"\n";
+                return 2;
+            }
+        } else {
             PrintUsage();
             return arg == "--help" ? 0 : 2;
         }
@@ -415,7 +337,7 @@ int main(int argc, char** argv) {
         std::cerr << "screens: the offscreen renderer did not start\n";
         return 1;
     }
-    engine::Screen::SetResolution(1136, 640);
+    engine::Screen::SetResolution(width, height);
     Tarvik::ApiManager::OverrideBaseUrl(server);
     Tarvik::AppConfig::SetContentUrl(content);
     // A device that played before: the chain runs through sign-in and the update to Home.
@@ -454,19 +376,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<const FeatureRegistry::ScreenEntry*> entries;
-    for (const auto& screen : registered.Screens()) {
-        const std::string name(Tarvik::ToString(screen.state));
-        if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
-        entries.push_back(&screen);
+    for (const auto* screen : Tarvik::ScreenOpener::InOpeningOrder(registered)) {
+        const std::string name(Tarvik::ToString(screen->state));
+        if (only.empty() || std::find(only.begin(), only.end(), name) != only.end())
+            entries.push_back(screen);
     }
-    std::stable_sort(entries.begin(), entries.end(), [&](const auto* a, const auto* b) {
-        return SortKey(registered, *a) < SortKey(registered, *b);
-    });
 
     std::vector<Shot> shots;
     int failures = 0;
+    Tarvik::ScreenOpener opener(runtime, registered);
     for (const FeatureRegistry::ScreenEntry* entry : entries) {
-        for (Shot& shot : Capture(runtime, registered, *entry, dir, errors)) {
+        for (Shot& shot : Capture(runtime, opener, *entry, dir, errors)) {
             if (!shot.warning.empty())
                 std::cerr << "screens: " << shot.name << ": logged an error: " << shot.warning
                           << '\n';

@@ -2,25 +2,75 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "app/TourRoute.h"
 #include "engine/sdl/SdlBackend.h"
+#include "framework/screens/FadeManager.h"
+#include "framework/screens/LevelManager.h"
+#include "game/client/FeatureFolders.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 namespace tarvik_app {
 
-TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::ScriptedInput& input,
-                      const std::string& shotsDirectory) {
+namespace {
+
+// Pictures a screen of the tour as a player sees it: once it has stood its declared settle
+// frames (its opening animations and fades over), still shown and not fading. A screen the
+// tour leaves sooner is pictured on a later visit that lasts.
+class TourPictures : public engine::Component {
+    ENGINE_COMPONENT(TourPictures)
+public:
+    void Configure(std::string directory) {
+        directory_ = std::move(directory);
+        Tarvik::FeatureRegistry registry(Tarvik::FeatureRegistry::Mode::Record);
+        Tarvik::RegisterAllFeatures(registry);
+        for (const auto& screen : registry.Screens())
+            settleFrames_[std::string(Tarvik::ToString(screen.state))] = screen.settleFrames;
+    }
+    void Note(const std::string& screen) {
+        pending_ = screen;
+        const auto it = settleFrames_.find(screen);
+        framesLeft_ = it == settleFrames_.end() ? kDefaultSettleFrames : it->second;
+    }
+    void Update() override {
+        if (pending_.empty()) return;
+        if (Vornex::LevelManager::CurrentStateName() != pending_) {
+            pending_.clear();
+            return;
+        }
+        if (Vornex::LevelManager::IsTransitioningLevel() || Vornex::FadeManager::IsFading()) return;
+        if (--framesLeft_ > 0) return;
+        engine::SdlBackend::For(GetNode()->GetRuntime())
+            .ScreenshotNextFrame(directory_ + "/" + pending_ + ".png");
+        pending_.clear();
+    }
+
+private:
+    static constexpr int kDefaultSettleFrames = 60;
+    std::string directory_;
+    std::map<std::string, int> settleFrames_;
+    std::string pending_;
+    int framesLeft_ = 0;
+};
+
+}  // namespace
+
+TourRunner* StartTour(engine::Runtime& /*runtime*/, engine::Node& node,
+                      engine::ScriptedInput& input, const std::string& shotsDirectory) {
     std::cout << "tour: the first session, the tutorial first unless the account is past it"
               << std::endl;
     TourRunner::Hooks hooks;
     hooks.quitAtEnd = true;
     if (!shotsDirectory.empty()) {
         std::filesystem::create_directories(shotsDirectory);
-        engine::Runtime* owner = &runtime;
-        // The picture is of the frame drawn after the screen first stands.
-        hooks.onScreen = [owner, shotsDirectory](const std::string& screen) {
-            engine::SdlBackend::For(*owner).ScreenshotNextFrame(shotsDirectory + "/" + screen +
-                                                                ".png");
+        auto* pictures = node.AddComponent<TourPictures>();
+        pictures->Configure(shotsDirectory);
+        engine::Ref<TourPictures> ref(pictures);
+        hooks.onScreen = [ref](const std::string& screen) {
+            if (TourPictures* p = ref.Get()) p->Note(screen);
         };
     }
     auto* runner = node.AddComponent<TourRunner>();

@@ -65,11 +65,14 @@ void ShowBlank(const AlbumIconParts& parts) {
     SetShown(parts.classIcon ? parts.classIcon->GetNode() : nullptr, false);
     if (parts.textEtc) parts.textEtc->SetText("");
     if (parts.textCost) parts.textCost->SetText("");
+    // Nothing to open: the frame is no button a player could take for one.
+    if (parts.characterIconButton) parts.characterIconButton->SetInteractable(false);
 }
 
 // The known icon's picture and class mark, shared by owned and met characters.
 void ShowPicture(const AlbumIconParts& parts, const MasterCharacterEntity& master) {
     SetShown(parts.questionMark, false);
+    if (parts.characterIconButton) parts.characterIconButton->SetInteractable(true);
     if (engine::Image* image = parts.characterIconImage)
         image->SetSprite(
             UnitIcons::DrawnSpriteName(master.LoadBattleIconSprite(AssetBundleCategoryType::Album),

@@ -4,7 +4,10 @@
 #include "engine/core/Node.h"
 #include "engine/json/JsonValue.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/screens/LevelData.h"
+#include "framework/screens/LevelManager.h"
 #include "game/battle_screen/BattlePresenter.h"
+#include "game/battle_screen/result/BattleResultPresenter.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/shell/ui/presenter/BattleEntrance.h"
@@ -62,6 +65,18 @@ void SeedBattleResult(engine::Runtime& runtime) {
     mediator.SetResultData(engine::JsonDict{{"stageRewardIds", engine::JsonList{1, 2}}});
     mediator.SetIsFirstClear(false);
     mediator.SetIsClearChallenge(0, true);
+}
+
+bool ResultOffersNext(engine::Runtime& runtime) {
+    auto shown = [] {
+        Vornex::LevelData* level = Vornex::LevelManager::ForefrontLevel();
+        auto* result = level ? level->FindPresenter<BattleResultPresenter>() : nullptr;
+        return result && result->nextButtonRoot && result->nextButtonRoot->ActiveInHierarchy();
+    };
+    // The boxes open one a second, then the challenge rewards; the buttons come after them.
+    if (!ScreenSampleSteps::StepUntil(runtime, shown, 1200)) return false;
+    ScreenSampleSteps::StepFrames(runtime, 30);
+    return true;
 }
 
 }  // namespace Tarvik::BattleScreenSamples

@@ -17,5 +17,8 @@ bool ShowWinBanner(engine::Runtime& runtime);
 bool ShowLoseBanner(engine::Runtime& runtime);
 // Stage 101 won with its two rewards.
 void SeedBattleResult(engine::Runtime& runtime);
+// The result played on until its boxes stand open and Next (and Retry) are offered; false when
+// they never are.
+bool ResultOffersNext(engine::Runtime& runtime);
 
 }  // namespace Tarvik::BattleScreenSamples

@@ -39,7 +39,8 @@ TARVIK_REGISTER_FEATURE(battle_screen) {
             "battle screen tests open it from a started battle");
     registry.Screen<BattleResultPresenter>(LevelState::BattleResult)
         .Main()
-        .Sample(&BattleScreenSamples::SeedBattleResult);
+        .Sample(&BattleScreenSamples::SeedBattleResult)
+        .Moment("", &BattleScreenSamples::ResultOffersNext);
     registry.Screen<BattlePausePopupPresenter>(LevelState::BattlePausePopup)
         .Popup(LevelState::Battle);
     registry.Screen<BattleRetirePopupPresenter>(LevelState::BattleRetirePopup)

@@ -30,9 +30,13 @@ TARVIK_REGISTER_FEATURE(home) {
     registry.Component<MissionListCellPresenter>();
     registry.Component<MissionListPresenter>();
     registry.Screen<HomePresenter>(LevelState::Home).Main();
-    registry.Screen<NoticePresenter>(LevelState::Notice).Popup(LevelState::Home);
+    registry.Screen<NoticePresenter>(LevelState::Notice)
+        .Popup(LevelState::Home)
+        .AtRest("window/event_button", "the tab the notices open on");
     registry.Screen<HomeMissionPresenter>(LevelState::HomeMission).Main();
-    registry.Screen<HomePresentboxPresenter>(LevelState::HomePresentbox).Main();
+    registry.Screen<HomePresentboxPresenter>(LevelState::HomePresentbox)
+        .Main()
+        .AtRest("list_button", "the tab the box opens on");
     registry.Screen<HomePresentboxFirstTimePresenter>(LevelState::HomePresentboxFirstTime)
         .Main()
         .Sample(&HomeScreenSamples::RevealPresentCharacter)

@@ -47,7 +47,9 @@ TARVIK_REGISTER_FEATURE(shop) {
     registry.OnApply([] {
         FeatureServices::Provide<StaminaRecoverEntrance>(std::make_shared<ShopStaminaRecover>());
     });
-    registry.Screen<ShopPresenter>(LevelState::Shop).Main();
+    registry.Screen<ShopPresenter>(LevelState::Shop)
+        .Main()
+        .AtRest("default_button", "the tab the shop opens on");
     registry.Screen<CommonGemPresenter>(LevelState::CommonGem)
         .Popup(LevelState::Shop)
         .Sample(&ShopScreenSamples::StartStore);

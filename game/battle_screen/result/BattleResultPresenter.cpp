@@ -208,6 +208,9 @@ void BattleResultPresenter::SetPhase(Phase next) {
                 area->SetInteractable(false);
                 if (auto* image = area->GetNode()->GetComponent<engine::Image>())
                     image->SetRaycastTarget(false);
+                // Nothing is left to skip: the hint would lie over the buttons.
+                if (engine::Node* hint = area->GetNode()->Find("tap_hint_text"))
+                    hint->SetActive(false);
             }
             SetActive(nextButtonRoot, true);
             SetActive(retryButtonRoot, !Mediator(*this).GetIsFirstClear());

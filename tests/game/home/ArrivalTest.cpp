@@ -107,7 +107,7 @@ TEST_F(Arrival, BonusRowsWithoutMasterRowsStillEndOnHome) {
     ASSERT_TRUE(HomeSettled());
 }
 
-TEST_F(Arrival, EveryButtonReachesItsLevelOrLeavesHomeUsable) {
+TEST_F(Arrival, EveryButtonReachesItsLevel) {
     LogInToHome();
     ASSERT_TRUE(HomeSettled());
     struct Case {
@@ -127,13 +127,9 @@ TEST_F(Arrival, EveryButtonReachesItsLevelOrLeavesHomeUsable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const std::string name(Tarvik::ToString(c.level));
+        // Every button opens a screen some folder registers; none leaves Home as it was.
+        ASSERT_NE(Tarvik::LevelConfigFor(c.level), nullptr) << name << " is not registered";
         TapIn("Home", c.button);
-        if (!Tarvik::LevelConfigFor(c.level)) {
-            // A screen not built yet: Home stays, its input on.
-            client->StepFrames(30);
-            ASSERT_TRUE(HomeSettled());
-            continue;
-        }
         ASSERT_TRUE(RunUntilScreen(name));
         EXPECT_EQ(client->SubLevelCount(), c.sub ? 1 : 0);
         EXPECT_EQ(client->LevelCount(), c.sub ? 1 : 2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Node.h"
@@ -120,12 +121,39 @@ bool TakesTaps(const engine::Node& button) {
     return false;
 }
 
+// A graphic that takes taps for the button itself, not for a button inside it.
+bool TakesTapsItself(const engine::Button& button) {
+    for (const engine::Graphic* g : button.GetNode()->GetComponentsInChildren<engine::Graphic>())
+        if (g->RaycastTarget() && g->IsActiveAndEnabled() &&
+            g->GetNode()->GetComponentInParent<engine::Button>() == &button)
+            return true;
+    return false;
+}
+
 struct Placed {
     const engine::Button* button;
     engine::Rect rect;
 };
 
-void CheckButtons(const engine::Node& root, std::vector<LayoutFinding>& out) {
+bool Masks(const engine::Node& node);
+
+// The part of the rectangle the masks above the node let through: a list's cell scrolled out of
+// its viewport is out of sight (scrolling brings it), not under what lies beside the list.
+std::optional<engine::Rect> Visible(const engine::Node& node, engine::Rect r) {
+    for (const engine::Node* p = node.Parent(); p; p = p->Parent()) {
+        if (!Masks(*p)) continue;
+        auto* rect = p->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const engine::Rect frame = ScreenRect(*rect);
+        const float x0 = std::max(r.xMin(), frame.xMin()), x1 = std::min(r.xMax(), frame.xMax());
+        const float y0 = std::max(r.yMin(), frame.yMin()), y1 = std::min(r.yMax(), frame.yMax());
+        if (x1 - x0 < 1 || y1 - y0 < 1) return std::nullopt;
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return r;
+}
+
+void CheckButtons(const engine::Node& root, bool shownOnly, std::vector<LayoutFinding>& out) {
     const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()),
                               static_cast<float>(engine::Screen::Height())};
     std::vector<Placed> live;
@@ -133,6 +161,11 @@ void CheckButtons(const engine::Node& root, std::vector<LayoutFinding>& out) {
         const engine::Node& node = *button->GetNode();
         auto* rect = node.GetComponent<engine::RectTransform>();
         if (!rect) continue;
+        // Shown, and taking taps of its own (a tap-anywhere area switched off once the
+        // screen has moved on takes none, though the buttons inside it do).
+        if (shownOnly && (!node.ActiveInHierarchy() || !button->IsActiveAndEnabled() ||
+                          !TakesTapsItself(*button)))
+            continue;
         const std::string path = PathOf(node, root);
         const engine::Rect r = ScreenRect(*rect);
         const float scale = ScaleOf(node);
@@ -141,13 +174,16 @@ void CheckButtons(const engine::Node& root, std::vector<LayoutFinding>& out) {
             out.push_back(
                 {LayoutFault::TooSmall, path,
                  Format("%.0fx%.0f reference pixels", r.width / scale, r.height / scale)});
-        if (!InScrollContent(node) &&
-            (r.xMin() < -kTolerance || r.yMin() < -kTolerance ||
-             r.xMax() > screen.xMax() + kTolerance || r.yMax() > screen.yMax() + kTolerance))
+        const std::optional<engine::Rect> visible = Visible(node, r);
+        if (const engine::Rect& v = visible.value_or(r);
+            !InScrollContent(node) && visible &&
+            (v.xMin() < -kTolerance || v.yMin() < -kTolerance ||
+             v.xMax() > screen.xMax() + kTolerance || v.yMax() > screen.yMax() + kTolerance))
             out.push_back({LayoutFault::OffScreen, path,
-                           Format("[%.0f,%.0f]-[%.0f,%.0f] on a %.0fx%.0f screen", r.xMin(),
-                                  r.yMin(), r.xMax(), r.yMax(), screen.width, screen.height)});
-        if (node.ActiveInHierarchy() && button->IsActiveAndEnabled()) live.push_back({button, r});
+                           Format("[%.0f,%.0f]-[%.0f,%.0f] on a %.0fx%.0f screen", v.xMin(),
+                                  v.yMin(), v.xMax(), v.yMax(), screen.width, screen.height)});
+        if (!node.ActiveInHierarchy() || !button->IsActiveAndEnabled()) continue;
+        if (visible) live.push_back({button, *visible});
     }
 
     // Taps at the centre and at four inner points must reach the button (or a part of it).
@@ -296,6 +332,15 @@ void CheckLabel(const engine::Text& label, const std::string& path,
 
 }  // namespace
 
+engine::Rect ScreenRectOf(const engine::Node& node) {
+    auto* rect = node.GetComponent<engine::RectTransform>();
+    return rect ? ScreenRect(*rect) : engine::Rect{};
+}
+
+std::optional<engine::Rect> VisibleRectOf(const engine::Node& node) {
+    return Visible(node, ScreenRectOf(node));
+}
+
 std::vector<LayoutFinding> LayoutCheck::Run(const engine::Node& root, const LabelTexts& texts,
                                             const KeptLines& keptLines) const {
     std::vector<LayoutFinding> out;
@@ -307,7 +352,7 @@ std::vector<LayoutFinding> LayoutCheck::Run(const engine::Node& root, const Labe
             out.push_back({LayoutFault::NoScaler, PathOf(*canvas->GetNode(), root),
                            "a root canvas without a canvas scaler that scales with the screen"});
     }
-    CheckButtons(root, out);
+    CheckButtons(root, shownOnly_, out);
     CheckScrollContents(root, out);
     for (const engine::Text* label : root.GetComponentsInChildren<engine::Text>(true)) {
         const std::string path = PathOf(*label->GetNode(), root);

@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Node;
@@ -58,6 +61,11 @@ using TextMeasurer = std::function<MeasuredText(const std::string& text, int fon
 MeasuredText MeasureLabelText(const std::string& text, int fontSize, float lineSpacing,
                               float wrapWidth);
 
+// The node's rectangle on the screen, in pixels.
+engine::Rect ScreenRectOf(const engine::Node& node);
+// The part of it the masks above it let through (none: scrolled out of sight).
+std::optional<engine::Rect> VisibleRectOf(const engine::Node& node);
+
 class LayoutCheck {
 public:
     static constexpr float kMinButtonSize = 44;
@@ -71,12 +79,20 @@ public:
 
     explicit LayoutCheck(TextMeasurer measure = &MeasureLabelText) : measure_(std::move(measure)) {}
 
+    // Judges only the buttons a player sees: a screen at run time hides what it does not offer
+    // (a layout file's own checks judge every button, hidden templates included).
+    LayoutCheck& ShownOnly() {
+        shownOnly_ = true;
+        return *this;
+    }
+
     // root: a live instance whose canvases are laid out for the current screen size.
     std::vector<LayoutFinding> Run(const engine::Node& root, const LabelTexts& texts = {},
                                    const KeptLines& keptLines = {}) const;
 
 private:
     TextMeasurer measure_;
+    bool shownOnly_ = false;
 };
 
 }  // namespace tarvik_test

@@ -87,6 +87,24 @@ TEST(LayoutCheckTest, ACellCutByItsScrollViewportsMaskIsFoundOnceTheListIsFilled
     }
 }
 
+// A bar laid over a list's corner covers nothing while the list is empty; once the list is
+// filled, the first cell's button lies under it, and a tap there would reach the bar.
+TEST(LayoutCheckTest, AButtonInAFilledListUnderAnotherElementIsFoundCovered) {
+    for (ScreenShape shape : kScreenShapes) {
+        SCOPED_TRACE(shape.name);
+        LiveLayout live(Fixture("list_covered"), shape);
+        auto findings = LayoutCheck().Run(live.Root());
+        EXPECT_TRUE(findings.empty()) << Describe(findings);
+        live.FillList("list_panel/cell_template", "list_panel/scroll_view/viewport/content");
+        findings = LayoutCheck().Run(live.Root());
+        EXPECT_TRUE(Names(findings, LayoutFault::Covered,
+                          "ListCovered/list_panel/scroll_view/viewport/content/cell_template/"
+                          "cell_button"))
+            << Describe(findings);
+        EXPECT_EQ(findings.size(), 1u) << Describe(findings);
+    }
+}
+
 // The layout's own text fits; a longer one given at run time does not.
 TEST(LayoutCheckTest, ATextGivenAtRunTimeIsCheckedAgainstTheLabel) {
     LayoutCheck::LabelTexts texts{

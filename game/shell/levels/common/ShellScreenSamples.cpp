@@ -9,6 +9,7 @@
 #include "framework/screens/LevelManager.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/shell/ui/dialogs/CommonGetItemPopPresenter.h"
+#include "game/shell/ui/presenter/CommonHeaderSwitch.h"
 #include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::ShellScreenSamples {
@@ -17,7 +18,11 @@ void ShowCommonLevel(engine::Runtime& runtime) {
     if (!ScreenSampleSteps::OpenMain(runtime, "Home")) return;
     if (Vornex::LevelData* home = Vornex::LevelManager::ForefrontLevel())
         if (engine::Node* view = home->View()) view->SetActive(false);
-    ScreenSampleSteps::StepFrames(runtime, 1);
+    // A screen before (the café's outings) may have left the header and back faded out.
+    if (Vornex::LevelData* common = Vornex::LevelManager::CommonLevel())
+        if (auto* header = common->FindPresenter<CommonHeaderSwitch>())
+            header->PlayHeaderAndBackFadeIn(0);
+    ScreenSampleSteps::StepFrames(runtime, 30);
 }
 
 void ShowReceivedItems(engine::Runtime&) {

@@ -91,6 +91,12 @@ FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::Moment(s
     return *this;
 }
 
+FeatureRegistry::ScreenDeclaration& FeatureRegistry::ScreenDeclaration::AtRest(
+    std::string buttonPath, std::string why) {
+    Entry().atRest.emplace_back(std::move(buttonPath), std::move(why));
+    return *this;
+}
+
 std::vector<std::string> FeatureRegistry::DeclarationProblems() const {
     std::vector<std::string> problems;
     for (const ScreenEntry& entry : screens_) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -62,6 +63,9 @@ public:
         // Why the every-screen pass does not open it over Home ("" when it does).
         std::string notOpenedOverHome;
         std::vector<Moment> moments;
+        // Buttons (paths below the screen's view) with nothing to do as the screen stands
+        // opened: the tab already shown, settings already at their defaults. Each with why.
+        std::vector<std::pair<std::string, std::string>> atRest;
     };
 
     // Declares how a screen just registered opens and is pictured, in the call that registers
@@ -79,6 +83,7 @@ public:
         ScreenDeclaration& Settle(int frames);
         ScreenDeclaration& NotOpenedOverHome(std::string reason);
         ScreenDeclaration& Moment(std::string suffix, MomentStep step);
+        ScreenDeclaration& AtRest(std::string buttonPath, std::string why);
 
     private:
         ScreenEntry& Entry();

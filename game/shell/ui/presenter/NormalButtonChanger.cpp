@@ -45,6 +45,9 @@ void NormalButtonChanger::DisableButton(bool completelyDisable) {
         disableImage = overlay;
     }
     disableImage->SetActive(true);
+    // The overlay only darkens: a tap on a button that still takes taps goes through it.
+    if (auto* overlayImage = disableImage->GetComponent<engine::Image>())
+        overlayImage->SetRaycastTarget(false);
     if (completelyDisable) SetRaycastTargets(false);
 }
 

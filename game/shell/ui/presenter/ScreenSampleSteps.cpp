@@ -11,8 +11,9 @@
 
 namespace Tarvik::ScreenSampleSteps {
 
-bool StepUntil(engine::Runtime& runtime, const std::function<bool()>& condition, int frames) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+bool StepUntil(engine::Runtime& runtime, const std::function<bool()>& condition, int frames,
+               int patienceSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(patienceSeconds);
     for (int i = 0; i < frames || std::chrono::steady_clock::now() < deadline; ++i) {
         if (condition()) return true;
         runtime.Step(kFrame);

@@ -16,8 +16,9 @@ namespace Tarvik::ScreenSampleSteps {
 constexpr float kFrame = 1.0f / 60;
 
 // Steps frames until the condition holds; after the frames, keeps stepping for up to a minute
-// of real time (a reply on its way), then gives up.
-bool StepUntil(engine::Runtime& runtime, const std::function<bool()>& condition, int frames);
+// of real time (a reply on its way; patienceSeconds), then gives up.
+bool StepUntil(engine::Runtime& runtime, const std::function<bool()>& condition, int frames,
+               int patienceSeconds = 60);
 void StepFrames(engine::Runtime& runtime, int frames);
 // The stack stands on that screen, not moving, not fading.
 bool Shows(std::string_view state);

@@ -74,6 +74,21 @@ TEST_F(ButtonChanger, TheOverlayIsMadeOnceAndTapsGoOnWhenOnlyLookingDisabled) {
     EXPECT_EQ(Clicks(), 1);
 }
 
+// As the growth screens lay it out: the changer on a frame, its button a child; the overlay,
+// made later over the button, must not take the taps of a button that only looks disabled.
+TEST_F(ButtonChanger, AnOverlayBesideItsButtonLetsTapsThrough) {
+    engine::Node* frame = engine::Node::Create("Frame", button->GetNode()->Parent());
+    frame->AddComponent<engine::RectTransform>()->SetSizeDelta({180, 64});
+    frame->AddComponent<engine::Image>();
+    button->GetNode()->SetParent(frame, false);
+    auto* outer = frame->AddComponent<NormalButtonChanger>();
+    outer->unSelectedSprite = "btn_off";
+    rt.Step();
+    outer->DisableButton(false);
+    rt.Step();
+    EXPECT_EQ(Clicks(), 1);
+}
+
 TEST_F(ButtonChanger, CompletelyDisabledTakesNoTapsUntilEnabledAgain) {
     changer->SetActiveButton(false);
     EXPECT_TRUE(changer->disableImage->ActiveSelf());

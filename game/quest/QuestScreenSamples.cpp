@@ -1,0 +1,62 @@
+#include "game/quest/QuestScreenSamples.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "framework/screens/LevelData.h"
+#include "framework/screens/LevelManager.h"
+#include "framework/trigger/ExTrigger.h"
+#include "game/quest/QuestChapterCellView.h"
+#include "game/quest/QuestChapterPresenter.h"
+#include "game/quest/QuestPresenter.h"
+#include "game/quest/QuestStageListCellView.h"
+#include "game/quest/QuestStagePresenter.h"
+#include "game/quest/QuestTopPresenter.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
+
+namespace Tarvik::QuestScreenSamples {
+
+namespace {
+
+QuestPresenter* Quest() {
+    Vornex::LevelData* level = Vornex::LevelManager::ForefrontLevel();
+    return level ? level->FindPresenter<QuestPresenter>() : nullptr;
+}
+
+// Taps the button as a player does and waits for the screen to stand in that state, past the
+// panels' slide.
+bool TapTo(engine::Runtime& runtime, engine::Button* button, QuestViewStateType state) {
+    if (!button) return false;
+    Vornex::ExTrigger::OnForceClick(button);
+    const bool reached = ScreenSampleSteps::StepUntil(
+        runtime,
+        [state] {
+            return Quest() && Quest()->State() == state &&
+                   !Vornex::LevelManager::IsTransitioningLevel();
+        },
+        600);
+    ScreenSampleSteps::StepFrames(runtime, 60);
+    return reached;
+}
+
+}  // namespace
+
+bool ShowChapters(engine::Runtime& runtime) {
+    QuestPresenter* quest = Quest();
+    if (!quest || !quest->topPresenter) return false;
+    return TapTo(runtime, quest->topPresenter->storyButton.Get(), QuestViewStateType::Chapter);
+}
+
+bool ShowStageDetail(engine::Runtime& runtime) {
+    QuestPresenter* quest = Quest();
+    if (!quest || !quest->chapterPresenter || quest->chapterPresenter->Cells().empty())
+        return false;
+    if (!TapTo(runtime, quest->chapterPresenter->Cells().front()->chapterButton.Get(),
+               QuestViewStateType::Stage))
+        return false;
+    quest = Quest();
+    if (!quest || !quest->stagePresenter || quest->stagePresenter->Cells().empty()) return false;
+    return TapTo(runtime, quest->stagePresenter->Cells().back()->stageButton.Get(),
+                 QuestViewStateType::Detail);
+}
+
+}  // namespace Tarvik::QuestScreenSamples
