@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -197,8 +198,10 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
         }
     }
 
-    // Commit in order (rows, then removals); each table is snapshotted once, after its last
-    // commit, and its write starts at once, while the later tables are committed.
+    // Commit in order (rows, then removals), then snapshot each table once, after its last
+    // commit. The snapshots copy the rows side by side while this thread waits (nothing changes
+    // the tables meanwhile): with the commits, they are the frame's serial share, and copying
+    // 35 tables one after another on this thread cost more than all the pool's writes.
     auto queue = engine::rx::MainThreadQueue::Current();
     auto state = std::make_shared<ApplyState>();
     auto observable = state->done->AsObservable();
@@ -209,6 +212,14 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
             later = later || parts[j].table == parts[i].table;
         if (!later) lastOf.push_back(i);
     }
+    for (auto& table : staged) table->Commit();
+    std::vector<std::function<void()>> jobs(lastOf.size());
+    auto snapshotOne = [&](std::size_t k) { jobs[k] = staged[lastOf[k]]->Snapshot(); };
+    if (lastOf.size() > 1)
+        RunSpread(pool, lastOf.size(), snapshotOne);
+    else if (!lastOf.empty())
+        snapshotOne(0);
+
     state->count = static_cast<int>(lastOf.size());
     // Held until every write is posted, so the outcome waits for the last of them.
     state->remaining = state->count + 1;
@@ -216,12 +227,8 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
     auto landed = [state, writes, queue] {
         if (--state->remaining == 0) queue->Post([state, writes] { Finish(state, writes); });
     };
-    std::size_t nextLast = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        staged[i]->Commit();
-        if (nextLast == lastOf.size() || lastOf[nextLast] != i) continue;
-        ++nextLast;
-        pool.Post([job = staged[i]->Snapshot(), name = staged[i]->TableName(), state, landed] {
+    for (std::size_t k = 0; k < lastOf.size(); ++k) {
+        pool.Post([job = std::move(jobs[k]), name = staged[lastOf[k]]->TableName(), state, landed] {
             try {
                 job();
             } catch (const std::exception& e) {
@@ -234,6 +241,11 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
         });
     }
     landed();
+    // The staged copies are freed on the pool: they were made there, and their memory goes
+    // back to its threads' arenas without this thread waiting on them. Their links to the live
+    // rows are let go here, so no row is ever released off this thread.
+    for (auto& table : staged) table->ReleaseLiveRows();
+    pool.Post([spent = std::make_shared<decltype(staged)>(std::move(staged))] { spent->clear(); });
     return observable;
 }
 

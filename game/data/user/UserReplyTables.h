@@ -21,8 +21,12 @@ public:
     virtual const std::string& TableName() const = 0;
     // Main thread: upserts the staged rows (rows keep their identity), then removes the ids.
     virtual void Commit() = 0;
-    // Main thread: the write of the table as it is now (see RepositoryBase::SnapshotSave).
+    // The write of the table as it is now (see RepositoryBase::SnapshotSave): on the main
+    // thread, or on a helper while the main thread waits for it.
     virtual std::function<void()> Snapshot() const = 0;
+    // Main thread, after the commit: lets go of the live rows the staged copies point at, so
+    // the rest may be freed on any thread.
+    virtual void ReleaseLiveRows() = 0;
 };
 
 class ReplyTable {
@@ -60,6 +64,9 @@ private:
             KRepository::DeleteIds(removals);
         }
         std::function<void()> Snapshot() const override { return KRepository::SnapshotSave(true); }
+        void ReleaseLiveRows() override {
+            for (auto& row : rows.rows) row.first.reset();
+        }
     };
 };
 
