@@ -596,10 +596,9 @@ TEST_F(WebRequestTest, BulkRequestsRunAFewAtATimeLandOffTheFrameAndCompleteOnThe
         auto r = std::make_unique<WebRequest>(server.Url("/held?" + std::to_string(i)), "GET");
         r->SetBulk(true);
         r->SetDownloadHandler(std::make_unique<NotingHandler>());
-        r->SendWebRequest()->OnCompleted(
-            [&completedOn, i](WebRequestAsyncOperation&) {
-                completedOn[static_cast<std::size_t>(i)] = std::this_thread::get_id();
-            });
+        r->SendWebRequest()->OnCompleted([&completedOn, i](WebRequestAsyncOperation&) {
+            completedOn[static_cast<std::size_t>(i)] = std::this_thread::get_id();
+        });
         requests.push_back(std::move(r));
     }
     ASSERT_TRUE(rt.RunUntil([&] { return held.Arrived() >= WebRequestDriver::kBulkTransfers; },
@@ -634,8 +633,8 @@ TEST(WebRequestShutdown, ARuntimeEndingWithTransfersInFlightJoinsItsWorker) {
     auto held = std::make_unique<HeldRoute>(server, "/held");
     std::vector<std::unique_ptr<WebRequest>> requests;
     int callbacks = 0;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tarvik-held-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tarvik-held-" + std::to_string(::getpid()));
     const auto file = folder / "held.bin";
     {
         tarvik_test::TestRuntime rt;
