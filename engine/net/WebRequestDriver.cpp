@@ -29,10 +29,10 @@ void GlobalInit() {
 
 using TransferPtr = std::shared_ptr<WebTransfer>;
 
-// What the worker shares with the landings it hands to the pool, which may end after the
-// driver is gone: the finished transfers for the main thread, the bulk landings under way (they
-// keep their slot, so a slow disk holds the next bulk transfers back and memory stays bounded)
-// and the multi handle to wake the worker with while it lives.
+// What the worker shares with the landings it hands to its landing threads: the finished
+// transfers for the main thread, the bulk landings waiting for a thread (they keep their slot,
+// so a slow disk holds the next bulk transfers back and the bodies in memory stay bounded) and
+// the multi handle to wake the worker with while it lives.
 struct WorkerShared {
     std::mutex mutex;
     std::condition_variable arrived;
@@ -40,16 +40,17 @@ struct WorkerShared {
     int bulkLandings = 0;
     CURLM* multi = nullptr;
 
-    void Push(TransferPtr t, bool endsBulkLanding) {
+    void Push(TransferPtr t) {
         {
             std::lock_guard lock(mutex);
             finished.push_back(std::move(t));
-            if (endsBulkLanding) {
-                --bulkLandings;
-                if (multi) curl_multi_wakeup(multi);
-            }
         }
         arrived.notify_one();
+    }
+    void BulkLandingStarted() {
+        std::lock_guard lock(mutex);
+        --bulkLandings;
+        if (multi) curl_multi_wakeup(multi);
     }
     // Waits up to waitMs for a first one when none is there.
     std::vector<TransferPtr> Take(int waitMs) {
@@ -106,6 +107,10 @@ public:
 
 private:
     static constexpr int kIdleWaitMs = 1000;  // a wake-up ends the wait sooner
+    // Landings mostly wait on the disk's flushes, which run side by side: more threads than
+    // cores pay, and the shared pool's work (the downloader's folder flush) never queues
+    // behind a backlog of them.
+    static constexpr std::size_t kLandingThreads = 8;
 
     void Command(std::vector<TransferPtr>& list, TransferPtr t) {
         {
@@ -225,11 +230,11 @@ private:
         }
     }
 
-    // A successful body lands first (its files written and checked on the pool), so the
+    // A successful body lands first (its files written and checked on the landing threads), so the
     // network thread never waits on the disk.
     void Finish(TransferPtr t) {
         if (!t->lands || t->code != CURLE_OK || t->status >= 300) {
-            shared_->Push(std::move(t), false);
+            shared_->Push(std::move(t));
             return;
         }
         const bool bulk = t->bulk;
@@ -237,7 +242,8 @@ private:
             std::lock_guard lock(shared_->mutex);
             ++shared_->bulkLandings;
         }
-        rx::WorkerPool::Shared().Post([t, bulk, shared = shared_] {
+        landings_.Post([t, bulk, shared = shared_] {
+            if (bulk) shared->BulkLandingStarted();
             {
                 std::lock_guard lock(t->handlerMutex);
                 try {
@@ -248,7 +254,7 @@ private:
                     t->landFailure = "the landing threw";
                 }
             }
-            shared->Push(t, bulk);
+            shared->Push(t);
         });
     }
 
@@ -262,6 +268,8 @@ private:
     std::deque<TransferPtr> waiting_;
     int runningBulk_ = 0;
     std::thread thread_;
+    // Last: its threads end (and finish the landing under way) before the rest goes.
+    rx::WorkerPool landings_{kLandingThreads};
 };
 
 WebRequestDriver::WebRequestDriver(Runtime& runtime)
