@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -83,38 +81,6 @@ void Finish(const std::shared_ptr<ApplyState>& state, const std::shared_ptr<Fram
     state->done->OnCompleted();
 }
 
-// Runs run(0) .. run(count - 1) on the calling thread, helped by idle threads of the pool, and
-// returns once every one has run. The caller never waits for a helper to start: a busy pool
-// leaves all the work to the caller, and a helper that starts late finds none left.
-template <class Run>
-void RunSpread(engine::rx::WorkerPool& pool, std::size_t count, Run& run) {
-    struct Shared {
-        std::atomic<std::size_t> next{0};
-        std::mutex mutex;
-        std::condition_variable finished;
-        std::size_t done = 0;
-        std::size_t count = 0;
-        Run* run = nullptr;
-    };
-    auto shared = std::make_shared<Shared>();
-    shared->count = count;
-    shared->run = &run;
-    // Takes items until none is left; `run` is touched only for an item taken, and the caller
-    // returns only once every taken item is done, so it is still alive then.
-    auto work = [](Shared& s) {
-        for (std::size_t i; (i = s.next.fetch_add(1)) < s.count;) {
-            (*s.run)(i);
-            std::lock_guard lock(s.mutex);
-            if (++s.done == s.count) s.finished.notify_all();
-        }
-    };
-    const std::size_t helpers = std::min(count - 1, pool.ThreadCount());
-    for (std::size_t h = 0; h < helpers; ++h) pool.Post([shared, work] { work(*shared); });
-    work(*shared);
-    std::unique_lock lock(shared->mutex);
-    shared->finished.wait(lock, [&] { return shared->done == shared->count; });
-}
-
 const engine::JsonList* ListUnder(const engine::JsonDict* dict, const std::string& key) {
     if (!dict) return nullptr;
     auto* value = dict->Find(key);
@@ -173,35 +139,21 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
     }
     auto writes = Writes();
     auto& pool = writes->pool ? *writes->pool : engine::rx::WorkerPool::Shared();
-    // Staging only reads the live rows and the reply, so the tables are bound side by side
-    // while this thread waits; the first rejection in the reply's order is the one reported.
+    // Staged on this thread, each table in turn. Spreading the binding over the pool made this
+    // thread wait for the slowest helper, often one the system had not run yet; the pool's part
+    // is the tables' writes (serialize, encipher, write, flush), which run side by side.
     std::vector<std::unique_ptr<StagedReplyTable>> staged(parts.size());
-    std::vector<std::exception_ptr> errors(parts.size());
-    auto stageOne = [&](std::size_t i) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
         try {
             staged[i] = parts[i].table->Stage(parts[i].rows, parts[i].removals);
-        } catch (...) {
-            errors[i] = std::current_exception();
-        }
-    };
-    if (parts.size() > 1)
-        RunSpread(pool, parts.size(), stageOne);
-    else if (!parts.empty())
-        stageOne(0);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (!errors[i]) continue;
-        try {
-            std::rethrow_exception(errors[i]);
         } catch (const std::exception& e) {
             throw ReplyRejectedError(std::string("the reply ") + parts[i].where + " \"" +
                                      *parts[i].key + "\" " + e.what());
         }
     }
 
-    // Commit in order (rows, then removals), then snapshot each table once, after its last
-    // commit. The snapshots copy the rows side by side while this thread waits (nothing changes
-    // the tables meanwhile): with the commits, they are the frame's serial share, and copying
-    // 35 tables one after another on this thread cost more than all the pool's writes.
+    // Commit in order (rows, then removals); each table is snapshotted once, after its last
+    // commit, and its write starts at once, while the later tables are committed.
     auto queue = engine::rx::MainThreadQueue::Current();
     auto state = std::make_shared<ApplyState>();
     auto observable = state->done->AsObservable();
@@ -212,14 +164,6 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
             later = later || parts[j].table == parts[i].table;
         if (!later) lastOf.push_back(i);
     }
-    for (auto& table : staged) table->Commit();
-    std::vector<std::function<void()>> jobs(lastOf.size());
-    auto snapshotOne = [&](std::size_t k) { jobs[k] = staged[lastOf[k]]->Snapshot(); };
-    if (lastOf.size() > 1)
-        RunSpread(pool, lastOf.size(), snapshotOne);
-    else if (!lastOf.empty())
-        snapshotOne(0);
-
     state->count = static_cast<int>(lastOf.size());
     // Held until every write is posted, so the outcome waits for the last of them.
     state->remaining = state->count + 1;
@@ -227,8 +171,12 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
     auto landed = [state, writes, queue] {
         if (--state->remaining == 0) queue->Post([state, writes] { Finish(state, writes); });
     };
-    for (std::size_t k = 0; k < lastOf.size(); ++k) {
-        pool.Post([job = std::move(jobs[k]), name = staged[lastOf[k]]->TableName(), state, landed] {
+    std::size_t nextLast = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        staged[i]->Commit();
+        if (nextLast == lastOf.size() || lastOf[nextLast] != i) continue;
+        ++nextLast;
+        pool.Post([job = staged[i]->Snapshot(), name = staged[i]->TableName(), state, landed] {
             try {
                 job();
             } catch (const std::exception& e) {
@@ -241,9 +189,8 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
         });
     }
     landed();
-    // The staged copies are freed on the pool: they were made there, and their memory goes
-    // back to its threads' arenas without this thread waiting on them. Their links to the live
-    // rows are let go here, so no row is ever released off this thread.
+    // The staged copies are freed on the pool, without this thread waiting on them. Their links
+    // to the live rows are let go here, so no row is ever released off this thread.
     for (auto& table : staged) table->ReleaseLiveRows();
     pool.Post([spent = std::make_shared<decltype(staged)>(std::move(staged))] { spent->clear(); });
     return observable;

@@ -21,8 +21,7 @@ public:
     virtual const std::string& TableName() const = 0;
     // Main thread: upserts the staged rows (rows keep their identity), then removes the ids.
     virtual void Commit() = 0;
-    // The write of the table as it is now (see RepositoryBase::SnapshotSave): on the main
-    // thread, or on a helper while the main thread waits for it.
+    // Main thread: the write of the table as it is now (see RepositoryBase::SnapshotSave).
     virtual std::function<void()> Snapshot() const = 0;
     // Main thread, after the commit: lets go of the live rows the staged copies point at, so
     // the rest may be freed on any thread.
