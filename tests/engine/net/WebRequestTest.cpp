@@ -623,6 +623,7 @@ TEST_F(WebRequestTest, BulkRequestsRunAFewAtATimeLandOffTheFrameAndCompleteOnThe
         EXPECT_NE(h->landedOn, main);
         EXPECT_EQ(completedOn[static_cast<std::size_t>(i)], main);
     }
+    server.Stop();  // its handler threads are done with the route before it goes
 }
 
 // A runtime that ends with transfers in flight (plain, bulk, into a file) joins its worker: the
@@ -656,6 +657,6 @@ TEST(WebRequestShutdown, ARuntimeEndingWithTransfersInFlightJoinsItsWorker) {
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
     std::filesystem::remove_all(folder);
-    held.reset();
-    server.Stop();
+    held->Release();
+    server.Stop();  // its handler threads are done with the route before it goes
 }
