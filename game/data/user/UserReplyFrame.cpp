@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -81,6 +82,38 @@ void Finish(const std::shared_ptr<ApplyState>& state, const std::shared_ptr<Fram
     state->done->OnCompleted();
 }
 
+// Runs run(0) .. run(count - 1) on the calling thread, helped by idle threads of the pool, and
+// returns once every one has run. The caller never waits for a helper to start: a busy pool
+// leaves all the work to the caller, and a helper that starts late finds none left.
+template <class Run>
+void RunSpread(engine::rx::WorkerPool& pool, std::size_t count, Run& run) {
+    struct Shared {
+        std::atomic<std::size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t done = 0;
+        std::size_t count = 0;
+        Run* run = nullptr;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->count = count;
+    shared->run = &run;
+    // Takes items until none is left; `run` is touched only for an item taken, and the caller
+    // returns only once every taken item is done, so it is still alive then.
+    auto work = [](Shared& s) {
+        for (std::size_t i; (i = s.next.fetch_add(1)) < s.count;) {
+            (*s.run)(i);
+            std::lock_guard lock(s.mutex);
+            if (++s.done == s.count) s.finished.notify_all();
+        }
+    };
+    const std::size_t helpers = std::min(count - 1, pool.ThreadCount());
+    for (std::size_t h = 0; h < helpers; ++h) pool.Post([shared, work] { work(*shared); });
+    work(*shared);
+    std::unique_lock lock(shared->mutex);
+    shared->finished.wait(lock, [&] { return shared->done == shared->count; });
+}
+
 const engine::JsonList* ListUnder(const engine::JsonDict* dict, const std::string& key) {
     if (!dict) return nullptr;
     auto* value = dict->Find(key);
@@ -139,13 +172,25 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
     }
     auto writes = Writes();
     auto& pool = writes->pool ? *writes->pool : engine::rx::WorkerPool::Shared();
-    // Staged on this thread, each table in turn. Spreading the binding over the pool made this
-    // thread wait for the slowest helper, often one the system had not run yet; the pool's part
-    // is the tables' writes (serialize, encipher, write, flush), which run side by side.
+    // Staging only reads the live rows and the reply, so the tables are bound side by side
+    // while this thread waits; the first rejection in the reply's order is the one reported.
     std::vector<std::unique_ptr<StagedReplyTable>> staged(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) {
+    std::vector<std::exception_ptr> errors(parts.size());
+    auto stageOne = [&](std::size_t i) {
         try {
             staged[i] = parts[i].table->Stage(parts[i].rows, parts[i].removals);
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    };
+    if (parts.size() > 1)
+        RunSpread(pool, parts.size(), stageOne);
+    else if (!parts.empty())
+        stageOne(0);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!errors[i]) continue;
+        try {
+            std::rethrow_exception(errors[i]);
         } catch (const std::exception& e) {
             throw ReplyRejectedError(std::string("the reply ") + parts[i].where + " \"" +
                                      *parts[i].key + "\" " + e.what());
@@ -189,10 +234,6 @@ engine::rx::Observable<ReplyApplyOutcome> UserReplyFrame::ApplyTables(
         });
     }
     landed();
-    // The staged copies are freed on the pool, without this thread waiting on them. Their links
-    // to the live rows are let go here, so no row is ever released off this thread.
-    for (auto& table : staged) table->ReleaseLiveRows();
-    pool.Post([spent = std::make_shared<decltype(staged)>(std::move(staged))] { spent->clear(); });
     return observable;
 }
 

@@ -23,9 +23,6 @@ public:
     virtual void Commit() = 0;
     // Main thread: the write of the table as it is now (see RepositoryBase::SnapshotSave).
     virtual std::function<void()> Snapshot() const = 0;
-    // Main thread, after the commit: lets go of the live rows the staged copies point at, so
-    // the rest may be freed on any thread.
-    virtual void ReleaseLiveRows() = 0;
 };
 
 class ReplyTable {
@@ -63,9 +60,6 @@ private:
             KRepository::DeleteIds(removals);
         }
         std::function<void()> Snapshot() const override { return KRepository::SnapshotSave(true); }
-        void ReleaseLiveRows() override {
-            for (auto& row : rows.rows) row.first.reset();
-        }
     };
 };
 
