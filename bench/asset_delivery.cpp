@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Node.h"
@@ -104,8 +105,13 @@ void AddFiles(tarvik_test::FakeContentServer& content, const FileMix& mix) {
 }
 
 // The downloader's own work: each file fetched, its hash checked, staged, moved, flushed and
-// recorded, at the downloader's concurrency.
-void RunDownloader(benchmark::State& state, const FileMix& mix) {
+// recorded, at the downloader's concurrency. Unpaced, frames follow each other at once (one
+// virtual millisecond each, so no timeout fires before loopback answers); paced, the client
+// runs as a player's does, a frame every 1/60 s, and the frame counters are its frames' own
+// work (over 16 ms: a frame a 60 Hz display would drop). progress_max_step is the largest share
+// of the files recorded in one frame, progress_frames the frames in which the share moved.
+enum class Pacing { None, Display60Hz };
+void RunDownloader(benchmark::State& state, const FileMix& mix, Pacing pacing = Pacing::None) {
     Setup s;
     tarvik_test::FakeContentServer content;
     AddFiles(content, mix);
@@ -114,28 +120,43 @@ void RunDownloader(benchmark::State& state, const FileMix& mix) {
     AssetVersionRepository::DecryptAddRepository(
         AssetVersionRepository::EncryptList(content.ListJson()));
     auto* owner = engine::Node::Create("Owner")->AddComponent<Owner>();
+    using Clock = std::chrono::steady_clock;
+    const auto framePeriod = std::chrono::microseconds(16667);
+    const float dt = pacing == Pacing::None ? 0.001f : 1.0f / 60.0f;
     double longestFrameMs = 0;
     double totalSeconds = 0;
-    std::int64_t frames = 0, slowFrames = 0;
+    std::int64_t frames = 0, slowFrames = 0, progressFrames = 0;
+    int maxStep = 0;
     for (auto _ : state) {
         LocalAssetVersionRepository::DeleteAll();
         Tarvik::Downloader::ClientList clients;
         for (const auto& row : AssetVersionRepository::FindAllDownloadList())
             clients.push_back(Tarvik::DownloadManager::MakeClient(*row));
-        auto start = std::chrono::steady_clock::now();
+        auto progress = std::make_shared<int>(0);
+        auto onProgress = [progress](int done) { *progress = done + 1; };
+        auto start = Clock::now();
         engine::TaskHandle run =
-            owner->StartCoroutine(Tarvik::Downloader::StartDownload(clients, {}, {}, {}));
+            owner->StartCoroutine(Tarvik::Downloader::StartDownload(clients, {}, {}, onProgress));
+        auto nextFrame = start;
+        int shown = 0;
         while (!run.IsDone()) {
-            auto before = std::chrono::steady_clock::now();
-            s.rt.Step(0.001f);  // a frame of one virtual millisecond: no timeout before loopback
-            std::chrono::duration<double, std::milli> frame =
-                std::chrono::steady_clock::now() - before;
+            if (pacing == Pacing::Display60Hz) {
+                std::this_thread::sleep_until(nextFrame);
+                nextFrame += framePeriod;
+            }
+            auto before = Clock::now();
+            s.rt.Step(dt);
+            std::chrono::duration<double, std::milli> frame = Clock::now() - before;
             longestFrameMs = std::max(longestFrameMs, frame.count());
             ++frames;
             slowFrames += frame.count() > 1000.0 / 60;
+            if (*progress != shown) {
+                ++progressFrames;
+                maxStep = std::max(maxStep, *progress - shown);
+                shown = *progress;
+            }
         }
-        totalSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         if (LocalAssetVersionRepository::Count() != mix.Count())
             state.SkipWithError("files missing");
     }
@@ -143,9 +164,10 @@ void RunDownloader(benchmark::State& state, const FileMix& mix) {
     state.counters["ms_per_file"] = totalSeconds * 1000 / runs / mix.Count();
     state.counters["MB_per_s"] = mix.Bytes() * runs / totalSeconds / 1e6;
     state.counters["longest_frame_ms"] = longestFrameMs;
-    // Frames longer than one of a 60 Hz display.
     state.counters["frames_over_16ms"] = static_cast<double>(slowFrames);
-    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["frames_per_run"] = static_cast<double>(frames) / runs;
+    state.counters["progress_frames_per_run"] = static_cast<double>(progressFrames) / runs;
+    state.counters["progress_max_step"] = static_cast<double>(maxStep) / mix.Count();
     content.Stop();
 }
 // The same files fetched by curl alone, as many at once as the downloader runs: into memory
@@ -245,6 +267,10 @@ void BM_Download500SmallAnd20LargeFiles(benchmark::State& state) {
     RunDownloader(state, kMixedFiles);
 }
 BENCHMARK(BM_Download500SmallAnd20LargeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_Download500SmallAnd20LargeFilesPaced(benchmark::State& state) {
+    RunDownloader(state, kMixedFiles, Pacing::Display60Hz);
+}
+BENCHMARK(BM_Download500SmallAnd20LargeFilesPaced)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_Curl200Files(benchmark::State& state) {
     RunCurl(state, k200Files, CurlSink::Memory);
 }

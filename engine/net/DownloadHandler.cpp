@@ -80,12 +80,21 @@ bool DownloadHandlerFile::ReceiveData(const std::uint8_t* data, std::size_t size
     return true;
 }
 
+void DownloadHandlerFile::Land() {
+    if (error_.empty()) Place();
+}
+
 void DownloadHandlerFile::Complete(bool succeeded) {
     DownloadHandler::Complete(succeeded);
     if (!succeeded || !error_.empty()) {
         CloseAndDiscard();
         return;
     }
+    if (!placed_) Place();
+}
+
+void DownloadHandlerFile::Place() {
+    placed_ = true;
     if (!file_) {  // an empty body still makes an empty file
         if (!ReceiveData(nullptr, 0)) return;
     }

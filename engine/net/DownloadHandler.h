@@ -16,11 +16,18 @@ public:
     std::string Text() const;
     bool IsDone() const { return done_; }
 
-    // Called by the request while the body arrives; false stops the transfer.
+    // Called on the driver's worker while the body arrives; false stops the transfer. Never at
+    // the same time as Complete: a request takes its handler back before it finishes.
     virtual bool ReceiveData(const std::uint8_t* data, std::size_t size) = 0;
     // The declared length of the body, when the server sent one.
     virtual void ReceiveContentLength(std::uint64_t) {}
-    // The transfer ended; succeeded is false on a transport error or an abort.
+    // True for a handler with work of its own once the body is in (Land).
+    virtual bool LandsOffMainThread() const { return false; }
+    // Runs on a worker thread once the whole body arrived with a status below 300, before the
+    // request completes on the main thread: a handler that writes or checks files does it here,
+    // so no frame waits on the disk. A failure goes to error_ and fails the request.
+    virtual void Land() {}
+    // The transfer ended (main thread); succeeded is false on a transport error or an abort.
     virtual void Complete(bool succeeded);
     // Empty unless the handler itself failed (a file that cannot be written).
     const std::string& Error() const { return error_; }
@@ -62,10 +69,15 @@ public:
     ~DownloadHandlerFile() override;
     const std::string& Path() const { return path_; }
     bool ReceiveData(const std::uint8_t* data, std::size_t size) override;
+    bool LandsOffMainThread() const override { return true; }
+    // The part file's flush and its move over the target, off the main thread.
+    void Land() override;
     void Complete(bool succeeded) override;
 
 private:
+    void Place();
     void CloseAndDiscard();
+    bool placed_ = false;
     std::string path_;
     std::string partPath_;
     std::FILE* file_ = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/net/DownloadHandlerAssetBundle.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/net/WebRequestDriver.h"
+#include "engine/net/WebTransfer.h"
 
 namespace engine {
 namespace {
@@ -212,6 +213,11 @@ bool WebRequest::IsSameOrigin(const std::string& url, const std::string& baseUrl
            EqualsIgnoreCase(a.host, b.host) && a.port == b.port;
 }
 
+void WebRequest::SetBulk(bool bulk) {
+    if (sent_) throw std::logic_error("WebRequest: a request cannot turn bulk after sending");
+    bulk_ = bulk;
+}
+
 void WebRequest::SetUploadHandler(std::unique_ptr<UploadHandlerRaw> handler) {
     if (sent_) throw std::logic_error("WebRequest: the upload handler cannot change after sending");
     upload_ = std::move(handler);
@@ -242,7 +248,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 
 void WebRequest::Abort() {
     if (IsDone()) return;
-    if (driver_ && easy_) {
+    if (driver_ && transfer_) {
         WebRequestDriver* driver = driver_;
         driver->Stop(*this, true);
         Finish(WebRequestResult::ConnectionError, "Request aborted");
@@ -255,7 +261,7 @@ void WebRequest::Abort() {
 void WebRequest::Dispose() {
     if (driver_) {
         WebRequestDriver* driver = driver_;
-        if (easy_) driver->Stop(*this, false);
+        if (transfer_) driver->Stop(*this, false);
         driver->Forget(*this);
     }
     if (!IsDone()) Finish(WebRequestResult::ConnectionError, "Request aborted");
@@ -295,274 +301,142 @@ std::string WebRequest::GetResponseHeader(const std::string& name) const {
     return {};
 }
 
+std::uint64_t WebRequest::UploadedBytes() const {
+    return transfer_ ? transfer_->uploaded.load() : uploaded_;
+}
+
+std::uint64_t WebRequest::DownloadedBytes() const {
+    return transfer_ ? transfer_->downloaded.load() : downloaded_;
+}
+
 float WebRequest::UploadProgress() const {
     if (IsDone()) return 1.0f;
-    if (uploadTotal_ == 0) return 0.0f;
-    return std::min(1.0f, static_cast<float>(static_cast<double>(uploaded_) /
-                                             static_cast<double>(uploadTotal_)));
+    std::uint64_t total = transfer_ ? transfer_->uploadTotal.load() : uploadTotal_;
+    if (total == 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(static_cast<double>(UploadedBytes()) /
+                                             static_cast<double>(total)));
 }
 
 float WebRequest::DownloadProgress() const {
     if (IsDone()) return 1.0f;
-    if (downloadTotal_ == 0) return 0.0f;
+    std::uint64_t total = transfer_ ? transfer_->downloadTotal.load() : downloadTotal_;
+    if (total == 0) return 0.0f;
     // Below 1 until the transfer has really finished.
-    return std::min(0.999f, static_cast<float>(static_cast<double>(downloaded_) /
-                                               static_cast<double>(downloadTotal_)));
+    return std::min(0.999f, static_cast<float>(static_cast<double>(DownloadedBytes()) /
+                                               static_cast<double>(total)));
 }
 
-// ---- driver ----
+// ---- the transfer's callbacks, on the driver's worker ----
 
 namespace {
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            throw std::runtime_error("libcurl failed to start");
-    });
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<WebTransfer*>(user);
+    size_t n = size * count;
+    if (t->cancelled) return 0;
+    // The body of a redirect that may be followed is not the file.
+    long status = t->currentStatus;
+    if (status >= 300 && status < 400 && t->mayFollowRedirects) return n;
+    std::lock_guard lock(t->handlerMutex);
+    if (t->cancelled) return 0;
+    if (t->handler && !t->handler->ReceiveData(reinterpret_cast<const std::uint8_t*>(data), n))
+        return 0;
+    return n;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<WebTransfer*>(user);
+    size_t n = size * count;
+    std::string line = Trim(std::string(data, n));
+    if (line.rfind("HTTP/", 0) == 0) {  // a new response (after a redirect or 100): start over
+        t->responseHeaders.clear();
+        t->statusLine = line;  // the status line, for the error text of 3xx to 5xx
+        std::size_t space = line.find(' ');
+        t->currentStatus =
+            space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
+    } else if (auto colon = line.find(':'); colon != std::string::npos && colon > 0) {
+        t->responseHeaders[Trim(line.substr(0, colon))] = Trim(line.substr(colon + 1));
+    }
+    return n;
+}
+
+int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
+               curl_off_t ulnow) {
+    auto* t = static_cast<WebTransfer*>(user);
+    if (t->cancelled) return 1;  // ends a stopped transfer at once
+    t->downloadTotal = static_cast<std::uint64_t>(std::max<curl_off_t>(dltotal, 0));
+    t->downloaded = static_cast<std::uint64_t>(std::max<curl_off_t>(dlnow, 0));
+    if (ultotal > 0) t->uploadTotal = static_cast<std::uint64_t>(ultotal);
+    t->uploaded = static_cast<std::uint64_t>(std::max<curl_off_t>(ulnow, 0));
+    if (dltotal > 0) {
+        std::lock_guard lock(t->handlerMutex);
+        if (t->handler) t->handler->ReceiveContentLength(static_cast<std::uint64_t>(dltotal));
+    }
+    return 0;
 }
 
 }  // namespace
 
-struct WebRequestCallbacks {
-    static size_t Body(char* data, size_t size, size_t count, void* user) {
-        auto* r = static_cast<WebRequest*>(user);
-        size_t n = size * count;
-        // The body of a redirect that may be followed is not the file.
-        if (r->currentStatus_ >= 300 && r->currentStatus_ < 400 && r->MayFollowRedirects())
-            return n;
-        if (auto* h = r->GetDownloadHandler())
-            if (!h->ReceiveData(reinterpret_cast<const std::uint8_t*>(data), n)) return 0;
-        return n;
-    }
-    static size_t Header(char* data, size_t size, size_t count, void* user) {
-        auto* r = static_cast<WebRequest*>(user);
-        size_t n = size * count;
-        std::string line = Trim(std::string(data, n));
-        if (line.rfind("HTTP/", 0) == 0) {  // a new response (after a redirect or 100): start over
-            r->responseHeaders_.clear();
-            r->statusLine_ = line;  // the status line, for the error text of 3xx to 5xx
-            std::size_t space = line.find(' ');
-            r->currentStatus_ =
-                space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
-        } else if (auto colon = line.find(':'); colon != std::string::npos && colon > 0) {
-            r->responseHeaders_[Trim(line.substr(0, colon))] = Trim(line.substr(colon + 1));
-        }
-        return n;
-    }
-    static int Progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
-                        curl_off_t ulnow) {
-        auto* r = static_cast<WebRequest*>(user);
-        r->downloadTotal_ = static_cast<std::uint64_t>(std::max<curl_off_t>(dltotal, 0));
-        r->downloaded_ = static_cast<std::uint64_t>(std::max<curl_off_t>(dlnow, 0));
-        if (ultotal > 0) r->uploadTotal_ = static_cast<std::uint64_t>(ultotal);
-        r->uploaded_ = static_cast<std::uint64_t>(std::max<curl_off_t>(ulnow, 0));
-        if (r->download_ && dltotal > 0) r->download_->ReceiveContentLength(r->downloadTotal_);
-        return 0;
-    }
-};
-
-WebRequestDriver::WebRequestDriver(Runtime& runtime)
-    : runtime_(runtime), activityWaitMs_(runtime.Options().webRequestActivityWaitMs) {
-    GlobalInit();
-    multi_ = curl_multi_init();
-    if (!multi_) throw std::runtime_error("libcurl: cannot create the transfer set");
-}
-
-WebRequestDriver::~WebRequestDriver() {
-    // The runtime is going: running requests end as aborted, without callbacks.
-    for (WebRequest* r : std::vector<WebRequest*>(active_)) {
-        Stop(*r, false);
-        r->Finish(WebRequestResult::ConnectionError, "Request aborted");
-    }
-    for (WebRequest* r : notify_)
-        if (r) r->driver_ = nullptr;
-    notify_.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
-}
-
-void WebRequestDriver::Start(WebRequest& r) {
+std::shared_ptr<WebTransfer> WebRequest::MakeTransfer() {
+    auto t = std::make_shared<WebTransfer>();
     CURL* easy = curl_easy_init();
     if (!easy) throw std::runtime_error("libcurl: cannot create a transfer");
-    r.errorDetail_.assign(CURL_ERROR_SIZE + 1, '\0');
-    r.easy_ = easy;
-    r.driver_ = this;
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorDetail_.data());
-    r.currentUrl_ = r.url_;
-    r.redirects_ = 0;
-    curl_easy_setopt(easy, CURLOPT_URL, r.currentUrl_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
+    t->easy = easy;
+    t->owner = this;
+    t->handler = download_.get();
+    t->lands = download_ && download_->LandsOffMainThread();
+    t->bulk = bulk_;
+    t->mayFollowRedirects = MayFollowRedirects();
+    t->redirectBase = redirectBase_;
+    t->url = url_;
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorDetail.data());
+    curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // libcurl follows nothing itself (it would turn a POST into a GET on any host): the step
+    // libcurl follows nothing itself (it would turn a POST into a GET on any host): the worker
     // follows the redirects the request allows, one at a time.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     // Only HTTP(S): a server cannot send the client to file:// or others.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestCallbacks::Body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestCallbacks::Header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebRequestCallbacks::Progress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &r);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
 
-    const std::string& m = r.method_;
-    if (r.upload_) {
-        const auto& body = r.upload_->Data();
+    if (upload_) {
+        // Copied into the transfer: the request may release its handler while the worker sends.
+        const auto& body = upload_->Data();
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS,
                          body.empty() ? "" : reinterpret_cast<const char*>(body.data()));
-        r.uploadTotal_ = body.size();
-        if (m != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, m.c_str());
-    } else if (m == "HEAD") {
+        uploadTotal_ = body.size();
+        t->uploadTotal = body.size();
+        if (method_ != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method_.c_str());
+    } else if (method_ == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else if (m != "GET") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, m.c_str());
+    } else if (method_ != "GET") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method_.c_str());
     }
 
     curl_slist* headers = nullptr;
     bool hasContentType = false;
-    for (auto& [k, v] : r.requestHeaders_) {
+    for (auto& [k, v] : requestHeaders_) {
         if (EqualsIgnoreCase(k, "Content-Type")) hasContentType = true;
         headers = curl_slist_append(headers, (k + ": " + v).c_str());
     }
-    if (r.upload_ && !hasContentType) {
-        const std::string& type = r.upload_->ContentType();
+    if (upload_ && !hasContentType) {
+        const std::string& type = upload_->ContentType();
         headers = curl_slist_append(
             headers,
             ("Content-Type: " + (type.empty() ? "application/octet-stream" : type)).c_str());
     }
     headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip
-    r.headerList_ = headers;
+    t->headers = headers;
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-
-    r.deadline_ = r.timeoutSeconds_ > 0 ? runtime_.GetClock().realtime + r.timeoutSeconds_ : 0;
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
-        Detach(r);
-        r.Finish(WebRequestResult::ConnectionError, "Unable to start the request");
-        QueueNotify(r);
-        return;
-    }
-    active_.push_back(&r);
-}
-
-bool WebRequestDriver::FollowRedirect(WebRequest& r) {
-    if (!r.MayFollowRedirects() || r.redirects_ >= WebRequest::kMaxRedirects) return false;
-    auto* easy = static_cast<CURL*>(r.easy_);
-    char* location = nullptr;
-    if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
-        return false;
-    std::string target = location;
-    if (!WebRequest::IsSameOrigin(target, r.redirectBase_)) {
-        Log::Warning("WebRequest: a redirect of " + r.url_ + " leaves its host; not followed");
-        return false;
-    }
-    auto* multi = static_cast<CURLM*>(multi_);
-    curl_multi_remove_handle(multi, easy);
-    r.currentUrl_ = std::move(target);
-    ++r.redirects_;
-    r.currentStatus_ = 0;
-    curl_easy_setopt(easy, CURLOPT_URL, r.currentUrl_.c_str());
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) return false;
-    return true;
-}
-
-void WebRequestDriver::Detach(WebRequest& r) {
-    if (r.easy_) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(r.easy_));
-        curl_easy_cleanup(static_cast<CURL*>(r.easy_));
-        r.easy_ = nullptr;
-    }
-    if (r.headerList_) {
-        curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
-        r.headerList_ = nullptr;
-    }
-    active_.erase(std::remove(active_.begin(), active_.end(), &r), active_.end());
-}
-
-void WebRequestDriver::Stop(WebRequest& r, bool notify) {
-    Detach(r);
-    if (!notify) Forget(r);
-}
-
-void WebRequestDriver::QueueNotify(WebRequest& r) {
-    r.driver_ = this;
-    if (std::find(notify_.begin(), notify_.end(), &r) == notify_.end()) notify_.push_back(&r);
-}
-
-void WebRequestDriver::Forget(WebRequest& r) {
-    Detach(r);
-    std::replace(notify_.begin(), notify_.end(), &r, static_cast<WebRequest*>(nullptr));
-    if (notifying_)
-        std::replace(notifying_->begin(), notifying_->end(), &r, static_cast<WebRequest*>(nullptr));
-    r.driver_ = nullptr;
-}
-
-void WebRequestDriver::Step() {
-    auto* multi = static_cast<CURLM*>(multi_);
-    if (!active_.empty()) {
-        int running = 0;
-        if (activityWaitMs_ > 0) curl_multi_poll(multi, nullptr, 0, activityWaitMs_, nullptr);
-        curl_multi_perform(multi, &running);  // never waits
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            WebRequest* r = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &r);
-            if (!r) continue;
-            CURLcode code = msg->data.result;
-            long status = 0;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-            r->responseCode_ = status;
-            std::string statusLine = r->statusLine_;
-            std::string detail = r->errorDetail_.c_str();
-            if (code == CURLE_OK && status >= 300 && status < 400 && FollowRedirect(*r)) continue;
-            Detach(*r);
-            if (code == CURLE_OK) {
-                if (status >= 300)
-                    r->Finish(WebRequestResult::ProtocolError,
-                              statusLine.rfind("HTTP/", 0) == 0
-                                  ? statusLine
-                                  : "HTTP error " + std::to_string(status));
-                else
-                    r->Finish(WebRequestResult::Success, {});
-            } else if (code == CURLE_WRITE_ERROR && r->download_ &&
-                       !r->download_->Error().empty()) {
-                r->Finish(WebRequestResult::ConnectionError,
-                          "Download failed: " + r->download_->Error());
-            } else {
-                std::string text = curl_easy_strerror(code);
-                if (!detail.empty()) text += ": " + detail;
-                r->Finish(WebRequestResult::ConnectionError, text);
-            }
-            QueueNotify(*r);
-        }
-        // Timeouts run on the runtime's unscaled clock.
-        double now = runtime_.GetClock().realtime;
-        for (WebRequest* r : std::vector<WebRequest*>(active_)) {
-            if (r->deadline_ > 0 && now >= r->deadline_) {
-                long status = 0;
-                curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_RESPONSE_CODE, &status);
-                r->responseCode_ = status;
-                Detach(*r);
-                r->Finish(WebRequestResult::ConnectionError, "Request timeout");
-                QueueNotify(*r);
-            }
-        }
-    }
-    // Callbacks may destroy any request, so each is checked again before it runs;
-    // requests finished during the callbacks are delivered on the next step.
-    std::vector<WebRequest*> batch;
-    batch.swap(notify_);
-    notifying_ = &batch;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        WebRequest* r = batch[i];
-        if (!r) continue;
-        batch[i] = nullptr;
-        r->driver_ = nullptr;
-        r->NotifyCompleted();
-    }
-    notifying_ = nullptr;
+    return t;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 // One HTTP request of the engine: method, headers, body, handlers, progress and result.
 //
-// Requests run on libcurl's multi interface, advanced once per frame by the runtime
-// without blocking it; completion callbacks run on the main thread inside that step.
-// The per-request timeout counts unscaled runtime seconds, so it follows the frame clock.
+// Requests run on libcurl's multi interface on the driver's worker thread, at the network's
+// pace; completion callbacks run on the main thread, in the first frame step after the transfer
+// ended. The per-request timeout counts unscaled runtime seconds, so it follows the frame clock.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@ namespace engine {
 
 class WebRequest;
 class WebRequestDriver;
+struct WebTransfer;
 
 // Awaitable handle of a sent request; done once the request has finished in any way.
 class WebRequestAsyncOperation : public KeepWaiting {
@@ -90,6 +91,12 @@ public:
     // True when a URL has the scheme, host and port of the base (names compared without case).
     static bool IsSameOrigin(const std::string& url, const std::string& baseUrl);
 
+    // A bulk request (one file of a long list) waits on the worker while
+    // WebRequestDriver::kBulkTransfers others run; its timeout counts from its start. Other
+    // requests never wait behind bulk ones.
+    void SetBulk(bool bulk);
+    bool IsBulk() const { return bulk_; }
+
     void SetUploadHandler(std::unique_ptr<UploadHandlerRaw> handler);
     UploadHandlerRaw* GetUploadHandler() const { return upload_.get(); }
     void SetDownloadHandler(std::unique_ptr<DownloadHandler> handler);
@@ -119,18 +126,19 @@ public:
     }
     float UploadProgress() const;
     float DownloadProgress() const;
-    std::uint64_t UploadedBytes() const { return uploaded_; }
-    std::uint64_t DownloadedBytes() const { return downloaded_; }
+    std::uint64_t UploadedBytes() const;
+    std::uint64_t DownloadedBytes() const;
 
 private:
     friend class WebRequestDriver;
-    friend struct WebRequestCallbacks;
     friend class WebRequestAsyncOperation;
     void Finish(WebRequestResult result, std::string error);
     // A GET or HEAD without a body whose redirects within redirectBase_ are followed.
     bool MayFollowRedirects() const {
         return !redirectBase_.empty() && !upload_ && (method_ == "GET" || method_ == "HEAD");
     }
+    // Sets up the transfer of this request for the driver's worker; throws if libcurl cannot.
+    std::shared_ptr<WebTransfer> MakeTransfer();
     void NotifyCompleted();
 
     std::string url_;
@@ -142,6 +150,7 @@ private:
     std::shared_ptr<WebRequestAsyncOperation> operation_;
     bool sent_ = false;
     bool disposed_ = false;
+    bool bulk_ = false;
 
     WebRequestResult result_ = WebRequestResult::InProgress;
     std::string error_;
@@ -149,17 +158,12 @@ private:
     std::map<std::string, std::string> responseHeaders_;
     std::uint64_t uploaded_ = 0, uploadTotal_ = 0, downloaded_ = 0, downloadTotal_ = 0;
 
-    // Transfer state owned by the driver while the request runs.
-    WebRequestDriver* driver_ = nullptr;
-    void* easy_ = nullptr;
-    void* headerList_ = nullptr;
-    double deadline_ = 0;
-    std::string statusLine_;
-    long currentStatus_ = 0;  // of the response being received
     std::string redirectBase_;
-    std::string currentUrl_;  // the URL of the transfer, after the redirects followed
-    int redirects_ = 0;
-    std::string errorDetail_;
+
+    // Owned by the driver while the request runs.
+    WebRequestDriver* driver_ = nullptr;
+    std::shared_ptr<WebTransfer> transfer_;
+    double deadline_ = 0;  // 0: none, or not yet started (a bulk request waiting for a slot)
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
-// Runs the runtime's web requests on one libcurl multi handle, one non-blocking step per frame.
+// Runs the runtime's web requests: a worker thread moves their bytes on one libcurl multi handle,
+// waiting on the sockets rather than on the frame, and the main thread's step each frame applies
+// the timeouts and delivers the finished requests' completions.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
@@ -8,12 +11,17 @@
 namespace engine {
 
 class WebRequest;
+struct WebTransfer;
 
 class WebRequestDriver {
 public:
     static constexpr FrameStep kFrameSteps[] = {FrameStep::WebRequests};
+    // Bulk requests (WebRequest::SetBulk) run this many at once; the others wait on the worker
+    // for a free slot, so a caller may send a long list at once and no frame gates the next.
+    static constexpr int kBulkTransfers = 8;
 
     explicit WebRequestDriver(Runtime& runtime);
+    // Running requests end as aborted, without callbacks; the worker is joined.
     ~WebRequestDriver();
     WebRequestDriver(const WebRequestDriver&) = delete;
     WebRequestDriver& operator=(const WebRequestDriver&) = delete;
@@ -24,17 +32,18 @@ public:
     // A request finished outside the transfer (refused before sending, aborted): notify next step.
     void QueueNotify(WebRequest& request);
     void Forget(WebRequest& request);
-    // One frame's step: advance transfers, apply timeouts, deliver completions.
+    // One frame's step: deliver the finished transfers, apply timeouts, run completions.
     void Step();
     void OnFrameStep(FrameStep) { Step(); }
     std::size_t ActiveCount() const { return active_.size(); }
 
+    class Worker;
+
 private:
     void Detach(WebRequest& request);
-    // Sends a finished 3xx on to its target when the request allows it; false to finish it.
-    bool FollowRedirect(WebRequest& request);
+    void Deliver(WebTransfer& transfer);
     Runtime& runtime_;
-    void* multi_;
+    std::unique_ptr<Worker> worker_;
     std::vector<WebRequest*> active_;
     std::vector<WebRequest*> notify_;
     std::vector<WebRequest*>* notifying_ = nullptr;

@@ -30,6 +30,8 @@ public:
     Content ContentKind() const { return content_; }
     // Redirects are followed only within this URL's scheme, host and port; none by default.
     void SetRedirectBase(std::string baseUrl) { redirectBase_ = std::move(baseUrl); }
+    const std::string& RedirectBase() const { return redirectBase_; }
+    const std::optional<ObservableWebRequest::Headers>& RequestHeaders() const { return headers_; }
     // The URL's file name without extension: the name the file is saved and recorded under.
     std::string FileName() const;
 

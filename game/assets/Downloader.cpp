@@ -1,6 +1,7 @@
 #include "game/assets/Downloader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
@@ -21,7 +23,6 @@
 #include "framework/crypto/Encrypt.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/ext/ExIO.h"
-#include "framework/network/HttpExceptions.h"
 #include "framework/network/NetworkUtil.h"
 #include "framework/random/ExRandom.h"
 
@@ -60,16 +61,6 @@ private:
     bool restored_ = false;
 };
 
-bool IsNotFound(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Vornex::Network::WebRequestErrorException& e) {
-        return e.StatusCode() == 404;
-    } catch (...) {
-        return false;
-    }
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -98,32 +89,63 @@ void EmptyStaging() {
 
 using SaveWait = std::shared_ptr<engine::rx::ObservableYieldInstruction<engine::rx::Unit>>;
 
-// At most this many files are received at once, and at most this many received files wait in
-// memory for their write: a slow disk flush holds no transfer back, and memory stays bounded.
-constexpr int kConcurrentTransfers = 8;
-constexpr int kPendingWrites = 16;
+// At most this many files of a run are sent at once. The driver's worker runs
+// WebRequestDriver::kBulkTransfers of them and starts the next as each one's landing ends, so no
+// frame gates the network and at most that many bodies are in memory.
+constexpr int kSentAtOnce = 256;
+
+// The first failed file of a run, read by its landings: nothing after it is written.
+using FirstFailed = std::shared_ptr<std::atomic<std::size_t>>;
+
+// A file's body in memory, checked and moved into the asset folder on a worker as soon as it has
+// arrived; its memory goes with the landing.
+class PlacingHandler final : public engine::DownloadHandlerBuffer {
+public:
+    PlacingHandler(Downloader::ClientPtr client, std::size_t index, FirstFailed firstFailed)
+        : client_(std::move(client)), index_(index), firstFailed_(std::move(firstFailed)) {}
+    bool LandsOffMainThread() const override { return true; }
+    void Land() override {
+        const std::vector<std::uint8_t> data = TakeData();
+        if (index_ > firstFailed_->load()) {
+            skipped_ = true;
+            return;
+        }
+        try {
+            Downloader::PlaceVerified(*client_, data);
+        } catch (...) {
+            error_ = engine::Log::Describe(std::current_exception());
+        }
+    }
+    // Landed after the run's failure, so not written.
+    bool Skipped() const { return skipped_; }
+
+private:
+    Downloader::ClientPtr client_;
+    std::size_t index_;
+    FirstFailed firstFailed_;
+    bool skipped_ = false;
+};
+
+std::unique_ptr<engine::WebRequest> MakeRequest(const Downloader::ClientPtr& client,
+                                                std::size_t index, const FirstFailed& firstFailed) {
+    auto request = std::make_unique<engine::WebRequest>(client->DownloadUrl(), "GET");
+    if (const auto& headers = client->RequestHeaders())
+        for (const auto& [name, value] : *headers) request->SetRequestHeader(name, value);
+    if (!client->RedirectBase().empty()) request->FollowRedirectsWithin(client->RedirectBase());
+    request->SetTimeout(static_cast<int>(DownloadClient::kTimeoutSeconds));
+    request->SetBulk(true);
+    request->SetDownloadHandler(std::make_unique<PlacingHandler>(client, index, firstFailed));
+    return request;
+}
 
 // One file of a run, from its transfer to its record.
 struct Job {
-    // Placed: written and renamed into the folder, not yet durable; Flushing: in the folder
-    // flush under way; Saved: durable, to be recorded.
-    enum class Stage {
-        Waiting,
-        Receiving,
-        Saving,
-        Placed,
-        Flushing,
-        Saved,
-        Missing,
-        Skipped,
-        Failed
-    };
+    // Placed: checked, written and renamed into the folder, not yet durable; Flushing: in the
+    // folder flush under way; Saved: durable, to be recorded.
+    enum class Stage { Waiting, Receiving, Placed, Flushing, Saved, Missing, Skipped, Failed };
     Downloader::ClientPtr client;
     Stage stage = Stage::Waiting;
-    std::shared_ptr<
-        engine::rx::ObservableYieldInstruction<std::shared_ptr<Vornex::Network::DownloadResponse>>>
-        received;
-    SaveWait saved;
+    std::unique_ptr<engine::WebRequest> request;  // while it is received and placed
 };
 
 // The rows are copied now, on the main thread; the pool serializes, enciphers and writes them,
@@ -217,9 +239,10 @@ engine::Task Downloader::StartDownload(ClientPtr client, TaskFactory onStopDownl
 
 namespace {
 
-// One run of the downloader, its phases apart: each frame the landed transfers go to be
-// written, a finished folder flush makes its files durable, the placed files start the next
-// flush, the durable ones are recorded in the list's order, and new transfers start.
+// One run of the downloader, its phases apart: each frame the transfers that landed (checked and
+// placed on a worker) are taken, a finished folder flush makes its files durable, the placed
+// files start the next flush, the durable ones are recorded in the list's order, and new
+// transfers are sent.
 class DownloadRun {
 public:
     DownloadRun(const Downloader::ClientList& clients, Downloader::ProgressChanged onProgress)
@@ -233,23 +256,13 @@ public:
     std::vector<SaveWait> TakeSaves() { return std::move(saves_); }
     std::set<std::string> TakeMissingNow() { return std::move(missingNow_); }
 
-    // Landed transfers go to the worker pool to be checked and written; ended writes are placed.
+    // The transfers that ended since the last frame, each already placed by its landing.
     void TakeLandings() {
         for (std::size_t i = nextRecord_; i < nextStart_; ++i) {
             Job& job = jobs_[i];
-            if (job.stage == Job::Stage::Receiving && job.received->IsDone()) {
+            if (job.stage == Job::Stage::Receiving && job.request->IsDone()) {
                 --receiving_;
                 Land(i);
-            } else if (job.stage == Job::Stage::Saving && job.saved->IsDone()) {
-                --writing_;
-                if (job.saved->HasError()) {
-                    engine::Log::Error(
-                        "the download " + job.client->DownloadUrl() +
-                        " was not saved: " + engine::Log::Describe(job.saved->Error()));
-                    Fail(i);
-                } else {
-                    job.stage = Job::Stage::Placed;
-                }
             }
         }
     }
@@ -317,23 +330,27 @@ public:
         }
     }
 
-    // After a failure, the files before it land and are recorded, and every started save ends
-    // (no write of this run races the retry); later transfers end on their own.
+    // After a failure, the files before it land and are recorded; later transfers are let go
+    // (Abandon).
     bool StopsAfterFailure() const {
         if (!failed_) return false;
         bool waiting = flush_ != nullptr;
-        for (std::size_t i = nextRecord_; i < nextStart_; ++i)
-            waiting |= jobs_[i].stage == Job::Stage::Saving ||
-                       (i < firstFailed_ && (jobs_[i].stage == Job::Stage::Receiving ||
-                                             jobs_[i].stage == Job::Stage::Placed));
+        for (std::size_t i = nextRecord_; i < nextStart_ && i < firstFailed_; ++i)
+            waiting |=
+                jobs_[i].stage == Job::Stage::Receiving || jobs_[i].stage == Job::Stage::Placed;
         return !waiting;
+    }
+
+    // Stops the transfers still running; a landing under way ends first, so nothing of this
+    // run writes while a retry runs.
+    void Abandon() {
+        for (Job& job : jobs_) job.request.reset();
     }
 
     // Transfers up to the bound, in the list's order, while nothing has failed; after this
     // frame's landings, so a slot freed now is taken again in the same frame.
     void StartTransfers() {
-        while (!failed_ && nextStart_ < jobs_.size() && receiving_ < kConcurrentTransfers &&
-               writing_ < kPendingWrites) {
+        while (!failed_ && nextStart_ < jobs_.size() && receiving_ < kSentAtOnce) {
             Job& job = jobs_[nextStart_++];
             if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
                 // Never requested: a name that would leave the asset folder.
@@ -346,7 +363,16 @@ public:
                 Fail(nextStart_ - 1);
                 break;
             }
-            job.received = job.client->Call().ToYieldInstruction();
+            try {
+                job.request = MakeRequest(job.client, nextStart_ - 1, firstFailedShared_);
+                job.request->SendWebRequest();
+            } catch (const std::exception& e) {
+                engine::Log::Warning("download failed: " + job.client->DownloadUrl() + ": " +
+                                     e.what());
+                job.request.reset();
+                Fail(nextStart_ - 1);
+                break;
+            }
             job.stage = Job::Stage::Receiving;
             ++receiving_;
         }
@@ -355,42 +381,42 @@ public:
 private:
     void Land(std::size_t i) {
         Job& job = jobs_[i];
-        if (job.received->HasError()) {
-            if (IsNotFound(job.received->Error())) {
-                job.stage = Job::Stage::Missing;
-            } else {
-                engine::Log::Warning("download failed: " + job.client->DownloadUrl() + ": " +
-                                     engine::Log::Describe(job.received->Error()));
-                Fail(i);
-            }
+        const std::unique_ptr<engine::WebRequest> request = std::move(job.request);
+        const auto* handler = static_cast<const PlacingHandler*>(request->GetDownloadHandler());
+        if (request->Result() == engine::WebRequestResult::Success) {
+            // Nothing after a failure is recorded, even a file placed before it was known.
+            job.stage =
+                handler->Skipped() || i > firstFailed_ ? Job::Stage::Failed : Job::Stage::Placed;
             return;
         }
-        if (i > firstFailed_) {  // nothing after a failure is written
-            job.stage = Job::Stage::Failed;
+        if (request->IsHttpError() && request->ResponseCode() == 404) {
+            job.stage = Job::Stage::Missing;
             return;
         }
-        auto response = job.received->Result();
-        Downloader::ClientPtr client = job.client;
-        auto write = [client, response] { Downloader::PlaceVerified(*client, response->Data()); };
-        job.saved = engine::rx::Start(write).ToYieldInstruction();
-        job.stage = Job::Stage::Saving;
-        ++writing_;
+        if (!handler->Error().empty())
+            engine::Log::Error("the download " + job.client->DownloadUrl() +
+                               " was not saved: " + handler->Error());
+        else
+            engine::Log::Warning("download failed: " + job.client->DownloadUrl() + ": " +
+                                 request->Error());
+        Fail(i);
     }
 
     void Fail(std::size_t i) {
         jobs_[i].stage = Job::Stage::Failed;
         failed_ = true;
         firstFailed_ = std::min(firstFailed_, i);
+        firstFailedShared_->store(firstFailed_);
     }
 
     std::vector<Job> jobs_;
     Downloader::ProgressChanged onProgress_;
     std::vector<SaveWait> saves_;
     std::size_t nextStart_ = 0, nextRecord_ = 0;
-    int receiving_ = 0;  // transfers not yet landed
-    int writing_ = 0;    // landed files whose write has not ended
+    int receiving_ = 0;  // sent, not yet seen landed
     bool failed_ = false, missing_ = false;
     std::size_t firstFailed_ = static_cast<std::size_t>(-1);
+    FirstFailed firstFailedShared_ = std::make_shared<std::atomic<std::size_t>>(firstFailed_);
     std::set<std::string> missingNow_;
     SaveWait flush_;                     // the folder flush under way, if any
     std::vector<std::size_t> flushing_;  // the files it keeps
@@ -420,6 +446,7 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
         run.StartTransfers();
         if (!run.Done()) co_await engine::NextFrame();
     }
+    run.Abandon();
     awake.Restore();
     if (run.Failed() || run.Missing()) {
         State().missingBefore = run.TakeMissingNow();

@@ -35,12 +35,13 @@ public:
 
     static engine::Task StartDownload(ClientPtr client, TaskFactory onStopDownload,
                                       TaskFactory onFinishDownload);
-    // Each file is received whole, checked and written on the worker pool, and recorded on the
-    // main thread once a flush of the asset folder after its rename has succeeded; the record's
-    // file is written on the pool, now and then during the run and at its end, before the finish or
-    // stop task. A file the server lacks (404) is logged, neither written nor recorded, and counts
-    // as finished. Any other failure runs the stop task and ends the run. The device stays awake
-    // while the run lasts, and returns to the system setting on every exit.
+    // Each file is received whole off the frame (many are sent at once, a few run at a time on
+    // the web driver's worker), checked and written on the worker pool as it lands, and recorded
+    // on the main thread once a flush of the asset folder after its rename has succeeded; the
+    // record's file is written on the pool, now and then during the run and at its end, before the
+    // finish or stop task. A file the server lacks (404) is logged, neither written nor recorded,
+    // and counts as finished. Any other failure runs the stop task and ends the run. The device
+    // stays awake while the run lasts, and returns to the system setting on every exit.
     static engine::Task StartDownload(ClientList clientList, TaskFactory onStopDownload,
                                       TaskFactory onFinishDownload,
                                       ProgressChanged onProgressChanged);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/net/DownloadHandlerAssetBundle.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestDriver.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/FaultInjection.h"
 #include "tests/support/TestRuntime.h"
@@ -532,3 +537,126 @@ TEST_F(WebRequestTest, DisposeStopsTransferWithoutCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers every request of a path only once the test lets them go; counts those arrived.
+class HeldRoute {
+public:
+    HeldRoute(FakeHttpServer& server, const std::string& path) {
+        server.Route("GET", path, [this](const FakeHttpServer::Request& r) {
+            std::unique_lock lock(mutex_);
+            ++arrived_;
+            released_.wait(lock, [this] { return open_; });
+            return FakeHttpServer::Response{200, "body:" + r.query, "text/plain", {}};
+        });
+    }
+    ~HeldRoute() { Release(); }
+    int Arrived() {
+        std::lock_guard lock(mutex_);
+        return arrived_;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        released_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    int arrived_ = 0;
+    bool open_ = false;
+};
+
+// Notes where its landing ran and whether the body was there for it before the completion.
+class NotingHandler : public DownloadHandlerBuffer {
+public:
+    bool LandsOffMainThread() const override { return true; }
+    void Land() override {
+        landedOn = std::this_thread::get_id();
+        landedText = Text();
+    }
+    std::thread::id landedOn;
+    std::string landedText;
+};
+
+}  // namespace
+
+// Bulk requests wait on the worker for one of its slots; each body lands on a worker thread
+// before its completion, which runs on the main thread.
+TEST_F(WebRequestTest, BulkRequestsRunAFewAtATimeLandOffTheFrameAndCompleteOnTheMainThread) {
+    HeldRoute held(server, "/held");
+    constexpr int kRequests = WebRequestDriver::kBulkTransfers + 3;
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    std::vector<std::thread::id> completedOn(kRequests);
+    for (int i = 0; i < kRequests; ++i) {
+        auto r = std::make_unique<WebRequest>(server.Url("/held?" + std::to_string(i)), "GET");
+        r->SetBulk(true);
+        r->SetDownloadHandler(std::make_unique<NotingHandler>());
+        r->SendWebRequest()->OnCompleted([&completedOn, i](WebRequestAsyncOperation&) {
+            completedOn[static_cast<std::size_t>(i)] = std::this_thread::get_id();
+        });
+        requests.push_back(std::move(r));
+    }
+    ASSERT_TRUE(rt.RunUntil([&] { return held.Arrived() >= WebRequestDriver::kBulkTransfers; },
+                            kManyFrames, kTinyFrame));
+    rt.StepFrames(50, kTinyFrame);  // each frame waits a moment for the worker
+    EXPECT_EQ(held.Arrived(), WebRequestDriver::kBulkTransfers);
+    held.Release();
+    ASSERT_TRUE(rt.RunUntil(
+        [&] {
+            return std::all_of(requests.begin(), requests.end(),
+                               [](auto& r) { return r->IsDone(); });
+        },
+        kManyFrames, kTinyFrame));
+    const auto main = std::this_thread::get_id();
+    for (int i = 0; i < kRequests; ++i) {
+        SCOPED_TRACE(i);
+        auto& r = *requests[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.Result(), WebRequestResult::Success);
+        auto* h = static_cast<NotingHandler*>(r.GetDownloadHandler());
+        EXPECT_EQ(h->landedText, "body:" + std::to_string(i));
+        EXPECT_NE(h->landedOn, std::thread::id());
+        EXPECT_NE(h->landedOn, main);
+        EXPECT_EQ(completedOn[static_cast<std::size_t>(i)], main);
+    }
+    server.Stop();  // its handler threads are done with the route before it goes
+}
+
+// A runtime that ends with transfers in flight (plain, bulk, into a file) joins its worker: the
+// requests read as aborted, no callback runs and no file is left.
+TEST(WebRequestShutdown, ARuntimeEndingWithTransfersInFlightJoinsItsWorker) {
+    FakeHttpServer server;
+    server.Start();
+    auto held = std::make_unique<HeldRoute>(server, "/held");
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    int callbacks = 0;
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tarvik-held-" + std::to_string(::getpid()));
+    const auto file = folder / "held.bin";
+    {
+        tarvik_test::TestRuntime rt;
+        requests.push_back(WebRequest::Get(server.Url("/held?plain")));
+        requests.push_back(WebRequest::Get(server.Url("/held?bulk")));
+        requests.back()->SetBulk(true);
+        requests.push_back(std::make_unique<WebRequest>(server.Url("/held?file"), "GET"));
+        requests.back()->SetDownloadHandler(std::make_unique<DownloadHandlerFile>(file.string()));
+        for (auto& r : requests)
+            r->SendWebRequest()->OnCompleted([&](WebRequestAsyncOperation&) { ++callbacks; });
+        ASSERT_TRUE(rt.RunUntil([&] { return held->Arrived() == 3; }, kManyFrames, kTinyFrame));
+    }
+    EXPECT_EQ(callbacks, 0);
+    for (auto& r : requests) {
+        EXPECT_TRUE(r->IsDone());
+        EXPECT_EQ(r->Error(), "Request aborted");
+    }
+    requests.clear();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    std::filesystem::remove_all(folder);
+    held->Release();
+    server.Stop();  // its handler threads are done with the route before it goes
+}

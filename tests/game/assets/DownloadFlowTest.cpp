@@ -474,9 +474,12 @@ TEST_F(DownloadFlow, AListThatDoesNotReadKeepsTheRowsAndAsksToRetry) {
 
     content.SetListBytes(Bytes("this is no enciphered list, not even whole blocks"));
     StartUpdate();
-    AnswerRetry();
+    ASSERT_NE(WaitForDialog(), nullptr);
     EXPECT_EQ(AssetVersionRepository::Count(), 1);  // the rows as they were
-    AddBundle("b");                                 // the server mends its list
+    // The server mends its list before the retry: the retry's fetch runs off the frame and may
+    // land before the test's next line.
+    AddBundle("b");
+    AnswerRetry();
     ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
     EXPECT_EQ(AssetVersionRepository::Count(), 2);
 }
