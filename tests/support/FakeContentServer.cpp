@@ -15,6 +15,7 @@
 #include "framework/crypto/Encrypt.h"
 #include "framework/scenario/AdvStoryCharacter.h"
 #include "tests/support/world/StoryStands.h"
+#include "tools/kit/KitBadges.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPng.h"
 
@@ -258,8 +259,9 @@ void FakeContentServer::LoadContent(const std::string& directory) {
 
 std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     const std::string& worldFile, const std::string& masterDirectory) {
-    // The names of the item master rows, when the master folder holds them in plain text too.
-    std::map<std::string, std::string> itemNames;
+    // The categories of the item master rows, when the master folder holds them in plain text
+    // too: a gem's icon is the kit's gem.
+    std::map<std::string, int> itemCategories;
     if (!masterDirectory.empty()) {
         fs::path plain = fs::path(masterDirectory) / "MasterItemRepository.json";
         if (fs::is_regular_file(plain)) {
@@ -273,10 +275,11 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
                 for (const auto& row : *list) {
                     auto dict = row.AsDict();
                     const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
-                    const engine::JsonValue* name = dict ? dict->Find("name") : nullptr;
+                    const engine::JsonValue* category = dict ? dict->Find("categoryId") : nullptr;
                     auto idText = id ? id->TextForm() : std::nullopt;
-                    auto nameText = name ? name->TextForm() : std::nullopt;
-                    if (idText && nameText) itemNames[*idText] = *nameText;
+                    auto categoryText = category ? category->TextForm() : std::nullopt;
+                    if (idText && categoryText)
+                        itemCategories[*idText] = std::atoi(categoryText->c_str());
                 }
         }
     }
@@ -294,13 +297,14 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
             std::string assetName = "co_icon_item_" + *text;
             std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
             engine::AssetBundleWriter writer(bundleName);
-            // The kit's icon of the item: its frame, colour and glyph from the master row.
+            // The kit's icon of the item, the very picture the client has built in.
             std::int64_t itemId = std::strtoll(text->c_str(), nullptr, 10);
-            auto named = itemNames.find(*text);
+            auto category = itemCategories.find(*text);
             writer.Add(assetName, ".png",
                        Kit::EncodePng(
-                           Kit::PaintIdIcon(itemId, named == itemNames.end() ? "" : named->second,
-                                            1, Kit::IconKind::Item)
+                           Kit::PaintItemIcon(itemId, category == itemCategories.end()
+                                                          ? 0
+                                                          : category->second)
                                .canvas));
             File file;
             file.name = bundleName;
@@ -310,6 +314,23 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
             files.push_back(std::move(file));
         }
     }
+    // The attribute and skill marks the unit panels show, one bundle each as the client asks.
+    auto addBadge = [&files](const std::string& assetName, const Kit::KitCanvas& canvas) {
+        const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+        engine::AssetBundleWriter writer(bundleName);
+        writer.Add(assetName, ".png", Kit::EncodePng(canvas));
+        File file;
+        file.name = bundleName;
+        file.originalName = assetName;
+        file.bytes = writer.Build();
+        file.isFirstTime = true;
+        files.push_back(std::move(file));
+    };
+    auto padded = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    for (int element : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 201, 202})
+        addBadge("co_element_icon_" + padded(element), Kit::PaintElementBadge(element));
+    for (int skillType = 1; skillType <= 15; ++skillType)
+        addBadge("co_skill_icon_" + padded(skillType), Kit::PaintSkillBadge(skillType));
     // The story characters' templates, downloaded with the first content as icons are.
     for (std::int64_t id : StoryStandIds(worldFile, masterDirectory)) {
         const std::string assetName = Vornex::Scenario::AdvStoryCharacter::TemplateName(id);

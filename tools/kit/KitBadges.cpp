@@ -1,0 +1,69 @@
+#include "tools/kit/KitBadges.h"
+
+#include <cmath>
+#include <vector>
+
+#include "tools/kit/KitIcons.h"
+#include "tools/kit/KitPalette.h"
+
+namespace Kit {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// The signs the badges choose from, on the 64-pixel square.
+Shape Sign(int index) {
+    switch (((index % 8) + 8) % 8) {
+        case 0:
+            return Circle({32, 32}, 11);
+        case 1:  // horns
+            return Union({Polygon({{18, 44}, {22, 14}, {30, 44}}),
+                          Polygon({{34, 44}, {42, 14}, {46, 44}})});
+        case 2:  // ears
+            return Union({Polygon({{14, 46}, {20, 14}, {32, 36}}),
+                          Polygon({{50, 46}, {44, 14}, {32, 36}})});
+        case 3:
+            return Star({32, 33}, 17, 7, 5);
+        case 4:  // a cloud
+            return Union({Circle({24, 36}, 9), Circle({36, 30}, 11), Circle({44, 38}, 8),
+                          RoundedBox(18, 36, 48, 46, 5)});
+        case 5:  // a mountain
+            return Polygon({{10, 46}, {28, 16}, {36, 28}, {42, 22}, {54, 46}});
+        case 6:  // a blade
+            return Rotate(Union({RoundedBox(29, 10, 35, 42, 2), RoundedBox(22, 40, 42, 45, 2),
+                                 RoundedBox(29, 45, 35, 54, 2)}),
+                          {32, 32}, kPi / 4);
+        default:
+            return Star({32, 32}, 16, 9, 4);
+    }
+}
+
+KitCanvas Badge(const Shape& plate, const Shape& sign, Color colour) {
+    KitCanvas c(kBadgeSize, kBadgeSize);
+    c.Fill(Grow(plate, 2.5f), Palette::kInk);
+    c.Fill(plate, RadialGradient(colour.Lighter(0.35f), colour, {26, 22}, 40));
+    c.Fill(Grow(sign, 2.5f), Palette::kInk);
+    c.Fill(sign, Palette::kWhite);
+    return c;
+}
+
+}  // namespace
+
+KitCanvas PaintElementBadge(int elementId) {
+    // The four bodies are told by colour; the kinds after them by sign.
+    static const std::vector<Color> kBodies = {Color::Hex("#E0483A"), Color::Hex("#3A3A48"),
+                                               Color::Hex("#8FB8E8"), Color::Hex("#8C9AA6")};
+    const Shape disc = Circle({32, 32}, 28);
+    if (elementId >= 1 && elementId <= 4)
+        return Badge(disc, Sign(0), kBodies[static_cast<std::size_t>(elementId - 1)]);
+    const int order = elementId < 100 ? elementId - 4 : elementId % 100 + 6 + (elementId / 100) * 4;
+    return Badge(disc, Sign(order), FromHsv(0.13f * static_cast<float>(order), 0.6f, 0.85f));
+}
+
+KitCanvas PaintSkillBadge(int skillTypeId) {
+    const Shape plate = RoundedBox(5, 5, 59, 59, 12);
+    return Badge(plate, Sign(skillTypeId + 2),
+                 FromHsv(0.55f + 0.07f * static_cast<float>(skillTypeId), 0.55f, 0.85f));
+}
+
+}  // namespace Kit
