@@ -92,8 +92,8 @@ std::shared_ptr<const engine::SkeletonData> BuiltInFigure::SkeletonOf(std::int64
             for (int p = 0; p < kPalettes; ++p)
                 all[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)] =
                     engine::SkeletonData::LoadFromJson(
-                        Tinted(side == 1, p), "builtin_figure_" + std::to_string(side) + "_" +
-                                                  std::to_string(p));
+                        Tinted(side == 1, p),
+                        "builtin_figure_" + std::to_string(side) + "_" + std::to_string(p));
         return all;
     }();
     return read[enemy ? 1 : 0][static_cast<std::size_t>(palette)];

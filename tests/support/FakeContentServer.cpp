@@ -300,12 +300,11 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
             // The kit's icon of the item, the very picture the client has built in.
             std::int64_t itemId = std::strtoll(text->c_str(), nullptr, 10);
             auto category = itemCategories.find(*text);
-            writer.Add(assetName, ".png",
-                       Kit::EncodePng(
-                           Kit::PaintItemIcon(itemId, category == itemCategories.end()
-                                                          ? 0
-                                                          : category->second)
-                               .canvas));
+            writer.Add(
+                assetName, ".png",
+                Kit::EncodePng(Kit::PaintItemIcon(
+                                   itemId, category == itemCategories.end() ? 0 : category->second)
+                                   .canvas));
             File file;
             file.name = bundleName;
             file.originalName = assetName;

@@ -17,11 +17,11 @@ Shape Sign(int index) {
         case 0:
             return Circle({32, 32}, 11);
         case 1:  // horns
-            return Union({Polygon({{18, 44}, {22, 14}, {30, 44}}),
-                          Polygon({{34, 44}, {42, 14}, {46, 44}})});
+            return Union(
+                {Polygon({{18, 44}, {22, 14}, {30, 44}}), Polygon({{34, 44}, {42, 14}, {46, 44}})});
         case 2:  // ears
-            return Union({Polygon({{14, 46}, {20, 14}, {32, 36}}),
-                          Polygon({{50, 46}, {44, 14}, {32, 36}})});
+            return Union(
+                {Polygon({{14, 46}, {20, 14}, {32, 36}}), Polygon({{50, 46}, {44, 14}, {32, 36}})});
         case 3:
             return Star({32, 33}, 17, 7, 5);
         case 4:  // a cloud

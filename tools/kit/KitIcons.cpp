@@ -57,8 +57,8 @@ float HueOf(std::int64_t id) {
 KitCanvas Ground(float hue) {
     KitCanvas c(kIconSize, kIconSize);
     c.Fill(RoundedBox(6, 6, kIconSize - 6.0f, kIconSize - 6.0f, 16),
-           RadialGradient(FromHsv(hue, 0.35f, 0.98f), FromHsv(hue + 0.04f, 0.55f, 0.85f),
-                          {64, 48}, 96));
+           RadialGradient(FromHsv(hue, 0.35f, 0.98f), FromHsv(hue + 0.04f, 0.55f, 0.85f), {64, 48},
+                          96));
     return c;
 }
 
@@ -96,8 +96,9 @@ KitPicture PaintItemIcon(std::int64_t id, int categoryId, int rarity) {
     }
     const float hue = HueOf(id);
     KitCanvas c = Ground(hue);
-    DrawGlyph(c, ItemGlyph(static_cast<int>(Hash("#" + std::to_string(id)) >> 8),
-                           FromHsv(hue + 0.5f, 0.7f, 0.95f)),
+    DrawGlyph(c,
+              ItemGlyph(static_cast<int>(Hash("#" + std::to_string(id)) >> 8),
+                        FromHsv(hue + 0.5f, 0.7f, 0.95f)),
               20, 14, 88);
     c.Draw(PaintKit("frame_rarity_" + std::to_string(std::clamp(rarity, 1, 5))).canvas, 0, 0);
     return {name, std::move(c), std::nullopt};

@@ -15,8 +15,7 @@ const CharacterTone& ToneOfPalette(int palette) {
 }
 
 int PaletteOfCharacter(std::int64_t characterId) {
-    return static_cast<int>(((characterId % kCharacterTones) + kCharacterTones) %
-                            kCharacterTones);
+    return static_cast<int>(((characterId % kCharacterTones) + kCharacterTones) % kCharacterTones);
 }
 
 }  // namespace Kit

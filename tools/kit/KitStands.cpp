@@ -13,7 +13,6 @@ using namespace Palette;
 const Color kSkin = Color::Hex("#FFE0C4");
 const Color kBlush = Color::Hex("#F7A79A");
 
-
 void Inked(KitCanvas& c, const Shape& shape, Color color) {
     c.Fill(Grow(shape, 3.0f), kInk);
     c.Fill(shape, color);

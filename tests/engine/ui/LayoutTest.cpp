@@ -172,9 +172,18 @@ TEST_F(LayoutTest, EachGlyphHasTheRoomItsFontDrawsItIn) {
         float width;  // at size 20
     };
     const Case cases[] = {
-        {"%", 18.42f},  {"(", 6.76f},        {".", 5.56f},   {"0", 11.1f},      {"i", 5.5f},
-        {"W", 17.56f},  {"……", 40},          {"×1", 31.1f},  {"※", 20},        {"★☆", 40},
-        {"0%以上", 29.52f + 40}, {"(33.3%)", 6.76f * 2 + 11.1f * 3 + 5.56f + 18.42f},
+        {"%", 18.42f},
+        {"(", 6.76f},
+        {".", 5.56f},
+        {"0", 11.1f},
+        {"i", 5.5f},
+        {"W", 17.56f},
+        {"……", 40},
+        {"×1", 31.1f},
+        {"※", 20},
+        {"★☆", 40},
+        {"0%以上", 29.52f + 40},
+        {"(33.3%)", 6.76f * 2 + 11.1f * 3 + 5.56f + 18.42f},
     };
     auto* label = Node::Create("Label", MakeCanvas("Canvas")->GetNode())->AddComponent<Text>();
     label->SetFontSize(20);
