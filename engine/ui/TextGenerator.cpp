@@ -44,13 +44,12 @@ std::u32string DecodeUtf8(const std::string& s) {
 // Full-width in the CJK font the client draws with: besides the scripts themselves, the
 // symbols a Japanese text uses (×, ……, ※, arrows, circled digits, shapes and stars).
 bool IsWide(char32_t c) {
-    return c == 0x00B1 || c == 0x00D7 || c == 0x00F7 || c == 0x2015 || c == 0x2025 ||
-           c == 0x2026 || c == 0x203B || (c >= 0x2190 && c <= 0x2BFF) ||
-           (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) ||
-           (c >= 0x20000 && c <= 0x3FFFD);
+    return c == 0x00B1 || c == 0x00D7 || c == 0x00F7 || c == 0x2015 || c == 0x2025 || c == 0x2026 ||
+           c == 0x203B || (c >= 0x2190 && c <= 0x2BFF) || (c >= 0x1100 && c <= 0x115F) ||
+           (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
+           (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
 bool IsKnownTag(std::u32string_view tag) {
