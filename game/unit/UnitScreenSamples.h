@@ -10,5 +10,7 @@ namespace Tarvik::UnitScreenSamples {
 // Turns two switches of the open filter off, so its picture shows the on and the off look.
 bool LeaveTwoFiltersOut(engine::Runtime& runtime);
 bool LeaveTwoStorageFiltersOut(engine::Runtime& runtime);
+// Picks a unit the forge can still take, so its material cells show what it needs.
+bool PickAUnitToForge(engine::Runtime& runtime);
 
 }  // namespace Tarvik::UnitScreenSamples

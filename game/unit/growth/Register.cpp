@@ -65,7 +65,9 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
         .Entrance(2);
     registry.Screen<UnitListPresenter>(LevelState::UnitList).Main();
     registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength).Main();
-    registry.Screen<UnitForgePresenter>(LevelState::UnitForge).Main();
+    registry.Screen<UnitForgePresenter>(LevelState::UnitForge)
+        .Main()
+        .Moment("", &UnitScreenSamples::PickAUnitToForge);
     registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop)
         .Popup(LevelState::UnitForge)
         .Entrance(2);
