@@ -314,7 +314,7 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
         }
     }
     // The attribute and skill marks the unit panels show, one bundle each as the client asks.
-    auto addBadge = [&files](const std::string& assetName, const Kit::KitCanvas& canvas) {
+    auto addPicture = [&files](const std::string& assetName, const Kit::KitCanvas& canvas) {
         const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
         engine::AssetBundleWriter writer(bundleName);
         writer.Add(assetName, ".png", Kit::EncodePng(canvas));
@@ -327,9 +327,12 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     };
     auto padded = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
     for (int element : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 201, 202})
-        addBadge("co_element_icon_" + padded(element), Kit::PaintElementBadge(element));
+        addPicture("co_element_icon_" + padded(element), Kit::PaintElementBadge(element));
     for (int skillType = 1; skillType <= 15; ++skillType)
-        addBadge("co_skill_icon_" + padded(skillType), Kit::PaintSkillBadge(skillType));
+        addPicture("co_skill_icon_" + padded(skillType), Kit::PaintSkillBadge(skillType));
+    // The notices' banners (home banner rows of a window long past, so home never shows them).
+    addPicture("notice_banner_2511", Kit::PaintNoticeBanner(2511, "notice"));
+    addPicture("notice_banner_2512", Kit::PaintNoticeBanner(2512, "gacha"));
     // The story characters' templates, downloaded with the first content as icons are.
     for (std::int64_t id : StoryStandIds(worldFile, masterDirectory)) {
         const std::string assetName = Vornex::Scenario::AdvStoryCharacter::TemplateName(id);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/kit/KitGlyphs.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPalette.h"
 
@@ -64,6 +65,26 @@ KitCanvas PaintSkillBadge(int skillTypeId) {
     const Shape plate = RoundedBox(5, 5, 59, 59, 12);
     return Badge(plate, Sign(skillTypeId + 2),
                  FromHsv(0.55f + 0.07f * static_cast<float>(skillTypeId), 0.55f, 0.85f));
+}
+
+KitCanvas PaintNoticeBanner(int id, const char* glyph) {
+    const float w = kNoticeBannerWidth, h = kNoticeBannerHeight;
+    const float hue = 0.08f + 0.37f * static_cast<float>(id % 7);
+    KitCanvas c(kNoticeBannerWidth, kNoticeBannerHeight);
+    const Shape plate = RoundedBox(4, 4, w - 4, h - 4, 14);
+    c.Fill(Grow(plate, 2), Palette::kInk);
+    c.Fill(plate, VerticalGradient(FromHsv(hue, 0.45f, 1.0f), FromHsv(hue, 0.75f, 0.8f), 4, h - 4));
+    // Rays behind the glyph and a ribbon along the bottom.
+    for (int k = 0; k < 6; ++k)
+        c.Fill(Intersect(plate, Rotate(RoundedBox(w * 0.3f - 6, -h, w * 0.3f + 6, 2 * h, 0),
+                                       {w * 0.3f, h / 2}, kPi * static_cast<float>(k) / 6)),
+               Palette::kWhite.WithAlpha(0.18f));
+    c.Fill(Intersect(plate, RoundedBox(4, h - 40, w - 4, h - 24, 0)), Palette::kGold);
+    for (int k = 0; k < 3; ++k)
+        c.Fill(Star({w * 0.62f + 34 * static_cast<float>(k), h * 0.36f}, 13, 5.5f, 5),
+               Palette::kWhite);
+    DrawGlyph(c, MenuGlyph(glyph), w * 0.3f - 44, h / 2 - 52, 88, 3);
+    return c;
 }
 
 }  // namespace Kit

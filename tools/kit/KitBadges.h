@@ -1,6 +1,7 @@
 // Small badges the master rows name by number and the content delivers as bundles: a
 // character attribute's mark ("co_element_icon_NN") and a skill kind's mark
-// ("co_skill_icon_NN"), each a sign on a disc or plate of its own colour.
+// ("co_skill_icon_NN"), each a sign on a disc or plate of its own colour; and the banner a
+// notice shows beside its title.
 #pragma once
 
 #include "tools/kit/KitCanvas.h"
@@ -13,5 +14,10 @@ inline constexpr int kBadgeSize = 64;
 KitCanvas PaintElementBadge(int elementId);
 // A skill kind's mark: a sign on a plate, one colour per kind.
 KitCanvas PaintSkillBadge(int skillTypeId);
+
+inline constexpr int kNoticeBannerWidth = 300;
+inline constexpr int kNoticeBannerHeight = 140;
+// A notice's banner: a ribbon of the news kind's colour with its menu glyph, told apart by id.
+KitCanvas PaintNoticeBanner(int id, const char* glyph);
 
 }  // namespace Kit
