@@ -8,6 +8,7 @@
 #include "game/tutorial/TutorialMoviePresenter.h"
 #include "game/tutorial/TutorialScenarioPlayer.h"
 #include "game/tutorial/TutorialScenarioPresenter.h"
+#include "game/tutorial/TutorialScreenSamples.h"
 #include "game/tutorial/TutorialSwipeHandler.h"
 #include "game/tutorial/TutorialUserBirthdayPresenter.h"
 #include "game/tutorial/TutorialUserNamePresenter.h"
@@ -20,7 +21,9 @@ TARVIK_REGISTER_FEATURE(tutorial) {
     registry.Component<TutorialSwipeHandler>();
     registry.Component<TutorialScenarioPlayer>();
     registry.Screen<TutorialBasePresenter>(LevelState::TutorialBase).Main();
-    registry.Screen<TutorialUserPresenter>(LevelState::TutorialUser).Main();
+    registry.Screen<TutorialUserPresenter>(LevelState::TutorialUser)
+        .Main()
+        .Moment("name", &TutorialScreenSamples::ShowNamePanel);
     registry.Screen<TutorialConfirmBirthdayPresenter>(LevelState::TutorialConfirmBirthdayPop)
         .Popup(LevelState::TutorialUser);
     registry.Screen<TutorialScenarioPresenter>(LevelState::TutorialCommentary)

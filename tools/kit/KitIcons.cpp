@@ -26,10 +26,10 @@ float Fraction(double v) {
 
 // A bust in the look of the character's stand: long hair behind, the fringe with side locks,
 // open eyes, blush, and its clothes with the trim band.
-Glyph Bust(const CharacterTone& t) {
+Glyph Bust(const CharacterTone& t, bool longHair = true) {
     const Color skin = Color::Hex("#FFE0C4");
     Glyph g;
-    g.push_back({RoundedBox(19, 18, 77, 86, 22), t.hair});
+    if (longHair) g.push_back({RoundedBox(19, 18, 77, 86, 22), t.hair});
     g.push_back({RoundedBox4(12, 70, 84, 100, 26, 26, 0, 0), t.cloth});
     g.push_back({RoundedBox(12, 86, 84, 91, 0), t.trim});
     g.push_back({Polygon({{41, 70}, {55, 70}, {48, 82}}), skin});
@@ -109,6 +109,30 @@ KitPicture PaintCharacterIcon(std::int64_t id, int rarity) {
     DrawGlyph(c, Bust(ToneOfPalette(PaletteOfCharacter(id))), 18, 14, 92, 3);
     c.Draw(PaintKit("frame_rarity_" + std::to_string(std::clamp(rarity, 1, 5))).canvas, 0, 0);
     return {"Icon/chara_" + std::to_string(id), std::move(c), std::nullopt};
+}
+
+std::vector<KitPicture> PlayerAvatarPictures() {
+    // A boy with short dark hair on blue, a girl with long chestnut hair and a ribbon on rose.
+    const CharacterTone boy{Color::Hex("#3A2A22"), Color::Hex("#3F7FD0"), Color::Hex("#FFFFFF")};
+    const CharacterTone girl{Color::Hex("#9A5A32"), Color::Hex("#E0607A"), Color::Hex("#FFFFFF")};
+    std::vector<KitPicture> out;
+    for (bool female : {false, true}) {
+        const float hue = female ? 0.95f : 0.58f;
+        KitCanvas c(kAvatarSize, kAvatarSize);
+        const float r = kAvatarSize / 2.0f;
+        c.Fill(Circle({r, r}, r - 2), Palette::kInk);
+        c.Fill(Circle({r, r}, r - 6), RadialGradient(FromHsv(hue, 0.25f, 1.0f),
+                                                     FromHsv(hue, 0.55f, 0.9f), {r, r * 0.8f}, r));
+        Glyph bust = Bust(female ? girl : boy, female);
+        if (female)
+            bust.push_back({Union({Polygon({{62, 14}, {76, 6}, {76, 24}}),
+                                   Polygon({{62, 14}, {50, 6}, {50, 24}})}),
+                            Color::Hex("#FF5A7A")});
+        DrawGlyph(c, bust, r - 64, r - 62, 128, 4);
+        out.push_back(
+            {female ? "Kit/avatar_female" : "Kit/avatar_male", std::move(c), std::nullopt});
+    }
+    return out;
 }
 
 std::vector<KitPicture> AttackStyleIcons() {

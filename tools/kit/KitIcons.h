@@ -20,6 +20,10 @@ KitPicture PaintItemIcon(std::int64_t id, int categoryId, int rarity = 1);
 // "Icon/chara_<id>": the character's bust in its stand's palette on a ground picked by the id.
 KitPicture PaintCharacterIcon(std::int64_t id, int rarity = 3);
 
+inline constexpr int kAvatarSize = 180;
+// The player's pictures the name entry swipes between: "Kit/avatar_male", "Kit/avatar_female".
+std::vector<KitPicture> PlayerAvatarPictures();
+
 // The fighting-style badges of the unit screens ("data/03_Unit/Texture/un_icon_class_NN",
 // NN the style id): short range, long range, defensive, assister, healer.
 std::vector<KitPicture> AttackStyleIcons();

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         for (auto& picture : Kit::BattlePictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::AssistPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::AttackStyleIcons()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::PlayerAvatarPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::StandPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::CafeAbilityPictures()) writer.Add(std::move(picture));
         if (!world.empty()) {
