@@ -28,8 +28,10 @@ TARVIK_REGISTER_FEATURE(tutorial) {
         .Popup(LevelState::TutorialUser);
     registry.Screen<TutorialScenarioPresenter>(LevelState::TutorialCommentary)
         .Popup(LevelState::Home);
+    // Drawn on the home topic's pages, as the home screen opens it.
     registry.Screen<TutorialFastPopupPresenter>(LevelState::TutorialFastPopup)
-        .Popup(LevelState::TutorialBase);
+        .Popup(LevelState::TutorialBase)
+        .Entrance(static_cast<std::int64_t>(GameExplanationType::Home));
     registry.Screen<TutorialMoviePresenter>(LevelState::TutorialMovie).Popup(LevelState::Home);
     registry.OnApply([] {
         ScreenEntrance::Provide(

@@ -257,32 +257,38 @@ void FakeContentServer::LoadContent(const std::string& directory) {
     }
 }
 
+namespace {
+
+// The rows of a master file the master folder holds in plain text too ({"data": [rows]});
+// null when it holds none.
+engine::JsonValue PlainMasterRows(const std::string& masterDirectory, const char* file) {
+    if (masterDirectory.empty()) return {};
+    fs::path plain = fs::path(masterDirectory) / file;
+    if (!fs::is_regular_file(plain)) return {};
+    auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
+    if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
+        engine::JsonValue data = *dict->Find("data");
+        rows = std::move(data);
+    }
+    return rows;
+}
+
+}  // namespace
+
 std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     const std::string& worldFile, const std::string& masterDirectory) {
     // The categories of the item master rows, when the master folder holds them in plain text
     // too: a gem's icon is the kit's gem.
     std::map<std::string, int> itemCategories;
-    if (!masterDirectory.empty()) {
-        fs::path plain = fs::path(masterDirectory) / "MasterItemRepository.json";
-        if (fs::is_regular_file(plain)) {
-            auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
-            // Master files hold {"data": [rows]}.
-            if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
-                engine::JsonValue data = *dict->Find("data");
-                rows = std::move(data);
-            }
-            if (auto list = rows.AsList())
-                for (const auto& row : *list) {
-                    auto dict = row.AsDict();
-                    const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
-                    const engine::JsonValue* category = dict ? dict->Find("categoryId") : nullptr;
-                    auto idText = id ? id->TextForm() : std::nullopt;
-                    auto categoryText = category ? category->TextForm() : std::nullopt;
-                    if (idText && categoryText)
-                        itemCategories[*idText] = std::atoi(categoryText->c_str());
-                }
+    if (auto list = PlainMasterRows(masterDirectory, "MasterItemRepository.json").AsList())
+        for (const auto& row : *list) {
+            auto dict = row.AsDict();
+            const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
+            const engine::JsonValue* category = dict ? dict->Find("categoryId") : nullptr;
+            auto idText = id ? id->TextForm() : std::nullopt;
+            auto categoryText = category ? category->TextForm() : std::nullopt;
+            if (idText && categoryText) itemCategories[*idText] = std::atoi(categoryText->c_str());
         }
-    }
     std::vector<File> files;
     auto world = engine::Json::Parse(AsText(ReadFile(worldFile))).AsDict();
     if (!world) throw std::runtime_error(worldFile + " is no JSON object");
@@ -330,6 +336,18 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
         addPicture("co_element_icon_" + padded(element), Kit::PaintElementBadge(element));
     for (int skillType = 1; skillType <= 15; ++skillType)
         addPicture("co_skill_icon_" + padded(skillType), Kit::PaintSkillBadge(skillType));
+    // The help pages' pictures, named by the rows of the help table.
+    int page = 0;
+    if (auto list =
+            PlainMasterRows(masterDirectory, "MasterGameExplanationRepository.json").AsList())
+        for (const auto& row : *list) {
+            auto fields = row.AsDict();
+            const engine::JsonValue* name = fields ? fields->Find("fileName") : nullptr;
+            auto text = name ? name->TextForm() : std::nullopt;
+            if (!text || text->empty()) continue;
+            const bool quest = text->find("quest") != std::string::npos;
+            addPicture(*text, Kit::PaintHelpPage(page++, quest ? "quest" : "home"));
+        }
     // The notices' banners (home banner rows of a window long past, so home never shows them).
     addPicture("notice_banner_2511", Kit::PaintNoticeBanner(2511, "notice"));
     addPicture("notice_banner_2512", Kit::PaintNoticeBanner(2512, "gacha"));

@@ -87,4 +87,38 @@ KitCanvas PaintNoticeBanner(int id, const char* glyph) {
     return c;
 }
 
+KitCanvas PaintHelpPage(int page, const char* topicGlyph) {
+    const float w = kHelpPageWidth, h = kHelpPageHeight;
+    KitCanvas c(kHelpPageWidth, kHelpPageHeight);
+    c.Flood(VerticalGradient(Color::Hex("#BFE6FF"), Color::Hex("#EAF7FF"), 0, h));
+    // The screen in small: a header, a panel and a row of menu buttons.
+    c.Fill(RoundedBox(24, 18, w - 24, 58, 10), Palette::kBrown);
+    c.Fill(RoundedBox(40, 76, w - 40, 196, 14), Palette::kCream);
+    c.Fill(Rim(RoundedBox(40, 76, w - 40, 196, 14), 3), Palette::kCreamRim);
+    static const char* const kMenu[] = {"quest", "unit", "gacha", "shop", "mission"};
+    const int picked = ((page % 5) + 5) % 5;
+    for (int k = 0; k < 5; ++k) {
+        const float x = 60 + static_cast<float>(k) * 104;
+        const Shape button = RoundedBox(x, 212, x + 88, 292, 12);
+        const bool lit = k == picked;
+        c.Fill(Grow(button, lit ? 6.0f : 2.0f), lit ? Palette::kGold : Palette::kInk);
+        c.Fill(button, VerticalGradient(Palette::kBlue.top, Palette::kBlue.bottom, 212, 292));
+        DrawGlyph(c, MenuGlyph(kMenu[k]), x + 14, 218, 60, 2.5f);
+    }
+    // The hand points down at the picked button.
+    const float hx = 104 + static_cast<float>(picked) * 104, hy = 150;
+    const Shape hand = Union(
+        {RoundedBox(hx - 16, hy - 46, hx + 16, hy + 6, 12), Capsule({hx, hy}, {hx, hy + 44}, 8)});
+    c.Fill(Grow(hand, 3), Palette::kInk);
+    c.Fill(hand, Color::Hex("#FFE0C4"));
+    // The topic's glyph in the header, and as many stars in the panel as the page's number.
+    DrawGlyph(c, MenuGlyph(topicGlyph), 34, 20, 36, 2);
+    for (int k = 0; k <= picked; ++k)
+        c.Fill(
+            Star({w / 2 - 34.0f * static_cast<float>(picked) / 2 + 34 * static_cast<float>(k), 108},
+                 14, 6, 5),
+            Palette::kGold);
+    return c;
+}
+
 }  // namespace Kit

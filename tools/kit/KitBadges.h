@@ -20,4 +20,10 @@ inline constexpr int kNoticeBannerHeight = 140;
 // A notice's banner: a ribbon of the news kind's colour with its menu glyph, told apart by id.
 KitCanvas PaintNoticeBanner(int id, const char* glyph);
 
+inline constexpr int kHelpPageWidth = 620;
+inline constexpr int kHelpPageHeight = 310;
+// A help page's picture: a screen in small with the button the page explains picked out by a
+// pointing hand, page by page a different button; the topic's glyph in the corner.
+KitCanvas PaintHelpPage(int page, const char* topicGlyph);
+
 }  // namespace Kit
