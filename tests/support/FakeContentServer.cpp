@@ -290,36 +290,7 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
             if (idText && categoryText) itemCategories[*idText] = std::atoi(categoryText->c_str());
         }
     std::vector<File> files;
-    auto world = engine::Json::Parse(AsText(ReadFile(worldFile))).AsDict();
-    if (!world) throw std::runtime_error(worldFile + " is no JSON object");
-    auto tables = world->Find("tables") ? world->Find("tables")->AsDict() : nullptr;
-    const engine::JsonValue* items = tables ? tables->Find("userItem") : nullptr;
-    if (items && items->AsList()) {
-        for (const auto& item : *items->AsList()) {
-            auto row = item.AsDict();
-            const engine::JsonValue* id = row ? row->Find("itemId") : nullptr;
-            auto text = id ? id->TextForm() : std::nullopt;
-            if (!text) continue;
-            std::string assetName = "co_icon_item_" + *text;
-            std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
-            engine::AssetBundleWriter writer(bundleName);
-            // The kit's icon of the item, the very picture the client has built in.
-            std::int64_t itemId = std::strtoll(text->c_str(), nullptr, 10);
-            auto category = itemCategories.find(*text);
-            writer.Add(
-                assetName, ".png",
-                Kit::EncodePng(Kit::PaintItemIcon(
-                                   itemId, category == itemCategories.end() ? 0 : category->second)
-                                   .canvas));
-            File file;
-            file.name = bundleName;
-            file.originalName = assetName;
-            file.bytes = writer.Build();
-            file.isFirstTime = true;
-            files.push_back(std::move(file));
-        }
-    }
-    // The attribute and skill marks the unit panels show, one bundle each as the client asks.
+    // One picture in a bundle named by the MD5 of its asset name, as the client asks for it.
     auto addPicture = [&files](const std::string& assetName, const Kit::KitCanvas& canvas) {
         const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
         engine::AssetBundleWriter writer(bundleName);
@@ -331,6 +302,26 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
         file.isFirstTime = true;
         files.push_back(std::move(file));
     };
+    auto world = engine::Json::Parse(AsText(ReadFile(worldFile))).AsDict();
+    if (!world) throw std::runtime_error(worldFile + " is no JSON object");
+    auto tables = world->Find("tables") ? world->Find("tables")->AsDict() : nullptr;
+    const engine::JsonValue* items = tables ? tables->Find("userItem") : nullptr;
+    if (items && items->AsList()) {
+        for (const auto& item : *items->AsList()) {
+            auto row = item.AsDict();
+            const engine::JsonValue* id = row ? row->Find("itemId") : nullptr;
+            auto text = id ? id->TextForm() : std::nullopt;
+            if (!text) continue;
+            // The kit's icon of the item, the very picture the client has built in.
+            std::int64_t itemId = std::strtoll(text->c_str(), nullptr, 10);
+            auto category = itemCategories.find(*text);
+            addPicture(
+                "co_icon_item_" + *text,
+                Kit::PaintItemIcon(itemId, category == itemCategories.end() ? 0 : category->second)
+                    .canvas);
+        }
+    }
+    // The attribute and skill marks the unit panels show, one bundle each as the client asks.
     auto padded = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
     for (int element : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 201, 202})
         addPicture("co_element_icon_" + padded(element), Kit::PaintElementBadge(element));
