@@ -6,7 +6,7 @@
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterHomeBannerRepository.h"
 #include "game/home/NoticePresenter.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

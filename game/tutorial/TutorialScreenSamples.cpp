@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialScreenSamples.h"
 
 #include "engine/runtime/Runtime.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 #include "game/tutorial/TutorialUserNamePresenter.h"
 #include "game/tutorial/TutorialUserPresenter.h"
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/unit/CharacterData.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
-#include "game/shell/views/unit/UnitGridRowCellView.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/views/unit/UnitGridRowCellView.h"
 #include "game/unit/UnitFilterPresenter.h"
 #include "game/unit/growth/StorageFilterPresenter.h"
 
