@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -40,12 +41,15 @@ std::u32string DecodeUtf8(const std::string& s) {
     return out;
 }
 
+// Full-width in the CJK font the client draws with: besides the scripts themselves, the
+// symbols a Japanese text uses (×, ……, ※, arrows, circled digits, shapes and stars).
 bool IsWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) ||
-           (c >= 0x20000 && c <= 0x3FFFD);
+    return c == 0x00B1 || c == 0x00D7 || c == 0x00F7 || c == 0x2015 || c == 0x2025 || c == 0x2026 ||
+           c == 0x203B || (c >= 0x2190 && c <= 0x2BFF) || (c >= 0x1100 && c <= 0x115F) ||
+           (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
+           (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
 bool IsKnownTag(std::u32string_view tag) {
@@ -64,7 +68,18 @@ bool IsKnownTag(std::u32string_view tag) {
 
 float TextGenerator::Advance(char32_t c, int fontSize) {
     if (c == U'\n' || c == U'\r') return 0;
-    return IsWide(c) ? static_cast<float>(fontSize) : fontSize * 0.5f;
+    if (IsWide(c)) return static_cast<float>(fontSize);
+    // The font's own proportional advances of printable ASCII, in thousandths of the size: a
+    // cell narrower than its glyph lets "%" or "(" run into its neighbours.
+    static constexpr std::array<std::uint16_t, 95> kAscii = {
+        224, 323, 474, 555, 555, 921, 680, 278, 338, 338, 467, 555, 278, 347, 278, 392,
+        555, 555, 555, 555, 555, 555, 555, 555, 555, 555, 278, 278, 555, 555, 555, 474,
+        946, 608, 657, 638, 688, 589, 552, 689, 728, 293, 535, 646, 543, 812, 723, 742,
+        633, 742, 635, 596, 599, 721, 575, 878, 573, 531, 603, 338, 392, 338, 555, 559,
+        606, 563, 618, 510, 620, 554, 325, 564, 607, 275, 275, 552, 284, 926, 610, 606,
+        620, 620, 388, 468, 377, 607, 521, 802, 498, 521, 475, 338, 270, 338, 555};
+    if (c >= 0x20 && c < 0x7F) return fontSize * static_cast<float>(kAscii[c - 0x20]) / 1000.0f;
+    return fontSize * 0.55f;
 }
 
 std::u32string TextGenerator::VisibleCharacters(const std::string& text, bool richText) {

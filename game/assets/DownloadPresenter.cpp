@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "framework/assets/AssetVersionEntity.h"
 #include "framework/ext/ExCollection.h"
 #include "framework/ext/ExJson.h"
 #include "framework/screens/AlertDialog.h"
@@ -69,7 +70,11 @@ void DownloadPresenter::ShowTip() {
 engine::Task DownloadPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
     Vornex::LevelManager::SetActiveEventSystem(true);
-    totalCount = static_cast<float>(DownloadManager::GetDownloadFileList().size());
+    const auto files = DownloadManager::GetDownloadFileList();
+    totalCount = static_cast<float>(files.size());
+    bySize_ = !files.empty();
+    for (const auto& row : files) bySize_ = bySize_ && row->Size() > 0;
+    for (const auto& row : files) totalWeight_ += WeightOf(*row, bySize_);
     InsertShippedTips();
     // None open: the tips area stays empty and its button does nothing; the download runs.
     auto open = MasterTipsRepository::FindAllOpenTips();
@@ -95,8 +100,13 @@ engine::Task DownloadPresenter::RunFiles(Self self) {
 
 engine::Task DownloadPresenter::ExecuteDownload() {
     Downloader::ClientList clients;
-    for (const auto& row : DownloadManager::GetDownloadFileList())
+    // A run after a failure lists only the files not finished yet; the bar goes on from there.
+    runWeights_.clear();
+    runFinished_ = 0;
+    for (const auto& row : DownloadManager::GetDownloadFileList()) {
         clients.push_back(DownloadManager::MakeClient(*row));
+        runWeights_.push_back(WeightOf(*row, bySize_));
+    }
     Self self(this);
     auto onStop = [self] { return StopHandler(self); };
     auto onFinish = [self] { return FinishHandler(self); };
@@ -107,11 +117,21 @@ engine::Task DownloadPresenter::ExecuteDownload() {
     return Downloader::StartDownload(std::move(clients), onStop, onFinish, onProgress);
 }
 
-void DownloadPresenter::OnProgressChanged(int /*progress*/) {
-    currentProgress += 1;
-    float ratio = ProgressRatio(currentProgress, totalCount);
+double DownloadPresenter::WeightOf(const Vornex::AssetVersionEntity& row, bool bySize) {
+    return bySize ? static_cast<double>(row.Size()) : 1.0;
+}
+
+void DownloadPresenter::ShowProgress(float ratio) {
     if (engine::Text* label = progressText.Get()) label->SetText(ProgressLabel(ratio));
     if (engine::Image* bar = progressImage.Get()) bar->SetFillAmount(ratio);
+}
+
+// Called once per finished file, in the order of the run's list.
+void DownloadPresenter::OnProgressChanged(int /*progress*/) {
+    currentProgress += 1;
+    if (runFinished_ < runWeights_.size()) finishedWeight_ += runWeights_[runFinished_++];
+    ShowProgress(
+        ProgressRatio(static_cast<float>(finishedWeight_), static_cast<float>(totalWeight_)));
 }
 
 engine::Task DownloadPresenter::OnStopAssetBundleDownload() {
@@ -133,6 +153,8 @@ engine::Task DownloadPresenter::StopHandler(Self self) {
 }
 
 engine::Task DownloadPresenter::FinishHandler(Self self) {
+    // Everything is on the device: the bar stands full under the dialog.
+    if (self) self->ShowProgress(1);
     engine::Ref<Vornex::AlertDialog> dialog(
         AlertDialogUtility::ShowDialogOk(kCompletedTitle, kCompletedMessage));
     auto pressed = Vornex::AlertDialog::WaitForSelect(dialog.Get());

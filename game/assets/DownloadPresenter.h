@@ -14,6 +14,10 @@
 #include "game/data/master/MasterTipsRepository.h"
 #include "game/shell/ui/presenter/TarvikPresenter.h"
 
+namespace Vornex {
+class AssetVersionEntity;
+}
+
 namespace Tarvik {
 
 class DownloadPresenter : public TarvikPresenter {
@@ -41,7 +45,8 @@ public:
     engine::Task OnFinishAssetBundleDownload();
     engine::Task OnClickTipsButton();
 
-    // finished ÷ total held to 0..1; an update of no file reads as complete.
+    // finished ÷ total held to 0..1 (bytes, or files when no sizes are listed); an update of no
+    // file reads as complete.
     static float ProgressRatio(float finished, float total);
     // "{0}%" with the ratio as a percentage with two decimals.
     static std::string ProgressLabel(float ratio);
@@ -66,10 +71,23 @@ private:
     // The tip at currentTipsIndex; both labels empty when no tip is open.
     void ShowTip();
 
+    // The share of the whole update a finished file stands for: its listed size, or one file
+    // when the list names no sizes.
+    static double WeightOf(const Vornex::AssetVersionEntity& row, bool bySize);
+    // Shows the ratio on the label and the bar.
+    void ShowProgress(float ratio);
+
     MasterTipsRepository::RowList masterTipsList;
     int currentTipsIndex = 0;
     float totalCount = 0;
     float currentProgress = 0;
+    // The bar follows the bytes: the weight of the whole update, of the files finished, and of
+    // each file of the run under way in its order.
+    bool bySize_ = false;
+    double totalWeight_ = 0;
+    double finishedWeight_ = 0;
+    std::vector<double> runWeights_;
+    std::size_t runFinished_ = 0;
 };
 
 }  // namespace Tarvik

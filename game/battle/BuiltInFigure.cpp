@@ -1,5 +1,6 @@
 #include "game/battle/BuiltInFigure.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -53,7 +54,9 @@ constexpr const char* kSkeleton = R"({
   ]
 })";
 
-std::string Tinted(bool enemy) {
+// With a palette, the head, body and arms are that palette's: the character's own hair and
+// clothes, as its stand and icon wear them.
+std::string Tinted(bool enemy, int palette = -1) {
     std::string json = kSkeleton;
     auto put = [&json](const std::string& mark, const std::string& text) {
         for (auto at = json.find(mark); at != std::string::npos; at = json.find(mark))
@@ -61,6 +64,10 @@ std::string Tinted(bool enemy) {
     };
     put("@CLOTH@", enemy ? R"(, "color": [1.0, 0.45, 0.4, 1])" : "");
     put("@FACE@", enemy ? R"(, "color": [0.75, 0.95, 0.6, 1])" : "");
+    if (palette >= 0)
+        for (const char* part : {"head", "body", "arm_left", "arm_right"})
+            put(std::string("Figure/") + part + "\"",
+                std::string("Figure/") + part + "_" + std::to_string(palette) + "\"");
     return json;
 }
 
@@ -74,10 +81,29 @@ std::shared_ptr<const engine::SkeletonData> BuiltInFigure::Skeleton(bool enemy) 
     return enemy ? hostile : player;
 }
 
+std::shared_ptr<const engine::SkeletonData> BuiltInFigure::SkeletonOf(std::int64_t characterId,
+                                                                      bool enemy) {
+    if (characterId < 1) return Skeleton(enemy);
+    const int palette = static_cast<int>(characterId % kPalettes);
+    // Read once per side and palette, and never changed once read.
+    static const auto read = [] {
+        std::array<std::array<std::shared_ptr<const engine::SkeletonData>, kPalettes>, 2> all;
+        for (int side = 0; side < 2; ++side)
+            for (int p = 0; p < kPalettes; ++p)
+                all[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)] =
+                    engine::SkeletonData::LoadFromJson(
+                        Tinted(side == 1, p),
+                        "builtin_figure_" + std::to_string(side) + "_" + std::to_string(p));
+        return all;
+    }();
+    return read[enemy ? 1 : 0][static_cast<std::size_t>(palette)];
+}
+
 engine::Node* BuiltInFigure::MakeTemplate(engine::Node& parent, std::int64_t characterId,
                                           bool enemy) {
     engine::Node* node = engine::Node::Create("chr_unit_" + std::to_string(characterId), &parent);
-    node->AddComponent<engine::SkeletonAnimation>()->SetSkeletonDataAsset(Skeleton(enemy));
+    node->AddComponent<engine::SkeletonAnimation>()->SetSkeletonDataAsset(
+        SkeletonOf(characterId, enemy));
     node->AddComponent<BattleSoldier>();
     return node;
 }

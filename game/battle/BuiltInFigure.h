@@ -19,6 +19,11 @@ public:
     // The figure's skeleton: the player's side in the kit's blue, the enemy's in red with a
     // green face, so a player tells the sides apart at a glance.
     static std::shared_ptr<const engine::SkeletonData> Skeleton(bool enemy = false);
+    // The figure of one character: its head, body and arms in the palette its story stand and
+    // icon wear (the id modulo the kit's palette count); the plain figure for no character.
+    static std::shared_ptr<const engine::SkeletonData> SkeletonOf(std::int64_t characterId,
+                                                                  bool enemy = false);
+    static constexpr int kPalettes = 6;
     // A soldier template of the character under parent (which keeps it hidden).
     static engine::Node* MakeTemplate(engine::Node& parent, std::int64_t characterId,
                                       bool enemy = false);

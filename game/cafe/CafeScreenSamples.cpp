@@ -54,8 +54,12 @@ bool AskShortening(engine::Runtime& runtime) {
     auto* working = level ? level->FindPresenter<CafeSalesWorkingPresenter>() : nullptr;
     if (!working || !working->shortButton01) return false;
     Vornex::ExTrigger::OnForceClick(working->shortButton01.Get());
-    return ScreenSampleSteps::StepUntil(
-        runtime, [] { return Vornex::AlertDialogManager::IsShow(); }, 120);
+    if (!ScreenSampleSteps::StepUntil(
+            runtime, [] { return Vornex::AlertDialogManager::IsShow(); }, 120))
+        return false;
+    // The shade under the dialog fades in over a quarter of a second.
+    ScreenSampleSteps::StepFrames(runtime, 20);
+    return true;
 }
 
 bool ShowCafeWorking(engine::Runtime& runtime) {

@@ -10,6 +10,7 @@
 #include "game/shell/core/enums/HomeBannerLevelType.h"
 #include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -76,7 +77,7 @@ void HomeBannerCellView::SetData(std::shared_ptr<MasterHomeBannerEntity> banner)
     std::string sprite;
     engine::Vector2 size;
     if (auto texture = masterHomeBanner->LoadBannerSprite()) {
-        sprite = masterHomeBanner->ImageName().value_or("");
+        sprite = UnitIcons::DrawnSpriteName(texture, masterHomeBanner->ImageName().value_or(""));
         size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     } else {
         KindLook look = LookOf(masterHomeBanner->LevelTypeId());

@@ -6,6 +6,7 @@
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterHomeBannerRepository.h"
 #include "game/home/NoticePresenter.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -39,9 +40,11 @@ void NoticeListCellView::SetData(std::optional<NoticeData> data) {
         if (auto banner = MasterHomeBannerRepository::FindByImageName(notice.IconName()))
             sprite = banner->LoadBannerSprite();
     image->GetNode()->SetActive(sprite != nullptr);
+    // The downloaded picture is drawn under its own name once the sprite library knows it.
     if (sprite)
-        image->SetSprite(*notice.IconName(), {static_cast<float>(sprite->Width()),
-                                              static_cast<float>(sprite->Height())});
+        image->SetSprite(
+            UnitIcons::DrawnSpriteName(sprite, *notice.IconName()),
+            {static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
 }
 
 void NoticeListCellView::OnLoaded(const std::string&) {

@@ -44,9 +44,10 @@ TARVIK_REGISTER_FEATURE(quest) {
     registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward)
         .Popup(LevelState::Quest)
         .Entrance(102);
+    // Its picture on a stage with all three kinds of mission, each slot filled.
     registry.Screen<QuestDetailsChallengeMissionPresenter>(LevelState::QuestDetailsChallengeMission)
         .Popup(LevelState::Quest)
-        .Entrance(101);
+        .Entrance(103);
     registry.Component<QuestBgController>();
     registry.Component<QuestMapAttacher>();
     registry.Component<QuestCharacterMoveController>();

@@ -9,6 +9,7 @@
 #include "game/tutorial/TutorialMoviePresenter.h"
 #include "game/tutorial/TutorialScenarioPlayer.h"
 #include "game/tutorial/TutorialScenarioPresenter.h"
+#include "game/tutorial/TutorialScreenSamples.h"
 #include "game/tutorial/TutorialSwipeHandler.h"
 #include "game/tutorial/TutorialUserBirthdayPresenter.h"
 #include "game/tutorial/TutorialUserNamePresenter.h"
@@ -35,13 +36,17 @@ TARVIK_REGISTER_FEATURE(tutorial) {
     registry.Component<TutorialSwipeHandler>();
     registry.Component<TutorialScenarioPlayer>();
     registry.Screen<TutorialBasePresenter>(LevelState::TutorialBase).Main();
-    registry.Screen<TutorialUserPresenter>(LevelState::TutorialUser).Main();
+    registry.Screen<TutorialUserPresenter>(LevelState::TutorialUser)
+        .Main()
+        .Moment("name", &TutorialScreenSamples::ShowNamePanel);
     registry.Screen<TutorialConfirmBirthdayPresenter>(LevelState::TutorialConfirmBirthdayPop)
         .Popup(LevelState::TutorialUser);
     registry.Screen<TutorialScenarioPresenter>(LevelState::TutorialCommentary)
         .Popup(LevelState::Home);
+    // Drawn on the home topic's pages, as the home screen opens it.
     registry.Screen<TutorialFastPopupPresenter>(LevelState::TutorialFastPopup)
-        .Popup(LevelState::TutorialBase);
+        .Popup(LevelState::TutorialBase)
+        .Entrance(static_cast<std::int64_t>(GameExplanationType::Home));
     registry.Screen<TutorialMoviePresenter>(LevelState::TutorialMovie).Popup(LevelState::Home);
     registry.OnApply([] {
         ScreenEntrance::Provide(

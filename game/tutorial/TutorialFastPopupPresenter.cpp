@@ -9,6 +9,7 @@
 #include "game/data/master/MasterAssets.h"
 #include "game/data/master/MasterGameExplanationRepository.h"
 #include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 
@@ -88,7 +89,7 @@ void TutorialFastPopupPresenter::SetData() {
     if (engine::Image* picture = image.Get()) {
         auto texture =
             gameExplanationList[static_cast<std::size_t>(currentIndex)]->LoadHelpSprite();
-        picture->SetSprite(texture ? texture->Name() : std::string("Kit/missing"));
+        picture->SetSprite(UnitIcons::DrawnSpriteName(texture, "Kit/missing"));
     }
 }
 

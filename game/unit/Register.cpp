@@ -18,6 +18,7 @@
 #include "game/unit/UnitPresenter.h"
 #include "game/unit/UnitRecommendPopPresenter.h"
 #include "game/unit/UnitRenamePartyNamePresenter.h"
+#include "game/unit/UnitScreenSamples.h"
 #include "game/unit/UnitSelectCharacterPresenter.h"
 #include "game/unit/UnitSortPresenter.h"
 
@@ -72,5 +73,7 @@ TARVIK_REGISTER_FEATURE(unit) {
     registry.Screen<UnitRenamePartyNamePresenter>(LevelState::UnitRenamePartyName)
         .Popup(LevelState::Unit);
     registry.Screen<UnitSortPresenter>(LevelState::UnitSort).Popup(LevelState::Unit);
-    registry.Screen<UnitFilterPresenter>(LevelState::UnitFilter).Popup(LevelState::Unit);
+    registry.Screen<UnitFilterPresenter>(LevelState::UnitFilter)
+        .Popup(LevelState::Unit)
+        .Moment("", &UnitScreenSamples::LeaveTwoFiltersOut);
 }

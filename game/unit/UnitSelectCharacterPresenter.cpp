@@ -74,7 +74,7 @@ void UnitSelectView::SetData(const std::shared_ptr<CharacterData>& character) {
     // A character without a downloaded figure shows the one it fights with in battle; the rest
     // of the panel is filled either way, so it never mixes two characters' values.
     SkeletonDataAsset figure = character->LoadSkeletonDataAsset();
-    ShowFigure(figure ? figure : BuiltInFigure::Skeleton(), engine::Color::White());
+    ShowFigure(figure ? figure : BuiltInFigure::SkeletonOf(master->Id()), engine::Color::White());
     figureCharacterId_ = master->Id();
     Say(characterNameText.Get(), character->GetCharacterName());
     Say(weaponNameText.Get(), master->GetWeaponName());

@@ -15,6 +15,7 @@
 #include "framework/crypto/Encrypt.h"
 #include "framework/scenario/AdvStoryCharacter.h"
 #include "tests/support/world/StoryStands.h"
+#include "tools/kit/KitBadges.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPng.h"
 #include "tools/kit/KitShow.h"
@@ -257,31 +258,51 @@ void FakeContentServer::LoadContent(const std::string& directory) {
     }
 }
 
+namespace {
+
+// The rows of a master file the master folder holds in plain text too ({"data": [rows]});
+// null when it holds none.
+engine::JsonValue PlainMasterRows(const std::string& masterDirectory, const char* file) {
+    if (masterDirectory.empty()) return {};
+    fs::path plain = fs::path(masterDirectory) / file;
+    if (!fs::is_regular_file(plain)) return {};
+    auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
+    if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
+        engine::JsonValue data = *dict->Find("data");
+        rows = std::move(data);
+    }
+    return rows;
+}
+
+}  // namespace
+
 std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     const std::string& worldFile, const std::string& masterDirectory) {
-    // The names of the item master rows, when the master folder holds them in plain text too.
-    std::map<std::string, std::string> itemNames;
-    if (!masterDirectory.empty()) {
-        fs::path plain = fs::path(masterDirectory) / "MasterItemRepository.json";
-        if (fs::is_regular_file(plain)) {
-            auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
-            // Master files hold {"data": [rows]}.
-            if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
-                engine::JsonValue data = *dict->Find("data");
-                rows = std::move(data);
-            }
-            if (auto list = rows.AsList())
-                for (const auto& row : *list) {
-                    auto dict = row.AsDict();
-                    const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
-                    const engine::JsonValue* name = dict ? dict->Find("name") : nullptr;
-                    auto idText = id ? id->TextForm() : std::nullopt;
-                    auto nameText = name ? name->TextForm() : std::nullopt;
-                    if (idText && nameText) itemNames[*idText] = *nameText;
-                }
+    // The categories of the item master rows, when the master folder holds them in plain text
+    // too: a gem's icon is the kit's gem.
+    std::map<std::string, int> itemCategories;
+    if (auto list = PlainMasterRows(masterDirectory, "MasterItemRepository.json").AsList())
+        for (const auto& row : *list) {
+            auto dict = row.AsDict();
+            const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
+            const engine::JsonValue* category = dict ? dict->Find("categoryId") : nullptr;
+            auto idText = id ? id->TextForm() : std::nullopt;
+            auto categoryText = category ? category->TextForm() : std::nullopt;
+            if (idText && categoryText) itemCategories[*idText] = std::atoi(categoryText->c_str());
         }
-    }
     std::vector<File> files;
+    // One picture in a bundle named by the MD5 of its asset name, as the client asks for it.
+    auto addPicture = [&files](const std::string& assetName, const Kit::KitCanvas& canvas) {
+        const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+        engine::AssetBundleWriter writer(bundleName);
+        writer.Add(assetName, ".png", Kit::EncodePng(canvas));
+        File file;
+        file.name = bundleName;
+        file.originalName = assetName;
+        file.bytes = writer.Build();
+        file.isFirstTime = true;
+        files.push_back(std::move(file));
+    };
     auto world = engine::Json::Parse(AsText(ReadFile(worldFile))).AsDict();
     if (!world) throw std::runtime_error(worldFile + " is no JSON object");
     auto tables = world->Find("tables") ? world->Find("tables")->AsDict() : nullptr;
@@ -292,25 +313,36 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
             const engine::JsonValue* id = row ? row->Find("itemId") : nullptr;
             auto text = id ? id->TextForm() : std::nullopt;
             if (!text) continue;
-            std::string assetName = "co_icon_item_" + *text;
-            std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
-            engine::AssetBundleWriter writer(bundleName);
-            // The kit's icon of the item: its frame, colour and glyph from the master row.
+            // The kit's icon of the item, the very picture the client has built in.
             std::int64_t itemId = std::strtoll(text->c_str(), nullptr, 10);
-            auto named = itemNames.find(*text);
-            writer.Add(assetName, ".png",
-                       Kit::EncodePng(
-                           Kit::PaintIdIcon(itemId, named == itemNames.end() ? "" : named->second,
-                                            1, Kit::IconKind::Item)
-                               .canvas));
-            File file;
-            file.name = bundleName;
-            file.originalName = assetName;
-            file.bytes = writer.Build();
-            file.isFirstTime = true;
-            files.push_back(std::move(file));
+            auto category = itemCategories.find(*text);
+            addPicture(
+                "co_icon_item_" + *text,
+                Kit::PaintItemIcon(itemId, category == itemCategories.end() ? 0 : category->second)
+                    .canvas);
         }
     }
+    // The attribute and skill marks the unit panels show, one bundle each as the client asks.
+    auto padded = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    for (int element : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 201, 202})
+        addPicture("co_element_icon_" + padded(element), Kit::PaintElementBadge(element));
+    for (int skillType = 1; skillType <= 15; ++skillType)
+        addPicture("co_skill_icon_" + padded(skillType), Kit::PaintSkillBadge(skillType));
+    // The help pages' pictures, named by the rows of the help table.
+    int page = 0;
+    if (auto list =
+            PlainMasterRows(masterDirectory, "MasterGameExplanationRepository.json").AsList())
+        for (const auto& row : *list) {
+            auto fields = row.AsDict();
+            const engine::JsonValue* name = fields ? fields->Find("fileName") : nullptr;
+            auto text = name ? name->TextForm() : std::nullopt;
+            if (!text || text->empty()) continue;
+            const bool quest = text->find("quest") != std::string::npos;
+            addPicture(*text, Kit::PaintHelpPage(page++, quest ? "quest" : "home"));
+        }
+    // The notices' banners (home banner rows of a window long past, so home never shows them).
+    addPicture("notice_banner_2511", Kit::PaintNoticeBanner(2511, "notice"));
+    addPicture("notice_banner_2512", Kit::PaintNoticeBanner(2512, "gacha"));
     // The story characters' templates, downloaded with the first content as icons are.
     for (std::int64_t id : StoryStandIds(worldFile, masterDirectory)) {
         const std::string assetName = Vornex::Scenario::AdvStoryCharacter::TemplateName(id);

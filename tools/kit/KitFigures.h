@@ -10,4 +10,8 @@ namespace Kit {
 
 std::vector<KitPicture> FigurePictures();
 
+// The head, body and arms once per character palette ("Figure/head_<palette>", ...), in the
+// hair and clothes of that palette's stand; legs and shadow are the shared ones.
+std::vector<KitPicture> CharacterFigurePictures();
+
 }  // namespace Kit

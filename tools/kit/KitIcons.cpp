@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tools/kit/KitGlyphs.h"
+#include "tools/kit/KitLooks.h"
 #include "tools/kit/KitPalette.h"
 #include "tools/kit/KitPictures.h"
 
@@ -23,54 +24,42 @@ float Fraction(double v) {
     return static_cast<float>(v - std::floor(v));
 }
 
-// Seven-segment digits: which of a..g each digit lights.
-constexpr std::uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-
-Shape Digit(int digit, float left, float top, float w, float h, float stroke) {
-    float r = left + w, m = top + h / 2, b = top + h;
-    const Vec2 ends[7][2] = {
-        {{left, top}, {r, top}}, {{r, top}, {r, m}},       {{r, m}, {r, b}},   {{left, b}, {r, b}},
-        {{left, m}, {left, b}},  {{left, top}, {left, m}}, {{left, m}, {r, m}}};
-    std::vector<Shape> lit;
-    for (int s = 0; s < 7; ++s)
-        if (kSegments[digit] & (1 << s)) lit.push_back(Capsule(ends[s][0], ends[s][1], stroke));
-    return Union(std::move(lit));
-}
-
-// The id in white digits on a dark plate at the bottom right.
-void DrawNumber(KitCanvas& c, std::int64_t id) {
-    std::string digits = std::to_string(id < 0 ? -id : id);
-    float w = 6, h = 11, gap = 4, stroke = 1.3f;
-    float width = static_cast<float>(digits.size()) * (w + gap) - gap;
-    float right = kIconSize - 13.0f, bottom = kIconSize - 13.0f;
-    float left = right - width, top = bottom - h;
-    c.Fill(RoundedBox(left - 5, top - 4, right + 5, bottom + 4, 6), Palette::kInk.WithAlpha(0.8f));
-    std::vector<Shape> shapes;
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        shapes.push_back(
-            Digit(digits[i] - '0', left + static_cast<float>(i) * (w + gap), top, w, h, stroke));
-    c.Fill(Union(std::move(shapes)), Palette::kWhite);
-}
-
-// A bust: hair behind, face, eyes, hair fringe and shoulders, styled by the hash.
-Glyph Figure(std::uint32_t look, Color hair, Color cloth) {
-    Color skin = Color::Hex("#FFDDBE");
-    int style = static_cast<int>(look % 4);
+// A bust in the look of the character's stand: long hair behind, the fringe with side locks,
+// open eyes, blush, and its clothes with the trim band.
+Glyph Bust(const CharacterTone& t, bool longHair = true) {
+    const Color skin = Color::Hex("#FFE0C4");
     Glyph g;
-    if (style == 1)  // long hair
-        g.push_back({RoundedBox4(20, 22, 76, 82, 28, 28, 8, 8), hair});
-    if (style == 3)  // tied up
-        g.push_back({Circle({48, 12}, 12), hair});
-    g.push_back({RoundedBox4(14, 66, 82, 100, 26, 26, 0, 0), cloth});
-    g.push_back({Ellipse({48, 46}, 24, 26), skin});
-    Shape fringe = style == 2 ? Intersect(Circle({48, 40}, 28), RoundedBox(0, 0, 96, 38, 0))
-                              : Intersect(Ellipse({48, 42}, 28, 30), RoundedBox(0, 0, 96, 34, 0));
-    g.push_back({Union({fringe, Circle({30, 36}, 8), Circle({66, 36}, 8)}), hair});
-    Color eye = Palette::kInk;
-    g.push_back({Ellipse({39, 50}, 3.5f, 5), eye});
-    g.push_back({Ellipse({57, 50}, 3.5f, 5), eye});
-    g.push_back({Capsule({44, 62}, {52, 62}, 1.5f), Color::Hex("#D0704A")});
+    if (longHair) g.push_back({RoundedBox(19, 18, 77, 86, 22), t.hair});
+    g.push_back({RoundedBox4(12, 70, 84, 100, 26, 26, 0, 0), t.cloth});
+    g.push_back({RoundedBox(12, 86, 84, 91, 0), t.trim});
+    g.push_back({Polygon({{41, 70}, {55, 70}, {48, 82}}), skin});
+    g.push_back({Ellipse({48, 45}, 25, 26), skin});
+    g.push_back({Union({Intersect(Circle({48, 42}, 28), RoundedBox(18, 10, 78, 34, 10)),
+                        Circle({27, 38}, 7.5f), Circle({69, 38}, 7.5f)}),
+                 t.hair});
+    for (float x : {38.0f, 58.0f}) {
+        g.push_back({Ellipse({x, 49}, 4.5f, 6), Palette::kInk});
+        g.push_back({Ellipse({x, 50}, 3, 4), Color::Hex("#3F6FB8")});
+        g.push_back({Circle({x - 1.2f, 46.5f}, 1.4f), Palette::kWhite});
+    }
+    g.push_back({Ellipse({31, 58}, 4.5f, 2.2f), Color::Hex("#F7A79A")});
+    g.push_back({Ellipse({65, 58}, 4.5f, 2.2f), Color::Hex("#F7A79A")});
+    g.push_back({Polyline({{43, 61}, {48, 64}, {53, 61}}, 1.3f), Color::Hex("#B5483A")});
     return g;
+}
+
+// The ground of an icon: neighbouring ids land far apart on the colour wheel.
+float HueOf(std::int64_t id) {
+    return Fraction(static_cast<double>(id) * 0.6180339887 +
+                    (Hash("#" + std::to_string(id)) % 1000) / 4000.0);
+}
+
+KitCanvas Ground(float hue) {
+    KitCanvas c(kIconSize, kIconSize);
+    c.Fill(RoundedBox(6, 6, kIconSize - 6.0f, kIconSize - 6.0f, 16),
+           RadialGradient(FromHsv(hue, 0.35f, 0.98f), FromHsv(hue + 0.04f, 0.55f, 0.85f), {64, 48},
+                          96));
+    return c;
 }
 
 }  // namespace
@@ -96,26 +85,54 @@ Color FromHsv(float hue, float s, float v) {
     }
 }
 
-KitPicture PaintIdIcon(std::int64_t id, const std::string& name, int rarity, IconKind kind) {
-    rarity = std::clamp(rarity, 1, 5);
-    std::uint32_t h = Hash(name + "#" + std::to_string(id));
-    // Neighbouring ids land far apart on the colour wheel.
-    float hue = Fraction(static_cast<double>(id) * 0.6180339887 + (h % 1000) / 4000.0);
-    Color ground = FromHsv(hue, 0.35f, 0.98f);
-    Color groundDeep = FromHsv(hue + 0.04f, 0.55f, 0.85f);
-    Color main = FromHsv(hue + 0.5f, 0.7f, 0.95f);
+KitPicture PaintItemIcon(std::int64_t id, int categoryId, int rarity) {
+    const std::string name = "Icon/item_" + std::to_string(id);
+    if (categoryId == kGemCategory) {
+        // The very picture of the gem everywhere else ("Kit/icon_gem"), at the icon's size.
+        KitCanvas c(kIconSize, kIconSize);
+        const float k = kIconSize / 96.0f;
+        DrawGlyph(c, MenuGlyph("gem"), 4 * k, 3 * k, 88 * k, 4 * k);
+        return {name, std::move(c), std::nullopt};
+    }
+    const float hue = HueOf(id);
+    KitCanvas c = Ground(hue);
+    DrawGlyph(c,
+              ItemGlyph(static_cast<int>(Hash("#" + std::to_string(id)) >> 8),
+                        FromHsv(hue + 0.5f, 0.7f, 0.95f)),
+              20, 14, 88);
+    c.Draw(PaintKit("frame_rarity_" + std::to_string(std::clamp(rarity, 1, 5))).canvas, 0, 0);
+    return {name, std::move(c), std::nullopt};
+}
 
-    KitCanvas c(kIconSize, kIconSize);
-    c.Fill(RoundedBox(6, 6, kIconSize - 6.0f, kIconSize - 6.0f, 16),
-           RadialGradient(ground, groundDeep, {64, 48}, 96));
-    if (kind == IconKind::Item)
-        DrawGlyph(c, ItemGlyph(static_cast<int>(h >> 8), main), 20, 14, 88);
-    else
-        DrawGlyph(c, Figure(h >> 4, FromHsv(hue + 0.25f, 0.6f, 0.7f), main), 18, 14, 92, 3);
-    c.Draw(PaintKit("frame_rarity_" + std::to_string(rarity)).canvas, 0, 0);
-    DrawNumber(c, id);
-    std::string folder = kind == IconKind::Item ? "Icon/item_" : "Icon/chara_";
-    return {folder + std::to_string(id), std::move(c), std::nullopt};
+KitPicture PaintCharacterIcon(std::int64_t id, int rarity) {
+    KitCanvas c = Ground(HueOf(id));
+    DrawGlyph(c, Bust(ToneOfPalette(PaletteOfCharacter(id))), 18, 14, 92, 3);
+    c.Draw(PaintKit("frame_rarity_" + std::to_string(std::clamp(rarity, 1, 5))).canvas, 0, 0);
+    return {"Icon/chara_" + std::to_string(id), std::move(c), std::nullopt};
+}
+
+std::vector<KitPicture> PlayerAvatarPictures() {
+    // A boy with short dark hair on blue, a girl with long chestnut hair and a ribbon on rose.
+    const CharacterTone boy{Color::Hex("#3A2A22"), Color::Hex("#3F7FD0"), Color::Hex("#FFFFFF")};
+    const CharacterTone girl{Color::Hex("#9A5A32"), Color::Hex("#E0607A"), Color::Hex("#FFFFFF")};
+    std::vector<KitPicture> out;
+    for (bool female : {false, true}) {
+        const float hue = female ? 0.95f : 0.58f;
+        KitCanvas c(kAvatarSize, kAvatarSize);
+        const float r = kAvatarSize / 2.0f;
+        c.Fill(Circle({r, r}, r - 2), Palette::kInk);
+        c.Fill(Circle({r, r}, r - 6), RadialGradient(FromHsv(hue, 0.25f, 1.0f),
+                                                     FromHsv(hue, 0.55f, 0.9f), {r, r * 0.8f}, r));
+        Glyph bust = Bust(female ? girl : boy, female);
+        if (female)
+            bust.push_back({Union({Polygon({{62, 14}, {76, 6}, {76, 24}}),
+                                   Polygon({{62, 14}, {50, 6}, {50, 24}})}),
+                            Color::Hex("#FF5A7A")});
+        DrawGlyph(c, bust, r - 64, r - 62, 128, 4);
+        out.push_back(
+            {female ? "Kit/avatar_female" : "Kit/avatar_male", std::move(c), std::nullopt});
+    }
+    return out;
 }
 
 std::vector<KitPicture> AttackStyleIcons() {

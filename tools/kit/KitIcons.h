@@ -1,5 +1,5 @@
-// Icons made from master rows: a frame by rarity, a colour and a glyph from the row's name and
-// id, and the id itself in small digits, so two rows never share a picture.
+// Icons made from master rows: a frame by rarity, a ground colour and a glyph from the row's
+// id, so two rows never share a picture and one row has one picture wherever it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,19 @@
 
 namespace Kit {
 
-enum class IconKind { Item, Character };
-
 inline constexpr int kIconSize = 128;
+// The item category of gems: their icon is the gem of the header and the shops.
+inline constexpr int kGemCategory = 9;
 
-// "Icon/item_<id>" or "Icon/chara_<id>"; rarity is clamped to 1..5.
-KitPicture PaintIdIcon(std::int64_t id, const std::string& name, int rarity, IconKind kind);
+// "Icon/item_<id>": a glyph on a ground picked by the id; a gem is the kit's gem. Rarity is
+// clamped to 1..5.
+KitPicture PaintItemIcon(std::int64_t id, int categoryId, int rarity = 1);
+// "Icon/chara_<id>": the character's bust in its stand's palette on a ground picked by the id.
+KitPicture PaintCharacterIcon(std::int64_t id, int rarity = 3);
+
+inline constexpr int kAvatarSize = 180;
+// The player's pictures the name entry swipes between: "Kit/avatar_male", "Kit/avatar_female".
+std::vector<KitPicture> PlayerAvatarPictures();
 
 // The fighting-style badges of the unit screens ("data/03_Unit/Texture/un_icon_class_NN",
 // NN the style id): short range, long range, defensive, assister, healer.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/kit/KitLooks.h"
 #include "tools/kit/KitPalette.h"
 
 namespace Kit {
@@ -12,18 +13,6 @@ using namespace Palette;
 const Color kSkin = Color::Hex("#FFE0C4");
 const Color kBlush = Color::Hex("#F7A79A");
 
-struct StandTone {
-    Color hair, cloth, trim;
-};
-const StandTone kTones[kStandPalettes] = {
-    {Color::Hex("#5B3A29"), Color::Hex("#3F7FD0"), Color::Hex("#FFC83A")},
-    {Color::Hex("#E8A33D"), Color::Hex("#D9475A"), Color::Hex("#FFFFFF")},
-    {Color::Hex("#2E2E48"), Color::Hex("#3E9B6A"), Color::Hex("#F5DFB4")},
-    {Color::Hex("#C9C9D9"), Color::Hex("#7A4FB5"), Color::Hex("#FFC83A")},
-    {Color::Hex("#B2452F"), Color::Hex("#E08A2E"), Color::Hex("#3B2616")},
-    {Color::Hex("#6BB7E0"), Color::Hex("#F0F0F0"), Color::Hex("#4A7BD0")},
-};
-
 void Inked(KitCanvas& c, const Shape& shape, Color color) {
     c.Fill(Grow(shape, 3.0f), kInk);
     c.Fill(shape, color);
@@ -31,7 +20,7 @@ void Inked(KitCanvas& c, const Shape& shape, Color color) {
 
 // Head centre (160, 150), radius 92; the face parts are drawn separately.
 KitPicture Body(int palette) {
-    const StandTone& t = kTones[palette];
+    const CharacterTone& t = ToneOfPalette(palette);
     KitCanvas c(kStandWidth, kStandHeight);
     // Hair behind the head.
     Inked(c, RoundedBox(58, 80, 262, 330, 70), t.hair);

@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include "tools/kit/KitLooks.h"
 #include "tools/kit/KitPicture.h"
 
 namespace Kit {
 
-inline constexpr int kStandPalettes = 6;
+inline constexpr int kStandPalettes = kCharacterTones;
 inline constexpr int kStandWidth = 320;
 inline constexpr int kStandHeight = 560;
 

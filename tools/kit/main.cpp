@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -33,19 +34,28 @@ std::set<std::int64_t> IdsOf(const nlohmann::json& world, const char* table, con
     return ids;
 }
 
-// The ids of a master file beside the world (masters/<table>.json, a list of rows); none when
-// there is no such file.
-std::set<std::int64_t> MasterIds(const std::string& world, const char* table) {
-    std::set<std::int64_t> ids;
+// The rows of a master file beside the world (masters/<table>.json, a list of rows) by id;
+// none when there is no such file.
+std::map<std::int64_t, nlohmann::json> MasterRows(const std::string& world, const char* table) {
+    std::map<std::int64_t, nlohmann::json> rows;
     std::ifstream in(std::filesystem::path(world).parent_path() / "masters" /
                      (std::string(table) + ".json"));
-    if (!in) return ids;
-    auto rows = nlohmann::json::parse(in);
-    if (!rows.is_array()) return ids;
-    for (const auto& row : rows)
+    if (!in) return rows;
+    auto list = nlohmann::json::parse(in);
+    if (!list.is_array()) return rows;
+    for (const auto& row : list)
         if (row.is_object() && row.contains("id") && row.at("id").is_number_integer())
-            ids.insert(row.at("id").get<std::int64_t>());
-    return ids;
+            rows[row.at("id").get<std::int64_t>()] = row;
+    return rows;
+}
+
+// A master row's integer column, or the fallback.
+int Column(const std::map<std::int64_t, nlohmann::json>& rows, std::int64_t id, const char* key,
+           int fallback) {
+    auto it = rows.find(id);
+    if (it == rows.end() || !it->second.contains(key) || !it->second.at(key).is_number_integer())
+        return fallback;
+    return it->second.at(key).get<int>();
 }
 
 }  // namespace
@@ -69,9 +79,11 @@ int main(int argc, char** argv) {
         Kit::KitWriter writer(out);
         for (const auto& name : Kit::KitNames()) writer.Add(Kit::PaintKit(name));
         for (auto& picture : Kit::FigurePictures()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::CharacterFigurePictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::BattlePictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::AssistPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::AttackStyleIcons()) writer.Add(std::move(picture));
+        for (auto& picture : Kit::PlayerAvatarPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::StandPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::CafeAbilityPictures()) writer.Add(std::move(picture));
         for (auto& picture : Kit::ShowPictures()) writer.Add(std::move(picture));
@@ -80,14 +92,17 @@ int main(int argc, char** argv) {
             if (!in) throw std::runtime_error("cannot read " + world);
             auto json = nlohmann::json::parse(in);
             // Every item and character the world names: held, stored, rewarded or drawn.
+            const auto itemRows = MasterRows(world, "Item");
+            const auto characterRows = MasterRows(world, "Character");
             auto items = IdsOf(json, "userItem", "itemId");
-            items.merge(MasterIds(world, "Item"));
+            for (const auto& [id, row] : itemRows) items.insert(id);
             auto characters = IdsOf(json, "userCharacter", "characterId");
-            characters.merge(MasterIds(world, "Character"));
-            for (auto id : items) writer.Add(Kit::PaintIdIcon(id, "", 1, Kit::IconKind::Item));
+            for (const auto& [id, row] : characterRows) characters.insert(id);
+            for (auto id : items)
+                writer.Add(Kit::PaintItemIcon(id, Column(itemRows, id, "categoryId", 0)));
             const auto types = Kit::CharacterTypes(world);
             for (auto id : characters) {
-                writer.Add(Kit::PaintIdIcon(id, "", 3, Kit::IconKind::Character));
+                writer.Add(Kit::PaintCharacterIcon(id));
                 const auto type = types.find(id);
                 writer.Add(Kit::PaintCharacterFigure(id, type == types.end() ? 1 : type->second));
             }

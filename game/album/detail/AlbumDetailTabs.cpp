@@ -49,7 +49,7 @@ void AlbumDetailTabs::Highlight(TarvikPresenter& owner, const std::vector<engine
 
 SkeletonDataAsset AlbumDetailTabs::FigureOf(const MasterCharacterEntity& master, bool enemy) {
     if (auto own = master.LoadSkeletonDataAsset(AssetBundleCategoryType::Album)) return own;
-    return BuiltInFigure::Skeleton(enemy);
+    return BuiltInFigure::SkeletonOf(master.Id(), enemy);
 }
 
 bool AlbumDetailTabs::SetUpFigure(SkeletonGraphicPlayer* player, AlbumKnockBackMotion* knockBack,

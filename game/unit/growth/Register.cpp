@@ -3,6 +3,7 @@
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/shell/ui/presenter/FeatureRegistry.h"
 #include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/unit/UnitScreenSamples.h"
 #include "game/unit/growth/StorageConfirmationAllPresenter.h"
 #include "game/unit/growth/StorageConfirmationPresenter.h"
 #include "game/unit/growth/StorageFilterPresenter.h"
@@ -39,6 +40,11 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
             return confirm->Initialize(StoragePresenter::ShownOnTheStack(),
                                        static_cast<StorageConfirmType>(type));
         });
+        // Opened over the storage on its switches, as its filter button opens it.
+        ScreenEntrance::Provide(
+            LevelState::StorageFilter, [](Vornex::LevelData& level, std::int64_t) {
+                return StoragePresenter::InitializeFilter(level, StoragePresenter::OnTheStack());
+            });
         ScreenEntrance::Provide(LevelState::UnitForgeItemDetailPop, [](Vornex::LevelData& level,
                                                                        std::int64_t materialRowId) {
             auto* detail = level.FindPresenter<UnitForgeDetailPresener>();
@@ -47,7 +53,10 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
         });
     });
     registry.Screen<StoragePresenter>(LevelState::Storage).Main();
-    registry.Screen<StorageFilterPresenter>(LevelState::StorageFilter).Popup(LevelState::Storage);
+    registry.Screen<StorageFilterPresenter>(LevelState::StorageFilter)
+        .Popup(LevelState::Storage)
+        .Entrance(0)
+        .Moment("", &UnitScreenSamples::LeaveTwoStorageFiltersOut);
     registry.Screen<StorageConfirmationPresenter>(LevelState::StorageConfirm)
         .Popup(LevelState::Storage)
         .Entrance(71);
@@ -56,7 +65,9 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
         .Entrance(2);
     registry.Screen<UnitListPresenter>(LevelState::UnitList).Main();
     registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength).Main();
-    registry.Screen<UnitForgePresenter>(LevelState::UnitForge).Main();
+    registry.Screen<UnitForgePresenter>(LevelState::UnitForge)
+        .Main()
+        .Moment("", &UnitScreenSamples::PickAUnitToForge);
     registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop)
         .Popup(LevelState::UnitForge)
         .Entrance(2);

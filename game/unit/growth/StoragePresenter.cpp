@@ -108,14 +108,31 @@ engine::RectTransform* StoragePresenter::GetItem(int index, engine::RectTransfor
     return row->GetNode()->GetOrAddComponent<engine::RectTransform>();
 }
 
-std::shared_ptr<const StorageGridCellDataList> StoragePresenter::ShownOnTheStack() {
-    if (auto* manager = Vornex::LevelManager::ExistingInstance()) {
-        auto& levels = manager->MainLevelDataList();
-        for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+engine::Task StoragePresenter::InitializeFilter(Vornex::LevelData& pop, StoragePresenter* storage) {
+    auto* filter = pop.FindPresenter<StorageFilterPresenter>();
+    if (!filter) return engine::Task();
+    if (!storage) return filter->Initialize(nullptr, nullptr);
+    Self weak(storage);
+    return filter->Initialize(storage->latestStorageFilterButtonInfoList_,
+                              [weak](std::shared_ptr<StorageFilterPresenter::FilterList> list) {
+                                  if (StoragePresenter* s = weak.Get())
+                                      return s->OnChangedStorageFilter(list);
+                                  return engine::Task();
+                              });
+}
+
+StoragePresenter* StoragePresenter::OnTheStack() {
+    if (auto* manager = Vornex::LevelManager::ExistingInstance())
+        for (auto it = manager->MainLevelDataList().rbegin();
+             it != manager->MainLevelDataList().rend(); ++it)
             if (StoragePresenter* storage =
                     *it ? (*it)->FindPresenter<StoragePresenter>() : nullptr)
-                return storage->Shown();
-    }
+                return storage;
+    return nullptr;
+}
+
+std::shared_ptr<const StorageGridCellDataList> StoragePresenter::ShownOnTheStack() {
+    if (StoragePresenter* storage = OnTheStack()) return storage->Shown();
     auto all = BuildShownList(nullptr);
     return all ? std::make_shared<const StorageGridCellDataList>(std::move(*all)) : nullptr;
 }
@@ -164,18 +181,9 @@ engine::Task StoragePresenter::Search(Self self) {
     co_await self->OnAnimationClickAsCoroutine(self->searchButton.Get());
     if (!self || !IsTapTarget(self->searchButton.Get())) co_return;
     GrowthScreens::Play(SoundNameEnum::SeOpen001);
-    auto switches = self->latestStorageFilterButtonInfoList_;
     Self weak = self;
-    auto& manager = Vornex::LevelManager::OnViewDidLoad([switches, weak](Vornex::LevelData& pop) {
-        auto* filter = pop.FindPresenter<StorageFilterPresenter>();
-        if (!filter) return engine::Task();
-        return filter->Initialize(switches,
-                                  [weak](std::shared_ptr<StorageFilterPresenter::FilterList> list) {
-                                      if (StoragePresenter* s = weak.Get())
-                                          return s->OnChangedStorageFilter(list);
-                                      return engine::Task();
-                                  });
-    });
+    auto& manager = Vornex::LevelManager::OnViewDidLoad(
+        [weak](Vornex::LevelData& pop) { return InitializeFilter(pop, weak.Get()); });
     Vornex::LevelManagerExtentions::WithPushSubLevel(
         manager, LevelConfigFor(LevelState::StorageFilter), true);
 }

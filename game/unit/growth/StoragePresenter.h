@@ -18,6 +18,10 @@
 #include "game/unit/growth/StorageFilterPresenter.h"
 #include "game/unit/growth/StorageGridCellView.h"
 
+namespace Vornex {
+class LevelData;
+}
+
 namespace Tarvik {
 
 class StoragePresenter : public TarvikPresenter,
@@ -58,6 +62,11 @@ public:
     std::vector<StorageGridCellView*> RowViews() const;
     // The rows the storage screen on the stack shows; the whole sorted storage without one.
     static std::shared_ptr<const StorageGridCellDataList> ShownOnTheStack();
+    // The newest storage screen on the stack; null when none stands.
+    static StoragePresenter* OnTheStack();
+    // Starts the filter pop-up on the storage's switches, its changes handed back to it; all
+    // switches on and nobody told without a storage.
+    static engine::Task InitializeFilter(Vornex::LevelData& pop, StoragePresenter* storage);
 
     int DataCount() const override;
     float GetItemScale(int) const override { return kRowHeight; }

@@ -9,6 +9,7 @@
 #include "engine/sdl/TextMeasure.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
 #include "tests/engine/sdl/SdlFixture.h"
 
 namespace tarvik_test {
@@ -157,7 +158,8 @@ TEST(TextMeasureTest, RealFontMetricsWrapAsLabelsDo) {
     engine::TextMeasure standIn(std::string{});
     auto plain = standIn.Layout("abcd", 20, 0);
     EXPECT_FALSE(plain.realFont);
-    EXPECT_FLOAT_EQ(plain.size.x, 40);
+    // The stand-in's cells: the font's own advances of a, b, c and d.
+    EXPECT_FLOAT_EQ(plain.size.x, 20 * (0.563f + 0.618f + 0.510f + 0.620f));
     EXPECT_FLOAT_EQ(plain.size.y, 20);
     // Wide characters break anywhere, words of narrow ones move whole.
     auto wrapped = standIn.Layout("日本語の文章", 20, 50);
@@ -166,16 +168,17 @@ TEST(TextMeasureTest, RealFontMetricsWrapAsLabelsDo) {
     auto words = standIn.Layout("ab cd\nef", 20, 45, 1.5f);
     EXPECT_EQ(words.lines, (std::vector<std::string>{"ab ", "cd", "ef"}));
     EXPECT_FLOAT_EQ(words.size.y, 90);
-    EXPECT_FLOAT_EQ(standIn.Layout("<color=#FF0000>ab</color>", 20, 0).size.x, 20);
+    EXPECT_FLOAT_EQ(standIn.Layout("<color=#FF0000>ab</color>", 20, 0).size.x,
+                    20 * (0.563f + 0.618f));
 
     engine::TextMeasure real;
     if (!real.HasFont()) GTEST_SKIP() << "no font installed";
     auto wide = real.Layout("WWWW", 20, 0);
     EXPECT_TRUE(wide.realFont);
-    // A capital W is wider than the half of its size the stand-in gives it.
+    // A capital W is wider than half its size.
     EXPECT_GT(wide.size.x, 40);
     // Never narrower than the cells labels draw in, so what fits here fits on screen.
-    EXPECT_GE(real.Layout("iiii", 20, 0).size.x, 40);
+    EXPECT_GE(real.Layout("iiii", 20, 0).size.x, 4 * engine::TextGenerator::Advance(U'i', 20));
     EXPECT_EQ(real.Layout("日本語の文章", 20, 50).lines.size(), 3u);
     EXPECT_EQ(engine::TextMeasure::Measure("WWWW", 20, 0).size.x, wide.size.x);
 }

@@ -161,7 +161,43 @@ TEST_F(LayoutTest, LabelBestFitPicksTheLargestSizeThatFits) {
     label->SetText("はい");
     EXPECT_FLOAT_EQ(label->preferredWidth(), 40);
     label->SetText("<color=#FF0000>ok</color>");
-    EXPECT_FLOAT_EQ(label->preferredWidth(), 20);
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 20 * (0.606f + 0.552f));
+}
+
+TEST_F(LayoutTest, EachGlyphHasTheRoomItsFontDrawsItIn) {
+    // Cells as wide as the font's own advances: a "%" or "(" in a half-size cell ran into its
+    // neighbours, and the CJK font draws "…", "×" and "※" full width.
+    struct Case {
+        const char* text;
+        float width;  // at size 20
+    };
+    const Case cases[] = {
+        {"%", 18.42f},
+        {"(", 6.76f},
+        {".", 5.56f},
+        {"0", 11.1f},
+        {"i", 5.5f},
+        {"W", 17.56f},
+        {"……", 40},
+        {"×1", 31.1f},
+        {"※", 20},
+        {"★☆", 40},
+        {"0%以上", 29.52f + 40},
+        {"(33.3%)", 6.76f * 2 + 11.1f * 3 + 5.56f + 18.42f},
+    };
+    auto* label = Node::Create("Label", MakeCanvas("Canvas")->GetNode())->AddComponent<Text>();
+    label->SetFontSize(20);
+    for (const Case& c : cases) {
+        label->SetText(c.text);
+        EXPECT_NEAR(label->preferredWidth(), c.width, 0.01f) << c.text;
+    }
+    // Glyphs follow one another without overlapping.
+    label->GetRectTransform()->SetSizeDelta({400, 40});
+    label->SetText("0.00%");
+    const auto& glyphs = label->CachedTextGenerator().Glyphs();
+    ASSERT_EQ(glyphs.size(), 5u);
+    for (std::size_t i = 1; i < glyphs.size(); ++i)
+        EXPECT_FLOAT_EQ(glyphs[i].rect.xMin(), glyphs[i - 1].rect.xMax());
 }
 
 TEST_F(LayoutTest, LabelMeshHasOneQuadPerCharacterAndEffectsRewriteIt) {

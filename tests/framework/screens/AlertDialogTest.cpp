@@ -232,6 +232,12 @@ TEST_F(AlertDialogs, BlockerFadesInOnceAndOutAfterTheLast) {
     EXPECT_LT(mid, 0.6f);
     rt.StepFrames(10);
     EXPECT_FLOAT_EQ(BlockerAlpha(), 0.6f);
+    // It shades the whole screen under the dialog, not a point at its middle.
+    const engine::Rect shade = m->BlockerImage()->GetRectTransform()->GetRect();
+    const engine::Rect window = a->GetNode()->GetComponent<engine::RectTransform>()->GetRect();
+    EXPECT_GE(shade.width, window.width);
+    EXPECT_GE(shade.height, window.height);
+    EXPECT_GT(shade.width, 0);
     AlertDialog* b = Load()->AddPositiveButton("b", 1)->Show();
     rt.Step();
     EXPECT_FLOAT_EQ(BlockerAlpha(), 0.6f);

@@ -1,6 +1,8 @@
 // A client on the harness with a started screen stack, talking to the fake content server.
 #pragma once
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -152,6 +154,19 @@ protected:
         content.AddBundle(assetName, ".txt", Bytes("text of " + assetName), major, revision,
                           firstTime);
         return Vornex::Encrypt::MD5ToString(assetName);
+    }
+
+    // The progress label once the named files are finished: their listed sizes over the sizes
+    // of every listed file.
+    std::string LabelAfter(const std::vector<std::string>& finished) const {
+        double done = 0, all = 0;
+        for (const auto& file : content.Files()) {
+            all += static_cast<double>(file.bytes.size());
+            if (std::find(finished.begin(), finished.end(), file.name) != finished.end())
+                done += static_cast<double>(file.bytes.size());
+        }
+        return Tarvik::DownloadPresenter::ProgressLabel(Tarvik::DownloadPresenter::ProgressRatio(
+            static_cast<float>(done), static_cast<float>(all)));
     }
 
     tarvik_test::ClientHarness client;

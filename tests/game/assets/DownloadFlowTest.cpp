@@ -67,7 +67,8 @@ TEST_F(DownloadFlow, AnEmptyDeviceDownloadsEverythingBehindThePopupAndContinuesO
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->TotalCount(), 3);
     auto texts = RunFiles(screen);
-    // Files land together now, several in a frame: the label rises through the thirds.
+    // Files land together now, several in a frame: the label rises with the bytes, through the
+    // thirds for three files of one size.
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts.front(), "0.00%");
     EXPECT_EQ(texts.back(), "100.00%");
@@ -208,7 +209,8 @@ TEST_F(DownloadFlow, EachFileFaultEndsInTheRetryDialogAndTheRetryFetchesOnlyWhat
         auto* screen = AcceptPopup();
         ASSERT_NE(screen, nullptr);
         auto texts = RunFiles(screen);
-        EXPECT_EQ(texts.back(), "33.33%");
+        // The first file's share of the bytes.
+        EXPECT_EQ(texts.back(), LabelAfter({a}));
         Vornex::AlertDialog* dialog = WaitForDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(tarvik_test::ClientHarness::TitleOf(*dialog), "通信エラー");
@@ -301,7 +303,7 @@ TEST_F(DownloadFlow, AFileTheServerLacksIsLoggedNotRecordedAndAskedForAgain) {
     auto* screen = AcceptPopup();
     ASSERT_NE(screen, nullptr);
     auto texts = RunFiles(screen);
-    EXPECT_EQ(texts.back(), "50.00%");
+    EXPECT_EQ(texts.back(), LabelAfter({a}));
     EXPECT_EQ(*continued, 0);
     AnswerRetry();
     texts = RunFiles(screen);

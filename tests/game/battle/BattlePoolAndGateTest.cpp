@@ -201,7 +201,11 @@ TEST(CharacterSpawner, TakesEachFigureFromItsMasterRowsTemplateOrTheBuiltInOne) 
     EXPECT_NE(standIn->GetComponent<BattleSoldier>(), nullptr);
     auto* skeleton = standIn->GetComponent<engine::SkeletonAnimation>();
     ASSERT_NE(skeleton, nullptr);
-    EXPECT_EQ(skeleton->SkeletonDataAsset(), BuiltInFigure::Skeleton());
+    // In the character's own palette, the one its stand and icon wear.
+    EXPECT_EQ(skeleton->SkeletonDataAsset(), BuiltInFigure::SkeletonOf(302));
+    EXPECT_NE(BuiltInFigure::SkeletonOf(302), BuiltInFigure::SkeletonOf(303));
+    EXPECT_EQ(BuiltInFigure::SkeletonOf(302),
+              BuiltInFigure::SkeletonOf(302 + BuiltInFigure::kPalettes));
     scene.Spawner().PoolCharacter(303);
     EXPECT_EQ(scene.Spawner().Spawn(303), nullptr);
     EXPECT_TRUE(pool.Figures(303).empty());

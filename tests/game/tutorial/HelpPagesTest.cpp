@@ -26,6 +26,18 @@ protected:
         auto* front = Vornex::LevelManager::ForefrontLevel();
         return front ? front->FindPresenter<TutorialFastPopupPresenter>() : nullptr;
     }
+    // The indicator's dots as a player sees them: "o" lit, "." unlit, one per shown dot.
+    static std::string Dots(const TutorialFastPopupPresenter& help) {
+        std::string dots;
+        for (const auto& toggle : help.pageIndicator->ToggleList()) {
+            const auto* dot = toggle.Get();
+            if (!dot || !dot->GetNode()->ActiveInHierarchy()) continue;
+            const bool lit = dot->On() && dot->On()->ActiveInHierarchy();
+            const bool unlit = dot->Off() && dot->Off()->ActiveInHierarchy();
+            dots += lit && !unlit ? "o" : !lit && unlit ? "." : "?";
+        }
+        return dots;
+    }
     // Which of previous and next show, as "pn", "p-", "-n" or "--".
     static std::string Arrows(const TutorialFastPopupPresenter& help) {
         return std::string(help.previousButton->GetNode()->ActiveInHierarchy() ? "p" : "-") +
@@ -50,9 +62,11 @@ TEST_F(HelpPages, HomesPagesTurnWithTheirArrowsOnlyWhereThereIsAPageToGoTo) {
     ASSERT_EQ(help->PageCount(), 3);
     EXPECT_EQ(help->CurrentIndex(), 0);
     EXPECT_EQ(Arrows(*help), "-n");
+    EXPECT_EQ(Dots(*help), "o..");
     Turn(*help->nextButton);
     EXPECT_EQ(help->CurrentIndex(), 1);
     EXPECT_EQ(Arrows(*help), "pn");
+    EXPECT_EQ(Dots(*help), ".o.");
     Turn(*help->nextButton);
     EXPECT_EQ(help->CurrentIndex(), 2);
     EXPECT_EQ(Arrows(*help), "p-");

@@ -314,7 +314,7 @@ TEST_F(PartyScreen, ThePanelsFigureFollowsTheSelectionAndTheEmptyLookShowsAShado
         client->StepFrames(3);
         SCOPED_TRACE(view->MasterCharacterId());
         EXPECT_EQ(panel.FigureCharacterId(), view->MasterCharacterId());
-        EXPECT_EQ(player.SkeletonData(), BuiltInFigure::Skeleton());
+        EXPECT_EQ(player.SkeletonData(), BuiltInFigure::SkeletonOf(view->MasterCharacterId()));
         EXPECT_TRUE(graphic.Enabled());
         EXPECT_TRUE(graphic.IsValid());
         EXPECT_EQ(graphic.color, engine::Color::White());

@@ -3,11 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <utility>
 
+#include "tools/kit/KitFigures.h"
 #include "tools/kit/KitIcons.h"
+#include "tools/kit/KitLooks.h"
 #include "tools/kit/KitPictures.h"
 #include "tools/kit/KitPng.h"
 #include "tools/kit/KitWriter.h"
@@ -158,7 +163,7 @@ TEST(KitTest, ManifestLeavesOutPicturesDrawnWhole) {
     std::vector<Kit::KitPicture> pictures;
     pictures.push_back(Kit::PaintKit("panel_dark"));
     pictures.push_back(Kit::PaintKit("icon_home"));
-    pictures.push_back(Kit::PaintIdIcon(7, "", 1, Kit::IconKind::Item));
+    pictures.push_back(Kit::PaintItemIcon(7, 1));
     auto manifest = nlohmann::json::parse(Kit::KitWriter::Manifest(pictures));
     EXPECT_EQ(manifest.at("sprites").size(), 1u);
     EXPECT_TRUE(manifest.at("sprites").contains("panel_dark"));
@@ -173,31 +178,80 @@ TEST(KitTest, EncodedPicturesReadBackUnchanged) {
 }
 
 TEST(KitIconTest, TwoIdsNeverGiveTheSameIcon) {
-    // Neighbouring ids, ids that share a glyph and a hue bucket, long ids, the same name twice.
-    std::set<std::vector<std::uint8_t>> seen;
+    // Neighbouring ids, ids that share a glyph and a hue bucket or a character palette, long ids.
     std::vector<std::int64_t> ids;
     for (std::int64_t id = 1; id <= 60; ++id) ids.push_back(id);
-    for (std::int64_t id : {100LL, 1000LL, 1001LL, 2001LL, 10001LL, 100001LL, 2147483647LL})
+    for (std::int64_t id : {100LL, 1000LL, 1001LL, 1007LL, 2001LL, 10001LL, 100001LL, 2147483647LL})
         ids.push_back(id);
+    std::set<std::vector<std::uint8_t>> items, characters;
     for (std::int64_t id : ids) {
-        auto picture = Kit::PaintIdIcon(id, "ポーション", 3, Kit::IconKind::Item);
-        EXPECT_TRUE(seen.insert(picture.canvas.Rgba()).second) << "icon of item " << id;
-        EXPECT_EQ(picture.name, "Icon/item_" + std::to_string(id));
+        auto item = Kit::PaintItemIcon(id, 3, 3);
+        EXPECT_TRUE(items.insert(item.canvas.Rgba()).second) << "icon of item " << id;
+        EXPECT_EQ(item.name, "Icon/item_" + std::to_string(id));
+        auto character = Kit::PaintCharacterIcon(id);
+        EXPECT_TRUE(characters.insert(character.canvas.Rgba()).second) << "character " << id;
+        EXPECT_EQ(character.name, "Icon/chara_" + std::to_string(id));
     }
-    EXPECT_EQ(Kit::PaintIdIcon(1001, "鬼", 4, Kit::IconKind::Character).name, "Icon/chara_1001");
 }
 
 TEST(KitIconTest, AnIconIsTheSameOnEveryRunAndFramedByItsRarity) {
-    auto once = Kit::PaintIdIcon(2001, "刀", 2, Kit::IconKind::Item);
-    auto again = Kit::PaintIdIcon(2001, "刀", 2, Kit::IconKind::Item);
+    auto once = Kit::PaintItemIcon(2001, 2, 2);
+    auto again = Kit::PaintItemIcon(2001, 2, 2);
     EXPECT_EQ(once.canvas.Rgba(), again.canvas.Rgba());
-    auto gold = Kit::PaintIdIcon(2001, "刀", 5, Kit::IconKind::Item);
+    auto gold = Kit::PaintItemIcon(2001, 2, 5);
     EXPECT_NE(once.canvas.Rgba(), gold.canvas.Rgba());
     // Rarity outside 1..5 is clamped, not an out-of-range frame.
-    EXPECT_EQ(Kit::PaintIdIcon(3, "", 9, Kit::IconKind::Item).canvas.Rgba(),
-              Kit::PaintIdIcon(3, "", 5, Kit::IconKind::Item).canvas.Rgba());
-    EXPECT_EQ(Kit::PaintIdIcon(3, "", 0, Kit::IconKind::Item).canvas.Rgba(),
-              Kit::PaintIdIcon(3, "", 1, Kit::IconKind::Item).canvas.Rgba());
+    EXPECT_EQ(Kit::PaintItemIcon(3, 2, 9).canvas.Rgba(), Kit::PaintItemIcon(3, 2, 5).canvas.Rgba());
+    EXPECT_EQ(Kit::PaintItemIcon(3, 2, 0).canvas.Rgba(), Kit::PaintItemIcon(3, 2, 1).canvas.Rgba());
+}
+
+TEST(KitIconTest, EveryGemItemIsTheOneGemPicture) {
+    // The free and the paid gem look as the header's and the shops' gem: one picture.
+    auto free = Kit::PaintItemIcon(90101, Kit::kGemCategory);
+    auto paid = Kit::PaintItemIcon(90102, Kit::kGemCategory, 4);
+    EXPECT_EQ(free.canvas.Rgba(), paid.canvas.Rgba());
+    EXPECT_NE(free.canvas.Rgba(), Kit::PaintItemIcon(90101, 3).canvas.Rgba());
+    // The same gem as the kit's, drawn at the icon's size: its middle is the gem's colour.
+    Kit::KitCanvas gem = Kit::PaintKit("icon_gem").canvas;
+    auto near = [](Kit::Color a, Kit::Color b) {
+        return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f &&
+               std::abs(a.b - b.b) < 0.03f && std::abs(a.a - b.a) < 0.03f;
+    };
+    for (auto [x, y] : {std::pair{48, 30}, std::pair{48, 60}, std::pair{30, 40}, std::pair{5, 90}})
+        EXPECT_TRUE(near(gem.At(x, y), free.canvas.At(x * 4 / 3, y * 4 / 3))) << x << "," << y;
+}
+
+// How many pixels of the picture are this colour (within a rounding step).
+int PixelsOf(const Kit::KitCanvas& canvas, Kit::Color colour) {
+    int n = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            Kit::Color c = canvas.At(x, y);
+            if (std::abs(c.r - colour.r) < 0.01f && std::abs(c.g - colour.g) < 0.01f &&
+                std::abs(c.b - colour.b) < 0.01f && c.a > 0.99f)
+                ++n;
+        }
+    return n;
+}
+
+TEST(KitIconTest, ACharactersIconAndFigureWearItsStandsColours) {
+    std::map<std::string, Kit::KitCanvas> figures;
+    for (auto& picture : Kit::CharacterFigurePictures())
+        figures.emplace(picture.name, std::move(picture.canvas));
+    for (std::int64_t id : {1001LL, 1002LL, 1006LL, 3101LL}) {
+        const int palette = Kit::PaletteOfCharacter(id);
+        const Kit::CharacterTone& tone = Kit::ToneOfPalette(palette);
+        const Kit::KitCanvas icon = Kit::PaintCharacterIcon(id).canvas;
+        EXPECT_GT(PixelsOf(icon, tone.hair), 200) << "hair of " << id;
+        EXPECT_GT(PixelsOf(icon, tone.cloth), 200) << "clothes of " << id;
+        // Another palette's hair is not in it.
+        EXPECT_EQ(PixelsOf(icon, Kit::ToneOfPalette(palette + 1).hair), 0) << id;
+        const std::string suffix = "_" + std::to_string(palette);
+        ASSERT_TRUE(figures.count("Figure/head" + suffix)) << suffix;
+        EXPECT_GT(PixelsOf(figures.at("Figure/head" + suffix), tone.hair), 100);
+        EXPECT_GT(PixelsOf(figures.at("Figure/body" + suffix), tone.cloth), 100);
+    }
+    EXPECT_EQ(Kit::PaletteOfCharacter(1006), Kit::PaletteOfCharacter(1000));
 }
 
 }  // namespace
