@@ -9,8 +9,10 @@
 namespace tarvik_app {
 
 TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::ScriptedInput& input,
-                      const std::string& shotsDirectory) {
-    std::cout << "tour: the first session, the tutorial first unless the account is past it"
+                      const std::string& shotsDirectory, bool secondSession) {
+    std::cout << (secondSession
+                      ? "tour: the second session, days after the first"
+                      : "tour: the whole game, the tutorial first unless the account is past it")
               << std::endl;
     TourRunner::Hooks hooks;
     hooks.quitAtEnd = true;
@@ -24,7 +26,8 @@ TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::Scri
         };
     }
     auto* runner = node.AddComponent<TourRunner>();
-    runner->Configure(FirstSessionRoute(), &input, std::move(hooks));
+    runner->Configure(secondSession ? SecondSessionRoute() : FirstSessionRoute(), &input,
+                      std::move(hooks));
     return runner;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/ext/ExString.h"
 #include "framework/screens/FadeManager.h"
 #include "game/shell/common/CommonHeaderPresenter.h"
+#include "game/scenario/ScenarioPlayerPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
 
 namespace tarvik_app::tour {
@@ -32,13 +33,6 @@ engine::Node* FindNamed(Vornex::LevelData* level, const std::string& name) {
             Vornex::EqualsIgnoreCase(Vornex::BindingCamelName(d->Name()), name))
             return d;
     return nullptr;
-}
-
-// A dismissed dialog playing its close still takes taps with its blocker.
-bool InputReady(const TourContext& context) {
-    return Vornex::LevelManager::GetActiveEventSystem() && context.input->IsIdle() &&
-           !Vornex::LevelManager::IsTransitioningLevel() && !Vornex::FadeManager::IsFading() &&
-           engine::FindObjectsOfType<Vornex::AlertDialog>().empty();
 }
 
 // The topmost graphic under the node's centre, when it is not the node or inside it.
@@ -78,6 +72,42 @@ std::string Blocked(const TourContext& context, engine::Node* node) {
 }
 
 }  // namespace
+
+// A dismissed dialog playing its close still takes taps with its blocker.
+bool InputReady(const TourContext& context) {
+    return Vornex::LevelManager::GetActiveEventSystem() && context.input->IsIdle() &&
+           !Vornex::LevelManager::IsTransitioningLevel() && !Vornex::FadeManager::IsFading() &&
+           engine::FindObjectsOfType<Vornex::AlertDialog>().empty();
+}
+
+bool TapIfReady(TourContext& context, engine::Node* node) {
+    if (!node || !node->ActiveInHierarchy() || !InputReady(context) || CoveredBy(*node))
+        return false;
+    context.input->Tap(*node);
+    return true;
+}
+
+engine::Node* ShownNode(engine::Button* button) {
+    return button && button->GetNode()->ActiveInHierarchy() ? button->GetNode() : nullptr;
+}
+
+bool AnswerTop(TourContext& context, int buttonId) {
+    auto open = OpenDialogs();
+    std::erase_if(open, [](auto* d) { return IsRetryDialog(*d); });
+    if (open.empty() || !context.input->IsIdle()) {
+        context.frames = 0;
+        return false;
+    }
+    if (++context.frames < kStableFrames) return false;
+    const auto& buttons = open.back()->ButtonInfoList();
+    for (const auto& info : buttons)
+        if (info.Button && (buttonId == 0 || info.Id == buttonId || buttons.size() == 1)) {
+            context.input->Tap(*info.Button->GetNode());
+            context.frames = 0;
+            return true;
+        }
+    return false;
+}
 
 std::vector<Vornex::AlertDialog*> OpenDialogs() {
     std::vector<Vornex::AlertDialog*> open;
@@ -186,6 +216,35 @@ TourMove Until(const std::string& what, std::function<MoveResult(TourContext&, s
     return {what, std::move(poll), patienceFrames};
 }
 
+TourMove ReadScenesBackTo(const std::string& screen, const std::string& what) {
+    return Until(
+        what,
+        [screen](TourContext& context, std::string& why) {
+            if (Settled(screen, context))
+                return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
+            context.frames = 0;
+            why = "on " + Vornex::LevelManager::CurrentStateName();
+            if (!context.input->IsIdle()) return MoveResult::Wait;
+            for (auto* player : engine::FindObjectsOfType<Tarvik::ScenarioPlayerPresenter>())
+                if (player->inputButton && player->inputButton->GetNode()->ActiveInHierarchy() &&
+                    ++context.counter % 10 == 0) {
+                    context.input->Tap(*player->inputButton->GetNode());
+                    ++context.noted["lines"];
+                    break;
+                }
+            return MoveResult::Wait;
+        },
+        60000);
+}
+
+TourMove When(const std::string& key, TourMove move) {
+    auto poll = move.poll;
+    move.poll = [key, poll](TourContext& context, std::string& why) {
+        return context.noted[key] != 0 ? poll(context, why) : MoveResult::Done;
+    };
+    return move;
+}
+
 namespace {
 
 Tarvik::CommonPresenter* Common() {
@@ -208,6 +267,39 @@ TourMove HeaderHome() {
         auto* header = common ? common->headerPresenter.Get() : nullptr;
         return header ? header->homeButton.Get() : nullptr;
     });
+}
+
+TourMove HeaderOther() {
+    return TapButton("the header's otherButton", []() -> engine::Button* {
+        Tarvik::CommonPresenter* common = Common();
+        auto* header = common ? common->headerPresenter.Get() : nullptr;
+        return header ? header->otherButton.Get() : nullptr;
+    });
+}
+
+TourMove BackTo(const std::string& screen) {
+    return Until(
+        "back to " + screen,
+        [screen](TourContext& context, std::string& why) {
+            if (Settled(screen, context))
+                return ++context.frames >= kStableFrames ? MoveResult::Done : MoveResult::Wait;
+            context.frames = 0;
+            why = "on " + Vornex::LevelManager::CurrentStateName();
+            Tarvik::CommonPresenter* common = Common();
+            engine::Node* back = common && common->backButton
+                                     ? common->backButton->GetNode()
+                                     : nullptr;
+            if (!back || !back->ActiveInHierarchy()) {
+                why += ", the header's back is not shown";
+                return MoveResult::Wait;
+            }
+            if (engine::Node* cover = CoveredBy(*back)) why += ", covered by " + cover->Name();
+            // A back's screen leaves with a fade: one tap a screen.
+            if (++context.counter < 30 || !TapIfReady(context, back)) return MoveResult::Wait;
+            context.counter = 0;
+            return MoveResult::Wait;
+        },
+        20000);
 }
 
 std::string Expect(const std::string& what, std::int64_t expected, std::int64_t actual) {

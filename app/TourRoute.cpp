@@ -3,7 +3,9 @@
 #include "app/RunWatcher.h"
 
 #include "app/TourBattleSteps.h"
+#include "app/TourCafeSteps.h"
 #include "app/TourHomeSteps.h"
+#include "app/TourModeSteps.h"
 #include "app/TourMoves.h"
 #include "app/TourTutorialSteps.h"
 #include "engine/runtime/Runtime.h"
@@ -18,6 +20,7 @@
 #include "game/battle_screen/result/BattleResultPresenter.h"
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/master/MasterGemShopRepository.h"
+#include "game/data/master/MasterMissionEntity.h"
 #include "game/data/master/MasterStageEntity.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
@@ -27,6 +30,9 @@
 #include "game/gacha/GachaRarePresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/home/HomePresenter.h"
+#include "game/home/mission/HomeMissionPresenter.h"
+#include "game/loginbonus/LoginBonusPresenter.h"
+#include "game/data/user/UserMissionRepository.h"
 #include "game/quest/QuestDetailItemButtonController.h"
 #include "game/quest/QuestDetailPresenter.h"
 #include "game/quest/QuestPresenter.h"
@@ -397,6 +403,73 @@ TourStep ItemShop() {
     return step;
 }
 
+// The title's login bonus board of the day: tapped, its reward's notice answered, to Home.
+// A session on a day whose bonus was taken meets no board and passes the step by.
+TourStep LoginBonusStep() {
+    TourStep step{"login bonus", "LoginBonus", {}, [] {
+                      return Vornex::LevelManager::CurrentStateName() == "Home";
+                  }};
+    auto& m = step.moves;
+    m.push_back(OnScreen("LoginBonus"));
+    m.push_back(TapButton("the board's screenButton", []() -> engine::Button* {
+        auto* board = Front<Tarvik::LoginBonusPresenter>();
+        return board ? board->screenButton.Get() : nullptr;
+    }));
+    m.push_back(Answer("the day's reward", 0, Tarvik::LoginBonusPresenter::kDialogTitle));
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+// Days away fill the stamina to its cap (a player above it keeps what they hold).
+TourStep StaminaRecoveredStep() {
+    TourStep step{"stamina recovered", "Home", {}, {}};
+    step.moves.push_back(Check("the stamina at its cap", [](TourContext&) {
+        auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+        if (!user) return std::string("no player");
+        return user->Stamina() >= user->MaxStamina()
+                   ? std::string()
+                   : "stamina " + std::to_string(user->Stamina()) + " of " +
+                         std::to_string(user->MaxStamina()) + " after days away";
+    }));
+    return step;
+}
+
+// The daily missions of a new day: listed again, none claimed.
+TourStep DailyMissionsStep() {
+    TourStep step{"daily missions", "Home", {}, {}};
+    auto& m = step.moves;
+    m.push_back(TapButton("missionButton", []() -> engine::Button* {
+        auto* home = Front<Tarvik::HomePresenter>();
+        return home && home->ButtonsArmed() ? home->missionButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("HomeMission"));
+    m.push_back(TapButton("normalButton", []() -> engine::Button* {
+        auto* missions = Front<Tarvik::HomeMissionPresenter>();
+        return missions ? missions->normalButton.Get() : nullptr;
+    }));
+    m.push_back(Until(
+        "the daily missions listed afresh",
+        [](TourContext& context, std::string& why) {
+            auto* missions = Front<Tarvik::HomeMissionPresenter>();
+            if (!missions || missions->ActiveCategory() != Tarvik::MissionCategoryType::Normal ||
+                !Settled("HomeMission", context) || ++context.frames < 5)
+                return MoveResult::Wait;
+            for (const auto& row : Tarvik::UserMissionRepository::FindAll())
+                if (row && row->MasterMission() &&
+                    row->MasterMission()->CategoryId() == Tarvik::MissionCategoryType::Normal &&
+                    (row->IsReceived() || row->IsClear())) {
+                    why = "daily mission " + std::to_string(row->MissionId()) +
+                          " is still marked done";
+                    return MoveResult::Fail;
+                }
+            return MoveResult::Done;
+        },
+        6000));
+    m.push_back(HeaderBack());
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
 }  // namespace
 
 TourRoute FirstSessionRoute() {
@@ -416,6 +489,26 @@ TourRoute FirstSessionRoute() {
     route.push_back(ItemShop());
     route.push_back(PresentsStep());
     route.push_back(MissionStep());
+    // Every other mode, then an outing left running for the next session.
+    route.push_back(CafeOutingStep());
+    route.push_back(CafeDressUpStep());
+    route.push_back(CafeAbilityStep());
+    route.push_back(AlbumStep());
+    route.push_back(ProfileStep());
+    route.push_back(SettingsStep());
+    route.push_back(TransferStep());
+    route.push_back(ArenaStep());
+    route.push_back(CafeLeaveOutingStep());
+    return route;
+}
+
+TourRoute SecondSessionRoute() {
+    TourRoute route;
+    route.push_back(LoginBonusStep());
+    route.push_back(Arrival());
+    route.push_back(StaminaRecoveredStep());
+    route.push_back(CafeCollectStep());
+    route.push_back(DailyMissionsStep());
     return route;
 }
 

@@ -6,10 +6,13 @@
 
 namespace tarvik_app {
 
-// The first session's route: the tutorial to Home on a device whose account has not played
-// (a returning player passes those steps by), then the route from Home; each step checks the
-// player's tables.
+// The first session's route through the whole game: the tutorial to Home on a device whose
+// account has not played (a returning player passes those steps by), then every mode from
+// Home; each step checks the player's tables.
 TourRoute FirstSessionRoute();
+// The same device's next session days later: the day's login bonus, the stamina recovered,
+// the café's outing that ended meanwhile collected, the daily missions afresh.
+TourRoute SecondSessionRoute();
 
 // What must not be left behind at the end: "" when nothing is, else what is.
 std::string LeftPending();
