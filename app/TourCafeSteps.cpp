@@ -336,8 +336,7 @@ TourStep CafeLeaveOutingStep() {
     auto& m = step.moves;
     OpenSalesTop(m);
     StartOuting(m, kLongPlace);
-    // The working screen's shade covers the header but its back.
-    m.push_back(BackTo("Home"));
+    LeaveCafe(m);
     return step;
 }
 
