@@ -87,13 +87,15 @@ TourMove SettleToSalesTop() {
             why = "on " + screen;
             if (!context.input->IsIdle()) return MoveResult::Wait;
             if (!OpenDialogs().empty()) {
-                // The retire's question Yes; its notice, the scenario's and others by their one.
-                auto open = OpenDialogs();
-                const bool retire =
-                    open.back()->ButtonInfoList().size() > 1 &&
-                    Describe(*open.back()).find(Tarvik::CafeSalesWorkingPresenter::kRetireTitle) !=
-                        std::string::npos;
-                AnswerTop(context, retire ? kYes : 0);
+                // The retire's question Yes, its notice and a new scenario's by their one; any
+                // other (a refused call's) stops the tour.
+                auto* top = OpenDialogs().back();
+                if (!TitledOneOf(*top, {Tarvik::CafeSalesWorkingPresenter::kRetireTitle,
+                                        Tarvik::CafeSalesResultPresenter::kScenarioTitle})) {
+                    why = "the dialog " + Describe(*top) + " stands";
+                    return IsRetryDialog(*top) ? MoveResult::Wait : MoveResult::Fail;
+                }
+                AnswerTop(context, kYes);
                 return MoveResult::Wait;
             }
             if (screen == "CafeSalesTop" && SalesState() == Tarvik::CafeSalesState::Before &&
@@ -185,8 +187,7 @@ void OpenSalesTop(std::vector<TourMove>& m) {
 }
 
 void LeaveCafe(std::vector<TourMove>& m) {
-    m.push_back(HeaderHome());
-    m.push_back(OnScreen("Home"));
+    m.push_back(HomeTo());
 }
 
 }  // namespace
@@ -208,7 +209,14 @@ TourStep CafeOutingStep() {
                 return MoveResult::Done;
             if (!context.input->IsIdle()) return MoveResult::Wait;
             if (!OpenDialogs().empty()) {
-                AnswerTop(context, context.noted["tickets"] > 0 ? kYes : 0);
+                auto* top = OpenDialogs().back();
+                if (!TitledOneOf(*top, {Tarvik::CafeSalesWorkingPresenter::kConfirmTitle,
+                                        Tarvik::CafeSalesWorkingPresenter::kResultTitle,
+                                        Tarvik::CafeSalesWorkingPresenter::kRetireTitle})) {
+                    why = "the dialog " + Describe(*top) + " stands";
+                    return IsRetryDialog(*top) ? MoveResult::Wait : MoveResult::Fail;
+                }
+                AnswerTop(context, kYes);
                 return MoveResult::Wait;
             }
             auto* working = Found<Tarvik::CafeSalesWorkingPresenter>();
@@ -229,8 +237,7 @@ TourStep CafeOutingStep() {
             why = "the idols' level went down to " + std::to_string(SalesLevel());
         return why;
     }));
-    m.push_back(HeaderBack());
-    m.push_back(OnScreen("Cafe"));
+    m.push_back(BackTo("Cafe"));
     LeaveCafe(m);
     return step;
 }
@@ -283,8 +290,7 @@ TourStep CafeAbilityStep() {
         20000));
     // The growth's play ends with input on again.
     m.push_back(OnScreen("CafeAbility"));
-    m.push_back(HeaderBack());
-    m.push_back(OnScreen("Cafe"));
+    m.push_back(BackTo("Cafe"));
     LeaveCafe(m);
     return step;
 }
@@ -319,14 +325,12 @@ TourStep CafeDressUpStep() {
             return MoveResult::Fail;
         },
         3000));
-    m.push_back(HeaderBack());
-    m.push_back(OnScreen("CafeSalesTop"));
+    m.push_back(BackTo("CafeSalesTop"));
     m.push_back(Check("the dress stored", [](TourContext& context) {
         auto user = User();
         return Expect("the worn dress", context.noted["chosen"], user ? user->SelectDressId() : 0);
     }));
-    m.push_back(HeaderBack());
-    m.push_back(OnScreen("Cafe"));
+    m.push_back(BackTo("Cafe"));
     LeaveCafe(m);
     return step;
 }
@@ -355,8 +359,7 @@ TourStep CafeCollectStep() {
             why = "the café showed no result";
         return why;
     }));
-    m.push_back(HeaderBack());
-    m.push_back(OnScreen("Cafe"));
+    m.push_back(BackTo("Cafe"));
     LeaveCafe(m);
     return step;
 }

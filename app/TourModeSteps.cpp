@@ -148,10 +148,8 @@ TourStep AlbumStep() {
         },
         600));
     m.push_back(OnScreen("AlbumDetailCharacter_Unit"));
-    m.push_back(HeaderBack());
-    m.push_back(OnScreen("AlbumUnitChrList"));
-    m.push_back(HeaderBack());
-    m.push_back(OnScreen("AlbumCategory"));
+    m.push_back(BackTo("AlbumUnitChrList"));
+    m.push_back(BackTo("AlbumCategory"));
     m.push_back(Check("the seen marks sent", [](TourContext& context) {
         return SeenUnits() >= context.noted["seen"]
                    ? std::string()
@@ -307,8 +305,7 @@ TourStep ProfileStep() {
     m.push_back(Check("the birthday changed", [](TourContext& context) {
         return Expect("the birthday", context.noted["birthday"], Birthday());
     }));
-    m.push_back(HeaderHome());
-    m.push_back(OnScreen("Home"));
+    m.push_back(HomeTo());
     return step;
 }
 
@@ -362,8 +359,7 @@ TourStep SettingsStep() {
         return nullptr;
     }));
     m.push_back(OnScreen("Other"));
-    m.push_back(HeaderHome());
-    m.push_back(OnScreen("Home"));
+    m.push_back(HomeTo());
     return step;
 }
 
@@ -396,8 +392,7 @@ TourStep TransferStep() {
     }));
     m.push_back(TapOf("the code's closeButton", &Tarvik::OtherMigrationPop02Presenter::closeButton));
     m.push_back(OnScreen("Other"));
-    m.push_back(HeaderHome());
-    m.push_back(OnScreen("Home"));
+    m.push_back(HomeTo());
     return step;
 }
 
@@ -420,8 +415,7 @@ TourStep ArenaStep() {
                                                                             : MoveResult::Wait;
         },
         6000));
-    m.push_back(HeaderHome());
-    m.push_back(OnScreen("Home"));
+    m.push_back(HomeTo());
     return step;
 }
 

@@ -20,6 +20,8 @@ namespace tarvik_app::tour {
 namespace {
 
 constexpr int kStableFrames = 5;
+// Frames of standing input before a tap that moved nothing is made again.
+constexpr int kRetapFrames = 120;
 constexpr const char* kRetryTitle = "リトライ";
 
 std::string TextOf(const engine::Ref<engine::Text>& text) {
@@ -118,6 +120,13 @@ std::vector<Vornex::AlertDialog*> OpenDialogs() {
 
 std::string Describe(const Vornex::AlertDialog& dialog) {
     return "\"" + TextOf(dialog.titleText) + "\": \"" + TextOf(dialog.messageText) + "\"";
+}
+
+bool TitledOneOf(const Vornex::AlertDialog& dialog, std::initializer_list<std::string_view> titles) {
+    const std::string title = TextOf(dialog.titleText);
+    for (std::string_view t : titles)
+        if (title == t) return true;
+    return false;
 }
 
 bool IsRetryDialog(const Vornex::AlertDialog& dialog) {
@@ -277,29 +286,59 @@ TourMove HeaderOther() {
     });
 }
 
-TourMove BackTo(const std::string& screen) {
+namespace {
+
+// Taps the button until the screen stands: a tap while the header fades in is not heard, and
+// the player taps again once nothing has moved for a while.
+TourMove RetapUntil(const std::string& what, std::function<engine::Button*()> button,
+                    const std::string& screen) {
     return Until(
-        "back to " + screen,
-        [screen](TourContext& context, std::string& why) {
+        what + " to " + screen,
+        [button, screen](TourContext& context, std::string& why) {
             if (Settled(screen, context))
                 return ++context.frames >= kStableFrames ? MoveResult::Done : MoveResult::Wait;
             context.frames = 0;
             why = "on " + Vornex::LevelManager::CurrentStateName();
-            Tarvik::CommonPresenter* common = Common();
-            engine::Node* back = common && common->backButton
-                                     ? common->backButton->GetNode()
-                                     : nullptr;
-            if (!back || !back->ActiveInHierarchy()) {
-                why += ", the header's back is not shown";
+            engine::Button* b = button();
+            engine::Node* node = b ? b->GetNode() : nullptr;
+            if (!node || !node->ActiveInHierarchy()) {
+                why += ", the button is not shown";
                 return MoveResult::Wait;
             }
-            if (engine::Node* cover = CoveredBy(*back)) why += ", covered by " + cover->Name();
-            // A back's screen leaves with a fade: one tap a screen.
-            if (++context.counter < 30 || !TapIfReady(context, back)) return MoveResult::Wait;
-            context.counter = 0;
+            if (engine::Node* cover = CoveredBy(*node)) why += ", covered by " + cover->Name();
+            if (!InputReady(context)) {
+                context.counter = 0;
+                return MoveResult::Wait;
+            }
+            if (context.phase == 1 && ++context.counter < kRetapFrames) return MoveResult::Wait;
+            if (TapIfReady(context, node)) {
+                context.phase = 1;
+                context.counter = 0;
+            }
             return MoveResult::Wait;
         },
         20000);
+}
+
+engine::Button* HeaderBackButton() {
+    Tarvik::CommonPresenter* common = Common();
+    return common ? common->backButton.Get() : nullptr;
+}
+
+engine::Button* HeaderHomeButton() {
+    Tarvik::CommonPresenter* common = Common();
+    auto* header = common ? common->headerPresenter.Get() : nullptr;
+    return header ? header->homeButton.Get() : nullptr;
+}
+
+}  // namespace
+
+TourMove BackTo(const std::string& screen) {
+    return RetapUntil("the header's back", &HeaderBackButton, screen);
+}
+
+TourMove HomeTo() {
+    return RetapUntil("the header's homeButton", &HeaderHomeButton, "Home");
 }
 
 std::string Expect(const std::string& what, std::int64_t expected, std::int64_t actual) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ P* Front() {
 
 std::vector<Vornex::AlertDialog*> OpenDialogs();
 std::string Describe(const Vornex::AlertDialog& dialog);
+// The dialog's title is one of those.
+bool TitledOneOf(const Vornex::AlertDialog& dialog, std::initializer_list<std::string_view> titles);
 // The dialog a lost reply opens, whose one button sends the call again.
 bool IsRetryDialog(const Vornex::AlertDialog& dialog);
 // The screen stands: no transition or fade, input on, no dialog, no input queued.
@@ -68,8 +72,10 @@ TourMove When(const std::string& key, TourMove move);
 TourMove HeaderBack();
 TourMove HeaderHome();
 TourMove HeaderOther();
-// The header's back tapped, screen by screen, until that screen stands.
+// The header's back tapped until that screen stands (again when a tap moved nothing), or its
+// home button until Home does.
 TourMove BackTo(const std::string& screen);
+TourMove HomeTo();
 
 // "expected 3, got 2" when the two differ, else empty.
 std::string Expect(const std::string& what, std::int64_t expected, std::int64_t actual);

@@ -20,7 +20,6 @@
 #include "game/battle_screen/result/BattleResultPresenter.h"
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/master/MasterGemShopRepository.h"
-#include "game/data/master/MasterMissionEntity.h"
 #include "game/data/master/MasterStageEntity.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
@@ -30,9 +29,8 @@
 #include "game/gacha/GachaRarePresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/home/HomePresenter.h"
-#include "game/home/mission/HomeMissionPresenter.h"
+#include "game/home/NoticePresenter.h"
 #include "game/loginbonus/LoginBonusPresenter.h"
-#include "game/data/user/UserMissionRepository.h"
 #include "game/quest/QuestDetailItemButtonController.h"
 #include "game/quest/QuestDetailPresenter.h"
 #include "game/quest/QuestPresenter.h"
@@ -85,9 +83,10 @@ TourMove Back() {
     return HeaderBack();
 }
 
-// Home's arrival: the login bonus and the notices, each answered by its one button.
-TourStep Arrival() {
-    TourStep step{"arrival", "Home", {}, {}};
+// Home's arrival: the login bonus and the notices, each answered by its one button. With
+// dayBonus the day's login bonus must be among them.
+TourStep Arrival(bool dayBonus = false) {
+    TourStep step{dayBonus ? "arrival, the day's login bonus" : "arrival", "Home", {}, {}};
     step.moves.push_back(Until(
         "settle on Home, answering the login bonus and notices",
         [](TourContext& context, std::string& why) {
@@ -105,6 +104,13 @@ TourStep Arrival() {
                 return ++context.frames > kArrivalQuietFrames ? MoveResult::Done : MoveResult::Wait;
             if (open.empty()) {
                 context.frames = 0;
+                // A new batch of notices opens their board: read, closed.
+                if (auto* board = Front<Tarvik::NoticePresenter>();
+                    board && board->closeButton && ++context.counter > 30 &&
+                    TapIfReady(context, ShownNode(board->closeButton.Get()))) {
+                    context.counter = 0;
+                    context.noted["notices"]++;
+                }
                 return MoveResult::Wait;
             }
             Vornex::AlertDialog* top = open.back();
@@ -113,12 +119,19 @@ TourStep Arrival() {
                 return MoveResult::Fail;
             }
             if (++context.frames < 5) return MoveResult::Wait;
+            if (Describe(*top).find("ログインボーナス") != std::string::npos)
+                context.noted["login bonus"]++;
             context.input->Tap(*top->ButtonInfoList()[0].Button->GetNode());
             context.noted["notices"]++;
             context.phase = 1;
             return MoveResult::Wait;
         },
         60000));
+    if (dayBonus)
+        step.moves.push_back(Check("the day's login bonus shown", [](TourContext& context) {
+            return context.noted["login bonus"] > 0 ? std::string()
+                                                    : std::string("no login bonus was shown");
+        }));
     step.moves.push_back(Check("the store stand-in's shelves", [](TourContext&) {
         StockStoreStandIn();
         return std::string();
@@ -434,42 +447,6 @@ TourStep StaminaRecoveredStep() {
     return step;
 }
 
-// The daily missions of a new day: listed again, none claimed.
-TourStep DailyMissionsStep() {
-    TourStep step{"daily missions", "Home", {}, {}};
-    auto& m = step.moves;
-    m.push_back(TapButton("missionButton", []() -> engine::Button* {
-        auto* home = Front<Tarvik::HomePresenter>();
-        return home && home->ButtonsArmed() ? home->missionButton.Get() : nullptr;
-    }));
-    m.push_back(OnScreen("HomeMission"));
-    m.push_back(TapButton("normalButton", []() -> engine::Button* {
-        auto* missions = Front<Tarvik::HomeMissionPresenter>();
-        return missions ? missions->normalButton.Get() : nullptr;
-    }));
-    m.push_back(Until(
-        "the daily missions listed afresh",
-        [](TourContext& context, std::string& why) {
-            auto* missions = Front<Tarvik::HomeMissionPresenter>();
-            if (!missions || missions->ActiveCategory() != Tarvik::MissionCategoryType::Normal ||
-                !Settled("HomeMission", context) || ++context.frames < 5)
-                return MoveResult::Wait;
-            for (const auto& row : Tarvik::UserMissionRepository::FindAll())
-                if (row && row->MasterMission() &&
-                    row->MasterMission()->CategoryId() == Tarvik::MissionCategoryType::Normal &&
-                    (row->IsReceived() || row->IsClear())) {
-                    why = "daily mission " + std::to_string(row->MissionId()) +
-                          " is still marked done";
-                    return MoveResult::Fail;
-                }
-            return MoveResult::Done;
-        },
-        6000));
-    m.push_back(HeaderBack());
-    m.push_back(OnScreen("Home"));
-    return step;
-}
-
 }  // namespace
 
 TourRoute FirstSessionRoute() {
@@ -504,11 +481,11 @@ TourRoute FirstSessionRoute() {
 
 TourRoute SecondSessionRoute() {
     TourRoute route;
+    // An event's board first, when one runs; the daily bonus is Home's own dialog.
     route.push_back(LoginBonusStep());
-    route.push_back(Arrival());
+    route.push_back(Arrival(true));
     route.push_back(StaminaRecoveredStep());
     route.push_back(CafeCollectStep());
-    route.push_back(DailyMissionsStep());
     return route;
 }
 

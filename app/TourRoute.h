@@ -11,7 +11,7 @@ namespace tarvik_app {
 // Home; each step checks the player's tables.
 TourRoute FirstSessionRoute();
 // The same device's next session days later: the day's login bonus, the stamina recovered,
-// the café's outing that ended meanwhile collected, the daily missions afresh.
+// the café's outing that ended meanwhile collected.
 TourRoute SecondSessionRoute();
 
 // What must not be left behind at the end: "" when nothing is, else what is.

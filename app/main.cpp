@@ -72,8 +72,8 @@ void PrintUsage() {
                  "              first on a new account (headless: on a virtual clock); exit 0\n"
                  "              at its end, 1 naming the step, screen and dialog where it stopped\n"
                  "  --second-session  with --tour, the next session of a device that toured:\n"
-                 "              the day's login bonus, stamina, the café's outing collected,\n"
-                 "              the daily missions (the server's clock days on)\n"
+                 "              the day's login bonus, stamina, the café's outing collected\n"
+                 "              (scripts/run moves the server's clock days on)\n"
                  "  --tour-shots DIR  with --tour, a picture of each screen reached\n"
 #endif
         ;
