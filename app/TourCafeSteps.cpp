@@ -36,12 +36,6 @@ constexpr std::int64_t kLongPlace = 301;
 // Frames between two taps of a drive, so a tap's screen can answer before the next.
 constexpr int kTapGapFrames = 12;
 
-template <class P>
-P* Found() {
-    auto all = engine::FindObjectsOfType<P>();
-    return all.empty() ? nullptr : all.front();
-}
-
 std::shared_ptr<Tarvik::UserBasicInfoEntity> User() {
     return Tarvik::UserBasicInfoRepository::GetCurrentUser();
 }
@@ -104,8 +98,9 @@ TourMove SettleToSalesTop() {
             context.frames = 0;
             if (screen == "Cafe") {
                 if (auto* cafe = Front<Tarvik::CafePresenter>())
-                    for (auto* button : {cafe->salesAfterButton.Get(), cafe->salesWorkingButton.Get(),
-                                         cafe->salesBeforeButton.Get()})
+                    for (auto* button :
+                         {cafe->salesAfterButton.Get(), cafe->salesWorkingButton.Get(),
+                          cafe->salesBeforeButton.Get()})
                         if (engine::Node* node = ShownNode(button)) {
                             if (DriveTap(context, node) && button == cafe->salesAfterButton.Get())
                                 ++context.noted["results"];
@@ -221,9 +216,9 @@ TourStep CafeOutingStep() {
             }
             auto* working = Found<Tarvik::CafeSalesWorkingPresenter>();
             if (!working || context.phase > 0) return MoveResult::Wait;
-            if (DriveTap(context, ShownNode(context.noted["tickets"] > 0
-                                                ? working->shortButton01.Get()
-                                                : working->retireButton.Get())))
+            if (DriveTap(context,
+                         ShownNode(context.noted["tickets"] > 0 ? working->shortButton01.Get()
+                                                                : working->retireButton.Get())))
                 context.phase = 1;
             return MoveResult::Wait;
         },
@@ -258,11 +253,11 @@ TourStep CafeAbilityStep() {
         [](TourContext& context, std::string& why) {
             auto* screen = Found<Tarvik::CafeAbilityPresenter>();
             Tarvik::CafeAbilityPageContent* page = nullptr;
-            for (const auto& p : screen ? screen->Pages()
-                                        : std::vector<engine::Ref<Tarvik::CafeAbilityPageContent>>{})
+            for (const auto& p : screen
+                                     ? screen->Pages()
+                                     : std::vector<engine::Ref<Tarvik::CafeAbilityPageContent>>{})
                 if (p && p->Data() && p->GetNode()->ActiveInHierarchy() &&
-                    p->Data()->GetMasterPlayerAbilityId() ==
-                        screen->LastSnappedIndex() + 1)
+                    p->Data()->GetMasterPlayerAbilityId() == screen->LastSnappedIndex() + 1)
                     page = p.Get();
             if (!page) {
                 why = "no ability page in front";
@@ -313,7 +308,8 @@ TourStep CafeDressUpStep() {
         [](TourContext& context, std::string& why) {
             auto* screen = Found<Tarvik::CafeSalesDressUpPresenter>();
             if (!screen) return MoveResult::Wait;
-            if (context.noted["chosen"] != 0 && screen->SelectedDressId() == context.noted["chosen"])
+            if (context.noted["chosen"] != 0 &&
+                screen->SelectedDressId() == context.noted["chosen"])
                 return MoveResult::Done;
             for (const auto& cell : screen->Cells())
                 if (cell && cell->ItemId() != screen->SelectedDressId()) {
@@ -355,8 +351,7 @@ TourStep CafeCollectStep() {
     OpenSalesTop(m);
     m.push_back(Check("the outing collected", [](TourContext& context) {
         std::string why = Expect("the outing's place", 0, SalesPlace());
-        if (why.empty() && context.noted["results"] == 0)
-            why = "the café showed no result";
+        if (why.empty() && context.noted["results"] == 0) why = "the café showed no result";
         return why;
     }));
     m.push_back(BackTo("Cafe"));

@@ -108,7 +108,8 @@ TourStep PresentsStep() {
                      })));
     m.push_back(When(
         "more", Answer("the receipt of all", 0, Tarvik::HomePresentboxPresenter::kConfirmTitle)));
-    m.push_back(When("more", ReadScenesBackTo("HomePresentbox", "the new characters' scenes, read to their end")));
+    m.push_back(When("more", ReadScenesBackTo("HomePresentbox",
+                                              "the new characters' scenes, read to their end")));
     m.push_back(Check("every present received", [](TourContext&) {
         auto* box = Front<Tarvik::HomePresentboxPresenter>();
         if (!box) return std::string("the present box is not in front");

@@ -19,6 +19,7 @@
 #include "game/profile/OtherPresenter.h"
 #include "game/profile/settings/OtherSettingPops.h"
 #include "game/profile/settings/VolumeSlider.h"
+#include "game/profile/transfer/CommonTitleMigrationPresenter.h"
 #include "game/profile/transfer/OtherMigrationPop01Presenter.h"
 #include "game/profile/transfer/OtherMigrationPop02Presenter.h"
 #include "game/profile/userinfo/PlayerInfoBirthdayPresenter.h"
@@ -29,6 +30,8 @@
 #include "game/profile/userinfo/SymbolCellPresenter.h"
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/title/TitlePresenter.h"
+#include "game/tutorial/TutorialFastPopupPresenter.h"
 #include "game/shell/views/unit/UnitGridDataPresenter.h"
 
 namespace tarvik_app {
@@ -40,12 +43,6 @@ using namespace tour;
 constexpr int kYes = static_cast<int>(Vornex::AlertButtonType::Yes);
 // The two names the tour gives the player in turn, so each tour changes it.
 constexpr const char* kNames[] = {"ツアー陰陽師", "巡り陰陽師"};
-
-template <class P>
-P* Found() {
-    auto all = engine::FindObjectsOfType<P>();
-    return all.empty() ? nullptr : all.front();
-}
 
 // A button of the presenter of that type wherever it stands (a pop-up included).
 template <class P>
@@ -88,9 +85,9 @@ TourStep AlbumStep() {
     m.push_back(TapButton("a unit's icon, one not seen first", [] {
         auto* list = Found<Tarvik::AlbumUnitCharacterListPresenter>();
         engine::Button* known = nullptr;
-        for (const auto& icon : list ? list->Icons()
-                                     : std::vector<engine::Ref<
-                                           Tarvik::AlbumUnitCharacterIconPresenter>>{}) {
+        for (const auto& icon :
+             list ? list->Icons()
+                  : std::vector<engine::Ref<Tarvik::AlbumUnitCharacterIconPresenter>>{}) {
             if (!icon || !icon->IsKnown() || !icon->characterIconButton) continue;
             if (icon->newMark && icon->newMark->ActiveInHierarchy())
                 return icon->characterIconButton.Get();
@@ -196,7 +193,7 @@ TourStep AlbumStep() {
             }
             why = "on " + Vornex::LevelManager::CurrentStateName();
             return Settled("AlbumStorySelect", context) && ++context.frames > 5 ? MoveResult::Done
-                                                                               : MoveResult::Wait;
+                                                                                : MoveResult::Wait;
         },
         60000));
     m.push_back(BackTo("Home"));
@@ -212,7 +209,8 @@ TourStep ProfileStep() {
     }));
     m.push_back(OnScreen("UserInfo"));
     // The name: the other of the tour's two, typed and sent.
-    m.push_back(TapOf("playerNameChangeButton", &Tarvik::PlayerInfoPresenter::playerNameChangeButton));
+    m.push_back(
+        TapOf("playerNameChangeButton", &Tarvik::PlayerInfoPresenter::playerNameChangeButton));
     m.push_back(OnScreen("UserInfoPlayerName"));
     m.push_back(Check("type the name", [](TourContext& context) {
         auto* pop = Found<Tarvik::PlayerInfoNamePresenter>();
@@ -228,7 +226,7 @@ TourStep ProfileStep() {
         auto user = User();
         const std::string name = user ? user->Name().value_or("") : std::string();
         return name == kNames[context.noted["name"]] ? std::string()
-                                                       : "the name is \"" + name + "\"";
+                                                     : "the name is \"" + name + "\"";
     }));
     // The symbol: another held one chosen and sent.
     m.push_back(Note("symbol", [] {
@@ -329,10 +327,9 @@ TourStep SettingsStep() {
     m.push_back(TapOf("the sound's closeButton", &Tarvik::OtherSoundPopPresenter::closeButton));
     m.push_back(OnScreen("Other"));
     m.push_back(Check("the music's volume stored", [](TourContext& context) {
-        return Expect(
-            "the stored music volume (thousandths)", context.noted["bgm"],
-            static_cast<std::int64_t>(Tarvik::LocalUserSettingReository::Current().BgmVolume() *
-                                      1000));
+        return Expect("the stored music volume (thousandths)", context.noted["bgm"],
+                      static_cast<std::int64_t>(
+                          Tarvik::LocalUserSettingReository::Current().BgmVolume() * 1000));
     }));
     // A battle switch: the damage numbers turned over.
     m.push_back(Note("damage", [] {
@@ -344,9 +341,8 @@ TourStep SettingsStep() {
     m.push_back(TapOf("the battle's closeButton", &Tarvik::OtherBattlePopPresenter::closeButton));
     m.push_back(OnScreen("Other"));
     m.push_back(Check("the damage switch turned", [](TourContext& context) {
-        return Expect(
-            "the damage switch", 1 - context.noted["damage"],
-            Tarvik::LocalUserSettingReository::Current().IsEnabledBattleDamage() ? 1 : 0);
+        return Expect("the damage switch", 1 - context.noted["damage"],
+                      Tarvik::LocalUserSettingReository::Current().IsEnabledBattleDamage() ? 1 : 0);
     }));
     // A web page: the credits, opened and closed.
     m.push_back(TapOf("creditButton", &Tarvik::OtherPresenter::creditButton));
@@ -390,7 +386,8 @@ TourStep TransferStep() {
                    : "the pop shows \"" + shown + "\", not the code " +
                          *rows.front()->MigrateCode();
     }));
-    m.push_back(TapOf("the code's closeButton", &Tarvik::OtherMigrationPop02Presenter::closeButton));
+    m.push_back(
+        TapOf("the code's closeButton", &Tarvik::OtherMigrationPop02Presenter::closeButton));
     m.push_back(OnScreen("Other"));
     m.push_back(HomeTo());
     return step;
@@ -416,6 +413,50 @@ TourStep ArenaStep() {
         },
         6000));
     m.push_back(HomeTo());
+    return step;
+}
+
+TourStep TakeOverStep(const std::string& code, const std::string& password) {
+    TourStep step{"take-over", "Title", {}, {}};
+    auto& m = step.moves;
+    m.push_back(OnScreen("Title"));
+    m.push_back(TapButton("the title's menuButton", []() -> engine::Button* {
+        auto* title = Front<Tarvik::TitlePresenter>();
+        return title && !title->IsRunningStartup() ? title->menuButton.Get() : nullptr;
+    }));
+    m.push_back(OnScreen("CommonTitleMenuPop"));
+    m.push_back(Tap("migrationButton"));
+    m.push_back(OnScreen("CommonTitleMigrationPop"));
+    m.push_back(Check("type the code and password", [code, password](TourContext&) {
+        auto* pop = Found<Tarvik::CommonTitleMigrationPresenter>();
+        if (!pop || !pop->migrationCodeInputField || !pop->migrationPasswordInputField)
+            return std::string("the take-over pop has no entries");
+        pop->migrationCodeInputField->SetText(code);
+        pop->migrationPasswordInputField->SetText(password);
+        return std::string();
+    }));
+    m.push_back(TapOf("the take-over's migrationButton",
+                      &Tarvik::CommonTitleMigrationPresenter::migrationButton));
+    m.push_back(Answer("the account's confirmation", kYes, Tarvik::CommonTitleMigrationPresenter::kTitle));
+    m.push_back(Answer("the take-over's completion", 0));
+    m.push_back(OnScreen("Title"));
+    m.push_back(TapButton("the title's startButton", []() -> engine::Button* {
+        auto* title = Front<Tarvik::TitlePresenter>();
+        return title && !title->IsRunningStartup() ? title->startButton.Get() : nullptr;
+    }));
+    // The taken-over account's device record starts afresh: Home's help comes first.
+    m.push_back(Until(
+        "Home, its help read and closed",
+        [](TourContext& context, std::string& why) {
+            why = "on " + Vornex::LevelManager::CurrentStateName();
+            if (Vornex::LevelManager::CurrentStateName() == "Home") return MoveResult::Done;
+            if (auto* help = Found<Tarvik::TutorialFastPopupPresenter>();
+                help && ++context.counter > 30 &&
+                TapIfReady(context, ShownNode(help->closeButton.Get())))
+                context.counter = 0;
+            return MoveResult::Wait;
+        },
+        120000));
     return step;
 }
 

@@ -2,6 +2,8 @@
 // and the arena home. Each checks the player's tables (or the device's settings) after it.
 #pragma once
 
+#include <string>
+
 #include "app/TourStep.h"
 
 namespace tarvik_app {
@@ -17,6 +19,9 @@ TourStep SettingsStep();
 TourStep TransferStep();
 // The arena home with its rivals, then Home.
 TourStep ArenaStep();
+
+// A second device's title: the account of that code and password taken over, then Home.
+TourStep TakeOverStep(const std::string& code, const std::string& password);
 
 // The password the tour's transfer code is issued with (a second device takes it over).
 inline constexpr const char* kTourTransferPassword = "tour-pass-0001";

@@ -11,8 +11,8 @@
 #include "framework/component/FieldBinding.h"
 #include "framework/ext/ExString.h"
 #include "framework/screens/FadeManager.h"
-#include "game/shell/common/CommonHeaderPresenter.h"
 #include "game/scenario/ScenarioPlayerPresenter.h"
+#include "game/shell/common/CommonHeaderPresenter.h"
 #include "game/shell/common/CommonPresenter.h"
 
 namespace tarvik_app::tour {
@@ -122,7 +122,8 @@ std::string Describe(const Vornex::AlertDialog& dialog) {
     return "\"" + TextOf(dialog.titleText) + "\": \"" + TextOf(dialog.messageText) + "\"";
 }
 
-bool TitledOneOf(const Vornex::AlertDialog& dialog, std::initializer_list<std::string_view> titles) {
+bool TitledOneOf(const Vornex::AlertDialog& dialog,
+                 std::initializer_list<std::string_view> titles) {
     const std::string title = TextOf(dialog.titleText);
     for (std::string_view t : titles)
         if (title == t) return true;

@@ -3,11 +3,12 @@
 
 #include <functional>
 #include <initializer_list>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/TourStep.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
 
@@ -23,6 +24,13 @@ template <class P>
 P* Front() {
     Vornex::LevelData* level = Vornex::LevelManager::ForefrontLevel();
     return level ? level->FindPresenter<P>() : nullptr;
+}
+
+// The first presenter of that type on any level (a pop-up or a screen under it), else null.
+template <class P>
+P* Found() {
+    auto all = engine::FindObjectsOfType<P>();
+    return all.empty() ? nullptr : all.front();
 }
 
 std::vector<Vornex::AlertDialog*> OpenDialogs();

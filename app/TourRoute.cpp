@@ -489,6 +489,13 @@ TourRoute SecondSessionRoute() {
     return route;
 }
 
+TourRoute TakeOverRoute(const std::string& code, const std::string& password) {
+    TourRoute route;
+    route.push_back(TakeOverStep(code, password));
+    route.push_back(Arrival());
+    return route;
+}
+
 std::string LeftPending() {
     if (Tarvik::LocalLastApiRepository::IsLastApiFailure())
         return "the last call's record is still open";

@@ -13,6 +13,8 @@ TourRoute FirstSessionRoute();
 // The same device's next session days later: the day's login bonus, the stamina recovered,
 // the café's outing that ended meanwhile collected.
 TourRoute SecondSessionRoute();
+// A second device taking the account over from the title with its transfer code, to Home.
+TourRoute TakeOverRoute(const std::string& code, const std::string& password);
 
 // What must not be left behind at the end: "" when nothing is, else what is.
 std::string LeftPending();

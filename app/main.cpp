@@ -253,8 +253,9 @@ int main(int argc, char** argv) {
     std::int64_t ran = 0;
 #ifdef TARVIK_BOT
     tarvik_app::TourRunner* tourRunner = nullptr;
-    if (tour) tourRunner = tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots,
-                                                   secondSession);
+    if (tour)
+        tourRunner =
+            tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots, secondSession);
     if (virtualClock && !(drawing && !engine::SdlBackend::For(runtime).Offscreen()))
         ran = tarvik_app::RunOnVirtualClock(runtime, frames);
     else

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
+#include "app/TourModeSteps.h"
 #include "app/TourTutorialSteps.h"
 #include "game/data/local/LocalLastApiRepository.h"
+#include "game/data/local/LocalUserRepository.h"
+#include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 #include "tests/e2e/TourFixture.h"
 
@@ -46,14 +50,39 @@ TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
     const auto route = tarvik_app::FirstSessionRoute();
     EXPECT_EQ(stepsChecked.size(), route.size());
     EXPECT_EQ(runner->StepsPassedBy(), std::vector<std::string>{});
-    for (const char* screen :
-         {"TutorialBase", "TutorialUser", "Home", "Quest", "Battle", "BattleResult", "Unit",
-          "UnitSelectCharacter", "Gacha", "GachaResultTop", "CommonGem", "Shop", "HomePresentbox",
-          "ScenarioFirstTime", "HomeMission", "Cafe", "CafeSalesTop", "CafeSalesResult",
-          "CafeSalesLevelUpPopup", "CafeSalesWorking", "CafeSalesDressUp", "CafeAbility",
-          "AlbumUnitChrList", "AlbumDetailCharacter_Unit", "AlbumPreview", "AlbumStorySelect",
-          "UserInfo", "UserInfoSymbol", "UserInfoBirthDay", "OtherSoundPop", "OtherWebView",
-          "OtherMigration02Pop", "ArenaHome"})
+    for (const char* screen : {"TutorialBase",
+                               "TutorialUser",
+                               "Home",
+                               "Quest",
+                               "Battle",
+                               "BattleResult",
+                               "Unit",
+                               "UnitSelectCharacter",
+                               "Gacha",
+                               "GachaResultTop",
+                               "CommonGem",
+                               "Shop",
+                               "HomePresentbox",
+                               "ScenarioFirstTime",
+                               "HomeMission",
+                               "Cafe",
+                               "CafeSalesTop",
+                               "CafeSalesResult",
+                               "CafeSalesLevelUpPopup",
+                               "CafeSalesWorking",
+                               "CafeSalesDressUp",
+                               "CafeAbility",
+                               "AlbumUnitChrList",
+                               "AlbumDetailCharacter_Unit",
+                               "AlbumPreview",
+                               "AlbumStorySelect",
+                               "UserInfo",
+                               "UserInfoSymbol",
+                               "UserInfoBirthDay",
+                               "OtherSoundPop",
+                               "OtherWebView",
+                               "OtherMigration02Pop",
+                               "ArenaHome"})
         EXPECT_TRUE(Reached(runner->ScreensReached(), screen)) << screen;
     EXPECT_EQ(client->CurrentScreen(), "Home");
     // The tutorial's calls, to its last progress post; then the route's from Home.
@@ -150,13 +179,19 @@ TEST_F(Tour, TheSecondSessionDaysLaterHasTheDaysBonusTheStaminaTheEndedOutingAnd
     dailyReset = true;
     ReachHome();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(PlayTour(StepsNamed({"arrival", "cafe long outing"}))) << runner->Failure();
+    ASSERT_TRUE(PlayTour(StepsNamed({"arrival", "transfer code", "cafe long outing"})))
+        << runner->Failure();
     ASSERT_EQ(ServerAccount("salesPlaceId"), 301);
     // Three days on, the stamina spent meanwhile elsewhere.
     server->SetClock(server->Clock().AddDays(3));
     server->EditWorld([](engine::JsonDict& world) {
-        world.Find("tables")->AsDict()->Find("userBasicInfo")->AsList()->front().AsDict()->Set(
-            "stamina", std::int64_t{10});
+        world.Find("tables")
+            ->AsDict()
+            ->Find("userBasicInfo")
+            ->AsList()
+            ->front()
+            .AsDict()
+            ->Set("stamina", std::int64_t{10});
     });
     Restart();
     Boot();
@@ -182,6 +217,30 @@ TEST_F(Tour, TheSecondSessionDaysLaterHasTheDaysBonusTheStaminaTheEndedOutingAnd
         if (row.AsDict()->Find("missionId")->AsInteger() == 301)
             EXPECT_FALSE(row.AsDict()->Find("isClear")->AsBool());
     EXPECT_EQ(TablesDiffer(), "");
+    EXPECT_EQ(tarvik_app::LeftPending(), "");
+
+    // A second device, on a data folder of its own, takes the account over with the code the
+    // first issued; the first device's record on the server then points to the new one.
+    const std::string firstDevice = Tarvik::LocalUserRepository::UuId();
+    const auto codes = ServerRows("userMigrate");
+    ASSERT_FALSE(codes.empty());
+    const std::string code = codes.front().AsDict()->Find("migrateCode")->AsString();
+    Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(client->rt.DataPath()))
+        std::filesystem::remove_all(entry.path());
+    Vornex::PathManager::Initialize();
+    Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+    Boot();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayTour(tarvik_app::TakeOverRoute(code, tarvik_app::kTourTransferPassword)))
+        << runner->Failure();
+    EXPECT_EQ(client->CurrentScreen(), "Home");
+    auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->UserId(), 100001);
+    const engine::JsonDict moved = server->World(firstDevice);
+    ASSERT_NE(moved.Find("migratedTo"), nullptr);
+    EXPECT_EQ(moved.Find("migratedTo")->AsString(), Tarvik::LocalUserRepository::UuId());
     EXPECT_EQ(tarvik_app::LeftPending(), "");
 }
 

@@ -194,8 +194,8 @@ void PassTimeSinceLastLogin(engine::JsonDict& world, const Vornex::DateTime& now
         if (mission.IsDict() && Int(*mission.AsDict(), "categoryId") == kDailyMissionCategory)
             daily.push_back(Int(*mission.AsDict(), "id"));
     for (auto& row : Rows(world, "userMission"))
-        if (row.IsDict() && std::find(daily.begin(), daily.end(),
-                                      Int(*row.AsDict(), "missionId")) != daily.end()) {
+        if (row.IsDict() &&
+            std::find(daily.begin(), daily.end(), Int(*row.AsDict(), "missionId")) != daily.end()) {
             row.AsDict()->Set("isClear", false);
             row.AsDict()->Set("isReceived", false);
         }
