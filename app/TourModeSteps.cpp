@@ -9,6 +9,7 @@
 #include "game/album/detail/AlbumDetailVoiceViewPresenter.h"
 #include "game/album/detail/AlbumPreviewPresenter.h"
 #include "game/arena/ArenaHomePresenter.h"
+#include "game/assets/DownloadPopPresenter.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/unit/CharacterData.h"
 #include "game/data/user/UserBasicInfoRepository.h"
@@ -31,8 +32,8 @@
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/presenter/LevelConfigFor.h"
 #include "game/shell/title/TitlePresenter.h"
-#include "game/tutorial/TutorialFastPopupPresenter.h"
 #include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/tutorial/TutorialFastPopupPresenter.h"
 
 namespace tarvik_app {
 
@@ -437,19 +438,30 @@ TourStep TakeOverStep(const std::string& code, const std::string& password) {
     }));
     m.push_back(TapOf("the take-over's migrationButton",
                       &Tarvik::CommonTitleMigrationPresenter::migrationButton));
-    m.push_back(Answer("the account's confirmation", kYes, Tarvik::CommonTitleMigrationPresenter::kTitle));
+    m.push_back(
+        Answer("the account's confirmation", kYes, Tarvik::CommonTitleMigrationPresenter::kTitle));
     m.push_back(Answer("the take-over's completion", 0));
     m.push_back(OnScreen("Title"));
     m.push_back(TapButton("the title's startButton", []() -> engine::Button* {
         auto* title = Front<Tarvik::TitlePresenter>();
         return title && !title->IsRunningStartup() ? title->startButton.Get() : nullptr;
     }));
-    // The taken-over account's device record starts afresh: Home's help comes first.
+    // The taken-over account's device record starts afresh: the content's download and Home's
+    // help come first.
     m.push_back(Until(
         "Home, its help read and closed",
         [](TourContext& context, std::string& why) {
             why = "on " + Vornex::LevelManager::CurrentStateName();
             if (Vornex::LevelManager::CurrentStateName() == "Home") return MoveResult::Done;
+            // A new device downloads the content first: all of it, and its notice answered.
+            if (!OpenDialogs().empty()) {
+                AnswerTop(context, 0);
+                return MoveResult::Wait;
+            }
+            if (auto* pop = Found<Tarvik::DownloadPopPresenter>();
+                pop && ++context.counter > 30 &&
+                TapIfReady(context, ShownNode(pop->allButton.Get())))
+                context.counter = 0;
             if (auto* help = Found<Tarvik::TutorialFastPopupPresenter>();
                 help && ++context.counter > 30 &&
                 TapIfReady(context, ShownNode(help->closeButton.Get())))

@@ -92,7 +92,12 @@ bool TourFixture::PlayTour(tarvik_app::TourRoute route, int maxFrames) {
 
 engine::JsonList TourFixture::ServerRows(const char* table) const {
     engine::JsonDict world = server->World();
-    auto* rows = world.Find("tables")->AsDict()->Find(table);
+    // An account taken over lives on under the uuid of its new device.
+    if (const auto* moved = world.Find("migratedTo"); moved && moved->IsString())
+        world = server->World(moved->AsString());
+    const auto* tables = world.Find("tables");
+    if (!tables || !tables->IsDict()) return {};
+    auto* rows = tables->AsDict()->Find(table);
     return rows && rows->IsList() ? *rows->AsList() : engine::JsonList{};
 }
 

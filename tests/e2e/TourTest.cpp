@@ -175,7 +175,7 @@ tarvik_app::TourRoute StepsNamed(const std::vector<std::string>& names) {
 // Days after a session that left an outing running, the same device starts again: the day's
 // login bonus, the stamina full, the outing that ended meanwhile collected; each as the server
 // holds it.
-TEST_F(Tour, TheSecondSessionDaysLaterHasTheDaysBonusTheStaminaTheEndedOutingAndDailyMissions) {
+TEST_F(Tour, TheSecondSessionDaysLaterThenATakeOverOnAnotherDevice) {
     dailyReset = true;
     ReachHome();
     if (HasFatalFailure()) return;
