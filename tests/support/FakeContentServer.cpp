@@ -285,30 +285,41 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     if (!world) throw std::runtime_error(worldFile + " is no JSON object");
     auto tables = world->Find("tables") ? world->Find("tables")->AsDict() : nullptr;
     const engine::JsonValue* items = tables ? tables->Find("userItem") : nullptr;
-    if (items && items->AsList()) {
-        for (const auto& item : *items->AsList()) {
-            auto row = item.AsDict();
-            const engine::JsonValue* id = row ? row->Find("itemId") : nullptr;
-            auto text = id ? id->TextForm() : std::nullopt;
-            if (!text) continue;
-            std::string assetName = "co_icon_item_" + *text;
-            std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
-            engine::AssetBundleWriter writer(bundleName);
-            // The kit's icon of the item: its frame, colour and glyph from the master row.
-            std::int64_t itemId = std::strtoll(text->c_str(), nullptr, 10);
-            auto named = itemNames.find(*text);
-            writer.Add(assetName, ".png",
-                       Kit::EncodePng(
-                           Kit::PaintIdIcon(itemId, named == itemNames.end() ? "" : named->second,
+    // The account's items, and those a café outing hands out (the idols' experience among
+    // them), each once.
+    std::vector<std::string> iconIds;
+    auto addIcon = [&iconIds](const engine::JsonValue& row) {
+        auto dict = row.AsDict();
+        const engine::JsonValue* id = dict ? dict->Find("itemId") : nullptr;
+        auto text = id ? id->TextForm() : std::nullopt;
+        if (text && std::find(iconIds.begin(), iconIds.end(), *text) == iconIds.end())
+            iconIds.push_back(*text);
+    };
+    if (items && items->AsList())
+        for (const auto& item : *items->AsList()) addIcon(item);
+    const fs::path rewards =
+        fs::path(worldFile).parent_path() / "masters" / "CafeStaffSalesReward.json";
+    if (fs::exists(rewards))
+        if (auto list = engine::Json::Parse(AsText(ReadFile(rewards.string()))).AsList())
+            for (const auto& row : *list) addIcon(row);
+    for (const std::string& text : iconIds) {
+        std::string assetName = "co_icon_item_" + text;
+        std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+        engine::AssetBundleWriter writer(bundleName);
+        // The kit's icon of the item: its frame, colour and glyph from the master row.
+        std::int64_t itemId = std::strtoll(text.c_str(), nullptr, 10);
+        auto named = itemNames.find(text);
+        writer.Add(
+            assetName, ".png",
+            Kit::EncodePng(Kit::PaintIdIcon(itemId, named == itemNames.end() ? "" : named->second,
                                             1, Kit::IconKind::Item)
                                .canvas));
-            File file;
-            file.name = bundleName;
-            file.originalName = assetName;
-            file.bytes = writer.Build();
-            file.isFirstTime = true;
-            files.push_back(std::move(file));
-        }
+        File file;
+        file.name = bundleName;
+        file.originalName = assetName;
+        file.bytes = writer.Build();
+        file.isFirstTime = true;
+        files.push_back(std::move(file));
     }
     // The story characters' templates, downloaded with the first content as icons are.
     for (std::int64_t id : StoryStandIds(worldFile, masterDirectory)) {

@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
             items.merge(MasterIds(world, "Item"));
             auto characters = IdsOf(json, "userCharacter", "characterId");
             characters.merge(MasterIds(world, "Character"));
+            // The quest map's walking figure before a chapter is chosen.
+            characters.insert(100901);
             for (auto id : items) writer.Add(Kit::PaintIdIcon(id, "", 1, Kit::IconKind::Item));
             for (auto id : characters)
                 writer.Add(Kit::PaintIdIcon(id, "", 3, Kit::IconKind::Character));
