@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kStableFrames = 5;
 // Frames of standing input before a tap that moved nothing is made again.
-constexpr int kRetapFrames = 120;
+constexpr int kRetapFrames = 600;
 constexpr const char* kRetryTitle = "リトライ";
 
 std::string TextOf(const engine::Ref<engine::Text>& text) {
@@ -311,10 +311,15 @@ TourMove RetapUntil(const std::string& what, std::function<engine::Button*()> bu
                 context.counter = 0;
                 return MoveResult::Wait;
             }
+            // A tap that moved the screen on is followed by the next one's; one that left the
+            // screen as it was is made again after a while.
+            const std::string shown = Vornex::LevelManager::CurrentStateName();
+            if (context.phase == 1 && shown != context.where) context.phase = 0;
             if (context.phase == 1 && ++context.counter < kRetapFrames) return MoveResult::Wait;
             if (TapIfReady(context, node)) {
                 context.phase = 1;
                 context.counter = 0;
+                context.where = shown;
             }
             return MoveResult::Wait;
         },
