@@ -19,7 +19,7 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/home/HomePresenter.h"
-#include "game/shell/dialogs/CommonGetItemPopPresenter.h"
+#include "game/shell/ui/dialogs/CommonGetItemPopPresenter.h"
 
 namespace tarvik_app {
 

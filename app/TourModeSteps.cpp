@@ -30,9 +30,9 @@
 #include "game/profile/userinfo/PlayerInfoSymbolPresenter.h"
 #include "game/profile/userinfo/SymbolCellPresenter.h"
 #include "game/scenario/StoryPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/title/TitlePresenter.h"
-#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/levels/title/TitlePresenter.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/views/unit/UnitGridDataPresenter.h"
 #include "game/tutorial/TutorialFastPopupPresenter.h"
 
 namespace tarvik_app {

@@ -8,7 +8,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/debug/DebugPresenter.h"
 #include "game/debug/DeveloperScenes.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::DebugScreenSamples {
 

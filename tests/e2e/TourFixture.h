@@ -10,7 +10,7 @@
 #include "app/TourRoute.h"
 #include "app/TourRunner.h"
 #include "engine/json/Json.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace tour_test {
 
