@@ -59,8 +59,11 @@ private:
 }  // namespace
 
 TourRunner* StartTour(engine::Runtime& /*runtime*/, engine::Node& node,
-                      engine::ScriptedInput& input, const std::string& shotsDirectory) {
-    std::cout << "tour: the first session, the tutorial first unless the account is past it"
+                      engine::ScriptedInput& input, const std::string& shotsDirectory,
+                      bool secondSession) {
+    std::cout << (secondSession
+                      ? "tour: the second session, days after the first"
+                      : "tour: the whole game, the tutorial first unless the account is past it")
               << std::endl;
     TourRunner::Hooks hooks;
     hooks.quitAtEnd = true;
@@ -74,7 +77,8 @@ TourRunner* StartTour(engine::Runtime& /*runtime*/, engine::Node& node,
         };
     }
     auto* runner = node.AddComponent<TourRunner>();
-    runner->Configure(FirstSessionRoute(), &input, std::move(hooks));
+    runner->Configure(secondSession ? SecondSessionRoute() : FirstSessionRoute(), &input,
+                      std::move(hooks));
     return runner;
 }
 

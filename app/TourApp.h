@@ -10,9 +10,10 @@
 
 namespace tarvik_app {
 
-// The first session's route on the node; with shotsDirectory, a picture of each screen.
+// The whole game's route on the node (the first session's, or with secondSession the same
+// device's next session days later); with shotsDirectory, a picture of each screen.
 TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::ScriptedInput& input,
-                      const std::string& shotsDirectory);
+                      const std::string& shotsDirectory, bool secondSession = false);
 // Frames back to back at the target rate's step until the application quits or maxFrames.
 std::int64_t RunOnVirtualClock(engine::Runtime& runtime, std::int64_t maxFrames);
 // Prints the tour's end; the exit status.

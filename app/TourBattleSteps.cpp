@@ -31,12 +31,6 @@ std::int64_t Stamina() {
     return user ? user->Stamina() : -1;
 }
 
-template <class P>
-P* Found() {
-    auto all = engine::FindObjectsOfType<P>();
-    return all.empty() ? nullptr : all.front();
-}
-
 }  // namespace
 
 void OpenFirstChapter(std::vector<TourMove>& m) {

@@ -13,7 +13,6 @@
 #include "game/home/mission/MissionListCellPresenter.h"
 #include "game/home/present/HomePresentboxPresenter.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
-#include "game/scenario/ScenarioPlayerPresenter.h"
 #include "game/shell/ui/views/unit/UnitCharacterPresenter.h"
 #include "game/unit/UnitPagePresenter.h"
 #include "game/unit/UnitPresenter.h"
@@ -67,39 +66,6 @@ TourMove HomeButton(const std::string& name,
     });
 }
 
-// A new character's first-time scene after a receive-all: its lines tapped on until the box
-// stands again.
-TourMove ReadScenesBackTo(const std::string& screen) {
-    return Until(
-        "the new characters' scenes, read to their end",
-        [screen](TourContext& context, std::string& why) {
-            if (Settled(screen, context))
-                return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
-            context.frames = 0;
-            why = "on " + Vornex::LevelManager::CurrentStateName();
-            if (!context.input->IsIdle()) return MoveResult::Wait;
-            for (auto* player : engine::FindObjectsOfType<Tarvik::ScenarioPlayerPresenter>())
-                if (player->inputButton && player->inputButton->GetNode()->ActiveInHierarchy() &&
-                    ++context.counter % 10 == 0) {
-                    context.input->Tap(*player->inputButton->GetNode());
-                    ++context.noted["lines"];
-                    break;
-                }
-            return MoveResult::Wait;
-        },
-        60000);
-}
-
-// The move, when the key was noted non-zero; else nothing (a returning player's tour finds
-// what the first took already taken).
-TourMove When(const std::string& key, TourMove move) {
-    auto poll = move.poll;
-    move.poll = [key, poll](TourContext& context, std::string& why) {
-        return context.noted[key] != 0 ? poll(context, why) : MoveResult::Done;
-    };
-    return move;
-}
-
 bool Claimable(std::int64_t missionId) {
     auto* missions = Front<Tarvik::HomeMissionPresenter>();
     auto* panel = missions ? missions->PanelOf(Tarvik::MissionCategoryType::Achieve) : nullptr;
@@ -142,7 +108,8 @@ TourStep PresentsStep() {
                      })));
     m.push_back(When(
         "more", Answer("the receipt of all", 0, Tarvik::HomePresentboxPresenter::kConfirmTitle)));
-    m.push_back(When("more", ReadScenesBackTo("HomePresentbox")));
+    m.push_back(When("more", ReadScenesBackTo("HomePresentbox",
+                                              "the new characters' scenes, read to their end")));
     m.push_back(Check("every present received", [](TourContext&) {
         auto* box = Front<Tarvik::HomePresentboxPresenter>();
         if (!box) return std::string("the present box is not in front");

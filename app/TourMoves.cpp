@@ -11,6 +11,7 @@
 #include "framework/component/FieldBinding.h"
 #include "framework/ext/ExString.h"
 #include "framework/screens/FadeManager.h"
+#include "game/scenario/ScenarioPlayerPresenter.h"
 #include "game/shell/levels/common/CommonHeaderPresenter.h"
 #include "game/shell/levels/common/CommonPresenter.h"
 
@@ -19,6 +20,8 @@ namespace tarvik_app::tour {
 namespace {
 
 constexpr int kStableFrames = 5;
+// Frames of standing input before a tap that moved nothing is made again.
+constexpr int kRetapFrames = 600;
 constexpr const char* kRetryTitle = "リトライ";
 
 std::string TextOf(const engine::Ref<engine::Text>& text) {
@@ -32,13 +35,6 @@ engine::Node* FindNamed(Vornex::LevelData* level, const std::string& name) {
             Vornex::EqualsIgnoreCase(Vornex::BindingCamelName(d->Name()), name))
             return d;
     return nullptr;
-}
-
-// A dismissed dialog playing its close still takes taps with its blocker.
-bool InputReady(const TourContext& context) {
-    return Vornex::LevelManager::GetActiveEventSystem() && context.input->IsIdle() &&
-           !Vornex::LevelManager::IsTransitioningLevel() && !Vornex::FadeManager::IsFading() &&
-           engine::FindObjectsOfType<Vornex::AlertDialog>().empty();
 }
 
 // The topmost graphic under the node's centre, when it is not the node or inside it.
@@ -79,6 +75,42 @@ std::string Blocked(const TourContext& context, engine::Node* node) {
 
 }  // namespace
 
+// A dismissed dialog playing its close still takes taps with its blocker.
+bool InputReady(const TourContext& context) {
+    return Vornex::LevelManager::GetActiveEventSystem() && context.input->IsIdle() &&
+           !Vornex::LevelManager::IsTransitioningLevel() && !Vornex::FadeManager::IsFading() &&
+           engine::FindObjectsOfType<Vornex::AlertDialog>().empty();
+}
+
+bool TapIfReady(TourContext& context, engine::Node* node) {
+    if (!node || !node->ActiveInHierarchy() || !InputReady(context) || CoveredBy(*node))
+        return false;
+    context.input->Tap(*node);
+    return true;
+}
+
+engine::Node* ShownNode(engine::Button* button) {
+    return button && button->GetNode()->ActiveInHierarchy() ? button->GetNode() : nullptr;
+}
+
+bool AnswerTop(TourContext& context, int buttonId) {
+    auto open = OpenDialogs();
+    std::erase_if(open, [](auto* d) { return IsRetryDialog(*d); });
+    if (open.empty() || !context.input->IsIdle()) {
+        context.frames = 0;
+        return false;
+    }
+    if (++context.frames < kStableFrames) return false;
+    const auto& buttons = open.back()->ButtonInfoList();
+    for (const auto& info : buttons)
+        if (info.Button && (buttonId == 0 || info.Id == buttonId || buttons.size() == 1)) {
+            context.input->Tap(*info.Button->GetNode());
+            context.frames = 0;
+            return true;
+        }
+    return false;
+}
+
 std::vector<Vornex::AlertDialog*> OpenDialogs() {
     std::vector<Vornex::AlertDialog*> open;
     for (Vornex::AlertDialog* d : engine::FindObjectsOfType<Vornex::AlertDialog>())
@@ -88,6 +120,14 @@ std::vector<Vornex::AlertDialog*> OpenDialogs() {
 
 std::string Describe(const Vornex::AlertDialog& dialog) {
     return "\"" + TextOf(dialog.titleText) + "\": \"" + TextOf(dialog.messageText) + "\"";
+}
+
+bool TitledOneOf(const Vornex::AlertDialog& dialog,
+                 std::initializer_list<std::string_view> titles) {
+    const std::string title = TextOf(dialog.titleText);
+    for (std::string_view t : titles)
+        if (title == t) return true;
+    return false;
 }
 
 bool IsRetryDialog(const Vornex::AlertDialog& dialog) {
@@ -186,6 +226,35 @@ TourMove Until(const std::string& what, std::function<MoveResult(TourContext&, s
     return {what, std::move(poll), patienceFrames};
 }
 
+TourMove ReadScenesBackTo(const std::string& screen, const std::string& what) {
+    return Until(
+        what,
+        [screen](TourContext& context, std::string& why) {
+            if (Settled(screen, context))
+                return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
+            context.frames = 0;
+            why = "on " + Vornex::LevelManager::CurrentStateName();
+            if (!context.input->IsIdle()) return MoveResult::Wait;
+            for (auto* player : engine::FindObjectsOfType<Tarvik::ScenarioPlayerPresenter>())
+                if (player->inputButton && player->inputButton->GetNode()->ActiveInHierarchy() &&
+                    ++context.counter % 10 == 0) {
+                    context.input->Tap(*player->inputButton->GetNode());
+                    ++context.noted["lines"];
+                    break;
+                }
+            return MoveResult::Wait;
+        },
+        60000);
+}
+
+TourMove When(const std::string& key, TourMove move) {
+    auto poll = move.poll;
+    move.poll = [key, poll](TourContext& context, std::string& why) {
+        return context.noted[key] != 0 ? poll(context, why) : MoveResult::Done;
+    };
+    return move;
+}
+
 namespace {
 
 Tarvik::CommonPresenter* Common() {
@@ -208,6 +277,74 @@ TourMove HeaderHome() {
         auto* header = common ? common->headerPresenter.Get() : nullptr;
         return header ? header->homeButton.Get() : nullptr;
     });
+}
+
+TourMove HeaderOther() {
+    return TapButton("the header's otherButton", []() -> engine::Button* {
+        Tarvik::CommonPresenter* common = Common();
+        auto* header = common ? common->headerPresenter.Get() : nullptr;
+        return header ? header->otherButton.Get() : nullptr;
+    });
+}
+
+namespace {
+
+// Taps the button until the screen stands: a tap while the header fades in is not heard, and
+// the player taps again once nothing has moved for a while.
+TourMove RetapUntil(const std::string& what, std::function<engine::Button*()> button,
+                    const std::string& screen) {
+    return Until(
+        what + " to " + screen,
+        [button, screen](TourContext& context, std::string& why) {
+            if (Settled(screen, context))
+                return ++context.frames >= kStableFrames ? MoveResult::Done : MoveResult::Wait;
+            context.frames = 0;
+            why = "on " + Vornex::LevelManager::CurrentStateName();
+            engine::Button* b = button();
+            engine::Node* node = b ? b->GetNode() : nullptr;
+            if (!node || !node->ActiveInHierarchy()) {
+                why += ", the button is not shown";
+                return MoveResult::Wait;
+            }
+            if (engine::Node* cover = CoveredBy(*node)) why += ", covered by " + cover->Name();
+            if (!InputReady(context)) {
+                context.counter = 0;
+                return MoveResult::Wait;
+            }
+            // A tap that moved the screen on is followed by the next one's; one that left the
+            // screen as it was is made again after a while.
+            const std::string shown = Vornex::LevelManager::CurrentStateName();
+            if (context.phase == 1 && shown != context.where) context.phase = 0;
+            if (context.phase == 1 && ++context.counter < kRetapFrames) return MoveResult::Wait;
+            if (TapIfReady(context, node)) {
+                context.phase = 1;
+                context.counter = 0;
+                context.where = shown;
+            }
+            return MoveResult::Wait;
+        },
+        20000);
+}
+
+engine::Button* HeaderBackButton() {
+    Tarvik::CommonPresenter* common = Common();
+    return common ? common->backButton.Get() : nullptr;
+}
+
+engine::Button* HeaderHomeButton() {
+    Tarvik::CommonPresenter* common = Common();
+    auto* header = common ? common->headerPresenter.Get() : nullptr;
+    return header ? header->homeButton.Get() : nullptr;
+}
+
+}  // namespace
+
+TourMove BackTo(const std::string& screen) {
+    return RetapUntil("the header's back", &HeaderBackButton, screen);
+}
+
+TourMove HomeTo() {
+    return RetapUntil("the header's homeButton", &HeaderHomeButton, "Home");
 }
 
 std::string Expect(const std::string& what, std::int64_t expected, std::int64_t actual) {

@@ -3,7 +3,9 @@
 #include "app/RunWatcher.h"
 
 #include "app/TourBattleSteps.h"
+#include "app/TourCafeSteps.h"
 #include "app/TourHomeSteps.h"
+#include "app/TourModeSteps.h"
 #include "app/TourMoves.h"
 #include "app/TourTutorialSteps.h"
 #include "engine/runtime/Runtime.h"
@@ -27,6 +29,8 @@
 #include "game/gacha/GachaRarePresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
 #include "game/home/HomePresenter.h"
+#include "game/home/NoticePresenter.h"
+#include "game/loginbonus/LoginBonusPresenter.h"
 #include "game/quest/QuestDetailItemButtonController.h"
 #include "game/quest/QuestDetailPresenter.h"
 #include "game/quest/QuestPresenter.h"
@@ -79,9 +83,10 @@ TourMove Back() {
     return HeaderBack();
 }
 
-// Home's arrival: the login bonus and the notices, each answered by its one button.
-TourStep Arrival() {
-    TourStep step{"arrival", "Home", {}, {}};
+// Home's arrival: the login bonus and the notices, each answered by its one button. With
+// dayBonus the day's login bonus must be among them.
+TourStep Arrival(bool dayBonus = false) {
+    TourStep step{dayBonus ? "arrival, the day's login bonus" : "arrival", "Home", {}, {}};
     step.moves.push_back(Until(
         "settle on Home, answering the login bonus and notices",
         [](TourContext& context, std::string& why) {
@@ -99,6 +104,13 @@ TourStep Arrival() {
                 return ++context.frames > kArrivalQuietFrames ? MoveResult::Done : MoveResult::Wait;
             if (open.empty()) {
                 context.frames = 0;
+                // A new batch of notices opens their board: read, closed.
+                if (auto* board = Front<Tarvik::NoticePresenter>();
+                    board && board->closeButton && ++context.counter > 30 &&
+                    TapIfReady(context, ShownNode(board->closeButton.Get()))) {
+                    context.counter = 0;
+                    context.noted["notices"]++;
+                }
                 return MoveResult::Wait;
             }
             Vornex::AlertDialog* top = open.back();
@@ -107,12 +119,19 @@ TourStep Arrival() {
                 return MoveResult::Fail;
             }
             if (++context.frames < 5) return MoveResult::Wait;
+            if (Describe(*top).find("ログインボーナス") != std::string::npos)
+                context.noted["login bonus"]++;
             context.input->Tap(*top->ButtonInfoList()[0].Button->GetNode());
             context.noted["notices"]++;
             context.phase = 1;
             return MoveResult::Wait;
         },
         60000));
+    if (dayBonus)
+        step.moves.push_back(Check("the day's login bonus shown", [](TourContext& context) {
+            return context.noted["login bonus"] > 0 ? std::string()
+                                                    : std::string("no login bonus was shown");
+        }));
     step.moves.push_back(Check("the store stand-in's shelves", [](TourContext&) {
         StockStoreStandIn();
         return std::string();
@@ -397,6 +416,37 @@ TourStep ItemShop() {
     return step;
 }
 
+// The title's login bonus board of the day: tapped, its reward's notice answered, to Home.
+// A session on a day whose bonus was taken meets no board and passes the step by.
+TourStep LoginBonusStep() {
+    TourStep step{"login bonus", "LoginBonus", {}, [] {
+                      return Vornex::LevelManager::CurrentStateName() == "Home";
+                  }};
+    auto& m = step.moves;
+    m.push_back(OnScreen("LoginBonus"));
+    m.push_back(TapButton("the board's screenButton", []() -> engine::Button* {
+        auto* board = Front<Tarvik::LoginBonusPresenter>();
+        return board ? board->screenButton.Get() : nullptr;
+    }));
+    m.push_back(Answer("the day's reward", 0, Tarvik::LoginBonusPresenter::kDialogTitle));
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+// Days away fill the stamina to its cap (a player above it keeps what they hold).
+TourStep StaminaRecoveredStep() {
+    TourStep step{"stamina recovered", "Home", {}, {}};
+    step.moves.push_back(Check("the stamina at its cap", [](TourContext&) {
+        auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+        if (!user) return std::string("no player");
+        return user->Stamina() >= user->MaxStamina()
+                   ? std::string()
+                   : "stamina " + std::to_string(user->Stamina()) + " of " +
+                         std::to_string(user->MaxStamina()) + " after days away";
+    }));
+    return step;
+}
+
 }  // namespace
 
 TourRoute FirstSessionRoute() {
@@ -416,6 +466,33 @@ TourRoute FirstSessionRoute() {
     route.push_back(ItemShop());
     route.push_back(PresentsStep());
     route.push_back(MissionStep());
+    // Every other mode, then an outing left running for the next session.
+    route.push_back(CafeOutingStep());
+    route.push_back(CafeDressUpStep());
+    route.push_back(CafeAbilityStep());
+    route.push_back(AlbumStep());
+    route.push_back(ProfileStep());
+    route.push_back(SettingsStep());
+    route.push_back(TransferStep());
+    route.push_back(ArenaStep());
+    route.push_back(CafeLeaveOutingStep());
+    return route;
+}
+
+TourRoute SecondSessionRoute() {
+    TourRoute route;
+    // An event's board first, when one runs; the daily bonus is Home's own dialog.
+    route.push_back(LoginBonusStep());
+    route.push_back(Arrival(true));
+    route.push_back(StaminaRecoveredStep());
+    route.push_back(CafeCollectStep());
+    return route;
+}
+
+TourRoute TakeOverRoute(const std::string& code, const std::string& password) {
+    TourRoute route;
+    route.push_back(TakeOverStep(code, password));
+    route.push_back(Arrival());
     return route;
 }
 

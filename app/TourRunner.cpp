@@ -81,6 +81,7 @@ void TourRunner::Update() {
             context_.phase = 0;
             context_.frames = 0;
             context_.counter = 0;
+            context_.where.clear();
             break;
         case MoveResult::Fail:
             Fail(move.what + ": " + why);

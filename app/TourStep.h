@@ -20,6 +20,7 @@ struct TourContext {
     int phase = 0;
     int frames = 0;
     std::int64_t counter = 0;
+    std::string where;
 };
 
 enum class MoveResult { Wait, Done, Fail };

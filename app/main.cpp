@@ -47,7 +47,8 @@ void PrintUsage() {
                  "        [--device-uuid UUID] [--window | --headless] [--exit-with-parent]\n"
                  "        [--screenshot FILE.png] [--screenshot-every N DIR]\n"
 #ifdef TARVIK_BOT
-                 "        [--until STATE] [--tap-through] [--tour [--tour-shots DIR]]\n"
+                 "        [--until STATE] [--tap-through] [--tour [--second-session]\n"
+                 "        [--tour-shots DIR]]\n"
 #endif
                  "  --frames N  run N frames at the target frame rate, then quit (default: 60\n"
                  "              headless, until the window closes with a window; with --until\n"
@@ -67,9 +68,12 @@ void PrintUsage() {
                  "              naming the last screen and any open dialog, at the frame limit\n"
                  "  --tap-through  answer as a player would: terms Yes, start, the download\n"
                  "              pop-up and its completion dialog, nothing else\n"
-                 "  --tour      play the first session's route from Home as a player would\n"
-                 "              (headless: on a virtual clock); exit 0 at its end, 1 naming\n"
-                 "              the step, screen and dialog where it stopped\n"
+                 "  --tour      play the whole game's route as a player would, the tutorial\n"
+                 "              first on a new account (headless: on a virtual clock); exit 0\n"
+                 "              at its end, 1 naming the step, screen and dialog where it stopped\n"
+                 "  --second-session  with --tour, the next session of a device that toured:\n"
+                 "              the day's login bonus, stamina, the café's outing collected\n"
+                 "              (scripts/run moves the server's clock days on)\n"
                  "  --tour-shots DIR  with --tour, a picture of each screen reached\n"
 #endif
         ;
@@ -141,6 +145,7 @@ int main(int argc, char** argv) {
 #ifdef TARVIK_BOT
     tarvik_app::RunGoal goal;
     bool tour = false;
+    bool secondSession = false;
 #endif
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -182,6 +187,8 @@ int main(int argc, char** argv) {
             tour = true;
             goal.tapThrough = true;
             goal.tapTutorial = false;
+        } else if (arg == "--second-session") {
+            secondSession = true;
         } else if (arg == "--tour-shots" && i + 1 < argc) {
             backEnd.tourShots = argv[++i];
 #endif
@@ -246,7 +253,9 @@ int main(int argc, char** argv) {
     std::int64_t ran = 0;
 #ifdef TARVIK_BOT
     tarvik_app::TourRunner* tourRunner = nullptr;
-    if (tour) tourRunner = tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots);
+    if (tour)
+        tourRunner =
+            tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots, secondSession);
     if (virtualClock && !(drawing && !engine::SdlBackend::For(runtime).Offscreen()))
         ran = tarvik_app::RunOnVirtualClock(runtime, frames);
     else

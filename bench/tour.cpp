@@ -1,8 +1,8 @@
-// The first session's tour on the virtual clock (the fades' and timers' waits are not waited in
-// real time), headless or drawn, over the fake game and content servers on loopback: the
-// route's work from Home, each screen's time from its push to shown, and the peak resident
-// memory; and one frame of the busiest screen, drawn and not, beside a bare SDL loop drawing
-// what that frame draws.
+// The whole game's tour (and, as its baseline, the first session's steps alone), headless or
+// drawn, on the virtual clock (the fades' and timers' waits are not waited in real time), over
+// the fake game and content servers on loopback: the route's work from Home, each screen's time
+// from its push to shown, and the peak resident memory; and one frame of the busiest screen,
+// drawn and not, beside a bare SDL loop drawing what that frame draws.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -204,7 +205,16 @@ void BM_TourFromHome(benchmark::State& state) {
         engine::Node* node = engine::Node::Create("Tour");
         engine::DontDestroyOnLoad(node);
         auto* runner = node->AddComponent<tarvik_app::TourRunner>();
-        runner->Configure(tarvik_app::FirstSessionRoute(), run->input.get(), {});
+        auto route = tarvik_app::FirstSessionRoute();
+        // Range 0: the first session's steps to the missions alone, the baseline of the
+        // whole game's route (range 1) measured in the same run.
+        if (state.range(0) == 0)
+            for (auto it = route.begin(); it != route.end(); ++it)
+                if (it->name == "missions") {
+                    route.erase(std::next(it), route.end());
+                    break;
+                }
+        runner->Configure(std::move(route), run->input.get(), {});
         run->times = &times;
         state.ResumeTiming();
         run->StepUntil([&] { return runner->Finished(); });

@@ -1,6 +1,7 @@
 #include "tests/e2e/TourFixture.h"
 
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserCharacterAlbumRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserMissionRepository.h"
@@ -23,7 +24,8 @@ void TourFixture::ReachHome(bool played) {
         content->AddFile(std::move(file));
     content->Start();
     StartServer();
-    server->EditWorld([played](engine::JsonDict& world) {
+    server->EditWorld([played, daily = dailyReset](engine::JsonDict& world) {
+        if (daily) world.Set("dailyReset", true);
         auto& items = *world.Find("tables")->AsDict()->Find("userItem")->AsList();
         items.emplace_back(engine::JsonDict{{"id", 9001},
                                             {"userId", 100001},
@@ -90,7 +92,12 @@ bool TourFixture::PlayTour(tarvik_app::TourRoute route, int maxFrames) {
 
 engine::JsonList TourFixture::ServerRows(const char* table) const {
     engine::JsonDict world = server->World();
-    auto* rows = world.Find("tables")->AsDict()->Find(table);
+    // An account taken over lives on under the uuid of its new device.
+    if (const auto* moved = world.Find("migratedTo"); moved && moved->IsString())
+        world = server->World(moved->AsString());
+    const auto* tables = world.Find("tables");
+    if (!tables || !tables->IsDict()) return {};
+    auto* rows = tables->AsDict()->Find(table);
     return rows && rows->IsList() ? *rows->AsList() : engine::JsonList{};
 }
 
@@ -113,6 +120,18 @@ std::int64_t TourFixture::ServerStamina() const {
     return rows.empty() ? -1 : rows.front().AsDict()->Find("stamina")->AsInteger();
 }
 
+std::int64_t TourFixture::ServerAccount(const char* column) const {
+    auto rows = ServerRows("userBasicInfo");
+    const auto* value = rows.empty() ? nullptr : rows.front().AsDict()->Find(column);
+    return value && value->IsInteger() ? value->AsInteger() : 0;
+}
+
+std::string TourFixture::ServerAccountText(const char* column) const {
+    auto rows = ServerRows("userBasicInfo");
+    const auto* value = rows.empty() ? nullptr : rows.front().AsDict()->Find(column);
+    return value && value->IsString() ? value->AsString() : std::string();
+}
+
 std::string TourFixture::TablesDiffer() const {
     auto differ = [](const std::string& what, std::int64_t client, std::int64_t server) {
         return client == server ? std::string()
@@ -132,7 +151,46 @@ std::string TourFixture::TablesDiffer() const {
         found.push_back(differ("item " + std::to_string(kAutoAmulet), held(kAutoAmulet),
                                ServerItem(kAutoAmulet)));
     auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
-    if (user) found.push_back(differ("stamina", user->Stamina(), ServerStamina()));
+    if (user) {
+        found.push_back(differ("stamina", user->Stamina(), ServerStamina()));
+        // The café's outing and idols, the profile.
+        const std::pair<const char*, std::int64_t> columns[] = {
+            {"salesLevel", user->SalesLevel()},
+            {"salesExperience", user->SalesExperience()},
+            {"salesPlaceId", user->SalesPlaceId()},
+            {"selectDressId", user->SelectDressId()},
+            {"symbol", user->Symbol()},
+            {"favoriteCharaId", user->FavoriteCharaId()}};
+        for (const auto& [column, held] : columns)
+            found.push_back(differ(column, held, ServerAccount(column)));
+        if (user->Name().value_or("") != ServerAccountText("name"))
+            found.push_back("name: the client holds \"" + user->Name().value_or("") +
+                            "\", the server \"" + ServerAccountText("name") + "\"");
+        if (user->Birthday().value_or("") != ServerAccountText("birthday"))
+            found.push_back("birthday: the client holds \"" + user->Birthday().value_or("") +
+                            "\", the server \"" + ServerAccountText("birthday") + "\"");
+    }
+    for (std::int64_t item : {std::int64_t{30103}, std::int64_t{40101}})
+        found.push_back(differ("item " + std::to_string(item), held(item), ServerItem(item)));
+    for (auto& row : ServerRows("userPlayerAbility")) {
+        const auto& dict = *row.AsDict();
+        const std::int64_t id = dict.Find("masterPlayerAbilityId")->AsInteger();
+        std::int64_t level = 0;
+        for (const auto& ability : Tarvik::UserPlayerAbilityRepository::FindAll())
+            if (ability && ability->MasterPlayerAbilityId() == id) level = ability->Level();
+        found.push_back(differ("ability " + std::to_string(id) + " level", level,
+                               dict.Find("level")->AsInteger()));
+    }
+    for (auto& row : ServerRows("userCharacterAlbum")) {
+        const auto& dict = *row.AsDict();
+        const std::int64_t id = dict.Find("id")->AsInteger();
+        const auto* seen = dict.Find("isSeen");
+        bool held = false;
+        for (const auto& album : Tarvik::UserCharacterAlbumRepository::FindAll())
+            if (album && album->Id() == id) held = album->IsSeen();
+        found.push_back(differ("album row " + std::to_string(id) + " seen", held,
+                               seen && seen->IsBool() && seen->AsBool()));
+    }
     found.push_back(differ(
         "collection", static_cast<std::int64_t>(Tarvik::UserStorageRepository::FindAll().size()),
         static_cast<std::int64_t>(ServerRows("userStorage").size())));

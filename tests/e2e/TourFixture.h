@@ -38,8 +38,13 @@ protected:
     std::int64_t ServerItem(std::int64_t itemId) const;
     bool ServerStageCleared(std::int64_t stageId) const;
     std::int64_t ServerStamina() const;
+    std::int64_t ServerAccount(const char* column) const;
+    std::string ServerAccountText(const char* column) const;
     engine::JsonList ServerRows(const char* table) const;
 
+    // The server's world lives on its clock between logins (stamina, the day's login bonus,
+    // the daily missions), as the second session needs.
+    bool dailyReset = false;
     tarvik_app::TourRunner* runner = nullptr;
     std::vector<std::string> stepsChecked;
 };

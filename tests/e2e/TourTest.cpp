@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
+#include "app/TourModeSteps.h"
 #include "app/TourTutorialSteps.h"
 #include "game/data/local/LocalLastApiRepository.h"
+#include "game/data/local/LocalUserRepository.h"
+#include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 #include "tests/e2e/TourFixture.h"
 
@@ -46,10 +50,39 @@ TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
     const auto route = tarvik_app::FirstSessionRoute();
     EXPECT_EQ(stepsChecked.size(), route.size());
     EXPECT_EQ(runner->StepsPassedBy(), std::vector<std::string>{});
-    for (const char* screen :
-         {"TutorialBase", "TutorialUser", "Home", "Quest", "Battle", "BattleResult", "Unit",
-          "UnitSelectCharacter", "Gacha", "GachaResultTop", "CommonGem", "Shop", "HomePresentbox",
-          "ScenarioFirstTime", "HomeMission"})
+    for (const char* screen : {"TutorialBase",
+                               "TutorialUser",
+                               "Home",
+                               "Quest",
+                               "Battle",
+                               "BattleResult",
+                               "Unit",
+                               "UnitSelectCharacter",
+                               "Gacha",
+                               "GachaResultTop",
+                               "CommonGem",
+                               "Shop",
+                               "HomePresentbox",
+                               "ScenarioFirstTime",
+                               "HomeMission",
+                               "Cafe",
+                               "CafeSalesTop",
+                               "CafeSalesResult",
+                               "CafeSalesLevelUpPopup",
+                               "CafeSalesWorking",
+                               "CafeSalesDressUp",
+                               "CafeAbility",
+                               "AlbumUnitChrList",
+                               "AlbumDetailCharacter_Unit",
+                               "AlbumPreview",
+                               "AlbumStorySelect",
+                               "UserInfo",
+                               "UserInfoSymbol",
+                               "UserInfoBirthDay",
+                               "OtherSoundPop",
+                               "OtherWebView",
+                               "OtherMigration02Pop",
+                               "ArenaHome"})
         EXPECT_TRUE(Reached(runner->ScreensReached(), screen)) << screen;
     EXPECT_EQ(client->CurrentScreen(), "Home");
     // The tutorial's calls, to its last progress post; then the route's from Home.
@@ -114,7 +147,101 @@ TEST_F(Tour, TheFirstSessionsRouteEndsOnHomeWithTheTablesAsTheServerHoldsThem) {
                   "StartBattle", "GetBattleResult", "StartBattle", "RetireBattle", "StartBattle",
                   "RetireBattle", "StartBattle", "GetBattleResult", "ChangeParty",
                   "StrengthenWeapon", "DrawGacha", "SendAgeType", "DeveloperPayload", "BuyGem",
-                  "BuyItem", "ReceivePresent", "ReceivePresent", "ReceiveMissionReward"}));
+                  "BuyItem", "ReceivePresent", "ReceivePresent", "ReceiveMissionReward",
+                  // The café: the ended outing collected, one started, shortened and collected.
+                  "GetSalesResult", "StartSales", "ShorteningSalesTime", "GetSalesResult",
+                  "ChangeDress", "StrengthenPlayerAbility", "ConfirmAlbum", "ChangeName",
+                  "SetProfileSymbol", "SetProfileFavoriteChara", "SetProfileBirthday",
+                  "IssueMigrationPass", "GetArenaRivalList", "StartSales"}));
+    // The modes, as the server holds them: the café's level up from the first result, the
+    // long outing left running, the profile changed, a transfer code issued.
+    EXPECT_GT(ServerAccount("salesLevel"), 1);
+    EXPECT_EQ(ServerAccount("salesPlaceId"), 301);
+    EXPECT_EQ(ServerAccountText("name"), "ツアー陰陽師");
+    EXPECT_NE(ServerAccount("favoriteCharaId"), 0);
+    EXPECT_FALSE(ServerRows("userMigrate").empty());
+}
+
+// The steps of the whole game's route of those names, in its order.
+tarvik_app::TourRoute StepsNamed(const std::vector<std::string>& names) {
+    tarvik_app::TourRoute steps;
+    for (auto& step : tarvik_app::FirstSessionRoute())
+        if (std::find(names.begin(), names.end(), step.name) != names.end())
+            steps.push_back(std::move(step));
+    EXPECT_EQ(steps.size(), names.size());
+    return steps;
+}
+
+// Days after a session that left an outing running, the same device starts again: the day's
+// login bonus, the stamina full, the outing that ended meanwhile collected; each as the server
+// holds it.
+TEST_F(Tour, TheSecondSessionDaysLaterThenATakeOverOnAnotherDevice) {
+    dailyReset = true;
+    ReachHome();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayTour(StepsNamed({"arrival", "transfer code", "cafe long outing"})))
+        << runner->Failure();
+    ASSERT_EQ(ServerAccount("salesPlaceId"), 301);
+    // Three days on, the stamina spent meanwhile elsewhere.
+    server->SetClock(server->Clock().AddDays(3));
+    server->EditWorld([](engine::JsonDict& world) {
+        world.Find("tables")
+            ->AsDict()
+            ->Find("userBasicInfo")
+            ->AsList()
+            ->front()
+            .AsDict()
+            ->Set("stamina", std::int64_t{10});
+    });
+    Restart();
+    Boot();
+    if (HasFatalFailure()) return;
+    StartTo("Home");
+    if (HasFatalFailure()) return;
+    const std::size_t callsBefore = server->Calls().size();
+    stepsChecked.clear();
+    ASSERT_TRUE(PlayTour(tarvik_app::SecondSessionRoute())) << runner->Failure();
+    // No event's board runs in the fixture world: the day's bonus is Home's dialog.
+    EXPECT_EQ(runner->StepsPassedBy(), std::vector<std::string>{"login bonus"});
+    EXPECT_EQ(client->CurrentScreen(), "Home");
+    EXPECT_EQ(ServerRows("userLoginBonus").size(), 1u);
+    EXPECT_EQ(ServerStamina(), ServerAccount("maxStamina"));
+    EXPECT_EQ(ServerAccount("salesPlaceId"), 0);
+    std::vector<std::string> apis;
+    const auto calls = server->Calls();
+    for (std::size_t i = callsBefore; i < calls.size(); ++i) apis.push_back(calls[i].api);
+    EXPECT_EQ(apis, std::vector<std::string>{"GetSalesResult"});
+    // The server's day began the daily missions afresh (the client hears of it with its next
+    // full sync: no screen asks for the mission list).
+    for (auto& row : ServerRows("userMission"))
+        if (row.AsDict()->Find("missionId")->AsInteger() == 301)
+            EXPECT_FALSE(row.AsDict()->Find("isClear")->AsBool());
+    EXPECT_EQ(TablesDiffer(), "");
+    EXPECT_EQ(tarvik_app::LeftPending(), "");
+
+    // A second device, on a data folder of its own, takes the account over with the code the
+    // first issued; the first device's record on the server then points to the new one.
+    const std::string firstDevice = Tarvik::LocalUserRepository::UuId();
+    const auto codes = ServerRows("userMigrate");
+    ASSERT_FALSE(codes.empty());
+    const std::string code = codes.front().AsDict()->Find("migrateCode")->AsString();
+    Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(client->rt.DataPath()))
+        std::filesystem::remove_all(entry.path());
+    Vornex::PathManager::Initialize();
+    Tarvik::LocalUserRepository::SaveAgreedTerms(true);
+    Boot();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayTour(tarvik_app::TakeOverRoute(code, tarvik_app::kTourTransferPassword)))
+        << runner->Failure();
+    EXPECT_EQ(client->CurrentScreen(), "Home");
+    auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->UserId(), 100001);
+    const engine::JsonDict moved = server->World(firstDevice);
+    ASSERT_NE(moved.Find("migratedTo"), nullptr);
+    EXPECT_EQ(moved.Find("migratedTo")->AsString(), Tarvik::LocalUserRepository::UuId());
+    EXPECT_EQ(tarvik_app::LeftPending(), "");
 }
 
 // Each call of the route, with the step that makes it.
@@ -145,6 +272,20 @@ const RouteCall kRouteCalls[] = {
     // One present, then all: the lost one is the first.
     {"ReceivePresent", "presents", true, 2},
     {"ReceiveMissionReward", "missions"},
+    // The ended outing's settlement, then the started one's (the lost one is the first).
+    {"GetSalesResult", "cafe outing", true, 2},
+    // The short outing and the long one left running: the lost one is the first.
+    {"StartSales", "cafe outing"},
+    {"ShorteningSalesTime", "cafe outing"},
+    {"ChangeDress", "cafe dress-up"},
+    {"StrengthenPlayerAbility", "cafe ability"},
+    {"ConfirmAlbum", "album"},
+    {"ChangeName", "profile"},
+    {"SetProfileSymbol", "profile"},
+    {"SetProfileFavoriteChara", "profile"},
+    {"SetProfileBirthday", "profile"},
+    {"IssueMigrationPass", "transfer code"},
+    {"GetArenaRivalList", "arena"},
 };
 
 // The tutorial's calls, each with the step that first makes it; a lost one is the first. The

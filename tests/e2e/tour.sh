@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tour as scripts/run plays it, over both fake servers: a first tour on a fresh data folder
-# with a picture of each screen, then a second tour on the same data, from Home.
+# with a picture of each screen, then a second tour on the same data, from Home, then the
+# device's next session days later.
 # Usage: tests/e2e/tour.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 export TARVIK_BUILD_DIR=$1
@@ -15,10 +16,20 @@ data=$work/data
 "$root/scripts/run" --headless --data "$data" --tour --tour-shots "$work/shots" 2>&1 \
   | tee "$work/first.log"
 "$root/scripts/run" --headless --data "$data" --tour 2>&1 | tee "$work/second.log"
+"$root/scripts/run" --headless --data "$data" --tour --second-session 2>&1 \
+  | tee "$work/days-later.log"
+
+# Each run ended whatever it started: nothing carrying the data folder is left running.
+if pgrep -af -- "$data" >&2; then
+  echo "tour: processes of the tours are still running" >&2
+  exit 1
+fi
 
 for log in first second; do
   for screen in Home Quest Battle Unit Gacha GachaResultTop CommonGem Shop HomePresentbox \
-    HomeMission; do
+    HomeMission Cafe CafeSalesTop CafeSalesResult CafeSalesWorking CafeSalesDressUp CafeAbility \
+    AlbumUnitChrList AlbumDetailCharacter_Unit AlbumPreview AlbumStorySelect UserInfo \
+    UserInfoSymbol OtherSoundPop OtherWebView OtherMigration02Pop ArenaHome; do
     grep -q "^screen: $screen\$" "$work/$log.log" ||
       { echo "tour: the $log tour never showed $screen" >&2; exit 1; }
   done
@@ -29,6 +40,16 @@ for log in first second; do
     exit 1
   fi
 done
+# Days later: the day's bonus, the ended outing's result; no error or warning either.
+grep -q '^tour: passed ' "$work/days-later.log" ||
+  { echo "tour: the session days later did not pass" >&2; exit 1; }
+grep -q '^screen: CafeSalesResult$' "$work/days-later.log" ||
+  { echo "tour: the session days later collected no outing" >&2; exit 1; }
+if grep -qE '^\[(error|warning)\]' "$work/days-later.log"; then
+  echo "tour: the session days later logged errors or warnings:" >&2
+  grep -E '^\[(error|warning)\]' "$work/days-later.log" | sort | uniq -c | head -20 >&2
+  exit 1
+fi
 # The first tour played the tutorial; the second, a returning player's, starts from Home.
 for screen in TutorialBase TutorialUser; do
   grep -q "^screen: $screen\$" "$work/first.log" ||

@@ -307,20 +307,31 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     if (!world) throw std::runtime_error(worldFile + " is no JSON object");
     auto tables = world->Find("tables") ? world->Find("tables")->AsDict() : nullptr;
     const engine::JsonValue* items = tables ? tables->Find("userItem") : nullptr;
-    if (items && items->AsList()) {
-        for (const auto& item : *items->AsList()) {
-            auto row = item.AsDict();
-            const engine::JsonValue* id = row ? row->Find("itemId") : nullptr;
-            auto text = id ? id->TextForm() : std::nullopt;
-            if (!text) continue;
-            // The kit's icon of the item, the very picture the client has built in.
-            std::int64_t itemId = std::strtoll(text->c_str(), nullptr, 10);
-            auto category = itemCategories.find(*text);
-            addPicture(
-                "co_icon_item_" + *text,
-                Kit::PaintItemIcon(itemId, category == itemCategories.end() ? 0 : category->second)
-                    .canvas);
-        }
+    // The account's items, and those a café outing hands out (the idols' experience among
+    // them), each once.
+    std::vector<std::string> iconIds;
+    auto addIcon = [&iconIds](const engine::JsonValue& row) {
+        auto dict = row.AsDict();
+        const engine::JsonValue* id = dict ? dict->Find("itemId") : nullptr;
+        auto text = id ? id->TextForm() : std::nullopt;
+        if (text && std::find(iconIds.begin(), iconIds.end(), *text) == iconIds.end())
+            iconIds.push_back(*text);
+    };
+    if (items && items->AsList())
+        for (const auto& item : *items->AsList()) addIcon(item);
+    const fs::path rewards =
+        fs::path(worldFile).parent_path() / "masters" / "CafeStaffSalesReward.json";
+    if (fs::exists(rewards))
+        if (auto list = engine::Json::Parse(AsText(ReadFile(rewards.string()))).AsList())
+            for (const auto& row : *list) addIcon(row);
+    for (const std::string& text : iconIds) {
+        // The kit's icon of the item, the very picture the client has built in.
+        std::int64_t itemId = std::strtoll(text.c_str(), nullptr, 10);
+        auto category = itemCategories.find(text);
+        addPicture(
+            "co_icon_item_" + text,
+            Kit::PaintItemIcon(itemId, category == itemCategories.end() ? 0 : category->second)
+                .canvas);
     }
     // The attribute and skill marks the unit panels show, one bundle each as the client asks.
     auto padded = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };

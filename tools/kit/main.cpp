@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
             for (const auto& [id, row] : itemRows) items.insert(id);
             auto characters = IdsOf(json, "userCharacter", "characterId");
             for (const auto& [id, row] : characterRows) characters.insert(id);
+            // The quest map's walking figure before a chapter is chosen.
+            characters.insert(100901);
             for (auto id : items)
                 writer.Add(Kit::PaintItemIcon(id, Column(itemRows, id, "categoryId", 0)));
             const auto types = Kit::CharacterTypes(world);

@@ -412,6 +412,12 @@ bool CoversTheHeader(const std::string& name) {
     return name == "Story" || name == "TutorialCommentary";
 }
 
+// The café's working screen is shaded but left by the header: nothing on it leads away while
+// the outing runs.
+bool LeftByTheHeader(const std::string& name) {
+    return name == "CafeSalesWorking";
+}
+
 int SortingOrderOf(const std::filesystem::path& file) {
     LiveLayout live(file, kScreenShapes[0]);
     auto* canvas = live.Root().GetComponent<engine::Canvas>();
@@ -429,7 +435,9 @@ TEST_F(ClientLayoutsTest, TheCommonHeaderSortsOverTheScreensThatShowItAndUnderPo
         LiveLayout live(file, kScreenShapes[0]);
         auto* canvas = live.Root().GetComponent<engine::Canvas>();
         ASSERT_NE(canvas, nullptr) << name;
-        if (IsShadedPopUp(live.Root()) || CoversTheHeader(name)) {
+        if (LeftByTheHeader(name)) {
+            EXPECT_LT(canvas->SortingOrder(), header) << name << " covers the header";
+        } else if (IsShadedPopUp(live.Root()) || CoversTheHeader(name)) {
             EXPECT_GT(canvas->SortingOrder(), header) << name << " leaves the header uncovered";
         } else if (Tarvik::CommonPresenter::HeaderVisible(name)) {
             EXPECT_LT(canvas->SortingOrder(), header) << name << " covers the header";

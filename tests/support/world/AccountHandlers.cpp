@@ -1,5 +1,6 @@
 #include "tests/support/world/AccountHandlers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -158,6 +159,48 @@ Reply IssueMigrationPass(const FakeGameServer::Call& call, engine::JsonDict& wor
     return Ok(Answer(world, {"userMigrate"}));
 }
 
+// A world with "dailyReset" lives on the clock between logins: stamina recovers a point a
+// minute up to the cap, and a login on a new day gets the daily login bonus's next day and
+// the daily missions afresh.
+void PassTimeSinceLastLogin(engine::JsonDict& world, const Vornex::DateTime& now) {
+    constexpr std::int64_t kRecoverySeconds = 60;
+    constexpr std::int64_t kDailyBonus = 2501;
+    constexpr std::int64_t kBonusDays = 7;
+    constexpr std::int64_t kDailyMissionCategory = 1;
+    engine::JsonDict* account = AccountRow(world);
+    if (!account) return;
+    const auto last = Date(*account, "lastLoginDate");
+    account->Set("lastLoginDate", FakeGameServer::ClockText(now));
+    Rows(world, "userLoginBonus").clear();
+    if (!last) return;
+    const std::int64_t seconds = now.TicksSince(*last) / 10'000'000;
+    const std::int64_t stamina = Int(*account, "stamina");
+    const std::int64_t cap = Int(*account, "maxStamina");
+    if (stamina < cap && seconds > 0)
+        account->Set("stamina", std::min(cap, stamina + seconds / kRecoverySeconds));
+    account->Set("lastRecoveredTime", FakeGameServer::ClockText(now));
+    if (last->Year() == now.Year() && last->Month() == now.Month() && last->Day() == now.Day())
+        return;
+    const std::int64_t day = Int(world, "loginBonusDays") + 1;
+    world.Set("loginBonusDays", day);
+    Rows(world, "userLoginBonus")
+        .emplace_back(engine::JsonDict{{"id", day},
+                                       {"userId", Int(*account, "userId")},
+                                       {"loginBonusId", kDailyBonus},
+                                       {"position", (day - 1) % kBonusDays + 1},
+                                       {"enable", true}});
+    std::vector<std::int64_t> daily;
+    for (const auto& mission : MasterRows("Mission"))
+        if (mission.IsDict() && Int(*mission.AsDict(), "categoryId") == kDailyMissionCategory)
+            daily.push_back(Int(*mission.AsDict(), "id"));
+    for (auto& row : Rows(world, "userMission"))
+        if (row.IsDict() &&
+            std::find(daily.begin(), daily.end(), Int(*row.AsDict(), "missionId")) != daily.end()) {
+            row.AsDict()->Set("isClear", false);
+            row.AsDict()->Set("isReceived", false);
+        }
+}
+
 }  // namespace
 
 void RegisterAccountHandlers(FakeGameServer& server) {
@@ -166,12 +209,17 @@ void RegisterAccountHandlers(FakeGameServer& server) {
             const std::string uuid = book.Add(NewAccountWorld(book.accountsMade + 1));
             return Ok(engine::JsonDict{{"uuid", uuid}});
         });
-    server.Handle("Login", [](const FakeGameServer::Call&, engine::JsonDict& world) {
+    server.Handle("Login", [](const FakeGameServer::Call& call, engine::JsonDict& world) {
         if (engine::JsonDict* row = AccountRow(world)) {
             const engine::JsonValue* total = row->Find("totalLogin");
             row->Set("totalLogin", (total && total->IsInteger() ? total->AsInteger() : 0) + 1);
         }
-        return Ok(Answer(world, LoginTables()));
+        const engine::JsonValue* days = world.Find("dailyReset");
+        if (!days || !days->IsBool() || !days->AsBool()) return Ok(Answer(world, LoginTables()));
+        PassTimeSinceLastLogin(world, call.time);
+        std::vector<std::string> keys = LoginTables();
+        keys.push_back("userMission");
+        return Ok(Answer(world, keys));
     });
     server.Handle("GetUserData", [](const FakeGameServer::Call&, engine::JsonDict& world) {
         std::vector<std::string> keys = AccountTables();
