@@ -1,7 +1,10 @@
 #include "app/TourApp.h"
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
+
+#include <unistd.h>
 
 #include "app/TourRoute.h"
 #include "engine/sdl/SdlBackend.h"
@@ -9,7 +12,7 @@
 namespace tarvik_app {
 
 TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::ScriptedInput& input,
-                      const std::string& shotsDirectory) {
+                      const std::string& shotsDirectory, const TourKill& kill) {
     std::cout << "tour: the first session, the tutorial first unless the account is past it"
               << std::endl;
     TourRunner::Hooks hooks;
@@ -23,6 +26,13 @@ TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::Scri
                                                                 ".png");
         };
     }
+    if (!kill.step.empty())
+        hooks.eachFrame = [kill](const TourStep& step, int frame, bool ends) {
+            if (step.name != kill.step || (!ends && frame < kill.frames)) return;
+            std::cout << "tour: killed in " << step.name << " at its frame " << frame
+                      << (ends ? ", its end" : "") << std::endl;
+            ::kill(::getpid(), SIGKILL);
+        };
     auto* runner = node.AddComponent<TourRunner>();
     runner->Configure(FirstSessionRoute(), &input, std::move(hooks));
     return runner;

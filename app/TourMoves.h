@@ -47,6 +47,10 @@ TourMove Check(const std::string& what, std::function<std::string(TourContext&)>
 TourMove Until(const std::string& what, std::function<MoveResult(TourContext&, std::string&)> poll,
                int patienceFrames);
 
+// The move, when the key was noted non-zero; else nothing (a returning player's tour finds
+// what the first took already taken).
+TourMove When(const std::string& key, TourMove move);
+
 // Taps the common header's back button, or its home button.
 TourMove HeaderBack();
 TourMove HeaderHome();

@@ -71,6 +71,9 @@ void PrintUsage() {
                  "              (headless: on a virtual clock); exit 0 at its end, 1 naming\n"
                  "              the step, screen and dialog where it stopped\n"
                  "  --tour-shots DIR  with --tour, a picture of each screen reached\n"
+                 "  --tour-kill-at STEP FRAMES  with --tour, the bot kills itself (SIGKILL)\n"
+                 "              once the step has been the tour's for FRAMES frames, or at its\n"
+                 "              end; the next tour on the data folder picks the route up\n"
 #endif
         ;
 }
@@ -141,6 +144,7 @@ int main(int argc, char** argv) {
 #ifdef TARVIK_BOT
     tarvik_app::RunGoal goal;
     bool tour = false;
+    tarvik_app::TourKill tourKill;
 #endif
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -184,6 +188,9 @@ int main(int argc, char** argv) {
             goal.tapTutorial = false;
         } else if (arg == "--tour-shots" && i + 1 < argc) {
             backEnd.tourShots = argv[++i];
+        } else if (arg == "--tour-kill-at" && i + 2 < argc) {
+            tourKill.step = argv[++i];
+            tourKill.frames = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
 #endif
         } else if (arg == "--exit-with-parent") {
             ExitWithParent();
@@ -246,7 +253,9 @@ int main(int argc, char** argv) {
     std::int64_t ran = 0;
 #ifdef TARVIK_BOT
     tarvik_app::TourRunner* tourRunner = nullptr;
-    if (tour) tourRunner = tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots);
+    if (tour)
+        tourRunner =
+            tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots, tourKill);
     if (virtualClock && !(drawing && !engine::SdlBackend::For(runtime).Offscreen()))
         ran = tarvik_app::RunOnVirtualClock(runtime, frames);
     else
