@@ -19,6 +19,8 @@ public:
     // The figure's skeleton: the player's side in the kit's blue, the enemy's in red with a
     // green face, so a player tells the sides apart at a glance.
     static std::shared_ptr<const engine::SkeletonData> Skeleton(bool enemy = false);
+    // The same skeleton in its file's form, for a figure written out (a content bundle's).
+    static std::string SkeletonJson(bool enemy = false);
     // A soldier template of the character under parent (which keeps it hidden).
     static engine::Node* MakeTemplate(engine::Node& parent, std::int64_t characterId,
                                       bool enemy = false);

@@ -14,6 +14,7 @@
 #include "game/quest/QuestMapAttacher.h"
 #include "game/quest/QuestPartyPageButton.h"
 #include "game/quest/QuestPresenter.h"
+#include "game/quest/QuestScreenSamples.h"
 #include "game/quest/QuestStageListCellView.h"
 #include "game/quest/QuestStageMapChangeAnimator.h"
 #include "game/quest/QuestStagePresenter.h"
@@ -36,7 +37,9 @@ TARVIK_REGISTER_FEATURE(quest) {
                 return pop && stage ? pop->Initialize(stage) : engine::Task();
             });
     });
-    registry.Screen<QuestPresenter>(LevelState::Quest).Main();
+    registry.Screen<QuestPresenter>(LevelState::Quest)
+        .Main()
+        .Moment("stage_list", &QuestScreenSamples::OpenFirstStoryChapter);
     registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward)
         .Popup(LevelState::Quest)
         .Entrance(102);

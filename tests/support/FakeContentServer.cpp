@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "engine/assets/AssetBundle.h"
@@ -14,6 +15,7 @@
 #include "framework/assets/AssetVersionRepository.h"
 #include "framework/crypto/Encrypt.h"
 #include "framework/scenario/AdvStoryCharacter.h"
+#include "game/battle/BuiltInFigure.h"
 #include "tests/support/world/StoryStands.h"
 #include "tools/kit/KitIcons.h"
 #include "tools/kit/KitPng.h"
@@ -316,6 +318,51 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
         const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
         engine::AssetBundleWriter writer(bundleName);
         writer.AddText(assetName, ".json", StoryStandLayoutJson(id));
+        File file;
+        file.name = bundleName;
+        file.originalName = assetName;
+        file.bytes = writer.Build();
+        file.isFirstTime = true;
+        files.push_back(std::move(file));
+    }
+    // Every character's skeleton figure ("chr_unit_<id>": the battle's soldier, the quest map's
+    // walker), the kit's body parts on the figure's bones; enemies in their own colours.
+    std::set<std::int64_t> enemies;
+    if (!masterDirectory.empty()) {
+        fs::path plain = fs::path(masterDirectory) / "MasterEnemyRepository.json";
+        if (fs::is_regular_file(plain)) {
+            auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
+            if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
+                engine::JsonValue data = *dict->Find("data");
+                rows = std::move(data);
+            }
+            if (auto list = rows.AsList())
+                for (const auto& row : *list)
+                    if (auto d = row.AsDict();
+                        d && d->Find("characterId") && d->Find("characterId")->IsInteger())
+                        enemies.insert(d->Find("characterId")->AsInteger());
+        }
+    }
+    std::vector<std::int64_t> figures = StoryStandIds(worldFile, masterDirectory);
+    // The quest map's walker of a chapter without its own.
+    figures.push_back(100901);
+    std::sort(figures.begin(), figures.end());
+    figures.erase(std::unique(figures.begin(), figures.end()), figures.end());
+    for (std::int64_t id : figures) {
+        const std::string assetName = "chr_unit_" + std::to_string(id);
+        const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+        engine::JsonDict animation{
+            {"type", "SkeletonAnimation"},
+            {"properties",
+             engine::JsonDict{{"skeleton", engine::Json::Parse(Tarvik::BuiltInFigure::SkeletonJson(
+                                               enemies.contains(id)))},
+                              {"animationName", "wait"}}}};
+        engine::JsonDict figure{
+            {"name", assetName},
+            {"components",
+             engine::JsonList{std::move(animation), engine::JsonDict{{"type", "BattleSoldier"}}}}};
+        engine::AssetBundleWriter writer(bundleName);
+        writer.AddText(assetName, ".json", engine::Json::Write(figure));
         File file;
         file.name = bundleName;
         file.originalName = assetName;
