@@ -26,13 +26,14 @@ TourRunner* StartTour(engine::Runtime& runtime, engine::Node& node, engine::Scri
                                                                 ".png");
         };
     }
-    if (!kill.step.empty())
-        hooks.eachFrame = [kill](const TourStep& step, int frame, bool ends) {
-            if (step.name != kill.step || (!ends && frame < kill.frames)) return;
-            std::cout << "tour: killed in " << step.name << " at its frame " << frame
-                      << (ends ? ", its end" : "") << std::endl;
-            ::kill(::getpid(), SIGKILL);
-        };
+    // Each step's length in frames is said at its end: where a kill may fall inside it.
+    hooks.eachFrame = [kill](const TourStep& step, int frame, bool ends) {
+        if (ends) std::cout << "tour: " << step.name << ": ended at its frame " << frame << '\n';
+        if (kill.step.empty() || step.name != kill.step || (!ends && frame < kill.frames)) return;
+        std::cout << "tour: killed in " << step.name << " at its frame " << frame
+                  << (ends ? ", its end" : "") << std::endl;
+        ::kill(::getpid(), SIGKILL);
+    };
     auto* runner = node.AddComponent<TourRunner>();
     runner->Configure(FirstSessionRoute(), &input, std::move(hooks));
     return runner;

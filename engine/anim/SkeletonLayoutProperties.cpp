@@ -37,12 +37,6 @@ bool Flag(const std::string& key, const JsonValue& value) {
 }  // namespace
 
 void RegisterSkeletonLayoutProperties() {
-    LayoutProperties::Register<SkeletonRenderer>([](SkeletonRenderer& c, const JsonDict& p) {
-        for (const auto& [key, value] : p) {
-            if (key != "skeleton") Unknown(key);
-            c.SetSkeletonDataAsset(ReadSkeleton(value));
-        }
-    });
     LayoutProperties::Register<SkeletonAnimation>([](SkeletonAnimation& c, const JsonDict& p) {
         for (const auto& [key, value] : p) {
             if (key == "skeleton")

@@ -95,7 +95,8 @@ bool OpenMaintenancePanelOverBattle(engine::Runtime& runtime) {
     panel->commands = DeveloperCommands<DeveloperTools::kCompiledIn>();
     ScreenSampleSteps::StepFrames(runtime, 2);
     Vornex::ExTrigger::OnForceClick(panel->panelButton.Get());
-    if (!ScreenSampleSteps::StepUntil(runtime, [panel] { return panel->Visible(); }, 120))
+    if (!ScreenSampleSteps::StepUntil(
+            runtime, [panel] { return panel->Visible(); }, 120))
         return false;
     // The slide eases in a little each frame.
     ScreenSampleSteps::StepFrames(runtime, 90);

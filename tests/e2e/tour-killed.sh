@@ -35,6 +35,9 @@ tour "$work/route" route || { tail -n 30 "$work/route.log" >&2; fail "the clean 
 mapfile -t steps < <(sed -n 's/^tour: \(.*\)$/\1/p' "$work/route.log" |
   grep -vE '^(passed |the first session|killed )| \(already past\)$|:')
 [[ ${#steps[@]} -gt 5 ]] || fail "the clean tour named ${#steps[@]} steps"
+declare -A length
+while read -r frames step; do length[$step]=$frames; done < <(
+  sed -n 's/^tour: \(.*\): ended at its frame \([0-9]*\)$/\2 \1/p' "$work/route.log")
 echo "tour-killed: ${#steps[@]} steps: ${steps[*]}"
 
 folder=0
@@ -42,8 +45,9 @@ data=""
 for kill in $(seq 1 "$kills"); do
   draw "${#steps[@]}"
   step=${steps[$drawn]}
-  # Most kills inside a step, some at its end (frames past its length).
-  draw 1500
+  # Most kills inside the step (its length as the clean tour played it), a fifth at its end.
+  span=${length[$step]:-600}
+  draw $(( span + span / 4 + 1 ))
   frames=$drawn
   if [[ -z $data || $step == tutorial* ]]; then
     folder=$((folder + 1))
@@ -69,4 +73,16 @@ for kill in $(seq 1 "$kills"); do
     --state "$data-server/server-state.json" ||
     fail "kill $kill: after the kill in \"$step\" at frame $frames the tables differ"
 done
+# The check itself tells tables apart: one item's count changed on the server's side fails it.
+python3 - "$data-server/server-state.json" "$work/changed-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1], encoding="utf-8"))
+account = state["accounts"][state["fixtureUuid"]]
+account["tables"]["userItem"][0]["quantity"] += 1
+json.dump(state, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False)
+PY
+if "$TARVIK_BUILD_DIR/tests/tour_tables_check" --data "$data" --state "$work/changed-state.json" \
+  2>/dev/null; then
+  fail "the tables check passed a server state with an item changed"
+fi
 echo "tour-killed: $kills kills, each tour after them passed with the server's tables"

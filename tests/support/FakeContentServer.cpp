@@ -258,29 +258,36 @@ void FakeContentServer::LoadContent(const std::string& directory) {
     }
 }
 
+namespace {
+
+// The rows of a master file the master folder holds in plain text too; none without it.
+engine::JsonList PlainMasterRows(const std::string& masterDirectory, const char* fileName) {
+    if (masterDirectory.empty()) return {};
+    const fs::path plain = fs::path(masterDirectory) / fileName;
+    if (!fs::is_regular_file(plain)) return {};
+    auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
+    // Master files hold {"data": [rows]}.
+    if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
+        engine::JsonValue data = *dict->Find("data");
+        rows = std::move(data);
+    }
+    auto list = rows.AsList();
+    return list ? *list : engine::JsonList{};
+}
+
+}  // namespace
+
 std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     const std::string& worldFile, const std::string& masterDirectory) {
     // The names of the item master rows, when the master folder holds them in plain text too.
     std::map<std::string, std::string> itemNames;
-    if (!masterDirectory.empty()) {
-        fs::path plain = fs::path(masterDirectory) / "MasterItemRepository.json";
-        if (fs::is_regular_file(plain)) {
-            auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
-            // Master files hold {"data": [rows]}.
-            if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
-                engine::JsonValue data = *dict->Find("data");
-                rows = std::move(data);
-            }
-            if (auto list = rows.AsList())
-                for (const auto& row : *list) {
-                    auto dict = row.AsDict();
-                    const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
-                    const engine::JsonValue* name = dict ? dict->Find("name") : nullptr;
-                    auto idText = id ? id->TextForm() : std::nullopt;
-                    auto nameText = name ? name->TextForm() : std::nullopt;
-                    if (idText && nameText) itemNames[*idText] = *nameText;
-                }
-        }
+    for (const auto& row : PlainMasterRows(masterDirectory, "MasterItemRepository.json")) {
+        auto dict = row.AsDict();
+        const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
+        const engine::JsonValue* name = dict ? dict->Find("name") : nullptr;
+        auto idText = id ? id->TextForm() : std::nullopt;
+        auto nameText = name ? name->TextForm() : std::nullopt;
+        if (idText && nameText) itemNames[*idText] = *nameText;
     }
     std::vector<File> files;
     auto world = engine::Json::Parse(AsText(ReadFile(worldFile))).AsDict();
@@ -328,21 +335,10 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     // Every character's skeleton figure ("chr_unit_<id>": the battle's soldier, the quest map's
     // walker), the kit's body parts on the figure's bones; enemies in their own colours.
     std::set<std::int64_t> enemies;
-    if (!masterDirectory.empty()) {
-        fs::path plain = fs::path(masterDirectory) / "MasterEnemyRepository.json";
-        if (fs::is_regular_file(plain)) {
-            auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
-            if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
-                engine::JsonValue data = *dict->Find("data");
-                rows = std::move(data);
-            }
-            if (auto list = rows.AsList())
-                for (const auto& row : *list)
-                    if (auto d = row.AsDict();
-                        d && d->Find("characterId") && d->Find("characterId")->IsInteger())
-                        enemies.insert(d->Find("characterId")->AsInteger());
-        }
-    }
+    for (const auto& row : PlainMasterRows(masterDirectory, "MasterEnemyRepository.json"))
+        if (auto d = row.AsDict();
+            d && d->Find("characterId") && d->Find("characterId")->IsInteger())
+            enemies.insert(d->Find("characterId")->AsInteger());
     std::vector<std::int64_t> figures = StoryStandIds(worldFile, masterDirectory);
     // The quest map's walker of a chapter without its own.
     figures.push_back(100901);
