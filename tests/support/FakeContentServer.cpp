@@ -275,6 +275,21 @@ engine::JsonList PlainMasterRows(const std::string& masterDirectory, const char*
     return list ? *list : engine::JsonList{};
 }
 
+// A bundle named by the MD5 of the asset name, holding that one layout, downloaded with the
+// first content.
+FakeContentServer::File FirstTimeLayoutBundle(const std::string& assetName,
+                                              const std::string& layoutJson) {
+    const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+    engine::AssetBundleWriter writer(bundleName);
+    writer.AddText(assetName, ".json", layoutJson);
+    FakeContentServer::File file;
+    file.name = bundleName;
+    file.originalName = assetName;
+    file.bytes = writer.Build();
+    file.isFirstTime = true;
+    return file;
+}
+
 }  // namespace
 
 std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
@@ -320,18 +335,9 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
         }
     }
     // The story characters' templates, downloaded with the first content as icons are.
-    for (std::int64_t id : StoryStandIds(worldFile, masterDirectory)) {
-        const std::string assetName = Vornex::Scenario::AdvStoryCharacter::TemplateName(id);
-        const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
-        engine::AssetBundleWriter writer(bundleName);
-        writer.AddText(assetName, ".json", StoryStandLayoutJson(id));
-        File file;
-        file.name = bundleName;
-        file.originalName = assetName;
-        file.bytes = writer.Build();
-        file.isFirstTime = true;
-        files.push_back(std::move(file));
-    }
+    for (std::int64_t id : StoryStandIds(worldFile, masterDirectory))
+        files.push_back(FirstTimeLayoutBundle(Vornex::Scenario::AdvStoryCharacter::TemplateName(id),
+                                              StoryStandLayoutJson(id)));
     // Every character's skeleton figure ("chr_unit_<id>": the battle's soldier, the quest map's
     // walker), the kit's body parts on the figure's bones; enemies in their own colours.
     std::set<std::int64_t> enemies;
@@ -346,25 +352,18 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     figures.erase(std::unique(figures.begin(), figures.end()), figures.end());
     for (std::int64_t id : figures) {
         const std::string assetName = "chr_unit_" + std::to_string(id);
-        const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+        engine::JsonValue skeleton =
+            engine::Json::Parse(Tarvik::BuiltInFigure::SkeletonJson(enemies.contains(id)));
+        skeleton.AsDict()->Set("name", assetName);
         engine::JsonDict animation{
             {"type", "SkeletonAnimation"},
             {"properties",
-             engine::JsonDict{{"skeleton", engine::Json::Parse(Tarvik::BuiltInFigure::SkeletonJson(
-                                               enemies.contains(id)))},
-                              {"animationName", "wait"}}}};
+             engine::JsonDict{{"skeleton", std::move(skeleton)}, {"animationName", "wait"}}}};
         engine::JsonDict figure{
             {"name", assetName},
             {"components",
              engine::JsonList{std::move(animation), engine::JsonDict{{"type", "BattleSoldier"}}}}};
-        engine::AssetBundleWriter writer(bundleName);
-        writer.AddText(assetName, ".json", engine::Json::Write(figure));
-        File file;
-        file.name = bundleName;
-        file.originalName = assetName;
-        file.bytes = writer.Build();
-        file.isFirstTime = true;
-        files.push_back(std::move(file));
+        files.push_back(FirstTimeLayoutBundle(assetName, engine::Json::Write(figure)));
     }
     if (!masterDirectory.empty()) {
         std::vector<fs::path> masters;
