@@ -45,10 +45,11 @@ data=""
 for kill in $(seq 1 "$kills"); do
   draw "${#steps[@]}"
   step=${steps[$drawn]}
-  # Most kills inside the step (its length as the clean tour played it), a fifth at its end.
-  span=${length[$step]:-600}
-  draw $(( span + span / 4 + 1 ))
-  frames=$drawn
+  # A drawn share of the step's length as the clean tour played it (the same shares every
+  # run, whatever the machine's speed made of the length): most kills inside the step, a fifth
+  # at its end.
+  draw 1250
+  frames=$(( ${length[$step]:-600} * drawn / 1000 ))
   if [[ -z $data || $step == tutorial* ]]; then
     folder=$((folder + 1))
     data=$work/data$folder
