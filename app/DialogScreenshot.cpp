@@ -18,7 +18,7 @@
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/LevelManager.h"
 #include "game/client/ClientSetup.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "game/gacha/result/GachaStateProcessor.h"
 #include "game/profile/CommonUserAgreementPresenter.h"
 #include "game/scenario/StoryPresenter.h"
-#include "game/shell/title/TitlePresenter.h"
+#include "game/shell/levels/title/TitlePresenter.h"
 #include "game/tutorial/TutorialConfirmBirthdayPresenter.h"
 #include "game/tutorial/TutorialFastPopupPresenter.h"
 #include "game/tutorial/TutorialScenarioPresenter.h"

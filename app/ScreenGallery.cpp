@@ -41,13 +41,13 @@
 #include "game/client/ClientSetup.h"
 #include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/constants/AppConfig.h"
-#include "game/shell/enums/GameExplanationType.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/enums/SceneEnum.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/core/constants/AppConfig.h"
+#include "game/shell/core/enums/GameExplanationType.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/core/enums/SceneEnum.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "game/quest/QuestStageListCellView.h"
 #include "game/quest/QuestStagePresenter.h"
 #include "game/quest/QuestTopPresenter.h"
-#include "game/shell/common/CommonHeaderPresenter.h"
-#include "game/shell/common/CommonPresenter.h"
+#include "game/shell/levels/common/CommonHeaderPresenter.h"
+#include "game/shell/levels/common/CommonPresenter.h"
 #include "game/shop/CommonStaminaRecoverPresenter.h"
 
 namespace tarvik_app {

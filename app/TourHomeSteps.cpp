@@ -16,7 +16,7 @@
 #include "game/home/present/HomePresentboxPresenter.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/ScenarioPlayerPresenter.h"
-#include "game/shell/views/unit/UnitCharacterPresenter.h"
+#include "game/shell/ui/views/unit/UnitCharacterPresenter.h"
 #include "game/unit/UnitPagePresenter.h"
 #include "game/unit/UnitPresenter.h"
 #include "game/unit/UnitSelectCharacterPresenter.h"

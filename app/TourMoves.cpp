@@ -11,8 +11,8 @@
 #include "framework/component/FieldBinding.h"
 #include "framework/ext/ExString.h"
 #include "framework/screens/FadeManager.h"
-#include "game/shell/common/CommonHeaderPresenter.h"
-#include "game/shell/common/CommonPresenter.h"
+#include "game/shell/levels/common/CommonHeaderPresenter.h"
+#include "game/shell/levels/common/CommonPresenter.h"
 
 namespace tarvik_app::tour {
 

@@ -28,10 +28,10 @@
 #include "game/api/ApiManager.h"
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/constants/AppConfig.h"
-#include "game/shell/enums/GameExplanationType.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/enums/SceneEnum.h"
+#include "game/shell/core/constants/AppConfig.h"
+#include "game/shell/core/enums/GameExplanationType.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/core/enums/SceneEnum.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "framework/data/SaveLocationConstants.h"
 #include "game/assets/DownloadManager.h"
 #include "game/assets/Downloader.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 #include "tests/support/FakeContentServer.h"
 #include "tests/support/TestRuntime.h"
 

@@ -21,8 +21,8 @@
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/constants/AppConfig.h"
-#include "game/shell/title/TitlePresenter.h"
+#include "game/shell/core/constants/AppConfig.h"
+#include "game/shell/levels/title/TitlePresenter.h"
 #include "tests/support/FakeContentServer.h"
 #include "tests/support/FakeGameServer.h"
 

@@ -32,9 +32,9 @@
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/home/present/HomePresentboxPresenter.h"
-#include "game/shell/constants/AppConfig.h"
-#include "game/shell/enums/GameExplanationType.h"
-#include "game/shell/title/TitlePresenter.h"
+#include "game/shell/core/constants/AppConfig.h"
+#include "game/shell/core/enums/GameExplanationType.h"
+#include "game/shell/levels/title/TitlePresenter.h"
 #include "tests/support/FakeContentServer.h"
 #include "tests/support/FakeGameServer.h"
 

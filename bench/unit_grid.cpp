@@ -21,7 +21,7 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/unit/CharacterListBuilder.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/ui/views/unit/UnitGridDataPresenter.h"
 
 using namespace engine;
 using namespace Tarvik;

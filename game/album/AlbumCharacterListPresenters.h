@@ -16,9 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/AlbumType.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/AlbumType.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -11,8 +11,8 @@
 #include "framework/screens/LevelManager.h"
 #include "game/album/AlbumCharacterChanger.h"
 #include "game/data/master/MasterCharacterRepository.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 
 namespace Tarvik {

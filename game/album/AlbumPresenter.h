@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

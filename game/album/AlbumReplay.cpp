@@ -3,8 +3,8 @@
 #include "framework/ext/ExEnum.h"
 #include "framework/screens/LevelManager.h"
 #include "game/data/master/MasterScenarioRepository.h"
-#include "game/shell/enums/SceneEnum.h"
-#include "game/shell/presenter/ScenarioEntry.h"
+#include "game/shell/core/enums/SceneEnum.h"
+#include "game/shell/ui/presenter/ScenarioEntry.h"
 
 namespace Tarvik {
 

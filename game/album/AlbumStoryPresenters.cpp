@@ -13,8 +13,8 @@
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/master/MasterStageEntity.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/enums/ScenarioCategoryType.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/core/enums/ScenarioCategoryType.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/QuestType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/QuestType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Vornex {
 class LevelData;

@@ -4,8 +4,8 @@
 #include "game/album/AlbumPresenter.h"
 #include "game/album/AlbumStoryPresenters.h"
 #include "game/album/GallerySamples.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 
 TARVIK_REGISTER_FEATURE(album) {
     registry.OnApply([] {

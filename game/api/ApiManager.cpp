@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/runtime/Runtime.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

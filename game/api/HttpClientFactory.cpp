@@ -9,7 +9,7 @@
 #include "game/api/ApiManager.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/LocalLastApiRepository.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
 
 namespace Tarvik {
 

@@ -10,7 +10,7 @@
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiManager.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

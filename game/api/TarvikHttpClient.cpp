@@ -13,8 +13,8 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserReplyFrame.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shell/presenter/LoadingManager.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/presenter/LoadingManager.h"
 
 namespace Tarvik {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
-#include "game/shell/skeleton/SkeletonPlayer.h"
+#include "game/shell/ui/skeleton/SkeletonPlayer.h"
 
 namespace Tarvik {
 

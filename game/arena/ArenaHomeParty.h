@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/shell/enums/ArenaType.h"
+#include "game/shell/core/enums/ArenaType.h"
 
 namespace Tarvik {
 

@@ -18,7 +18,7 @@
 #include "game/arena/ArenaHomeCharactersController.h"
 #include "game/arena/ArenaHomeDeckController.h"
 #include "game/arena/ArenaMatch.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "framework/battle/BattleManager.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/enums/CharacterType.h"
-#include "game/shell/presenter/IArenaSlotController.h"
+#include "game/shell/core/enums/CharacterType.h"
+#include "game/shell/ui/presenter/IArenaSlotController.h"
 
 namespace Tarvik {
 

@@ -6,7 +6,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/arena/ArenaHomePresenter.h"
 #include "game/arena/ArenaSlotController.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::ArenaScreenSamples {
 

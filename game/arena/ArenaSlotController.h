@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "framework/component/ComponentBase.h"
 #include "game/arena/ArenaIconController.h"
-#include "game/shell/enums/CharacterType.h"
-#include "game/shell/presenter/IArenaSlotController.h"
+#include "game/shell/core/enums/CharacterType.h"
+#include "game/shell/ui/presenter/IArenaSlotController.h"
 
 namespace Tarvik {
 

@@ -8,10 +8,10 @@
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "game/assets/Downloader.h"
-#include "game/shell/constants/AppConfig.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/LoadingManager.h"
+#include "game/shell/core/constants/AppConfig.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LoadingManager.h"
 
 namespace Tarvik {
 

@@ -5,7 +5,7 @@
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
 #include "game/assets/DownloadManager.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -14,7 +14,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/assets/DownloadManager.h"
 #include "game/assets/Downloader.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -1,7 +1,7 @@
 #include "game/assets/DownloadManager.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(assets) {
     registry.Component<DownloadManager>();

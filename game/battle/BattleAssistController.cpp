@@ -18,7 +18,7 @@
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/BattleSound.h"
 #include "game/battle/KiteTailController.h"
-#include "game/shell/views/DebugLineController.h"
+#include "game/shell/ui/views/DebugLineController.h"
 
 namespace Tarvik {
 

@@ -11,7 +11,7 @@
 #include "game/battle/BattleLookup.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/master/MasterStageRepository.h"
-#include "game/shell/presenter/IBattlePresenter.h"
+#include "game/shell/ui/presenter/IBattlePresenter.h"
 
 namespace Tarvik {
 

@@ -1,7 +1,7 @@
 // The battle's small enumerations of master columns and their predicate companions.
 #pragma once
 
-#include "game/shell/enums/KnockBackActionType.h"
+#include "game/shell/core/enums/KnockBackActionType.h"
 
 namespace Tarvik {
 

@@ -28,8 +28,8 @@
 #include "game/data/master/MasterKnockBackTypeRepository.h"
 #include "game/data/master/MasterSkillRepository.h"
 #include "game/data/master/MasterStageRepository.h"
-#include "game/shell/enums/CharacterType.h"
-#include "game/shell/presenter/IBattlePresenter.h"
+#include "game/shell/core/enums/CharacterType.h"
+#include "game/shell/ui/presenter/IBattlePresenter.h"
 
 namespace Tarvik {
 

@@ -19,7 +19,7 @@
 #include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/data/master/MasterSpellRepository.h"
 #include "game/data/master/MasterStageRepository.h"
-#include "game/shell/presenter/IBattlePresenter.h"
+#include "game/shell/ui/presenter/IBattlePresenter.h"
 #include "game/sound/SoundManager.h"
 
 namespace Tarvik {

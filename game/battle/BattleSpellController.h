@@ -15,7 +15,7 @@
 #include "framework/battle/AttackData.h"
 #include "framework/component/ComponentBase.h"
 #include "game/data/master/MasterSpellEntity.h"
-#include "game/shell/enums/SpellType.h"
+#include "game/shell/core/enums/SpellType.h"
 
 namespace Vornex {
 class BattleManager;

@@ -14,7 +14,7 @@
 #include "engine/task/Task.h"
 #include "framework/battle/BattleComponent.h"
 #include "game/battle/SkillType.h"
-#include "game/shell/enums/AttackEffectType.h"
+#include "game/shell/core/enums/AttackEffectType.h"
 
 namespace Tarvik {
 

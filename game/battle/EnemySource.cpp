@@ -14,8 +14,8 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterEnemyRepository.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
-#include "game/shell/presenter/IArenaSlotController.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/ui/presenter/IArenaSlotController.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
 
 namespace Tarvik {
 

@@ -1,4 +1,4 @@
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 #include "game/battle/BattleAssistController.h"
 #include "game/battle/BattleCameraController.h"

@@ -15,7 +15,7 @@
 #include "game/battle/EffectManager.h"
 #include "game/battle/SkillType.h"
 #include "game/data/master/MasterSkillEntity.h"
-#include "game/shell/enums/CharacterElementType.h"
+#include "game/shell/core/enums/CharacterElementType.h"
 
 namespace Vornex {
 class BattleManager;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/enums/SkillType.h"
+#include "game/shell/core/enums/SkillType.h"
 
 namespace Tarvik {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/battle/EffectManager.h"
-#include "game/shell/enums/AttackEffectType.h"
-#include "game/shell/enums/AttackStyle.h"
+#include "game/shell/core/enums/AttackEffectType.h"
+#include "game/shell/core/enums/AttackStyle.h"
 #include "game/sound/SoundNameEnum.h"
 
 namespace engine {

@@ -14,8 +14,8 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/enums/CharacterTalkType.h"
-#include "game/shell/presenter/IBattlePresenter.h"
+#include "game/shell/core/enums/CharacterTalkType.h"
+#include "game/shell/ui/presenter/IBattlePresenter.h"
 
 namespace engine {
 class Node;

@@ -17,7 +17,7 @@
 #include "game/data/master/MasterCharacterRankupEntity.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
-#include "game/shell/enums/CharacterTalkType.h"
+#include "game/shell/core/enums/CharacterTalkType.h"
 
 namespace Tarvik {
 

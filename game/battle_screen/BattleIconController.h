@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/enums/CharacterType.h"
+#include "game/shell/core/enums/CharacterType.h"
 
 namespace Vornex {
 class BattleManager;

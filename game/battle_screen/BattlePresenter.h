@@ -19,12 +19,12 @@
 #include "game/battle/SpiritManager.h"
 #include "game/battle_screen/BattleSlotController.h"
 #include "game/battle_screen/BattleSpiritController.h"
-#include "game/shell/constants/AppConfig.h"
-#include "game/shell/enums/CustomEventName.h"
-#include "game/shell/enums/VoiceCategoryType.h"
-#include "game/shell/presenter/IBattlePresenter.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/presenter/TutorialCommentaryEntrance.h"
+#include "game/shell/core/constants/AppConfig.h"
+#include "game/shell/core/enums/CustomEventName.h"
+#include "game/shell/core/enums/VoiceCategoryType.h"
+#include "game/shell/ui/presenter/IBattlePresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TutorialCommentaryEntrance.h"
 
 namespace Tarvik {
 

@@ -7,7 +7,7 @@
 #include "framework/screens/LevelManagerExtentions.h"
 #include "game/battle_screen/BattlePresenter.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 
 namespace Tarvik {
 

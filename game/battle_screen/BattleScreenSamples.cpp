@@ -5,9 +5,9 @@
 #include "engine/runtime/Runtime.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/presenter/BattleEntrance.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/BattleEntrance.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::BattleScreenSamples {
 

@@ -10,7 +10,7 @@
 #include "game/battle_screen/BattleParty.h"
 #include "game/battle_screen/BattlePresenter.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/ui/validation/Validation.h"
 
 namespace Tarvik {
 

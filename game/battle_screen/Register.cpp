@@ -1,5 +1,5 @@
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 #include "game/battle_screen/BattleChatPresenter.h"
 #include "game/battle_screen/BattleIconController.h"

@@ -7,10 +7,10 @@
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/enums/SceneEnum.h"
-#include "game/shell/presenter/LevelUtility.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/core/enums/SceneEnum.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/presenter/LevelUtility.h"
 
 namespace Tarvik {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 #if !defined(TARVIK_ATTRIBUTION_APP_TOKEN) || !defined(TARVIK_ATTRIBUTION_TUTORIAL_TOKEN) || \
     !defined(TARVIK_ATTRIBUTION_GEM_REVENUE_TOKEN)

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

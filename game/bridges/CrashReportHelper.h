@@ -1,7 +1,7 @@
 // The crash-report SDK bridge: on for product builds only, told the account's user id.
 #pragma once
 
-#include "game/shell/constants/AccessPoint.h"
+#include "game/shell/core/constants/AccessPoint.h"
 
 namespace Tarvik {
 

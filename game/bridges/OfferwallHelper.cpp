@@ -8,7 +8,7 @@
 #include "engine/sdk/Sdk.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/sdk/OfferwallSdk.h"
-#include "game/shell/enums/CustomEventName.h"
-#include "game/shell/enums/CustomEventType.h"
+#include "game/shell/core/enums/CustomEventName.h"
+#include "game/shell/core/enums/CustomEventType.h"
 
 namespace engine {
 class Runtime;

@@ -2,7 +2,7 @@
 #include "game/bridges/OfferwallHelper.h"
 #include "game/bridges/TarvikBeaconManager.h"
 #include "game/data/local/LocalUserSettingReository.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(bridges) {
     registry.Component<AndroidBackButtonHandler>();

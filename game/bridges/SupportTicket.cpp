@@ -6,7 +6,7 @@
 #include "game/bridges/SupportTicketClient.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

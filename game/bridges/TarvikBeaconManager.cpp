@@ -11,7 +11,7 @@
 #include "framework/ext/ExNumber.h"
 #include "game/bridges/AndroidJavaUtility.h"
 #include "game/data/local/LocalDeviceRepositories.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/ui/validation/Validation.h"
 
 namespace Tarvik {
 

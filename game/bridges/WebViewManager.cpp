@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ext/ExApplication.h"
-#include "game/shell/constants/GameConstants.h"
+#include "game/shell/core/constants/GameConstants.h"
 
 namespace Tarvik {
 

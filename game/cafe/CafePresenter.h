@@ -9,8 +9,8 @@
 #include "game/cafe/CafeTopCharacterPresenter.h"
 #include "game/cafe/CafeTopFoodPresenter.h"
 #include "game/cafe/CafeTopSalesWorkingController.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

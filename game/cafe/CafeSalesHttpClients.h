@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "game/api/cafe/ShorteningSalesTimeHttpClient.h"
-#include "game/api/cafe/StartSalesHttpClient.h"
-#include "game/api/cafe/StopSalesHttpClient.h"
+#include "game/cafe/api/ShorteningSalesTimeHttpClient.h"
+#include "game/cafe/api/StartSalesHttpClient.h"
+#include "game/cafe/api/StopSalesHttpClient.h"
 
 namespace Tarvik {
 

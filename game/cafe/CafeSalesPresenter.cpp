@@ -13,8 +13,8 @@
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCafeStaffRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/presenter/CommonHeaderSwitch.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/CommonHeaderSwitch.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 
 namespace Tarvik {

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/GageController.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/GageController.h"
 #include "game/sound/SoundNameEnum.h"
 
 namespace Tarvik {

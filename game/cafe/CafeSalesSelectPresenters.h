@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/CafeStaffSalesType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/CafeStaffSalesType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

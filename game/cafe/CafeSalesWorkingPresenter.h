@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/NormalButtonChanger.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/skeleton/SkeletonPlayer.h"
+#include "game/shell/ui/presenter/NormalButtonChanger.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/skeleton/SkeletonPlayer.h"
 
 namespace Tarvik {
 

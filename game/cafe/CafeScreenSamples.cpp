@@ -13,7 +13,7 @@
 #include "game/cafe/CafeSalesTime.h"
 #include "game/cafe/CafeSalesWorkingPresenter.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::CafeScreenSamples {
 

@@ -19,9 +19,9 @@
 #include "game/data/master/MasterCharacterVoiceRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/enums/CustomEventName.h"
-#include "game/shell/enums/CustomEventType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/CustomEventName.h"
+#include "game/shell/core/enums/CustomEventType.h"
 #include "game/sound/SoundManager.h"
 
 namespace Tarvik {

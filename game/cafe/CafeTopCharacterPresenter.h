@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Tarvik {
 

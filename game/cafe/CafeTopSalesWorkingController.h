@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/skeleton/SkeletonPlayer.h"
+#include "game/shell/ui/skeleton/SkeletonPlayer.h"
 
 namespace Tarvik {
 

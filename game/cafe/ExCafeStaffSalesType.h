@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shell/enums/CafeStaffSalesType.h"
+#include "game/shell/core/enums/CafeStaffSalesType.h"
 
 namespace Tarvik {
 

@@ -9,8 +9,8 @@
 #include "game/cafe/CafeTopCharacterPresenter.h"
 #include "game/cafe/CafeTopFoodPresenter.h"
 #include "game/cafe/CafeTopSalesWorkingController.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 
 TARVIK_REGISTER_FEATURE(cafe) {
     registry.OnApply([] {

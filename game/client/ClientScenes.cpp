@@ -7,9 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/FadeTexture.h"
-#include "game/shell/boot/TarvikBoot.h"
-#include "game/shell/constants/CanvasOrders.h"
-#include "game/shell/enums/SceneEnum.h"
+#include "game/shell/core/constants/CanvasOrders.h"
+#include "game/shell/core/enums/SceneEnum.h"
+#include "game/shell/levels/boot/TarvikBoot.h"
 
 namespace Tarvik {
 

@@ -9,7 +9,7 @@
 #include "game/api/HttpClientFactory.h"
 #include "game/client/ClientScenes.h"
 #include "game/client/FeatureFolders.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 namespace Tarvik {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 #include "game/battle/BattleSoldier.h"
-#include "game/shell/views/DebugLineController.h"
+#include "game/shell/ui/views/DebugLineController.h"
 
 namespace Tarvik {
 

@@ -16,8 +16,8 @@
 #include "game/debug/DeveloperTools.h"
 #include "game/debug/MaintenanceCommands.h"
 #include "game/debug/MaintenancePanelController.h"
-#include "game/shell/presenter/BattleEntrance.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/BattleEntrance.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::DebugScreenSamples {
 

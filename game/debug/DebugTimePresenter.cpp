@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "framework/ext/ExEnum.h"
 #include "framework/time/ServerTime.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

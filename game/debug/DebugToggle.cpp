@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "game/shell/presenter/ButtonAnimationUtility.h"
+#include "game/shell/ui/presenter/ButtonAnimationUtility.h"
 
 namespace Tarvik {
 

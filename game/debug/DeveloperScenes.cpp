@@ -16,7 +16,7 @@
 #include "game/battle/BuiltInFigure.h"
 #include "game/debug/DesignTarvikBattle.h"
 #include "game/debug/SkeletonAnimationChecker.h"
-#include "game/shell/enums/SceneEnum.h"
+#include "game/shell/core/enums/SceneEnum.h"
 
 namespace Tarvik {
 

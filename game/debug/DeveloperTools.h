@@ -2,7 +2,7 @@
 // where the maintenance panel is not registered and no tool can change a battle's outcome.
 #pragma once
 
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

@@ -14,7 +14,7 @@
 #include "framework/battle/SoldierController.h"
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/EnemySource.h"
-#include "game/shell/presenter/IBattlePresenter.h"
+#include "game/shell/ui/presenter/IBattlePresenter.h"
 
 namespace Tarvik {
 

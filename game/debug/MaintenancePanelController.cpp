@@ -15,7 +15,7 @@
 #include "game/data/master/MasterEnemyRepository.h"
 #include "game/debug/DeveloperTools.h"
 #include "game/debug/MaintenanceCommands.h"
-#include "game/shell/presenter/IBattlePresenter.h"
+#include "game/shell/ui/presenter/IBattlePresenter.h"
 
 namespace Tarvik {
 

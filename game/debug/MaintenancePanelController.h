@@ -18,7 +18,7 @@
 #include "game/battle/EnemySource.h"
 #include "game/debug/CommentsController.h"
 #include "game/debug/DebugToggle.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -1,4 +1,4 @@
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 #include "game/debug/BattleSoldierDebugDisplay.h"
 #include "game/debug/BattleSoldierDebugView.h"

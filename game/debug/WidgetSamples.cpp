@@ -15,9 +15,9 @@
 #include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/debug/DeveloperScenes.h"
-#include "game/shell/enums/SceneEnum.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/skeleton/FollowBone.h"
+#include "game/shell/core/enums/SceneEnum.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/skeleton/FollowBone.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

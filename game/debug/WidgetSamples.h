@@ -20,8 +20,8 @@
 #include "framework/ui/PageIndicator.h"
 #include "framework/ui/RecyclableItemsScrollContent.h"
 #include "framework/ui/VerticalPageScrollRect.h"
-#include "game/shell/presenter/PageContent.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/PageContent.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

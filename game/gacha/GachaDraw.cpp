@@ -5,8 +5,8 @@
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/gacha/GachaResultTopPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/WebPageEntrance.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/WebPageEntrance.h"
 
 namespace Tarvik {
 

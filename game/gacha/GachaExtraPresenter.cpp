@@ -10,8 +10,8 @@
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/gacha/GachaDraw.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -15,7 +15,7 @@
 #include "game/data/master/MasterGachaEntity.h"
 #include "game/data/user/UserItemEntity.h"
 #include "game/gacha/GachaResultInformation.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

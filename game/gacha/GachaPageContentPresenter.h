@@ -10,7 +10,7 @@
 #include "game/data/master/MasterGachaEntity.h"
 #include "game/gacha/GachaExtraPresenter.h"
 #include "game/gacha/GachaRarePresenter.h"
-#include "game/shell/presenter/PageContent.h"
+#include "game/shell/ui/presenter/PageContent.h"
 
 namespace Tarvik {
 

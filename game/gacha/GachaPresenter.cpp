@@ -9,7 +9,7 @@
 #include "framework/screens/LevelManager.h"
 #include "game/data/master/MasterGachaRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

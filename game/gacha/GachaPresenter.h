@@ -15,7 +15,7 @@
 #include "game/data/master/MasterGachaEntity.h"
 #include "game/gacha/GachaBannerPresenter.h"
 #include "game/gacha/GachaPageContentPresenter.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -14,8 +14,8 @@
 #include "game/data/user/UserItemRepository.h"
 #include "game/gacha/GachaDraw.h"
 #include "game/gacha/ticket/TicketGacha_TicketSelectPresenter.h"
-#include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
+#include "game/shell/ui/validation/Validation.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -17,7 +17,7 @@
 #include "game/api/ApiCallWait.h"
 #include "game/data/master/MasterGachaEntity.h"
 #include "game/gacha/GachaResultInformation.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -6,7 +6,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/gacha/GachaResultInformation.h"
 #include "game/gacha/result/GachaStateProcessor.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

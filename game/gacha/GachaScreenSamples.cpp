@@ -7,7 +7,7 @@
 #include "framework/screens/LevelManager.h"
 #include "game/gacha/GachaDraw.h"
 #include "game/gacha/GachaPresenter.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::GachaScreenSamples {
 

@@ -17,8 +17,8 @@
 #include "game/gacha/ticket/TicketGacha_GetCharacterConfirmationPopPresenter.h"
 #include "game/gacha/ticket/TicketGacha_ItemCellPresenter.h"
 #include "game/gacha/ticket/TicketGacha_TicketSelectPresenter.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/GachaResultEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/GachaResultEntrance.h"
 
 TARVIK_REGISTER_FEATURE(gacha) {
     registry.Screen<GachaPresenter>(LevelState::Gacha)

@@ -7,9 +7,9 @@
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterGachaRepository.h"
 #include "game/home/NoticePresenter.h"
-#include "game/shell/enums/HomeBannerLevelType.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/core/enums/HomeBannerLevelType.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -5,7 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/master/MasterHomeBannerRepository.h"
-#include "game/shell/presenter/ButtonAnimationUtility.h"
+#include "game/shell/ui/presenter/ButtonAnimationUtility.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

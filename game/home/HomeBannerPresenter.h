@@ -14,7 +14,7 @@
 #include "framework/ui/PageIndicator.h"
 #include "game/data/master/MasterHomeBannerEntity.h"
 #include "game/home/HomeBannerCellView.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

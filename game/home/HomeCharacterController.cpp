@@ -10,7 +10,7 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterCharacterVoiceRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
 #include "game/sound/SoundManager.h"
 
 namespace Tarvik {

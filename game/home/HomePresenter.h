@@ -10,8 +10,8 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/home/HomeBannerPresenter.h"
 #include "game/home/HomeCharacterController.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -5,9 +5,9 @@
 
 #include "framework/screens/LevelManager.h"
 #include "framework/trigger/ExTrigger.h"
-#include "game/api/scenario/GetScenarioListHttpClient.h"
 #include "game/api/session/GetUserDataHttpClient.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/home/api/GetScenarioListHttpClient.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 
 namespace Tarvik {
 

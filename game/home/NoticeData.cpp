@@ -4,7 +4,7 @@
 
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/TempTables.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/enums/NewsType.h"
+#include "game/shell/core/enums/NewsType.h"
 
 namespace Tarvik {
 

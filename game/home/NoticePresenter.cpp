@@ -9,9 +9,9 @@
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempTables.h"
-#include "game/shell/enums/GameExplanationType.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/core/enums/GameExplanationType.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -16,8 +16,8 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/home/NoticeData.h"
 #include "game/home/NoticeListCellView.h"
-#include "game/shell/enums/NewsType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/NewsType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

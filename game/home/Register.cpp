@@ -11,7 +11,7 @@
 #include "game/home/present/HomePresentboxFirstTimePresenter.h"
 #include "game/home/present/HomePresentboxPresenter.h"
 #include "game/home/present/PresentboxListCellView.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(home) {
     registry.Component<HomeBannerCellView>();

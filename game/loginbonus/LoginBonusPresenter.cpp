@@ -7,8 +7,8 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/data/master/MasterLoginBonusEntity.h"
 #include "game/data/master/MasterLoginBonusRewardRepository.h"
-#include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

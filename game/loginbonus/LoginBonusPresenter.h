@@ -14,7 +14,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/data/local/TempTables.h"
 #include "game/loginbonus/LoginBonusItemCellPresenter.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

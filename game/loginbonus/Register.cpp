@@ -1,7 +1,7 @@
 #include "game/loginbonus/LoginBonusItemCellPresenter.h"
 #include "game/loginbonus/LoginBonusPresenter.h"
 #include "game/loginbonus/LoginBonusScreenSamples.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(loginbonus) {
     registry.Component<LoginBonusItemCellPresenter>();

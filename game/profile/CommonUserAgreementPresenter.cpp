@@ -5,8 +5,8 @@
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
-#include "game/shell/constants/GameConstants.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/core/constants/GameConstants.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -3,7 +3,7 @@
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
-#include "game/shell/constants/GameConstants.h"
+#include "game/shell/core/constants/GameConstants.h"
 
 namespace Tarvik::ProfileGallery {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -12,8 +12,8 @@
 #include "game/profile/userinfo/PlayerInfoSymbolPresenter.h"
 #include "game/profile/userinfo/SymbolCellPresenter.h"
 #include "game/profile/userinfo/UserItemCellView.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/WebPageEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/WebPageEntrance.h"
 
 TARVIK_REGISTER_FEATURE(profile) {
     registry.OnApply([] { WebPageEntrance::Provide(&CommonWebviewPopupPresenter::PushOkPage); });

@@ -10,8 +10,8 @@
 #include "game/data/user/UserStageRepository.h"
 #include "game/quest/QuestRules.h"
 #include "game/quest/QuestStageCounts.h"
-#include "game/shell/presenter/QuestViewCallbackManager.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/QuestViewCallbackManager.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -10,7 +10,7 @@
 #include "framework/component/ComponentBase.h"
 #include "game/quest/QuestCellList.h"
 #include "game/quest/QuestChapterCellView.h"
-#include "game/shell/enums/QuestType.h"
+#include "game/shell/core/enums/QuestType.h"
 
 namespace Tarvik {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Tarvik {
 

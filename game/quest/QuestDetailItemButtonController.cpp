@@ -7,7 +7,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/enums/ItemType.h"
+#include "game/shell/core/enums/ItemType.h"
 
 namespace Tarvik {
 

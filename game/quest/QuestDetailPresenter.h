@@ -16,8 +16,8 @@
 #include "game/quest/QuestDetailItemButtonController.h"
 #include "game/quest/QuestDetailsPartyContentPresenter.h"
 #include "game/quest/QuestPartyPageButton.h"
-#include "game/shell/enums/CustomEventName.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/CustomEventName.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

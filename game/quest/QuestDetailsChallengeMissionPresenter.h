@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -14,7 +14,7 @@
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/quest/QuestCellList.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "framework/ext/ExSceneNode.h"
 #include "game/data/master/MasterCharacterRepository.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Tarvik {
 

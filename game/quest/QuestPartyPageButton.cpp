@@ -4,7 +4,7 @@
 
 #include "framework/trigger/ExTrigger.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

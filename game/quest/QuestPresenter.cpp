@@ -7,8 +7,8 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/master/MasterChapterEntity.h"
 #include "game/data/master/MasterStageEntity.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/presenter/QuestViewCallbackManager.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/ui/presenter/QuestViewCallbackManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -13,9 +13,9 @@
 #include "game/quest/QuestStagePresenter.h"
 #include "game/quest/QuestTopPresenter.h"
 #include "game/quest/QuestViewStateType.h"
-#include "game/shell/enums/QuestType.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/QuestType.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -11,8 +11,8 @@
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserPartyNormalEntity.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/enums/ItemType.h"
-#include "game/shell/enums/ScenarioTyoe.h"
+#include "game/shell/core/enums/ItemType.h"
+#include "game/shell/core/enums/ScenarioTyoe.h"
 
 namespace Tarvik {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/ext/DateTime.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 namespace Tarvik {
 

@@ -7,7 +7,7 @@
 #include "game/quest/QuestCharacterMoveController.h"
 #include "game/quest/QuestPresenter.h"
 #include "game/quest/QuestTopPresenter.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::QuestScreenSamples {
 

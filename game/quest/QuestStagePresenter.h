@@ -14,7 +14,7 @@
 #include "framework/component/ComponentBase.h"
 #include "game/quest/QuestCellList.h"
 #include "game/quest/QuestStageListCellView.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Tarvik {
 

@@ -3,7 +3,7 @@
 #include "framework/ext/ExSceneNode.h"
 #include "game/data/master/MasterCampaignRepository.h"
 #include "game/data/master/MasterChapterRepository.h"
-#include "game/shell/presenter/QuestViewCallbackManager.h"
+#include "game/shell/ui/presenter/QuestViewCallbackManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

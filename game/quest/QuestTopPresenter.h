@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/QuestType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/QuestType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

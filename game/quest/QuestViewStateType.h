@@ -1,7 +1,7 @@
 // The view the quest screen shows: the quest top, the chapter list, the stage list or the detail.
 #pragma once
 
-#include "game/shell/enums/GameEnum.h"
+#include "game/shell/core/enums/GameEnum.h"
 
 #define TARVIK_QUEST_VIEW_STATE_TYPE_VALUES(X) \
     X(Quest, 1)                                \

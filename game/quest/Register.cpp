@@ -1,6 +1,6 @@
 #include "game/data/master/MasterStageRepository.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 
 #include "game/quest/QuestBgController.h"
 #include "game/quest/QuestChapterCellView.h"

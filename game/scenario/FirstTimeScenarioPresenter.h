@@ -15,8 +15,8 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/master/MasterFirstTimeScenarioEntity.h"
-#include "game/shell/presenter/IFirstTimeScenarioProcessor.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/IFirstTimeScenarioProcessor.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -4,8 +4,8 @@
 #include "game/scenario/ScenarioScene.h"
 #include "game/scenario/ScenarioScreenSamples.h"
 #include "game/scenario/StoryPresenter.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/FirstTimeScenarioEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FirstTimeScenarioEntrance.h"
 
 namespace {
 engine::Task OpenFirstTimeScene(Vornex::LevelData& level,

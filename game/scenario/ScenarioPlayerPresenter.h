@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/scenario/FirstTimeScenarioData.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Vornex::Scenario {
 class TarvikAdvCharacterFaceChanger;

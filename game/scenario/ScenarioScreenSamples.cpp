@@ -18,8 +18,8 @@
 #include "game/data/master/MasterFirstTimeScenarioRepository.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/StoryPresenter.h"
-#include "game/shell/presenter/ScenarioEntry.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScenarioEntry.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::ScenarioScreenSamples {
 

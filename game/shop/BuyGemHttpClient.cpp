@@ -12,7 +12,7 @@
 #include "game/api/TarvikException.h"
 #include "game/bridges/AttributionHelper.h"
 #include "game/bridges/OfferwallHelper.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
 
 namespace Tarvik {
 

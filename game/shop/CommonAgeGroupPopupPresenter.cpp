@@ -4,10 +4,10 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/api/ApiCallWait.h"
-#include "game/api/profile/SendAgeTypeHttpClient.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
 #include "game/shop/PurchaseManager.h"
+#include "game/shop/api/SendAgeTypeHttpClient.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -7,7 +7,7 @@
 #include "framework/screens/LevelManager.h"
 #include "game/data/master/MasterGemShopRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/constants/GameConstants.h"
+#include "game/shell/core/constants/GameConstants.h"
 #include "game/shop/GemPurchase.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"

@@ -6,7 +6,7 @@
 #include "framework/screens/AlertDialog.h"
 #include "game/data/master/MasterItemShopEntity.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
 #include "game/shop/PurchaseManager.h"
 
 namespace Tarvik {

@@ -11,10 +11,10 @@
 #include "game/data/master/MasterGemShopRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/LoadingManager.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LoadingManager.h"
 #include "game/shop/BuyGemHttpClient.h"
 
 namespace Tarvik {

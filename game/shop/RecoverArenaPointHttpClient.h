@@ -7,7 +7,7 @@
 
 #include "game/api/ClientSteps.h"
 #include "game/api/TarvikHttpClient.h"
-#include "game/shell/enums/ArenaPointRecoverType.h"
+#include "game/shell/core/enums/ArenaPointRecoverType.h"
 
 namespace Tarvik {
 

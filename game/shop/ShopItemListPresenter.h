@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/component/FieldBinding.h"
-#include "game/shell/enums/ShopCategoryType.h"
+#include "game/shell/core/enums/ShopCategoryType.h"
 #include "game/shop/ShopItemCellPresenter.h"
 
 namespace Tarvik {

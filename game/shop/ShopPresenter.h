@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/ShopCategoryType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/ShopCategoryType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/shop/ShopIdolController.h"
 #include "game/shop/ShopItemListPresenter.h"
 

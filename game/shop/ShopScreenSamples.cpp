@@ -6,7 +6,7 @@
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "game/data/master/MasterItemShopRepository.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopItemDetailPresenter.h"
 

@@ -2,8 +2,8 @@
 // steps; each arrival on it (new, or uncovered) runs the state machine's next decision pass.
 #pragma once
 
-#include "game/shell/enums/GameState.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/GameState.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -4,11 +4,11 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/api/profile/SetProfileBirthdayHttpClient.h"
-#include "game/api/session/ProgressTutorialHttpClient.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/api/ProgressTutorialHttpClient.h"
 
 namespace Tarvik {
 

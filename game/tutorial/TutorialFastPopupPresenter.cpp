@@ -8,7 +8,7 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/master/MasterAssets.h"
 #include "game/data/master/MasterGameExplanationRepository.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

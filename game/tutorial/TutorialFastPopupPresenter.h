@@ -12,8 +12,8 @@
 #include "framework/screens/PresenterFields.h"
 #include "framework/ui/PageIndicator.h"
 #include "game/data/master/MasterGameExplanationEntity.h"
-#include "game/shell/enums/GameExplanationType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/GameExplanationType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -7,7 +7,6 @@
 #include "framework/screens/LevelManager.h"
 #include "game/api/battle/StartBattleHttpClient.h"
 #include "game/api/gacha/DrawGachaHttpClient.h"
-#include "game/api/session/ProgressTutorialHttpClient.h"
 #include "game/assets/DownloadManager.h"
 #include "game/bridges/AttributionHelper.h"
 #include "game/data/local/LocalDeviceRepositories.h"
@@ -16,12 +15,13 @@
 #include "game/data/master/MasterDataLoader.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/shell/enums/SceneEnum.h"
-#include "game/shell/presenter/BattleEntrance.h"
-#include "game/shell/presenter/GachaResultEntrance.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScenarioEntry.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/core/enums/SceneEnum.h"
+#include "game/shell/ui/presenter/BattleEntrance.h"
+#include "game/shell/ui/presenter/GachaResultEntrance.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScenarioEntry.h"
+#include "game/shell/ui/validation/Validation.h"
+#include "game/tutorial/api/ProgressTutorialHttpClient.h"
 
 namespace Tarvik {
 

@@ -10,7 +10,7 @@
 #include "engine/task/Task.h"
 #include "framework/component/Singleton.h"
 #include "game/data/user/UserCharacterEntity.h"
-#include "game/shell/enums/GameState.h"
+#include "game/shell/core/enums/GameState.h"
 
 namespace Tarvik {
 

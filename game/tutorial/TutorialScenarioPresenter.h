@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/presenter/TutorialCommentaryEntrance.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TutorialCommentaryEntrance.h"
 
 namespace Tarvik {
 

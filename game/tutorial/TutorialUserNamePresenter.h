@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/validation/NameValidator.h"
 #include "game/tutorial/TutorialSwipeHandler.h"
 
 namespace Tarvik {

@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialUserPresenter.h"
 
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/ui/validation/Validation.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/tutorial/TutorialUserBirthdayPresenter.h"
 #include "game/tutorial/TutorialUserNamePresenter.h"
 

@@ -11,9 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "game/data/unit/CharacterListBuilder.h"
-#include "game/shell/enums/CharacterSortCategoryType.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/enums/UnitViewType.h"
+#include "game/shell/core/enums/CharacterSortCategoryType.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/core/enums/UnitViewType.h"
 
 namespace engine {
 class Node;

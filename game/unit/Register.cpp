@@ -2,9 +2,9 @@
 
 #include "framework/screens/LevelConfig.h"
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "game/shell/views/unit/FavouriteCharacterChange.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/views/unit/FavouriteCharacterChange.h"
 #include "game/unit/UnitCollectionPresenter.h"
 #include "game/unit/UnitFilterPresenter.h"
 #include "game/unit/UnitPartySpellPresenter.h"

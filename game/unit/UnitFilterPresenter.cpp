@@ -7,7 +7,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/LocalUserSettingReository.h"
-#include "game/shell/constants/GameColor.h"
+#include "game/shell/core/constants/GameColor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -9,8 +9,8 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/UnitViewType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/UnitViewType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/unit/UnitCharacterPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/unit/UnitCharacterPresenter.h"
 #include "game/unit/UnitRecommend.h"
 
 namespace Tarvik {

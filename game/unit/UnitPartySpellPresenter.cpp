@@ -10,7 +10,7 @@
 #include "game/data/master/MasterSpellEntity.h"
 #include "game/data/master/MasterSpellRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

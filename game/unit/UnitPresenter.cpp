@@ -5,12 +5,12 @@
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "game/api/ApiCallWait.h"
-#include "game/api/party/ChangePartyHttpClient.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
+#include "game/unit/api/ChangePartyHttpClient.h"
 
 namespace Tarvik {
 

@@ -12,10 +12,10 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/unit/UnitPageIndicator.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/unit/UnitPageIndicator.h"
 #include "game/unit/UnitPagePresenter.h"
 
 namespace Tarvik {

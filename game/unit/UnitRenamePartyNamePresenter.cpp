@@ -2,7 +2,7 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
-#include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -11,9 +11,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/validation/ForbiddenWordList.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/validation/ForbiddenWordList.h"
+#include "game/shell/ui/validation/NameValidator.h"
 
 namespace Tarvik {
 

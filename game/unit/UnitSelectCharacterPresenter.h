@@ -15,12 +15,12 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/unit/CharacterListBuilder.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/enums/UnitViewType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
-#include "game/shell/views/unit/UnitCursorController.h"
-#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/core/enums/UnitViewType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/views/unit/UnitCursorController.h"
+#include "game/shell/ui/views/unit/UnitGridDataPresenter.h"
 
 namespace Vornex {
 class LevelData;

@@ -11,7 +11,7 @@
 #include "app/TourRunner.h"
 #include "engine/json/Json.h"
 #include "tests/e2e/TablesDiffer.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace tour_test {
 

@@ -12,7 +12,7 @@ expect_fail() {  # file, include, expected message part
     grep -qF "$3" <<<"$out" || { echo "unexpected message: $out"; exit 1; }
 }
 expect_fail game/data/user/UserBasicInfoRepository.cpp game/shop/ShopPresenter.h "reaches up to game/shop on floor 4"
-expect_fail game/shell/enums/LevelState.cpp game/data/user/UserBasicInfoRepository.h "reaches up to game/data on floor 1"
+expect_fail game/shell/core/enums/LevelState.cpp game/data/user/UserBasicInfoRepository.h "reaches up to game/data on floor 1"
 expect_fail game/home/HomePresenter.cpp game/shop/ShopPresenter.h "feature game/home reaches into feature game/shop"
-expect_fail framework/screens/LevelManager.cpp game/shell/enums/LevelState.h "(up a layer)"
+expect_fail framework/screens/LevelManager.cpp game/shell/core/enums/LevelState.h "(up a layer)"
 echo ok

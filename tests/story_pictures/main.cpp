@@ -26,8 +26,8 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/StoryPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScenarioEntry.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScenarioEntry.h"
 #include "tests/support/ClientHarness.h"
 
 namespace {

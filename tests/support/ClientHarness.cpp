@@ -16,8 +16,8 @@
 #include "game/client/ClientSetup.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/home/HomePresenter.h"
-#include "game/shell/constants/CanvasOrders.h"
-#include "game/shell/enums/GameExplanationType.h"
+#include "game/shell/core/constants/CanvasOrders.h"
+#include "game/shell/core/enums/GameExplanationType.h"
 
 namespace tarvik_test {
 

@@ -11,7 +11,7 @@
 #include "engine/platform/SafeFile.h"
 #include "game/api/ResultCodeType.h"
 #include "game/client/FeatureFolders.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 #include "tests/support/world/AccountHandlers.h"
 #include "tests/support/world/AlbumHandlers.h"
 #include "tests/support/world/ArenaHandlers.h"

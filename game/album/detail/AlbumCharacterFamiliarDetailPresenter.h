@@ -16,8 +16,8 @@
 #include "game/album/detail/AlbumDetailVoiceViewPresenter.h"
 #include "game/album/detail/AlbumIconAndNamePresenter.h"
 #include "game/album/detail/AlbumKnockBackMotion.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Vornex {
 class LevelData;

@@ -7,7 +7,7 @@
 #include "game/data/master/MasterAdminCharacterEntity.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/user/UserCharacterEntity.h"
-#include "game/shell/enums/CharacterRarityType.h"
+#include "game/shell/core/enums/CharacterRarityType.h"
 
 namespace Tarvik {
 

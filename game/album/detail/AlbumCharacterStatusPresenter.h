@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/unit/TargetIconPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/unit/TargetIconPresenter.h"
 
 namespace Tarvik {
 

@@ -7,7 +7,7 @@
 #include "game/album/detail/AlbumCharacterFamiliarDetailPresenter.h"
 #include "game/album/detail/AlbumCharacterUnitDetailPresenter.h"
 #include "game/album/detail/AlbumPreviewPresenter.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::AlbumDetailGallerySamples {
 

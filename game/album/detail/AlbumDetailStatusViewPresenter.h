@@ -9,8 +9,8 @@
 #include "game/album/detail/AlbumCharacterStatusPresenter.h"
 #include "game/album/detail/AlbumEnemyStatusPresenter.h"
 #include "game/album/detail/AlbumUnitSkillPresenter.h"
-#include "game/shell/enums/SelectedAlbumType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/SelectedAlbumType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -7,8 +7,8 @@
 #include "game/album/detail/AlbumKnockBackMotion.h"
 #include "game/battle/BuiltInFigure.h"
 #include "game/data/master/MasterCharacterEntity.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
-#include "game/shell/views/RichTextController.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/views/RichTextController.h"
 
 namespace Tarvik {
 

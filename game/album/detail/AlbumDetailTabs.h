@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/skeleton/ISkeletonControl.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/skeleton/ISkeletonControl.h"
 
 namespace Tarvik {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/unit/UnitTargetIconPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/unit/UnitTargetIconPresenter.h"
 
 namespace Tarvik {
 

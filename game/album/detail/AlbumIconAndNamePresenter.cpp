@@ -6,8 +6,8 @@
 #include "game/data/unit/CharacterData.h"
 #include "game/data/user/UserCharacterAlbumEntity.h"
 #include "game/data/user/UserCharacterEntity.h"
-#include "game/shell/views/unit/UnitGridRowCellView.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitGridRowCellView.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 
 namespace Tarvik {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/SelectedAlbumType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/SelectedAlbumType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

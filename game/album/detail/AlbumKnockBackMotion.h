@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/task/Task.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/enums/KnockBackActionType.h"
+#include "game/shell/core/enums/KnockBackActionType.h"
 
 namespace Tarvik {
 

@@ -10,7 +10,7 @@
 #include "game/data/master/MasterCharacterSkillEntity.h"
 #include "game/data/master/MasterSkillEntity.h"
 #include "game/data/user/UserCharacterEntity.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 
 namespace Tarvik {
 

@@ -3,8 +3,8 @@
 #include "game/album/detail/AlbumCharacterUnitDetailPresenter.h"
 #include "game/album/detail/AlbumDetailGallerySamples.h"
 #include "game/album/detail/AlbumPreviewPresenter.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 
 TARVIK_REGISTER_FEATURE(album_detail) {
     registry.OnApply([] {

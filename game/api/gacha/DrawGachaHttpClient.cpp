@@ -4,7 +4,7 @@
 #include "game/api/ClientSteps.h"
 #include "game/bridges/OfferwallUtility.h"
 #include "game/data/local/LocalLastApiRepository.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
 
 namespace Tarvik {
 

@@ -1,10 +1,10 @@
-#include "game/api/migration/ExecuteMigrationHttpClient.h"
+#include "game/profile/api/ExecuteMigrationHttpClient.h"
 
 #include "framework/screens/LevelManager.h"
 #include "game/api/ClientSteps.h"
-#include "game/api/migration/MigrationFailedDialog.h"
 #include "game/api/session/AccountHooks.h"
 #include "game/data/local/LocalLastApiRepository.h"
+#include "game/profile/api/MigrationFailedDialog.h"
 
 namespace Tarvik {
 

@@ -1,4 +1,4 @@
-#include "game/api/migration/IssueMigrationPassHttpClient.h"
+#include "game/profile/api/IssueMigrationPassHttpClient.h"
 
 #include "game/api/session/AccountHooks.h"
 

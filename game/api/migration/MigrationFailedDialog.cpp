@@ -1,6 +1,6 @@
-#include "game/api/migration/MigrationFailedDialog.h"
+#include "game/profile/api/MigrationFailedDialog.h"
 
-#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
 
 namespace Tarvik {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/api/party/StrengthenHttpClient.h"
+#include "game/unit/api/StrengthenHttpClient.h"
 
 namespace Tarvik {
 

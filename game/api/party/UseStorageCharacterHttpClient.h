@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/api/party/StorageHttpClient.h"
+#include "game/unit/api/StorageHttpClient.h"
 
 namespace Tarvik {
 

@@ -1,4 +1,4 @@
-#include "game/api/profile/ChangeDressHttpClient.h"
+#include "game/cafe/api/ChangeDressHttpClient.h"
 
 #include "game/api/ClientSteps.h"
 

@@ -1,4 +1,4 @@
-#include "game/api/profile/SendAgeTypeHttpClient.h"
+#include "game/shop/api/SendAgeTypeHttpClient.h"
 
 #include "game/api/ClientSteps.h"
 #include "game/bridges/OfferwallHelper.h"

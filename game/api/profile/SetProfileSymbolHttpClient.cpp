@@ -1,4 +1,4 @@
-#include "game/api/profile/SetProfileSymbolHttpClient.h"
+#include "game/profile/api/SetProfileSymbolHttpClient.h"
 
 #include "game/api/ClientSteps.h"
 #include "game/bridges/OfferwallUtility.h"

@@ -7,7 +7,7 @@
 #include "game/bridges/OfferwallUtility.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/enums/PlatformType.h"
+#include "game/shell/core/enums/PlatformType.h"
 
 namespace Tarvik {
 

@@ -1,4 +1,4 @@
-#include "game/api/session/ProgressTutorialHttpClient.h"
+#include "game/tutorial/api/ProgressTutorialHttpClient.h"
 
 #include "game/api/ClientSteps.h"
 #include "game/bridges/OfferwallHelper.h"

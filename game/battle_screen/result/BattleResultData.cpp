@@ -9,7 +9,7 @@
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserPartyNormalRepository.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
 
 namespace Tarvik {
 

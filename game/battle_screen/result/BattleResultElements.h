@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 namespace Tarvik {
 

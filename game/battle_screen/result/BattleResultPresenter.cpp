@@ -18,13 +18,13 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/enums/SceneEnum.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
-#include "game/shell/presenter/QuestViewCallbackManager.h"
-#include "game/shell/presenter/ScenarioEntry.h"
-#include "game/shell/presenter/TutorialBaseEntrance.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/SceneEnum.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/ui/presenter/QuestViewCallbackManager.h"
+#include "game/shell/ui/presenter/ScenarioEntry.h"
+#include "game/shell/ui/presenter/TutorialBaseEntrance.h"
+#include "game/shell/ui/validation/Validation.h"
 
 namespace Tarvik {
 

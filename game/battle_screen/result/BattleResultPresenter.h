@@ -13,7 +13,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/battle_screen/result/BattleResultData.h"
 #include "game/battle_screen/result/BattleResultElements.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -4,12 +4,12 @@
 
 #include "framework/anim/WaitForAnimation.h"
 #include "framework/screens/LevelManager.h"
-#include "game/api/cafe/StrengthenPlayerAbilityHttpClient.h"
+#include "game/cafe/api/StrengthenPlayerAbilityHttpClient.h"
 #include "game/data/user/StaminaManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

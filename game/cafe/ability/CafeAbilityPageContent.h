@@ -15,8 +15,8 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/api/ApiCallWait.h"
 #include "game/cafe/ability/PlayerAbilityData.h"
-#include "game/shell/presenter/NormalButtonChanger.h"
-#include "game/shell/presenter/PageContent.h"
+#include "game/shell/ui/presenter/NormalButtonChanger.h"
+#include "game/shell/ui/presenter/PageContent.h"
 
 namespace Tarvik {
 

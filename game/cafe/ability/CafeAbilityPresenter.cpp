@@ -7,7 +7,7 @@
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -15,7 +15,7 @@
 #include "framework/ui/PageIndicator.h"
 #include "game/cafe/ability/CafeAbilityPageContent.h"
 #include "game/cafe/ability/PlayerAbilityData.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

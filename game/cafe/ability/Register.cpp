@@ -1,6 +1,6 @@
 #include "game/cafe/ability/CafeAbilityPageContent.h"
 #include "game/cafe/ability/CafeAbilityPresenter.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(cafe_ability) {
     // Pushed by the café top over itself; the common back button closes it.

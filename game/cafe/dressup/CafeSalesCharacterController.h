@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/component/ComponentBase.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Tarvik {
 

@@ -1,7 +1,7 @@
 #include "game/cafe/dressup/CafeSalesDressUpItemNodePresenter.h"
 
 #include "game/data/master/MasterItemRepository.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

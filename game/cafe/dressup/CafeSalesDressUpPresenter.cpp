@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/screens/LevelManager.h"
-#include "game/api/profile/ChangeDressHttpClient.h"
+#include "game/cafe/api/ChangeDressHttpClient.h"
 #include "game/cafe/dressup/CafeIdolSkeleton.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"

@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/cafe/dressup/CafeSalesDressUpItemNodePresenter.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Tarvik {
 

@@ -1,7 +1,7 @@
 #include "game/cafe/result/CafeHeader.h"
 
 #include "framework/screens/LevelManager.h"
-#include "game/shell/presenter/CommonHeaderSwitch.h"
+#include "game/shell/ui/presenter/CommonHeaderSwitch.h"
 
 namespace Tarvik {
 

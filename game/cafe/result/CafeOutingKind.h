@@ -2,7 +2,7 @@
 // them.
 #pragma once
 
-#include "game/shell/enums/CafeStaffSalesType.h"
+#include "game/shell/core/enums/CafeStaffSalesType.h"
 
 namespace Tarvik {
 

@@ -6,7 +6,7 @@
 #include "framework/screens/LevelManager.h"
 #include "game/data/master/MasterCafeStaffRepository.h"
 #include "game/data/master/MasterItemRepository.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

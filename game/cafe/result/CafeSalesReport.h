@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/random/IRandom.h"
-#include "game/shell/enums/CafeSaleResultWordType.h"
+#include "game/shell/core/enums/CafeSaleResultWordType.h"
 
 namespace Tarvik {
 

@@ -22,8 +22,8 @@
 #include "game/api/ApiCallWait.h"
 #include "game/cafe/result/CafeSalesReport.h"
 #include "game/cafe/result/CafeSalesResultReportNodePresenter.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/GageController.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/GageController.h"
 
 namespace Tarvik {
 

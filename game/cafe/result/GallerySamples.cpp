@@ -4,7 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/cafe/result/CafeSalesResultPresenter.h"
 #include "game/data/local/LocalUserSettingReository.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::CafeResultSamples {
 

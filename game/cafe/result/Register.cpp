@@ -3,8 +3,8 @@
 #include "game/cafe/result/CafeSalesResultPresenter.h"
 #include "game/cafe/result/CafeSalesResultReportNodePresenter.h"
 #include "game/cafe/result/GallerySamples.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 
 TARVIK_REGISTER_FEATURE(cafe_result) {
     registry.OnApply([] {

@@ -8,8 +8,8 @@
 
 #include "framework/data/EntityBase.h"
 #include "game/data/TableColumns.h"
-#include "game/shell/enums/GameExplanationType.h"
-#include "game/shell/enums/GameState.h"
+#include "game/shell/core/enums/GameExplanationType.h"
+#include "game/shell/core/enums/GameState.h"
 
 namespace Tarvik {
 

@@ -3,7 +3,7 @@
 #include "framework/ext/CultureInfo.h"
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

@@ -6,9 +6,9 @@
 
 #include "framework/data/EntityBase.h"
 #include "game/data/TableColumns.h"
-#include "game/shell/enums/CharacterSortCategoryType.h"
-#include "game/shell/enums/CharacterSortOrderType.h"
-#include "game/shell/enums/UnitViewType.h"
+#include "game/shell/core/enums/CharacterSortCategoryType.h"
+#include "game/shell/core/enums/CharacterSortOrderType.h"
+#include "game/shell/core/enums/UnitViewType.h"
 
 namespace Tarvik {
 

@@ -8,8 +8,8 @@
 
 #include "game/data/local/LocalRepositoryBase.h"
 #include "game/data/local/LocalUserSettingEntity.h"
-#include "game/shell/enums/CustomEventName.h"
-#include "game/shell/enums/CustomEventType.h"
+#include "game/shell/core/enums/CustomEventName.h"
+#include "game/shell/core/enums/CustomEventType.h"
 
 namespace Tarvik {
 

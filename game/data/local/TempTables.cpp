@@ -4,7 +4,7 @@
 #include "framework/time/ServerTime.h"
 #include "game/data/master/MasterLoginBonusRepository.h"
 #include "game/data/master/MasterLoginBonusRewardRepository.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

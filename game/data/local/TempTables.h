@@ -15,9 +15,9 @@
 #include "framework/data/RepositoryBase.h"
 #include "game/data/TableColumns.h"
 #include "game/data/local/LocalRepositoryBase.h"
-#include "game/shell/enums/CharacterSortCategoryType.h"
-#include "game/shell/enums/CharacterSortOrderType.h"
-#include "game/shell/enums/NewsType.h"
+#include "game/shell/core/enums/CharacterSortCategoryType.h"
+#include "game/shell/core/enums/CharacterSortOrderType.h"
+#include "game/shell/core/enums/NewsType.h"
 
 namespace Tarvik {
 

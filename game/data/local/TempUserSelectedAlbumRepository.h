@@ -9,7 +9,7 @@
 #include "framework/data/EntityBase.h"
 #include "framework/data/RepositoryBase.h"
 #include "game/data/TableColumns.h"
-#include "game/shell/enums/SelectedAlbumType.h"
+#include "game/shell/core/enums/SelectedAlbumType.h"
 
 namespace Tarvik {
 

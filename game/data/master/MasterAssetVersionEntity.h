@@ -7,7 +7,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/PlatformType.h"
+#include "game/shell/core/enums/PlatformType.h"
 
 #define TARVIK_MASTER_ASSET_VERSION_COLUMNS(COL, DATE) \
     COL(std::int64_t, majorVersion, MajorVersion)      \

@@ -10,7 +10,7 @@
 #include "framework/assets/AssetBundleRepository.h"
 #include "framework/crypto/Encrypt.h"
 #include "framework/ext/ExEnum.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
 
 namespace Tarvik {
 

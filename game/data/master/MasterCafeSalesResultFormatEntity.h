@@ -8,7 +8,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/CafeSaleResultWordType.h"
+#include "game/shell/core/enums/CafeSaleResultWordType.h"
 
 #define TARVIK_MASTER_CAFE_SALES_RESULT_FORMAT_COLUMNS(COL, DATE)                             \
     COL(std::int64_t, cafeStaffSalesPlaceId, CafeStaffSalesPlaceId)                           \

@@ -9,7 +9,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/CafeStaffSalesType.h"
+#include "game/shell/core/enums/CafeStaffSalesType.h"
 
 #define TARVIK_MASTER_CAFE_STAFF_SALES_PLACE_COLUMNS(COL, DATE) \
     COL(std::optional<std::string>, name, Name)                 \

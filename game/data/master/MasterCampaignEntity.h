@@ -10,8 +10,8 @@
 #include "framework/ext/DateTime.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/CampaingType.h"
-#include "game/shell/enums/QuestType.h"
+#include "game/shell/core/enums/CampaingType.h"
+#include "game/shell/core/enums/QuestType.h"
 
 #define TARVIK_MASTER_CAMPAIGN_COLUMNS(COL, DATE)      \
     COL(::Tarvik::QuestType, questTypeId, QuestTypeId) \

@@ -10,9 +10,9 @@
 #include "engine/render/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/enums/ChallengeMissionType.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/ChallengeMissionType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 #define TARVIK_MASTER_CHALLENGE_MISSION_COLUMNS(COL, DATE)                          \
     COL(std::int64_t, stageId, StageId)                                             \

@@ -10,9 +10,9 @@
 #include "framework/ext/DateTime.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/ChapterRewardResetType.h"
-#include "game/shell/enums/PlayableDayofweekType.h"
-#include "game/shell/enums/QuestType.h"
+#include "game/shell/core/enums/ChapterRewardResetType.h"
+#include "game/shell/core/enums/PlayableDayofweekType.h"
+#include "game/shell/core/enums/QuestType.h"
 
 #define TARVIK_MASTER_CHAPTER_COLUMNS(COL, DATE)                                           \
     COL(std::optional<std::string>, name, Name)                                            \

@@ -10,7 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/CharacterElementType.h"
+#include "game/shell/core/enums/CharacterElementType.h"
 
 #define TARVIK_MASTER_CHARACTER_ELEMENT_COLUMNS(COL, DATE) \
     COL(std::int64_t, characterId, CharacterId)            \

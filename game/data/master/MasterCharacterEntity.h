@@ -11,14 +11,14 @@
 #include "engine/core/Math.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/enums/AttackEffectType.h"
-#include "game/shell/enums/AttackStyle.h"
-#include "game/shell/enums/BattleGateType.h"
-#include "game/shell/enums/CharacterGrowthType.h"
-#include "game/shell/enums/CharacterRarityType.h"
-#include "game/shell/enums/CharacterType.h"
-#include "game/shell/enums/KnockBackActionType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/AttackEffectType.h"
+#include "game/shell/core/enums/AttackStyle.h"
+#include "game/shell/core/enums/BattleGateType.h"
+#include "game/shell/core/enums/CharacterGrowthType.h"
+#include "game/shell/core/enums/CharacterRarityType.h"
+#include "game/shell/core/enums/CharacterType.h"
+#include "game/shell/core/enums/KnockBackActionType.h"
 
 #define TARVIK_MASTER_CHARACTER_COLUMNS(COL, DATE)                                   \
     COL(std::optional<std::string>, name, Name)                                      \

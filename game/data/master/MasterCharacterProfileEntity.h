@@ -9,7 +9,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/AlbumType.h"
+#include "game/shell/core/enums/AlbumType.h"
 
 #define TARVIK_MASTER_CHARACTER_PROFILE_COLUMNS(COL, DATE)              \
     COL(::Tarvik::AlbumType, albumTypeId, AlbumTypeId)                  \

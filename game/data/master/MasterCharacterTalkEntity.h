@@ -9,7 +9,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/CharacterTalkType.h"
+#include "game/shell/core/enums/CharacterTalkType.h"
 
 #define TARVIK_MASTER_CHARACTER_TALK_COLUMNS(COL, DATE)                 \
     COL(::Tarvik::CharacterTalkType, typeId, TypeId)                    \

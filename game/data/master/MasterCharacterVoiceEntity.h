@@ -9,7 +9,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/VoiceCategoryType.h"
+#include "game/shell/core/enums/VoiceCategoryType.h"
 
 #define TARVIK_MASTER_CHARACTER_VOICE_COLUMNS(COL, DATE)                   \
     COL(std::int64_t, characterId, CharacterId)                            \

@@ -7,7 +7,7 @@
 #include "game/data/master/MasterGachaRepository.h"
 #include "game/data/master/MasterGachaStepupRepository.h"
 #include "game/data/user/UserGachaRepository.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 
 namespace Tarvik {
 

@@ -10,7 +10,7 @@
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
 #include "game/data/master/MasterWindow.h"
-#include "game/shell/enums/GachaType.h"
+#include "game/shell/core/enums/GachaType.h"
 
 #define TARVIK_MASTER_GACHA_COLUMNS(COL, DATE)                                  \
     COL(std::optional<std::string>, name, Name)                                 \

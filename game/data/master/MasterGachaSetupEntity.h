@@ -7,7 +7,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 #define TARVIK_MASTER_GACHA_SETUP_COLUMNS(COL, DATE)      \
     COL(std::int64_t, gachaId, GachaId)                   \

@@ -5,7 +5,7 @@
 
 #include "game/data/master/MasterGameConstantEntity.h"
 #include "game/data/master/MasterRepositoryBase.h"
-#include "game/shell/enums/CharacterRarityType.h"
+#include "game/shell/core/enums/CharacterRarityType.h"
 
 #define TARVIK_MASTER_GAME_CONSTANT_KEYS(X) \
     X(ExchangeableTicketQuantity)           \

@@ -8,7 +8,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/GameExplanationType.h"
+#include "game/shell/core/enums/GameExplanationType.h"
 
 #define TARVIK_MASTER_GAME_EXPLANATION_COLUMNS(COL, DATE)  \
     COL(::Tarvik::GameExplanationType, category, Category) \

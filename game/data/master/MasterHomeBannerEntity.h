@@ -11,7 +11,7 @@
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
 #include "game/data/master/MasterWindow.h"
-#include "game/shell/enums/HomeBannerLevelType.h"
+#include "game/shell/core/enums/HomeBannerLevelType.h"
 
 #define TARVIK_MASTER_HOME_BANNER_COLUMNS(COL, DATE)             \
     COL(std::optional<std::string>, imageName, ImageName)        \

@@ -2,7 +2,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "game/data/master/MasterAssets.h"
-#include "game/shell/enums/ItemType.h"
+#include "game/shell/core/enums/ItemType.h"
 
 namespace Tarvik {
 

@@ -9,9 +9,9 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/enums/ItemCategoryType.h"
-#include "game/shell/enums/ShorteningSalesType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/ItemCategoryType.h"
+#include "game/shell/core/enums/ShorteningSalesType.h"
 
 #define TARVIK_MASTER_ITEM_COLUMNS(COL, DATE)                               \
     COL(std::optional<std::string>, identificationName, IdentificationName) \

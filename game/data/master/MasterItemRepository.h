@@ -3,7 +3,7 @@
 
 #include "game/data/master/MasterItemEntity.h"
 #include "game/data/master/MasterRepositoryBase.h"
-#include "game/shell/enums/ItemType.h"
+#include "game/shell/core/enums/ItemType.h"
 
 namespace Tarvik {
 

@@ -10,7 +10,7 @@
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
 #include "game/data/master/MasterWindow.h"
-#include "game/shell/enums/ShopCategoryType.h"
+#include "game/shell/core/enums/ShopCategoryType.h"
 
 #define TARVIK_MASTER_ITEM_SHOP_COLUMNS(COL, DATE)                            \
     COL(::Tarvik::ShopCategoryType, categoryId, CategoryId)                   \

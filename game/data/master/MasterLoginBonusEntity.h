@@ -8,7 +8,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/LoginBonusCategoryType.h"
+#include "game/shell/core/enums/LoginBonusCategoryType.h"
 
 #define TARVIK_MASTER_LOGIN_BONUS_COLUMNS(COL, DATE)              \
     COL(std::optional<std::string>, name, Name)                   \

@@ -8,8 +8,8 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 #define TARVIK_MASTER_LOGIN_BONUS_REWARD_COLUMNS(COL, DATE) \
     COL(std::int64_t, loginBonusId, LoginBonusId)           \

@@ -8,9 +8,9 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/MissionAchievementType.h"
-#include "game/shell/enums/MissionCategoryType.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/MissionAchievementType.h"
+#include "game/shell/core/enums/MissionCategoryType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 #define TARVIK_MASTER_MISSION_COLUMNS(COL, DATE)                                \
     COL(::Tarvik::MissionCategoryType, categoryId, CategoryId)                  \

@@ -7,7 +7,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/NewsType.h"
+#include "game/shell/core/enums/NewsType.h"
 
 #define TARVIK_MASTER_NOTICE_COLUMNS(COL, DATE)         \
     COL(::Tarvik::NewsType, kind, Kind)                 \

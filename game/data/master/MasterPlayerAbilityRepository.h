@@ -7,7 +7,7 @@
 #include "game/data/master/MasterPlayerAbilityEffectivenessEntity.h"
 #include "game/data/master/MasterPlayerAbilityEntity.h"
 #include "game/data/master/MasterRepositoryBase.h"
-#include "game/shell/enums/PlayerAbilityType.h"
+#include "game/shell/core/enums/PlayerAbilityType.h"
 
 namespace Tarvik {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/data/IEntity.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 namespace Tarvik {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/render/Texture2D.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 namespace Tarvik {
 

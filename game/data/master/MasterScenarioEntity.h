@@ -9,8 +9,8 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/ScenarioCategoryType.h"
-#include "game/shell/enums/ScenarioTyoe.h"
+#include "game/shell/core/enums/ScenarioCategoryType.h"
+#include "game/shell/core/enums/ScenarioTyoe.h"
 
 #define TARVIK_MASTER_SCENARIO_COLUMNS(COL, DATE)               \
     COL(::Tarvik::ScenarioCategoryType, categoryId, CategoryId) \

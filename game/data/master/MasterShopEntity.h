@@ -7,7 +7,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/ShopCategoryType.h"
+#include "game/shell/core/enums/ShopCategoryType.h"
 
 #define TARVIK_MASTER_SHOP_COLUMNS(COL, DATE)                                 \
     COL(::Tarvik::ShopCategoryType, categoryId, CategoryId)                   \

@@ -11,8 +11,8 @@
 #include "engine/render/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/AttackEffectType.h"
-#include "game/shell/enums/SkillType.h"
+#include "game/shell/core/enums/AttackEffectType.h"
+#include "game/shell/core/enums/SkillType.h"
 
 #define TARVIK_MASTER_SKILL_COLUMNS(COL, DATE)                \
     COL(std::optional<std::string>, name, Name)               \

@@ -11,7 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/SpellType.h"
+#include "game/shell/core/enums/SpellType.h"
 
 #define TARVIK_MASTER_SPELL_COLUMNS(COL, DATE)                \
     COL(std::optional<std::string>, name, Name)               \

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/BattleGateType.h"
+#include "game/shell/core/enums/BattleGateType.h"
 
 #define TARVIK_MASTER_STAGE_COLUMNS(COL, DATE)                      \
     COL(std::optional<std::string>, name, Name)                     \

@@ -10,8 +10,8 @@
 #include "engine/render/Texture2D.h"
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 #define TARVIK_MASTER_STAGE_REWARD_COLUMNS(COL, DATE)     \
     COL(std::int64_t, stageId, StageId)                   \

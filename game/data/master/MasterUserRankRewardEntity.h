@@ -7,7 +7,7 @@
 
 #include "game/data/master/MasterColumns.h"
 #include "game/data/master/MasterRowDeclarations.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 #define TARVIK_MASTER_USER_RANK_REWARD_COLUMNS(COL, DATE) \
     COL(std::int32_t, userRank, UserRank)                 \

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/data/unit/CharacterData.h"
-#include "game/shell/enums/CharacterSortCategoryType.h"
-#include "game/shell/enums/CharacterSortOrderType.h"
-#include "game/shell/enums/UnitViewType.h"
+#include "game/shell/core/enums/CharacterSortCategoryType.h"
+#include "game/shell/core/enums/CharacterSortOrderType.h"
+#include "game/shell/core/enums/UnitViewType.h"
 
 namespace Tarvik {
 

@@ -7,7 +7,7 @@
 
 #include "framework/data/EntityBase.h"
 #include "game/data/TableColumns.h"
-#include "game/shell/enums/GameState.h"
+#include "game/shell/core/enums/GameState.h"
 
 namespace Tarvik {
 

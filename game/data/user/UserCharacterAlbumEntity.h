@@ -8,7 +8,7 @@
 
 #include "framework/data/EntityBase.h"
 #include "game/data/TableColumns.h"
-#include "game/shell/enums/CharacterType.h"
+#include "game/shell/core/enums/CharacterType.h"
 
 namespace Tarvik {
 

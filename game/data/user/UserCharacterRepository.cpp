@@ -5,7 +5,7 @@
 #include "game/data/master/MasterCharacterProfileRepository.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterPlayerAbilityRepository.h"
-#include "game/shell/enums/PlayerAbilityType.h"
+#include "game/shell/core/enums/PlayerAbilityType.h"
 
 namespace Tarvik {
 

@@ -4,7 +4,7 @@
 
 #include "framework/ext/ExString.h"
 #include "game/data/master/MasterItemRepository.h"
-#include "game/shell/enums/ItemCategoryType.h"
+#include "game/shell/core/enums/ItemCategoryType.h"
 
 namespace Tarvik {
 

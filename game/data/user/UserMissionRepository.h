@@ -8,7 +8,7 @@
 
 #include "game/data/user/UserMissionEntity.h"
 #include "game/data/user/UserRepositoryBase.h"
-#include "game/shell/enums/MissionCategoryType.h"
+#include "game/shell/core/enums/MissionCategoryType.h"
 
 namespace Tarvik {
 

@@ -9,8 +9,8 @@
 
 #include "framework/data/EntityBase.h"
 #include "game/data/TableColumns.h"
-#include "game/shell/enums/ArenaType.h"
-#include "game/shell/enums/CharacterType.h"
+#include "game/shell/core/enums/ArenaType.h"
+#include "game/shell/core/enums/CharacterType.h"
 
 namespace Tarvik {
 

@@ -9,7 +9,7 @@
 
 #include "framework/data/EntityBase.h"
 #include "game/data/TableColumns.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/RelationType.h"
 
 namespace Tarvik {
 

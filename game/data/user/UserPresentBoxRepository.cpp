@@ -10,7 +10,7 @@
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/enums/ItemType.h"
+#include "game/shell/core/enums/ItemType.h"
 
 namespace Tarvik {
 

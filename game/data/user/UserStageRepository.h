@@ -10,7 +10,7 @@
 #include "engine/json/JsonValue.h"
 #include "game/data/user/UserRepositoryBase.h"
 #include "game/data/user/UserStageEntity.h"
-#include "game/shell/enums/QuestType.h"
+#include "game/shell/core/enums/QuestType.h"
 
 namespace Tarvik {
 

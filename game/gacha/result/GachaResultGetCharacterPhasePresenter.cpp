@@ -5,9 +5,9 @@
 #include "framework/screens/LevelManager.h"
 #include "game/bridges/OfferwallHelper.h"
 #include "game/gacha/result/GachaStateProcessor.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/views/CharacterReveal.h"
-#include "game/shell/views/CharacterRevealCues.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/ui/views/CharacterReveal.h"
+#include "game/shell/ui/views/CharacterRevealCues.h"
 
 namespace Tarvik {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/gacha/GachaResultInformation.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/CharacterReveal.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/CharacterReveal.h"
 
 namespace Tarvik {
 

@@ -7,7 +7,7 @@
 #include "engine/task/Task.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/gacha/result/GachaStateProcessor.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

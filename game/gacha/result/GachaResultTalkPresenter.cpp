@@ -8,7 +8,7 @@
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterFirstTimeScenarioRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

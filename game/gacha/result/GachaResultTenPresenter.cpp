@@ -2,7 +2,7 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/gacha/result/GachaStateProcessor.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -9,9 +9,9 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/gacha/result/GachaResultGetCharacterPhasePresenter.h"
 #include "game/gacha/result/GachaResultTenPresenter.h"
-#include "game/shell/presenter/FirstTimeScenarioEntrance.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/ui/presenter/FirstTimeScenarioEntrance.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/validation/Validation.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

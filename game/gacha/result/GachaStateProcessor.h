@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/gacha/GachaResultInformation.h"
-#include "game/shell/presenter/IFirstTimeScenarioProcessor.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/IFirstTimeScenarioProcessor.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

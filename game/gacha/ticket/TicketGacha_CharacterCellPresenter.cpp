@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/gacha/ticket/TicketGacha_CharacterSelectPresenter.h"
-#include "game/shell/views/unit/UnitGridRowCellView.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/ui/views/unit/UnitGridRowCellView.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 
 namespace Tarvik {
 

@@ -5,7 +5,7 @@
 #include "game/data/master/MasterExchangeTicketRepository.h"
 #include "game/gacha/ticket/TicketGacha_GetCharacterConfirmationPopPresenter.h"
 #include "game/gacha/ticket/TicketGacha_TicketSelectPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

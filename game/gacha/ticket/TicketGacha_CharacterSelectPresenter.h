@@ -12,10 +12,10 @@
 #include "game/data/master/MasterExchangeTicketEntity.h"
 #include "game/data/user/UserItemEntity.h"
 #include "game/gacha/ticket/TicketGacha_CharacterCellPresenter.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/unit/UnitDetailPresenter.h"
-#include "game/shell/views/unit/UnitSkillIconPresenter.h"
-#include "game/shell/views/unit/UnitTargetIconPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/unit/UnitDetailPresenter.h"
+#include "game/shell/ui/views/unit/UnitSkillIconPresenter.h"
+#include "game/shell/ui/views/unit/UnitTargetIconPresenter.h"
 
 namespace Tarvik {
 

@@ -11,7 +11,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/data/master/MasterExchangeTicketEntity.h"
 #include "game/gacha/GachaResultInformation.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -4,7 +4,7 @@
 #include "framework/screens/LevelManagerExtentions.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

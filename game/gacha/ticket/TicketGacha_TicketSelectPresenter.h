@@ -11,7 +11,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/data/user/UserItemEntity.h"
 #include "game/gacha/ticket/TicketGacha_ItemCellPresenter.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

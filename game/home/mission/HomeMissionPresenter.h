@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/home/mission/MissionListPresenter.h"
-#include "game/shell/enums/MissionCategoryType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/MissionCategoryType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/home/mission/MissionListCellData.h"
-#include "game/shell/enums/MissionCategoryType.h"
+#include "game/shell/core/enums/MissionCategoryType.h"
 
 namespace Tarvik {
 

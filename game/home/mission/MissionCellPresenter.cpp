@@ -10,7 +10,7 @@
 #include "game/data/user/UserMissionRepository.h"
 #include "game/home/mission/MissionProgressCounters.h"
 #include "game/home/mission/MissionTabPresenters.h"
-#include "game/shell/constants/GameColor.h"
+#include "game/shell/core/constants/GameColor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

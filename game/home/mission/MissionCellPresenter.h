@@ -15,7 +15,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/data/master/MasterMissionEntity.h"
 #include "game/data/user/UserMissionEntity.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

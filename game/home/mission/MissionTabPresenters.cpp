@@ -2,15 +2,15 @@
 
 #include "framework/time/ServerTime.h"
 #include "game/api/ApiCallWait.h"
-#include "game/api/reward/ReceiveMissionRewardHttpClient.h"
-#include "game/api/reward/UpdateNormalMissionHttpClient.h"
 #include "game/data/master/MasterCharacterRepository.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterMissionRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserMissionRepository.h"
+#include "game/home/api/ReceiveMissionRewardHttpClient.h"
+#include "game/home/api/UpdateNormalMissionHttpClient.h"
 #include "game/home/mission/HomeMissionPresenter.h"
-#include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
 
 namespace Tarvik {
 

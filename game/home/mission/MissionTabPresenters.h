@@ -14,7 +14,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/data/master/MasterMissionEntity.h"
 #include "game/home/mission/MissionCellPresenter.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

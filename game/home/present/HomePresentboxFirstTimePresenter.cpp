@@ -1,7 +1,7 @@
 #include "game/home/present/HomePresentboxFirstTimePresenter.h"
 
 #include "engine/core/Log.h"
-#include "game/shell/views/CharacterRevealCues.h"
+#include "game/shell/ui/views/CharacterRevealCues.h"
 
 namespace Tarvik {
 

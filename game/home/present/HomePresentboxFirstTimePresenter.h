@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/CharacterRarityType.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/CharacterReveal.h"
+#include "game/shell/core/enums/CharacterRarityType.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/CharacterReveal.h"
 
 namespace Tarvik {
 

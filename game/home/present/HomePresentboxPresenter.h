@@ -17,7 +17,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/home/present/PresentboxData.h"
 #include "game/home/present/PresentboxListCellView.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -4,8 +4,8 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/home/present/HomePresentboxFirstTimePresenter.h"
-#include "game/shell/presenter/FirstTimeScenarioEntrance.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/FirstTimeScenarioEntrance.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 
 namespace Tarvik {
 

@@ -15,7 +15,7 @@
 #include "framework/screens/PresenterFields.h"
 #include "game/api/ApiCallWait.h"
 #include "game/profile/transfer/MigrationAssistant.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

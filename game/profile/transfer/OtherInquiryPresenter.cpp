@@ -9,8 +9,8 @@
 #include "framework/network/NetworkUtil.h"
 #include "framework/screens/LevelManager.h"
 #include "game/profile/transfer/TransferInput.h"
-#include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/presenter/LoadingManager.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
+#include "game/shell/ui/presenter/LoadingManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/api/ApiCallWait.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

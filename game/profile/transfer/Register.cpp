@@ -4,7 +4,7 @@
 #include "game/profile/transfer/OtherMigrationPop01Presenter.h"
 #include "game/profile/transfer/OtherMigrationPop02Presenter.h"
 #include "game/profile/transfer/TransferScreenSamples.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 
 TARVIK_REGISTER_FEATURE(profile_transfer) {
     registry.Screen<OtherInquiryPresenter>(LevelState::OtherInquiryPop)

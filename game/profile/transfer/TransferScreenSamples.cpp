@@ -5,8 +5,8 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/profile/transfer/OtherInquiryPresenter.h"
 #include "game/profile/transfer/OtherMigrationPop01Presenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScreenSampleSteps.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 
 namespace Tarvik::TransferScreenSamples {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/LevelManager.h"
 #include "game/api/profile/SetProfileBirthdayHttpClient.h"
-#include "game/shell/validation/BirthdayRules.h"
+#include "game/shell/ui/validation/BirthdayRules.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

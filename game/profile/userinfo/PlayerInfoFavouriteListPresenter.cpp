@@ -7,8 +7,8 @@
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/unit/CharacterListBuilder.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

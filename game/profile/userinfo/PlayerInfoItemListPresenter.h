@@ -12,7 +12,7 @@
 #include "framework/ui/RecyclableItemsScrollContent.h"
 #include "game/data/user/UserItemEntity.h"
 #include "game/profile/userinfo/UserItemCellView.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace engine {
 class ScrollRect;

@@ -10,8 +10,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/validation/NameValidator.h"
 
 namespace Tarvik {
 

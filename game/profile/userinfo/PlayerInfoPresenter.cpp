@@ -13,10 +13,10 @@
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 
 namespace Tarvik {

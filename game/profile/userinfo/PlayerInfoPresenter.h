@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/sound/SoundNameEnum.h"
 
 namespace Tarvik {

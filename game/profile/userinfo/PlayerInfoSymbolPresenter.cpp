@@ -1,12 +1,12 @@
 #include "game/profile/userinfo/PlayerInfoSymbolPresenter.h"
 
 #include "framework/screens/LevelManager.h"
-#include "game/api/profile/SetProfileSymbolHttpClient.h"
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
+#include "game/profile/api/SetProfileSymbolHttpClient.h"
 #include "game/profile/userinfo/PlayerInfoPresenter.h"
-#include "game/shell/dialogs/DialogWait.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -5,8 +5,8 @@
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundNameEnum.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/user/UserItemEntity.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 
 namespace Tarvik {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/data/master/MasterItemRepository.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/views/unit/UnitIcons.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/ui/views/unit/UnitIcons.h"
 
 namespace Tarvik {
 

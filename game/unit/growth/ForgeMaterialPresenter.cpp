@@ -4,8 +4,8 @@
 #include "framework/screens/LevelManager.h"
 #include "framework/screens/LevelManagerExtentions.h"
 #include "framework/trigger/ExTrigger.h"
-#include "game/shell/constants/GameColor.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/core/constants/GameColor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/unit/growth/GrowthScreens.h"
 #include "game/unit/growth/UnitForgeDetailPresener.h"
 

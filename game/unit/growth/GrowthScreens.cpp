@@ -1,6 +1,6 @@
 #include "game/unit/growth/GrowthScreens.h"
 
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -8,10 +8,10 @@
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "game/shell/views/unit/UnitDetailPresenter.h"
-#include "game/shell/views/unit/UnitGridRowCellView.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/views/unit/UnitDetailPresenter.h"
+#include "game/shell/ui/views/unit/UnitGridRowCellView.h"
 #include "game/sound/SoundManager.h"
 
 namespace Tarvik {

@@ -3,12 +3,12 @@
 #include "engine/core/Node.h"
 #include "framework/screens/LevelManager.h"
 #include "game/api/ApiCallWait.h"
-#include "game/api/party/StorageHttpClient.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/dialogs/DialogWait.h"
-#include "game/shell/presenter/LevelUtility.h"
+#include "game/shell/ui/dialogs/DialogWait.h"
+#include "game/shell/ui/presenter/LevelUtility.h"
+#include "game/unit/api/StorageHttpClient.h"
 #include "game/unit/growth/GrowthScreens.h"
 
 namespace Tarvik {

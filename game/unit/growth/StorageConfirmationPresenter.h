@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/NormalButtonChanger.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/NormalButtonChanger.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/sound/SoundNameEnum.h"
 #include "game/unit/growth/StorageConversion.h"
 

@@ -11,7 +11,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
-#include "game/shell/presenter/TarvikPresenter.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/unit/growth/StorageGridCellData.h"
 
 namespace Tarvik {

@@ -6,8 +6,8 @@
 #include "framework/screens/LevelManagerExtentions.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/data/master/MasterCharacterEntity.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/views/unit/UnitGridRowCellView.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/views/unit/UnitGridRowCellView.h"
 #include "game/unit/growth/GrowthScreens.h"
 #include "game/unit/growth/StorageConfirmationPresenter.h"
 

@@ -9,7 +9,7 @@
 #include "framework/screens/LevelManagerExtentions.h"
 #include "game/data/local/TempTables.h"
 #include "game/data/master/MasterGameConstantRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/unit/CharacterGridScreen.h"
 #include "game/unit/UnitSortPresenter.h"
 #include "game/unit/growth/GrowthScreens.h"

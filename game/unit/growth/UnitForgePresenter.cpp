@@ -2,11 +2,11 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/api/ApiCallWait.h"
-#include "game/api/party/ForgingWeaponHttpClient.h"
 #include "game/data/user/UserCharacterEntity.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/sound/SoundManager.h"
 #include "game/unit/CharacterGridScreen.h"
+#include "game/unit/api/ForgingWeaponHttpClient.h"
 #include "game/unit/growth/GrowthScreens.h"
 
 namespace Tarvik {

@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/unit/CharacterListBuilder.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/unit/UnitGridDataPresenter.h"
 #include "game/unit/growth/UnitForgeView.h"
 
 namespace Tarvik {

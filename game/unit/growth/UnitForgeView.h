@@ -10,9 +10,9 @@
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/unit/CharacterData.h"
-#include "game/shell/presenter/NormalButtonChanger.h"
-#include "game/shell/views/unit/UnitCursorController.h"
-#include "game/shell/views/unit/UnitDetailPresenter.h"
+#include "game/shell/ui/presenter/NormalButtonChanger.h"
+#include "game/shell/ui/views/unit/UnitCursorController.h"
+#include "game/shell/ui/views/unit/UnitDetailPresenter.h"
 #include "game/unit/growth/ForgeMaterialPresenter.h"
 
 namespace Tarvik {

@@ -11,11 +11,11 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/unit/CharacterData.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/enums/UnitViewType.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/core/enums/UnitViewType.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/unit/UnitGridDataPresenter.h"
 
 namespace Tarvik {
 

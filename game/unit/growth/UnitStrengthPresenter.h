@@ -11,11 +11,11 @@
 #include "engine/ui/Button.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/unit/CharacterListBuilder.h"
-#include "game/shell/enums/UnitViewType.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
-#include "game/shell/presenter/NormalButtonChanger.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/core/enums/UnitViewType.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/NormalButtonChanger.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "game/shell/ui/views/unit/UnitGridDataPresenter.h"
 #include "game/unit/growth/UnitStrengthView.h"
 
 namespace Tarvik {

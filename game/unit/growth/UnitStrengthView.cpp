@@ -1,7 +1,7 @@
 #include "game/unit/growth/UnitStrengthView.h"
 
 #include "framework/ext/ExString.h"
-#include "game/shell/constants/GameColor.h"
+#include "game/shell/core/constants/GameColor.h"
 #include "game/unit/CharacterGridScreen.h"
 #include "game/unit/growth/GrowthScreens.h"
 

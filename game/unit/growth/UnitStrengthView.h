@@ -14,9 +14,9 @@
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/data/unit/CharacterData.h"
-#include "game/shell/enums/UnitViewType.h"
-#include "game/shell/views/unit/UnitCursorController.h"
-#include "game/shell/views/unit/UnitDetailPresenter.h"
+#include "game/shell/core/enums/UnitViewType.h"
+#include "game/shell/ui/views/unit/UnitCursorController.h"
+#include "game/shell/ui/views/unit/UnitDetailPresenter.h"
 
 namespace Tarvik {
 

@@ -10,7 +10,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Node.h"
 #include "game/album/detail/AlbumDetailTabs.h"
-#include "game/shell/skeleton/SkeletonGraphicPlayer.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace album_test {

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace album_test {
 

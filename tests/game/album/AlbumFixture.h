@@ -16,10 +16,10 @@
 #include "game/album/AlbumCharacterChanger.h"
 #include "game/album/AlbumPresenter.h"
 #include "game/scenario/StoryPresenter.h"
-#include "game/shell/common/CommonPresenter.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/levels/common/CommonPresenter.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace album_test {
 

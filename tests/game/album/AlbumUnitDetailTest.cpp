@@ -17,8 +17,8 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/constants/GameColor.h"
-#include "game/shell/enums/CharacterRarityType.h"
+#include "game/shell/core/constants/GameColor.h"
+#include "game/shell/core/enums/CharacterRarityType.h"
 #include "tests/game/album/AlbumDetailFixture.h"
 
 namespace album_test {

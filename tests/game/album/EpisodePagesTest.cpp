@@ -11,7 +11,7 @@
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 #include "tests/game/album/AlbumFixture.h"
 #include "tests/support/world/WorldRows.h"
 

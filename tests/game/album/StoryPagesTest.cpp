@@ -9,7 +9,7 @@
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/master/MasterStageEntity.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/presenter/ScenarioEntry.h"
+#include "game/shell/ui/presenter/ScenarioEntry.h"
 #include "tests/game/album/AlbumFixture.h"
 
 namespace {

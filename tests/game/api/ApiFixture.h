@@ -26,7 +26,7 @@
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserReplyFrame.h"
 #include "game/data/user/UserReplyTables.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/support/ClientHarness.h"
 #include "tests/support/FakeGameServer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/api/ApiManager.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {

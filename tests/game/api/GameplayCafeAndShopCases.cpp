@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "game/api/cafe/GetSalesResultHttpClient.h"
-#include "game/api/cafe/ReleasePlayerAbilityHttpClient.h"
-#include "game/api/cafe/ShorteningSalesTimeHttpClient.h"
-#include "game/api/cafe/StartSalesHttpClient.h"
-#include "game/api/cafe/StopSalesHttpClient.h"
-#include "game/api/cafe/StrengthenPlayerAbilityHttpClient.h"
+#include "game/cafe/api/GetSalesResultHttpClient.h"
+#include "game/cafe/api/ReleasePlayerAbilityHttpClient.h"
+#include "game/cafe/api/ShorteningSalesTimeHttpClient.h"
+#include "game/cafe/api/StartSalesHttpClient.h"
+#include "game/cafe/api/StopSalesHttpClient.h"
+#include "game/cafe/api/StrengthenPlayerAbilityHttpClient.h"
 #include "game/shop/BuyGemHttpClient.h"
 #include "game/shop/BuyItemHttpClient.h"
 #include "game/shop/BuyPremiumHttpClient.h"

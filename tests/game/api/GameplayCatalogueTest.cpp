@@ -9,7 +9,7 @@
 #include "game/api/RequestEnvelope.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/shell/presenter/LoadingManager.h"
+#include "game/shell/ui/presenter/LoadingManager.h"
 #include "tests/game/api/GameplayFixture.h"
 
 namespace api_test {

@@ -3,20 +3,20 @@
 
 #include <string>
 
+#include "game/album/api/ConfirmAlbumHttpClient.h"
+#include "game/album/api/ReadScenarioHttpClient.h"
 #include "game/api/gacha/DrawGachaHttpClient.h"
 #include "game/api/gacha/ResetEventGachaHttpClient.h"
 #include "game/api/reward/GetMissionListHttpClient.h"
 #include "game/api/reward/GetPresentListHttpClient.h"
 #include "game/api/reward/GetReceivedPresentHttpClient.h"
 #include "game/api/reward/ReceiveBeaconRewardHttpClient.h"
-#include "game/api/reward/ReceiveMissionRewardHttpClient.h"
-#include "game/api/reward/ReceivePresentHttpClient.h"
-#include "game/api/reward/UpdateNormalMissionHttpClient.h"
-#include "game/api/scenario/ConfirmAlbumHttpClient.h"
 #include "game/api/scenario/GetNoticeListHttpClient.h"
-#include "game/api/scenario/GetScenarioListHttpClient.h"
-#include "game/api/scenario/ReadScenarioHttpClient.h"
 #include "game/api/scenario/ReleaseVoiceHttpClient.h"
+#include "game/home/api/GetScenarioListHttpClient.h"
+#include "game/home/api/ReceiveMissionRewardHttpClient.h"
+#include "game/home/api/ReceivePresentHttpClient.h"
+#include "game/home/api/UpdateNormalMissionHttpClient.h"
 
 namespace api_test::gameplay_cases {
 

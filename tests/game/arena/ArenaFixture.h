@@ -14,9 +14,9 @@
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "game/arena/ArenaHomePresenter.h"
-#include "game/shell/enums/LevelState.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/core/enums/LevelState.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace arena_test {
 

@@ -8,7 +8,7 @@
 #include "framework/screens/LevelManager.h"
 #include "game/arena/ArenaHomePresenter.h"
 #include "game/arena/ArenaMatch.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/assets/DownloadPresenter.h"
 #include "game/assets/Downloader.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 #include "tests/framework/screens/DialogFixture.h"
 #include "tests/framework/screens/ScreenFixture.h"
 #include "tests/support/ClientHarness.h"

@@ -12,7 +12,7 @@
 #include "game/battle/EnemyStandbyManager.h"
 #include "game/battle/SpiritManager.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/support/battle/GameBattleScene.h"
 

@@ -20,8 +20,8 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/enums/AssetBundleCategoryType.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/core/enums/AssetBundleCategoryType.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
 #include "tests/game/battle_screen/BattleOverServerFixture.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "game/battle_screen/BattlePresenter.h"
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/presenter/BattleEntrance.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/ui/presenter/BattleEntrance.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace battle_screen_test {
 

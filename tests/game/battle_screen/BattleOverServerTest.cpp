@@ -16,8 +16,8 @@
 #include "framework/battle/BattleManager.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/LevelManager.h"
-#include "game/api/arena/DepartArenaHttpClient.h"
 #include "game/api/battle/StartBattleHttpClient.h"
+#include "game/arena/api/DepartArenaHttpClient.h"
 #include "game/battle/BattleAssistController.h"
 #include "game/battle/BattleSoldier.h"
 #include "game/battle/BattleSpellController.h"
@@ -28,10 +28,10 @@
 #include "game/data/local/LocalDeviceRepositories.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/presenter/BattleEntrance.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/ui/presenter/BattleEntrance.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
 #include "tests/game/battle_screen/BattleOverServerFixture.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
 #include "tests/support/battle/GameBattleScene.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "game/cafe/dressup/CafeIdolSkeleton.h"
 #include "game/cafe/dressup/CafeSalesCharacterController.h"
 #include "game/cafe/dressup/CafeSalesDressUpPresenter.h"
-#include "game/shell/common/CommonPresenter.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
+#include "game/shell/levels/common/CommonPresenter.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
 #include "tests/game/cafe/CafeResultFixture.h"
 
 namespace tarvik_test {

@@ -30,7 +30,7 @@
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserStageRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "tests/support/ClientHarness.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/world/WorldRows.h"

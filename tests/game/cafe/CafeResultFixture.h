@@ -27,7 +27,7 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "tests/game/cafe/CafeResultRows.h"
 #include "tests/support/ClientHarness.h"
 #include "tests/support/FakeGameServer.h"

@@ -6,7 +6,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/cafe/result/CafeSalesLevelupPopupPresenter.h"
 #include "game/cafe/result/CafeSalesResultPresenter.h"
-#include "game/shell/dialogs/CommonGetItemPopPresenter.h"
+#include "game/shell/ui/dialogs/CommonGetItemPopPresenter.h"
 #include "tests/game/cafe/CafeResultFixture.h"
 
 namespace tarvik_test {

@@ -4,7 +4,7 @@
 #include "game/cafe/CafeSalesPresenter.h"
 #include "game/cafe/CafeSalesSelectPresenters.h"
 #include "game/cafe/CafeSalesWorkingPresenter.h"
-#include "game/shell/presenter/IBackButtonHandler.h"
+#include "game/shell/ui/presenter/IBackButtonHandler.h"
 #include "tests/game/cafe/CafeFixture.h"
 
 namespace {

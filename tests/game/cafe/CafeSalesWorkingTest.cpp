@@ -4,8 +4,8 @@
 #include "game/api/TarvikHttpClient.h"
 #include "game/cafe/CafeSalesPresenter.h"
 #include "game/cafe/CafeSalesWorkingPresenter.h"
-#include "game/shell/enums/CustomEventName.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/core/enums/CustomEventName.h"
+#include "game/shell/ui/validation/Validation.h"
 #include "tests/game/cafe/CafeFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "game/cafe/CafePresenter.h"
 #include "game/home/HomePresenter.h"
-#include "game/shell/enums/CustomEventName.h"
+#include "game/shell/core/enums/CustomEventName.h"
 #include "tests/game/cafe/CafeFixture.h"
 
 namespace {

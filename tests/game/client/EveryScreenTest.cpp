@@ -15,11 +15,11 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/client/FeatureFolders.h"
-#include "game/shell/presenter/FeatureRegistry.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/ScreenEntrance.h"
-#include "game/shell/presenter/TarvikPresenter.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
+#include "game/shell/ui/presenter/TarvikPresenter.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace {
 

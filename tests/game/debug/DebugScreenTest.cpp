@@ -13,8 +13,8 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/debug/DebugPresenter.h"
 #include "game/debug/DebugTimePresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace {
 

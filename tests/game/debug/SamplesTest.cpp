@@ -12,7 +12,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/battle/BuiltInFigure.h"
 #include "game/debug/WidgetSamples.h"
-#include "game/shell/skeleton/FollowBone.h"
+#include "game/shell/ui/skeleton/FollowBone.h"
 #include "tests/support/ClientHarness.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "game/data/user/UserItemRepository.h"
 #include "game/gacha/GachaPresenter.h"
 #include "game/gacha/GachaResultTopPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace gacha_test {
 

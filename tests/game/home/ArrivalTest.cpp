@@ -7,7 +7,7 @@
 #include "game/data/master/MasterGameConstantRepository.h"
 #include "game/data/master/MasterItemShopRepository.h"
 #include "game/loginbonus/LoginBonusPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace {

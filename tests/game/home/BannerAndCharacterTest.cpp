@@ -9,7 +9,7 @@
 #include "game/home/HomeBannerPresenter.h"
 #include "game/home/HomeCharacterController.h"
 #include "game/home/NoticePresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace {

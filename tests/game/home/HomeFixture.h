@@ -12,7 +12,7 @@
 #include "game/data/master/MasterLoginBonusRepository.h"
 #include "game/data/master/MasterLoginBonusRewardRepository.h"
 #include "game/home/HomePresenter.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace home_test {
 

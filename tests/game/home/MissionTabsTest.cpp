@@ -13,7 +13,7 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/home/mission/HomeMissionPresenter.h"
 #include "game/home/mission/MissionTabPresenters.h"
-#include "game/shell/constants/GameColor.h"
+#include "game/shell/core/constants/GameColor.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace {

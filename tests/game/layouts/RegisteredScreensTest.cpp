@@ -3,7 +3,7 @@
 
 #include "framework/screens/LevelConfig.h"
 #include "game/client/FeatureFolders.h"
-#include "game/shell/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
 #include "tests/support/ClientHarness.h"
 
 namespace tarvik_test {

@@ -5,8 +5,8 @@
 #include "engine/runtime/Application.h"
 #include "framework/screens/FadeManager.h"
 #include "game/bridges/AndroidBackButtonHandler.h"
-#include "game/shell/dialogs/AlertDialogUtility.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/dialogs/AlertDialogUtility.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace {

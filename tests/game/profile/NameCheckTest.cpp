@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/shell/validation/BirthdayRules.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/validation/BirthdayRules.h"
+#include "game/shell/ui/validation/NameValidator.h"
 
 namespace {
 

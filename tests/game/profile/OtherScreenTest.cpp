@@ -7,10 +7,10 @@
 #include "engine/platform/UrlOpener.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
 #include "game/profile/OtherPresenter.h"
-#include "game/shell/common/CommonHeaderPresenter.h"
-#include "game/shell/constants/GameConstants.h"
+#include "game/shell/core/constants/GameConstants.h"
+#include "game/shell/levels/common/CommonHeaderPresenter.h"
 #include "tests/framework/screens/DialogFixture.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace {
 

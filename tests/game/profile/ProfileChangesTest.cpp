@@ -9,15 +9,15 @@
 #include "game/api/profile/ChangeNameHttpClient.h"
 #include "game/api/profile/SetProfileBirthdayHttpClient.h"
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
-#include "game/api/profile/SetProfileSymbolHttpClient.h"
+#include "game/profile/api/SetProfileSymbolHttpClient.h"
 #include "game/profile/userinfo/PlayerInfoBirthdayPresenter.h"
 #include "game/profile/userinfo/PlayerInfoFavouriteListPresenter.h"
 #include "game/profile/userinfo/PlayerInfoItemListPresenter.h"
 #include "game/profile/userinfo/PlayerInfoNamePresenter.h"
 #include "game/profile/userinfo/PlayerInfoPresenter.h"
 #include "game/profile/userinfo/PlayerInfoSymbolPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/validation/NameValidator.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace {

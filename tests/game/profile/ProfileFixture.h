@@ -9,7 +9,7 @@
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace profile_test {
 

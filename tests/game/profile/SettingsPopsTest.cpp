@@ -10,7 +10,7 @@
 #include "game/bridges/OfferwallHelper.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/profile/settings/OtherSettingPops.h"
-#include "game/shell/common/CommonHeaderPresenter.h"
+#include "game/shell/levels/common/CommonHeaderPresenter.h"
 #include "game/sound/SoundManager.h"
 #include "tests/game/profile/ProfileFixture.h"
 

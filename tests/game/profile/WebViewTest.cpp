@@ -14,9 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/bridges/WebViewManager.h"
 #include "game/profile/CommonWebviewPopupPresenter.h"
-#include "game/shell/common/CommonHeaderPresenter.h"
-#include "game/shell/constants/GameConstants.h"
-#include "game/shell/presenter/LevelUtility.h"
+#include "game/shell/core/constants/GameConstants.h"
+#include "game/shell/levels/common/CommonHeaderPresenter.h"
+#include "game/shell/ui/presenter/LevelUtility.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "game/data/master/MasterStageRepository.h"
 #include "game/data/master/MasterStageRewardRepository.h"
 #include "game/quest/QuestPresenter.h"
-#include "game/shell/common/CommonPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/levels/common/CommonPresenter.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace quest_test {
 

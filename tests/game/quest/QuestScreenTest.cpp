@@ -16,8 +16,8 @@
 #include "game/data/user/UserItemRepository.h"
 #include "game/quest/QuestDetailsChallengeMissionPresenter.h"
 #include "game/quest/QuestDetailsClearRewardPresenter.h"
-#include "game/shell/enums/SceneEnum.h"
-#include "game/shell/presenter/QuestViewCallbackManager.h"
+#include "game/shell/core/enums/SceneEnum.h"
+#include "game/shell/ui/presenter/QuestViewCallbackManager.h"
 #include "tests/game/quest/QuestFixture.h"
 
 namespace {

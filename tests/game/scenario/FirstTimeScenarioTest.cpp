@@ -18,7 +18,7 @@
 #include "game/data/master/MasterFirstTimeScenarioRepository.h"
 #include "game/scenario/FirstTimeScenarioPresenter.h"
 #include "game/scenario/ScenarioPlayerPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "tests/support/ClientHarness.h"
 
 namespace {

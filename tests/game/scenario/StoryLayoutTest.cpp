@@ -23,7 +23,7 @@
 #include "game/data/master/MasterScenarioRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/scenario/StoryPresenter.h"
-#include "game/shell/presenter/ScenarioEntry.h"
+#include "game/shell/ui/presenter/ScenarioEntry.h"
 #include "tests/support/ClientHarness.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/LevelManager.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/presenter/LoadingManager.h"
+#include "game/shell/ui/presenter/LoadingManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "tests/framework/screens/DialogFixture.h"
 

@@ -5,9 +5,9 @@
 #include "framework/scenario/AdvStoryCharacter.h"
 #include "framework/scenario/TarvikAdvCharacterFaceChanger.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/shop/ShopPresenter.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace {
 

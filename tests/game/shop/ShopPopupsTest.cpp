@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/user/StaminaManager.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/shop/CommonAgeGroupPopupPresenter.h"
 #include "game/shop/CommonGemPresenter.h"
 #include "game/shop/CommonStaminaRecoverPresenter.h"

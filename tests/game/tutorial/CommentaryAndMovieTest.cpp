@@ -5,10 +5,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/tutorial/TutorialMoviePresenter.h"
 #include "game/tutorial/TutorialScenarioPlayer.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace tutorial_test {
 namespace {

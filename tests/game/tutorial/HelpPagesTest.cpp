@@ -4,10 +4,10 @@
 
 #include "framework/screens/LevelManager.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/enums/GameExplanationType.h"
-#include "game/shell/presenter/ScreenEntrance.h"
+#include "game/shell/core/enums/GameExplanationType.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 #include "game/tutorial/TutorialFastPopupPresenter.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace tutorial_test {
 namespace {

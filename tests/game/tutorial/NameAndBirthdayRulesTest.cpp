@@ -1,8 +1,8 @@
 // The name checks and the birthday wheels' rules.
 #include <gtest/gtest.h>
 
-#include "game/shell/validation/ForbiddenWordList.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/validation/ForbiddenWordList.h"
+#include "game/shell/ui/validation/NameValidator.h"
 #include "game/tutorial/TutorialConfirmBirthdayPresenter.h"
 #include "game/tutorial/TutorialUserBirthdayPresenter.h"
 

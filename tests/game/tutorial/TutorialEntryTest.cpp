@@ -7,7 +7,7 @@
 #include "framework/screens/FadeManager.h"
 #include "framework/trigger/ExTrigger.h"
 #include "game/bridges/AttributionHelper.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/validation/NameValidator.h"
 #include "game/tutorial/TutorialConfirmBirthdayPresenter.h"
 #include "game/tutorial/TutorialUserBirthdayPresenter.h"
 #include "game/tutorial/TutorialUserPresenter.h"

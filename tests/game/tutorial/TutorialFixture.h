@@ -13,8 +13,8 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/data/local/LocalUserRepository.h"
-#include "game/shell/enums/GameState.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/core/enums/GameState.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace tutorial_test {
 

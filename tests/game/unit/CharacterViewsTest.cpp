@@ -7,11 +7,11 @@
 #include "game/data/master/MasterCharacterElementRepository.h"
 #include "game/data/master/MasterCharacterSkillRepository.h"
 #include "game/data/master/MasterSkillRepository.h"
-#include "game/shell/enums/ItemForgeMaterialType.h"
-#include "game/shell/views/unit/UnitCharacterPresenter.h"
-#include "game/shell/views/unit/UnitDetailPresenter.h"
-#include "game/shell/views/unit/UnitSkillIconPresenter.h"
-#include "game/shell/views/unit/UnitTargetIconPresenter.h"
+#include "game/shell/core/enums/ItemForgeMaterialType.h"
+#include "game/shell/ui/views/unit/UnitCharacterPresenter.h"
+#include "game/shell/ui/views/unit/UnitDetailPresenter.h"
+#include "game/shell/ui/views/unit/UnitSkillIconPresenter.h"
+#include "game/shell/ui/views/unit/UnitTargetIconPresenter.h"
 #include "tests/game/unit/UnitTablesFixture.h"
 
 namespace unit_test {

@@ -17,14 +17,14 @@
 #include "game/data/unit/CharacterData.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
-#include "game/shell/common/CommonPresenter.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/levels/common/CommonPresenter.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/unit/UnitPartySpellPresenter.h"
 #include "game/unit/UnitPresenter.h"
 #include "game/unit/UnitRecommendPopPresenter.h"
 #include "game/unit/UnitRenamePartyNamePresenter.h"
 #include "game/unit/UnitSelectCharacterPresenter.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace unit_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
-#include "game/shell/views/unit/UnitGridLayoutPresenter.h"
+#include "game/shell/ui/views/unit/UnitGridLayoutPresenter.h"
 #include "tests/game/unit/UnitScreenFixture.h"
 
 namespace unit_test {

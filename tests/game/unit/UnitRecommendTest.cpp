@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/shell/validation/ForbiddenWordList.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/validation/ForbiddenWordList.h"
+#include "game/shell/ui/validation/NameValidator.h"
 #include "game/unit/UnitRecommend.h"
 #include "game/unit/UnitRenamePartyNamePresenter.h"
 #include "tests/game/unit/UnitTablesFixture.h"

@@ -9,12 +9,12 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/views/unit/UnitGridDataPresenter.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/views/unit/UnitGridDataPresenter.h"
 #include "game/unit/UnitCollectionPresenter.h"
 #include "game/unit/UnitFilterPresenter.h"
 #include "game/unit/UnitSortPresenter.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace unit_test {
 

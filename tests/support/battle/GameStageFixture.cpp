@@ -9,7 +9,7 @@
 #include "game/data/master/MasterEnemySkillRepository.h"
 #include "game/data/master/MasterSkillRepository.h"
 #include "game/data/master/MasterStageEnemyRepository.h"
-#include "game/shell/presenter/MediatorBetweenBattleAndResult.h"
+#include "game/shell/ui/presenter/MediatorBetweenBattleAndResult.h"
 
 namespace tarvik_test::battle {
 

@@ -5,7 +5,7 @@
 
 #include "engine/json/Json.h"
 #include "game/api/ResultCodeType.h"
-#include "game/shell/validation/NameValidator.h"
+#include "game/shell/ui/validation/NameValidator.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/world/WorldRows.h"
 

@@ -4,12 +4,12 @@
 
 #include "engine/sdk/Sdk.h"
 #include "framework/data/SaveLocationConstants.h"
-#include "game/api/migration/ExecuteMigrationHttpClient.h"
-#include "game/api/migration/GetMigrationUserInfoHttpClient.h"
-#include "game/api/migration/IssueMigrationPassHttpClient.h"
-#include "game/api/migration/MigrationFailedDialog.h"
 #include "game/api/session/LaunchHttpClient.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/profile/api/ExecuteMigrationHttpClient.h"
+#include "game/profile/api/GetMigrationUserInfoHttpClient.h"
+#include "game/profile/api/IssueMigrationPassHttpClient.h"
+#include "game/profile/api/MigrationFailedDialog.h"
 #include "tests/game/api/ApiFixture.h"
 #include "tests/support/FaultInjection.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "game/api/party/ChangePartyHttpClient.h"
-#include "game/api/party/ExchangeExperienceHttpClient.h"
-#include "game/api/party/UseStorageCharacterHttpClient.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserPartyNormalRepository.h"
+#include "game/unit/api/ChangePartyHttpClient.h"
+#include "game/unit/api/ExchangeExperienceHttpClient.h"
+#include "game/unit/api/UseStorageCharacterHttpClient.h"
 #include "tests/game/api/GameplayFixture.h"
 
 namespace api_test {

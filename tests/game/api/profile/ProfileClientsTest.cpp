@@ -2,20 +2,20 @@
 
 #include <functional>
 
-#include "game/api/migration/ExecuteMigrationHttpClient.h"
-#include "game/api/profile/ChangeDressHttpClient.h"
 #include "game/api/profile/ChangeNameHttpClient.h"
-#include "game/api/profile/SendAgeTypeHttpClient.h"
 #include "game/api/profile/SetProfileBirthdayHttpClient.h"
 #include "game/api/profile/SetProfileFavoriteCharaHttpClient.h"
 #include "game/api/profile/SetProfileSexHttpClient.h"
-#include "game/api/profile/SetProfileSymbolHttpClient.h"
 #include "game/api/session/GetUserDataHttpClient.h"
 #include "game/api/session/LoginHttpClient.h"
-#include "game/api/session/ProgressTutorialHttpClient.h"
 #include "game/bridges/OfferwallHelper.h"
+#include "game/cafe/api/ChangeDressHttpClient.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/presenter/LoadingManager.h"
+#include "game/profile/api/ExecuteMigrationHttpClient.h"
+#include "game/profile/api/SetProfileSymbolHttpClient.h"
+#include "game/shell/ui/presenter/LoadingManager.h"
+#include "game/shop/api/SendAgeTypeHttpClient.h"
+#include "game/tutorial/api/ProgressTutorialHttpClient.h"
 #include "tests/game/api/profile/ProfileClientsFixture.h"
 
 namespace api_test {

@@ -7,7 +7,7 @@
 
 #include "game/api/session/GetUniqueIdHttpClient.h"
 #include "game/api/session/LaunchHttpClient.h"
-#include "game/api/session/ProgressTutorialHttpClient.h"
+#include "game/tutorial/api/ProgressTutorialHttpClient.h"
 #include "tests/game/api/ApiFixture.h"
 #include "tests/support/FaultInjection.h"
 

@@ -9,8 +9,8 @@
 #include "game/data/master/MasterItemRepository.h"
 #include "game/data/master/MasterRelation.h"
 #include "game/data/master/MasterScenarioRepository.h"
-#include "game/shell/enums/CharacterRarityType.h"
-#include "game/shell/enums/RelationType.h"
+#include "game/shell/core/enums/CharacterRarityType.h"
+#include "game/shell/core/enums/RelationType.h"
 #include "tests/support/TestRuntime.h"
 
 using namespace Tarvik;

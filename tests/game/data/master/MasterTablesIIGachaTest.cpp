@@ -13,7 +13,7 @@
 #include "game/data/user/UserBasicInfoRepository.h"
 #include "game/data/user/UserGachaRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/shell/constants/AppConfig.h"
+#include "game/shell/core/constants/AppConfig.h"
 #include "tests/game/data/master/MasterTablesIIFixture.h"
 
 using namespace Tarvik;

@@ -16,9 +16,9 @@
 #include "framework/crypto/Aes.h"
 #include "framework/data/TableFile.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/common/CommonHeaderPresenter.h"
-#include "game/shell/presenter/LevelUtility.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/levels/common/CommonHeaderPresenter.h"
+#include "game/shell/ui/presenter/LevelUtility.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace transfer_test {
 

@@ -8,7 +8,7 @@
 #include "game/data/user/UserDeviceRepository.h"
 #include "game/profile/transfer/OtherMigrationPop01Presenter.h"
 #include "game/profile/transfer/OtherMigrationPop02Presenter.h"
-#include "game/shell/validation/Validation.h"
+#include "game/shell/ui/validation/Validation.h"
 #include "tests/game/profile/transfer/TransferFixture.h"
 
 namespace transfer_test {

@@ -14,13 +14,13 @@
 #include "framework/data/PathManager.h"
 #include "framework/data/SaveLocationConstants.h"
 #include "framework/trigger/ExTrigger.h"
-#include "game/api/migration/ExecuteMigrationHttpClient.h"
-#include "game/api/migration/GetMigrationUserInfoHttpClient.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/profile/api/ExecuteMigrationHttpClient.h"
+#include "game/profile/api/GetMigrationUserInfoHttpClient.h"
 #include "game/profile/transfer/CommonUrlSchemePresenter.h"
 #include "game/profile/transfer/MigrationAssistant.h"
-#include "game/shell/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "tests/game/profile/transfer/TransferFixture.h"
 
 namespace transfer_test {

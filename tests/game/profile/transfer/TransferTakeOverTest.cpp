@@ -6,10 +6,10 @@
 
 #include "engine/net/NetworkReachability.h"
 #include "framework/data/SaveLocationConstants.h"
-#include "game/api/migration/MigrationFailedDialog.h"
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/profile/api/MigrationFailedDialog.h"
 #include "game/profile/transfer/CommonTitleMigrationPresenter.h"
 #include "game/profile/transfer/MigrationAssistant.h"
 #include "tests/game/profile/transfer/TransferFixture.h"

@@ -9,9 +9,9 @@
 #include "engine/core/Node.h"
 #include "engine/json/Json.h"
 #include "framework/screens/LevelManager.h"
-#include "game/shell/presenter/LevelConfigFor.h"
-#include "game/shell/presenter/LoadingManager.h"
-#include "tests/game/shell/title/TitleFixture.h"
+#include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/presenter/LoadingManager.h"
+#include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace growth_test {
 
