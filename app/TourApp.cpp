@@ -1,10 +1,13 @@
 #include "app/TourApp.h"
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <utility>
+
+#include <unistd.h>
 
 #include "app/TourRoute.h"
 #include "engine/sdl/SdlBackend.h"
@@ -60,7 +63,7 @@ private:
 
 TourRunner* StartTour(engine::Runtime& /*runtime*/, engine::Node& node,
                       engine::ScriptedInput& input, const std::string& shotsDirectory,
-                      bool secondSession) {
+                      bool secondSession, const TourKill& kill) {
     std::cout << (secondSession
                       ? "tour: the second session, days after the first"
                       : "tour: the whole game, the tutorial first unless the account is past it")
@@ -76,6 +79,14 @@ TourRunner* StartTour(engine::Runtime& /*runtime*/, engine::Node& node,
             if (TourPictures* p = ref.Get()) p->Note(screen);
         };
     }
+    // Each step's length in frames is said at its end: where a kill may fall inside it.
+    hooks.eachFrame = [kill](const TourStep& step, int frame, bool ends) {
+        if (ends) std::cout << "tour: " << step.name << ": ended at its frame " << frame << '\n';
+        if (kill.step.empty() || step.name != kill.step || (!ends && frame < kill.frames)) return;
+        std::cout << "tour: killed in " << step.name << " at its frame " << frame
+                  << (ends ? ", its end" : "") << std::endl;
+        ::kill(::getpid(), SIGKILL);
+    };
     auto* runner = node.AddComponent<TourRunner>();
     runner->Configure(secondSession ? SecondSessionRoute() : FirstSessionRoute(), &input,
                       std::move(hooks));

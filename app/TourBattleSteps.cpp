@@ -1,6 +1,7 @@
 #include "app/TourBattleSteps.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/RunWatcher.h"
 #include "app/TourMoves.h"
@@ -16,9 +17,13 @@
 #include "game/quest/QuestChapterPresenter.h"
 #include "game/quest/QuestDetailPresenter.h"
 #include "game/quest/QuestPresenter.h"
+#include "game/quest/QuestRules.h"
 #include "game/quest/QuestStageListCellView.h"
 #include "game/quest/QuestStagePresenter.h"
 #include "game/quest/QuestTopPresenter.h"
+#include "game/shell/levels/common/CommonHeaderPresenter.h"
+#include "game/shell/levels/common/CommonPresenter.h"
+#include "game/shop/CommonStaminaRecoverPresenter.h"
 
 namespace tarvik_app {
 
@@ -66,10 +71,70 @@ TourMove TapStage(std::size_t ordinal) {
                      });
 }
 
+// Tours before spent the stamina a stage needs: the header's stamina button, its pop-up's
+// Yes (a stamina item, else gems) and its close, as a player would; the step's checks then
+// count from the stamina recovered.
+TourMove StaminaForTheStage() {
+    return Until(
+        "stamina for the stage, recovered when short",
+        [](TourContext& context, std::string& why) {
+            // The pop-up stands over the quest screen: found below the forefront.
+            auto* quest = Found<Tarvik::QuestPresenter>();
+            const auto& stage = quest ? quest->detailPresenter->MasterStage() : nullptr;
+            if (!stage) {
+                why = "no stage detail stands";
+                return MoveResult::Wait;
+            }
+            const bool enough = Stamina() >= Tarvik::QuestRules::ConsumeStamina(*stage);
+            auto* pop = Found<Tarvik::CommonStaminaRecoverPresenter>();
+            if (!context.input->IsIdle() || Vornex::LevelManager::IsTransitioningLevel() ||
+                ++context.frames % 10 != 0)
+                return MoveResult::Wait;
+            auto shown = [](const engine::Ref<engine::Button>& b) {
+                return b && b->GetNode()->ActiveInHierarchy() ? b.Get() : nullptr;
+            };
+            if (auto open = OpenDialogs(); !open.empty()) {
+                for (const auto& info : open.back()->ButtonInfoList())
+                    if (info.Button && (open.back()->ButtonInfoList().size() == 1 ||
+                                        info.Id == static_cast<int>(Vornex::AlertButtonType::Yes)))
+                        context.input->Tap(*info.Button->GetNode());
+                return MoveResult::Wait;
+            }
+            if (pop) {
+                engine::Button* button = enough ? shown(pop->closeButton) : shown(pop->yesButton);
+                if (button) context.input->Tap(*button->GetNode());
+                return MoveResult::Wait;
+            }
+            if (enough) {
+                if (context.phase == 1) context.noted["stamina"] = Stamina();
+                return MoveResult::Done;
+            }
+            if (context.phase == 1 && !Tarvik::QuestRules::CanRecoverStamina()) {
+                why = "stamina " + std::to_string(Stamina()) + " short and nothing to recover it";
+                return MoveResult::Fail;
+            }
+            Tarvik::CommonPresenter* common = nullptr;
+            if (Vornex::LevelData* level = Vornex::LevelManager::CommonLevel())
+                common = level->FindPresenter<Tarvik::CommonPresenter>();
+            auto* header = common ? common->headerPresenter.Get() : nullptr;
+            if (engine::Button* add = header ? shown(header->staminaAddButton) : nullptr) {
+                if (context.phase == 0)
+                    std::cout << "tour: stamina " << Stamina() << " short of the stage's "
+                              << Tarvik::QuestRules::ConsumeStamina(*stage) << ", recovered"
+                              << std::endl;
+                context.input->Tap(*add->GetNode());
+                context.phase = 1;
+            }
+            return MoveResult::Wait;
+        },
+        6000);
+}
+
 void StartStage(std::vector<TourMove>& m, std::size_t ordinal, std::vector<TourMove> onDetail) {
     OpenFirstChapter(m);
     m.push_back(TapStage(ordinal));
     for (TourMove& move : onDetail) m.push_back(std::move(move));
+    m.push_back(StaminaForTheStage());
     m.push_back(TapButton("battleStartButton", []() -> engine::Button* {
         auto* quest = Front<Tarvik::QuestPresenter>();
         if (!quest || quest->State() != Tarvik::QuestViewStateType::Detail) return nullptr;

@@ -1,5 +1,7 @@
 #include "app/TourHomeSteps.h"
 
+#include <iostream>
+
 #include "app/RunWatcher.h"
 #include "app/TourMoves.h"
 #include "game/data/master/MasterMissionEntity.h"
@@ -83,21 +85,31 @@ TourStep PresentsStep() {
     auto& m = step.moves;
     m.push_back(HomeButton("presentBoxButton", &Tarvik::HomePresenter::presentBoxButton));
     m.push_back(OnScreen("HomePresentbox"));
-    m.push_back(Note("receivable", Receivable));
-    m.push_back(TapButton("the first present's receiveButton", []() -> engine::Button* {
-        auto* box = Front<Tarvik::HomePresentboxPresenter>();
-        if (!box) return nullptr;
-        for (auto* cell : box->Cells())
-            if (cell->Data() && cell->receiveButton &&
-                cell->receiveButton->GetNode()->ActiveInHierarchy())
-                return cell->receiveButton.Get();
-        return nullptr;
+    // Tours before received what the box held and nothing new came since: the box is looked
+    // at and left.
+    m.push_back(Note("receivable", [] {
+        const std::int64_t receivable = Receivable();
+        if (receivable == 0)
+            std::cout << "tour: presents: the box is empty, nothing to receive" << std::endl;
+        return receivable;
     }));
-    m.push_back(Answer("the present's receipt", 0, Tarvik::HomePresentboxPresenter::kConfirmTitle));
-    m.push_back(OnScreen("HomePresentbox"));
-    m.push_back(Check("one present received", [](TourContext& context) {
-        return Expect("receivable presents", context.noted["receivable"] - 1, Receivable());
-    }));
+    m.push_back(
+        When("receivable", TapButton("the first present's receiveButton", []() -> engine::Button* {
+                 auto* box = Front<Tarvik::HomePresentboxPresenter>();
+                 if (!box) return nullptr;
+                 for (auto* cell : box->Cells())
+                     if (cell->Data() && cell->receiveButton &&
+                         cell->receiveButton->GetNode()->ActiveInHierarchy())
+                         return cell->receiveButton.Get();
+                 return nullptr;
+             })));
+    m.push_back(When("receivable", Answer("the present's receipt", 0,
+                                          Tarvik::HomePresentboxPresenter::kConfirmTitle)));
+    m.push_back(When("receivable", OnScreen("HomePresentbox")));
+    m.push_back(When("receivable", Check("one present received", [](TourContext& context) {
+                         return Expect("receivable presents", context.noted["receivable"] - 1,
+                                       Receivable());
+                     })));
     m.push_back(Note("more", [] {
         auto* box = Front<Tarvik::HomePresentboxPresenter>();
         return box ? static_cast<std::int64_t>(box->PresentboxDataList().size()) : 0;
@@ -236,43 +248,54 @@ TourStep StrengthenStep() {
                         break;
                     }
             auto owned = strength->Selected()->GetUserCharacter();
-            if (!strength->GrowthEnabled() || !owned) {
-                why = "no unit can be raised with " + std::to_string(strength->HoldExperience()) +
-                      " experience";
+            if (!owned) {
+                why = "the selected unit is no held character";
                 return MoveResult::Fail;
             }
+            // Tours before spent what the battles since brought: the level-up waits for more
+            // experience, as a player's would.
+            if (!strength->GrowthEnabled()) {
+                std::cout << "tour: strengthen: no unit can be raised with "
+                          << strength->HoldExperience() << " experience, the level-up passed by"
+                          << std::endl;
+                return MoveResult::Done;
+            }
+            context.noted["raisable"] = 1;
             context.noted["unit"] = owned->Id();
             context.noted["level"] = strength->Selected()->Level();
             return MoveResult::Done;
         },
         3000));
-    m.push_back(TapButton("growthButton", []() -> engine::Button* {
-        auto* strength = Front<Tarvik::UnitStrengthPresenter>();
-        return strength ? strength->growthButton.Get() : nullptr;
-    }));
-    m.push_back(Until(
-        "the level-up shown",
-        [](TourContext& context, std::string&) {
-            auto* strength = Front<Tarvik::UnitStrengthPresenter>();
-            return strength && strength->Selected() &&
-                           strength->Selected()->Level() > context.noted["level"]
-                       ? MoveResult::Done
-                       : MoveResult::Wait;
-        },
-        600));
+    m.push_back(When("raisable", TapButton("growthButton", []() -> engine::Button* {
+                         auto* strength = Front<Tarvik::UnitStrengthPresenter>();
+                         return strength ? strength->growthButton.Get() : nullptr;
+                     })));
+    m.push_back(When("raisable", Until(
+                                     "the level-up shown",
+                                     [](TourContext& context, std::string&) {
+                                         auto* strength = Front<Tarvik::UnitStrengthPresenter>();
+                                         return strength && strength->Selected() &&
+                                                        strength->Selected()->Level() >
+                                                            context.noted["level"]
+                                                    ? MoveResult::Done
+                                                    : MoveResult::Wait;
+                                     },
+                                     600)));
     // Leaving sends the level-up.
     m.push_back(HeaderBack());
     m.push_back(OnScreen("Unit"));
     m.push_back(HeaderBack());
     m.push_back(OnScreen("Home"));
-    m.push_back(Check("one level more, its experience spent", [](TourContext& context) {
-        std::string why = Expect("unit " + std::to_string(context.noted["unit"]) + " level",
-                                 context.noted["level"] + 1, CharacterLevel(context.noted["unit"]));
-        if (why.empty() && HeldExperience() >= context.noted["experience"])
-            why = "experience " + std::to_string(HeldExperience()) + " after the level-up, " +
-                  std::to_string(context.noted["experience"]) + " before";
-        return why;
-    }));
+    m.push_back(When(
+        "raisable", Check("one level more, its experience spent", [](TourContext& context) {
+            std::string why =
+                Expect("unit " + std::to_string(context.noted["unit"]) + " level",
+                       context.noted["level"] + 1, CharacterLevel(context.noted["unit"]));
+            if (why.empty() && HeldExperience() >= context.noted["experience"])
+                why = "experience " + std::to_string(HeldExperience()) + " after the level-up, " +
+                      std::to_string(context.noted["experience"]) + " before";
+            return why;
+        })));
     return step;
 }
 

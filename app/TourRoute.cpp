@@ -1,5 +1,7 @@
 #include "app/TourRoute.h"
 
+#include <iostream>
+
 #include "app/RunWatcher.h"
 
 #include "app/TourBattleSteps.h"
@@ -35,6 +37,7 @@
 #include "game/quest/QuestDetailPresenter.h"
 #include "game/quest/QuestPresenter.h"
 #include "game/quest/QuestTopPresenter.h"
+#include "game/shell/core/enums/ItemType.h"
 #include "game/shell/levels/common/CommonHeaderPresenter.h"
 #include "game/shell/levels/common/CommonPresenter.h"
 #include "game/shell/ui/presenter/LevelConfigFor.h"
@@ -144,6 +147,15 @@ TourStep QuestStart(const char* name = "quest") {
     TourStep step{name, "Home", {}, {}};
     auto& m = step.moves;
     m.push_back(Note("stamina", Stamina));
+    // Tours before may have spent every amulet: the battle's auto button does without.
+    m.push_back(Note("amulets", [] {
+        const std::int64_t held =
+            Held(static_cast<std::int64_t>(Tarvik::ItemType::AmuletAutoFamiliar));
+        if (held == 0)
+            std::cout << "tour: no auto-summon amulet left, the battle's auto button instead"
+                      << std::endl;
+        return held;
+    }));
     std::vector<TourMove> amulet;
     amulet.push_back(TapButton("the auto-summon amulet", []() -> engine::Button* {
         auto* quest = Front<Tarvik::QuestPresenter>();
@@ -158,6 +170,7 @@ TourStep QuestStart(const char* name = "quest") {
         return amulet && amulet->IsActive() ? std::string()
                                             : "the auto-summon amulet did not turn on";
     }));
+    for (TourMove& move : amulet) move = When("amulets", std::move(move));
     StartStage(m, 0, std::move(amulet));
     m.push_back(StaminaSpent("the start"));
     return step;
@@ -178,6 +191,13 @@ TourStep Battle(const char* name = "battle") {
             if (bar && bar->IsBotOn()) return MoveResult::Done;
             engine::Button* button = battle ? battle->buttonAuto.Get() : nullptr;
             if (!button || !button->GetNode()->ActiveInHierarchy()) {
+                // Auto comes with the amulet: without one the player summons by tap alone.
+                if (bar &&
+                    Held(static_cast<std::int64_t>(Tarvik::ItemType::AmuletAutoFamiliar)) == 0 &&
+                    ++context.frames > 60) {
+                    context.noted["by tap alone"] = 1;
+                    return MoveResult::Done;
+                }
                 why = "the auto button is not shown";
                 return MoveResult::Wait;
             }
@@ -209,7 +229,7 @@ TourStep Battle(const char* name = "battle") {
             }
             Tarvik::BattleSlotController* bar = battle->battleSlotController.Get();
             if (!bar || !context.input->IsIdle()) return MoveResult::Wait;
-            if (context.phase == 0 && !bar->IsBotOn()) {
+            if (context.phase == 0 && !bar->IsBotOn() && !context.noted["by tap alone"]) {
                 why = "auto did not turn on";
                 return MoveResult::Fail;
             }
@@ -261,6 +281,7 @@ TourStep GachaDraw() {
     auto& m = step.moves;
     m.push_back(Note("tickets", [] { return Held(kUnitTicket); }));
     m.push_back(Note("collection", Collection));
+    m.push_back(Note("gems", [] { return UserItemRepository::TotalGem(); }));
     m.push_back(TapButton("gachaButton", [] {
         auto* home = Front<Tarvik::HomePresenter>();
         return home ? home->gachaButton.Get() : nullptr;
@@ -274,11 +295,18 @@ TourStep GachaDraw() {
     }));
     m.push_back(Answer("the draw's question", kYes));
     m.push_back(OnScreen("GachaResultTop"));
-    m.push_back(Check("one ticket spent, one unit more", [](TourContext& context) {
-        std::string why = Expect("tickets", context.noted["tickets"] - 1, Held(kUnitTicket));
-        if (why.empty()) why = Expect("collection", context.noted["collection"] + 1, Collection());
-        return why;
-    }));
+    m.push_back(Check(
+        "one ticket spent (gems, when none is left), one unit more", [](TourContext& context) {
+            std::string why =
+                context.noted["tickets"] > 0
+                    ? Expect("tickets", context.noted["tickets"] - 1, Held(kUnitTicket))
+                : UserItemRepository::TotalGem() < context.noted["gems"]
+                    ? std::string()
+                    : "no ticket held and no gems spent on the draw";
+            if (why.empty())
+                why = Expect("collection", context.noted["collection"] + 1, Collection());
+            return why;
+        }));
     // The performance skipped as a player would, then the final list's Next.
     m.push_back(Until(
         "the draw's performance, skipped",

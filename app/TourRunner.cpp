@@ -48,18 +48,24 @@ void TourRunner::Update() {
     }
     if (AnswerRetry()) return;
     const TourStep& step = route_[step_];
+    if (hooks_.eachFrame) hooks_.eachFrame(step, stepFrames_, false);
+    ++stepFrames_;
     ++moveFrames_;
     if (!started_) {
-        // Dialogs may stand: the step's moves answer them.
-        if (Vornex::LevelManager::CurrentStateName() == step.screen &&
-            !Vornex::LevelManager::IsTransitioningLevel() && !Vornex::FadeManager::IsFading()) {
-            started_ = true;
-            moveFrames_ = 0;
-            std::cout << "tour: " << step.name << std::endl;
-        } else if (step.passedBy && step.passedBy()) {
+        // A step the account is past is passed by before its screen is looked for: a tour
+        // resumed after a kill may meet that screen again on the way to a later step.
+        const bool standing =
+            !Vornex::LevelManager::IsTransitioningLevel() && !Vornex::FadeManager::IsFading();
+        if (step.passedBy && step.passedBy()) {
             std::cout << "tour: " << step.name << " (already past)" << std::endl;
             passedBy_.push_back(step.name);
             NextStep();
+        } else if (standing && (Vornex::LevelManager::CurrentStateName() == step.screen ||
+                                (step.resumesHere && step.resumesHere()))) {
+            // Dialogs may stand: the step's moves answer them.
+            started_ = true;
+            moveFrames_ = 0;
+            std::cout << "tour: " << step.name << std::endl;
         } else if (moveFrames_ > kStartPatienceFrames) {
             Fail("its screen " + step.screen + " never stood");
         }
@@ -68,6 +74,7 @@ void TourRunner::Update() {
     if (move_ >= step.moves.size()) {
         if (hooks_.afterStep)
             if (std::string why = hooks_.afterStep(step); !why.empty()) return Fail(why);
+        if (hooks_.eachFrame) hooks_.eachFrame(step, stepFrames_, true);
         passed_.push_back(step.name);
         NextStep();
         return;
@@ -98,6 +105,7 @@ void TourRunner::NextStep() {
     ++step_;
     move_ = 0;
     moveFrames_ = 0;
+    stepFrames_ = 0;
     started_ = false;
     context_.noted.clear();
 }

@@ -22,6 +22,9 @@ public:
         std::function<void(const std::string& screen)> onScreen;
         // After each step's own checks; a non-empty answer stops the tour there.
         std::function<std::string(const TourStep& step)> afterStep;
+        // Each frame the step is the tour's, from the first it waits for its screen (frame 0),
+        // and once more when it ends (ends true).
+        std::function<void(const TourStep& step, int frame, bool ends)> eachFrame;
         bool quitAtEnd = false;  // ends the application when the tour ends either way
     };
     void Configure(TourRoute route, engine::ScriptedInput* input, Hooks hooks);
@@ -54,6 +57,7 @@ private:
     std::size_t step_ = 0;
     std::size_t move_ = 0;
     int moveFrames_ = 0;
+    int stepFrames_ = 0;
     bool started_ = false;  // the step's first screen stands
     bool finished_ = false;
     std::string failure_;

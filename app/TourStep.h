@@ -39,6 +39,9 @@ struct TourStep {
     // Asked while the step waits for its screen: true passes the step by, as a player past it
     // would (a returning player meets no tutorial).
     std::function<bool()> passedBy;
+    // Asked while the step waits for its screen: true starts the step on the screen that
+    // stands (a tour killed inside the step picks it up where the account left it).
+    std::function<bool()> resumesHere = nullptr;
 };
 
 using TourRoute = std::vector<TourStep>;

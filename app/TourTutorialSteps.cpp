@@ -86,16 +86,11 @@ TourMove PlayOn(const std::string& what, std::function<bool(TourContext&)> done)
         60000);
 }
 
-// The screen stands with nothing in the way.
-std::function<bool(TourContext&)> On(std::string screen) {
-    return [screen = std::move(screen)](TourContext& context) { return Settled(screen, context); };
-}
-
-// The next battle stands once the one before showed its result.
-std::function<bool(TourContext&)> AfterResultOn(std::string screen) {
-    return [screen = std::move(screen)](TourContext& context) {
-        if (Vornex::LevelManager::CurrentStateName() == "BattleResult") context.noted["result"] = 1;
-        return context.noted["result"] == 1 && Settled(screen, context);
+// The account's tutorial reached the state and the screen stands: the end of a stage however
+// the stage was reached (played whole, or resumed halfway after the tour before was killed).
+std::function<bool(TourContext&)> ReachedOn(Tarvik::GameState state, std::string screen) {
+    return [state, screen = std::move(screen)](TourContext& context) {
+        return GameStateOf() >= static_cast<std::int64_t>(state) && Settled(screen, context);
     };
 }
 
@@ -111,9 +106,25 @@ TourMove StateWentOn() {
     });
 }
 
+// A stage of the tutorial runs from the account's state `from` until it reaches `until`. An
+// account at or past `until` passes it by; one inside it (a tour killed halfway) resumes it on
+// whichever of the tutorial's screens the title hands over to, as the device and the server
+// left it: the tutorial replays the stage's scenes and repeats no call the server applied.
 TourStep TutorialStep(const char* name, const char* screen, const std::string& what,
+                      Tarvik::GameState from, Tarvik::GameState until,
                       std::function<bool(TourContext&)> done) {
-    TourStep step{name, screen, {}, ReturningOnHome};
+    TourStep step{name, screen, {}, {}};
+    step.passedBy = [until] {
+        if (ReturningOnHome()) return true;
+        auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
+        return user && user->IsTutorialState() && GameStateOf() >= static_cast<std::int64_t>(until);
+    };
+    step.resumesHere = [from, until] {
+        const std::string shown = Vornex::LevelManager::CurrentStateName();
+        if (shown != "TutorialBase" && shown != "TutorialUser" && shown != "Battle") return false;
+        const std::int64_t state = GameStateOf();
+        return state >= static_cast<std::int64_t>(from) && state < static_cast<std::int64_t>(until);
+    };
     step.moves.push_back(Note("state", GameStateOf));
     step.moves.push_back(PlayOn(what, std::move(done)));
     step.moves.push_back(StateWentOn());
@@ -124,26 +135,33 @@ TourStep TutorialStep(const char* name, const char* screen, const std::string& w
 
 std::vector<TourStep> TutorialSteps() {
     std::vector<TourStep> steps;
+    using Tarvik::GameState;
     struct Stage {
         const char* name;
         const char* screen;
         const char* what;
-        std::function<bool(TourContext&)> done;
+        GameState from, until;
+        const char* nextScreen;
     };
+    // The prologue starts on a new account (no state yet); each stage ends when the account's
+    // state reaches the next stage's and that stage's screen stands.
     const Stage stages[] = {
         {"tutorial prologue", "TutorialBase", "the prologue, read to the tutorial's draw",
-         On("GachaResultTop")},
+         GameState{}, GameState::TutorialStep1, "GachaResultTop"},
         {"tutorial draw", "GachaResultTop",
-         "the tutorial's draw, its performance skipped to the battle", On("Battle")},
+         "the tutorial's draw, its performance skipped to the battle", GameState::TutorialStep1,
+         GameState::TutorialStep2, "Battle"},
         {"tutorial first battle", "Battle", "the first battle with its commentary, to the second",
-         AfterResultOn("Battle")},
+         GameState::TutorialStep2, GameState::TutorialStep4, "Battle"},
         {"tutorial second battle", "Battle", "the second battle, to the player's profile",
-         AfterResultOn("TutorialUser")},
+         GameState::TutorialStep4, GameState::TutorialStep6, "TutorialUser"},
     };
     for (const Stage& stage : stages)
-        steps.push_back(TutorialStep(stage.name, stage.screen, stage.what, stage.done));
+        steps.push_back(TutorialStep(stage.name, stage.screen, stage.what, stage.from, stage.until,
+                                     ReachedOn(stage.until, stage.nextScreen)));
     TourStep name =
         TutorialStep("tutorial profile", "TutorialUser", "the birthday and the name, to Home",
+                     GameState::TutorialStep6, GameState::TutorialFinish,
                      [](TourContext&) { return ReturningOnHome(); });
     // The finish's post ends the tutorial: the account leaves the tutorial's states.
     name.moves.back() = Check("the tutorial is over", [](TourContext&) {

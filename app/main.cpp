@@ -75,6 +75,9 @@ void PrintUsage() {
                  "              the day's login bonus, stamina, the café's outing collected\n"
                  "              (scripts/run moves the server's clock days on)\n"
                  "  --tour-shots DIR  with --tour, a picture of each screen reached\n"
+                 "  --tour-kill-at STEP FRAMES  with --tour, the bot kills itself (SIGKILL)\n"
+                 "              once the step has been the tour's for FRAMES frames, or at its\n"
+                 "              end; the next tour on the data folder picks the route up\n"
 #endif
         ;
 }
@@ -146,6 +149,7 @@ int main(int argc, char** argv) {
     tarvik_app::RunGoal goal;
     bool tour = false;
     bool secondSession = false;
+    tarvik_app::TourKill tourKill;
 #endif
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -191,6 +195,9 @@ int main(int argc, char** argv) {
             secondSession = true;
         } else if (arg == "--tour-shots" && i + 1 < argc) {
             backEnd.tourShots = argv[++i];
+        } else if (arg == "--tour-kill-at" && i + 2 < argc) {
+            tourKill.step = argv[++i];
+            tourKill.frames = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
 #endif
         } else if (arg == "--exit-with-parent") {
             ExitWithParent();
@@ -254,8 +261,8 @@ int main(int argc, char** argv) {
 #ifdef TARVIK_BOT
     tarvik_app::TourRunner* tourRunner = nullptr;
     if (tour)
-        tourRunner =
-            tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots, secondSession);
+        tourRunner = tarvik_app::StartTour(runtime, *watcherNode, input, backEnd.tourShots,
+                                           secondSession, tourKill);
     if (virtualClock && !(drawing && !engine::SdlBackend::For(runtime).Offscreen()))
         ran = tarvik_app::RunOnVirtualClock(runtime, frames);
     else

@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonLayoutProperties.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
@@ -72,6 +73,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<VideoPlayer>();
     ComponentRegistry::Register<WorldLabel>();
     RegisterUiLayoutProperties();
+    RegisterSkeletonLayoutProperties();
 }
 
 }  // namespace engine

@@ -73,6 +73,10 @@ std::string Tinted(bool enemy, int palette = -1) {
 
 }  // namespace
 
+std::string BuiltInFigure::SkeletonJson(bool enemy) {
+    return Tinted(enemy);
+}
+
 std::shared_ptr<const engine::SkeletonData> BuiltInFigure::Skeleton(bool enemy) {
     static const std::shared_ptr<const engine::SkeletonData> player =
         engine::SkeletonData::LoadFromJson(Tinted(false), "builtin_figure");

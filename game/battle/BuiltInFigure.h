@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<const engine::SkeletonData> SkeletonOf(std::int64_t characterId,
                                                                   bool enemy = false);
     static constexpr int kPalettes = 6;
+    // The same skeleton in its file's form, for a figure written out (a content bundle's).
+    static std::string SkeletonJson(bool enemy = false);
     // A soldier template of the character under parent (which keeps it hidden).
     static engine::Node* MakeTemplate(engine::Node& parent, std::int64_t characterId,
                                       bool enemy = false);

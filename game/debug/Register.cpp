@@ -48,9 +48,12 @@ TARVIK_REGISTER_FEATURE(debug) {
     registry.Scene("EffectChecker", &DeveloperScenes::BuildEffectChecker);
     registry.Scene("DesignTarvikBattle", &DeveloperScenes::BuildDesignTarvikBattle);
     // No screen of the game opens it; developers open it by its name.
-    registry.Screen<DebugPresenter>(LevelState::Debug)
-        .PushedOver(LevelState::Home)
-        .Moment("skeleton_checker", &DebugScreenSamples::OpenSkeletonChecker)
-        .Moment("effect_checker", &DebugScreenSamples::OpenEffectChecker)
-        .Moment("design_battle", &DebugScreenSamples::OpenDesignBattle);
+    auto debug = registry.Screen<DebugPresenter>(LevelState::Debug)
+                     .PushedOver(LevelState::Home)
+                     .Moment("skeleton_checker", &DebugScreenSamples::OpenSkeletonChecker)
+                     .Moment("effect_checker", &DebugScreenSamples::OpenEffectChecker)
+                     .Moment("design_battle", &DebugScreenSamples::OpenDesignBattle);
+    // The battle panel is pictured where it exists: in a build for developers.
+    if constexpr (DeveloperTools::kCompiledIn)
+        debug.Moment("maintenance_panel", &DebugScreenSamples::OpenMaintenancePanelOverBattle);
 }

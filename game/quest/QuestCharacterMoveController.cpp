@@ -7,6 +7,7 @@
 #include "game/data/master/MasterStageMapRepository.h"
 #include "game/data/master/MasterStageRepository.h"
 #include "game/quest/QuestMapCharacterMoveTrigger.h"
+#include "game/quest/QuestMiniCharacter.h"
 #include "game/quest/QuestStageMapChangeAnimator.h"
 
 namespace Tarvik {
@@ -19,7 +20,7 @@ void QuestCharacterMoveController::Initialize(std::int64_t chapterId) {
     std::int64_t figure = kDefaultCharacterId;
     auto chapter = chapterId == 0 ? nullptr : MasterChapterRepository::FindById(chapterId);
     if (chapter) figure = chapter->MiniCharacterId();
-    if (characterImage) characterImage->SetSprite("Icon/chara_" + std::to_string(figure));
+    QuestMiniCharacter::Show(figure, skeletonGraphicPlayer.Get(), characterImage.Get());
     if (chapterId == 0) return;
     targetCoordinatePointList.clear();
     backgroundTypeList.clear();
@@ -62,8 +63,13 @@ void QuestCharacterMoveController::MoveToTargetPoint(int index) {
     walk->SetDelay(kCameraMoveDuration + kTurnDuration).SetEase(engine::Ease::Linear);
     walk->SetTarget(character);
     engine::Ref<QuestCharacterMoveController> self(this);
+    walk->OnStart([self] {
+        if (self) self->PlayFigure(kWalkAnimation);
+    });
     walk->OnComplete([self, index] {
-        if (self) self->ChangeBackgroundObject(index);
+        if (!self) return;
+        self->PlayFigure(kStandAnimation);
+        self->ChangeBackgroundObject(index);
     });
     currentPlayTweenAnim = {scroll, turn, walk};
 }
@@ -95,6 +101,11 @@ void QuestCharacterMoveController::ChangeBackgroundObject(int index) {
         true);
     delay->SetTarget(this);
     currentMapChangeTweenAnim = delay;
+}
+
+void QuestCharacterMoveController::PlayFigure(const char* animation) {
+    if (skeletonGraphicPlayer && skeletonGraphicPlayer->IsInitialize())
+        skeletonGraphicPlayer->PlayAnimation(animation, true, 0);
 }
 
 void QuestCharacterMoveController::ShowBackgroundSet(int type) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/component/ComponentBase.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Tarvik {
 
@@ -24,10 +25,16 @@ public:
     static constexpr float kTurnDuration = 0.2f;
     static constexpr float kBackgroundChangeDelay = 0.4f;
     static constexpr std::int64_t kDefaultCharacterId = 100901;
+    // The figure's motions: walking to a stage, standing on it.
+    static constexpr const char* kWalkAnimation = "move";
+    static constexpr const char* kStandAnimation = "wait";
 
     engine::Ref<engine::RectTransform> movableCharacterObjectRT;
     engine::Ref<engine::RectTransform> backgroundRectTransform;
     engine::Ref<engine::RectTransform> cameraCenterRectTransform;
+    // The walker: the chapter's mini character's figure, or its icon while the figure's
+    // bundle is missing.
+    engine::Ref<SkeletonGraphicPlayer> skeletonGraphicPlayer;
     engine::Ref<engine::Image> characterImage;
     // Background sets 1, 2 and 3, by their node names.
     engine::Ref<engine::Node> backGroundObject1;
@@ -52,11 +59,12 @@ public:
     int CurrentMapType() const { return currentMapType; }
 
     VORNEX_BIND_FIELDS(QuestCharacterMoveController, movableCharacterObjectRT,
-                       backgroundRectTransform, cameraCenterRectTransform, characterImage,
-                       backGroundObject1, backGroundObject2, backGroundObject3)
+                       backgroundRectTransform, cameraCenterRectTransform, skeletonGraphicPlayer,
+                       characterImage, backGroundObject1, backGroundObject2, backGroundObject3)
 
 private:
     void ShowBackgroundSet(int type);
+    void PlayFigure(const char* animation);
 
     std::vector<engine::Vector3> targetCoordinatePointList;
     std::vector<int> backgroundTypeList;

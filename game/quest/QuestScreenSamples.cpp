@@ -7,6 +7,7 @@
 #include "framework/trigger/ExTrigger.h"
 #include "game/quest/QuestChapterCellView.h"
 #include "game/quest/QuestChapterPresenter.h"
+#include "game/quest/QuestCharacterMoveController.h"
 #include "game/quest/QuestPresenter.h"
 #include "game/quest/QuestStageListCellView.h"
 #include "game/quest/QuestStagePresenter.h"
@@ -38,6 +39,11 @@ bool TapTo(engine::Runtime& runtime, engine::Button* button, QuestViewStateType 
     return reached;
 }
 
+bool Reaches(engine::Runtime& runtime, QuestViewStateType state) {
+    return ScreenSampleSteps::StepUntil(
+        runtime, [state] { return Quest() && Quest()->State() == state; }, 600);
+}
+
 }  // namespace
 
 bool ShowChapters(engine::Runtime& runtime) {
@@ -57,6 +63,25 @@ bool ShowStageDetail(engine::Runtime& runtime) {
     if (!quest || !quest->stagePresenter || quest->stagePresenter->Cells().empty()) return false;
     return TapTo(runtime, quest->stagePresenter->Cells().back()->stageButton.Get(),
                  QuestViewStateType::Detail);
+}
+
+bool OpenFirstStoryChapter(engine::Runtime& runtime) {
+    QuestPresenter* quest = Quest();
+    if (!quest || !quest->topPresenter) return false;
+    Vornex::ExTrigger::OnForceClick(quest->topPresenter->storyButton.Get());
+    if (!Reaches(runtime, QuestViewStateType::Chapter)) return false;
+    ScreenSampleSteps::StepFrames(runtime, 30);
+    auto cells = Quest()->chapterPresenter->Cells();
+    if (cells.empty()) return false;
+    Vornex::ExTrigger::OnForceClick(cells.front()->chapterButton.Get());
+    if (!Reaches(runtime, QuestViewStateType::Stage)) return false;
+    // The map scrolls, the walker turns and walks to the selected stage, the set switches.
+    const float walk = QuestCharacterMoveController::kCameraMoveDuration +
+                       QuestCharacterMoveController::kTurnDuration +
+                       QuestCharacterMoveController::kCharacterMoveDuration +
+                       QuestCharacterMoveController::kBackgroundChangeDelay;
+    ScreenSampleSteps::StepFrames(runtime, static_cast<int>(walk / ScreenSampleSteps::kFrame) + 30);
+    return true;
 }
 
 }  // namespace Tarvik::QuestScreenSamples

@@ -1,5 +1,6 @@
-// The quest screen's later moments for its pictures: the story's chapter list, and a stage's
-// detail with its party and amulets.
+// The quest screen's later moments for its pictures: the story's chapter list, a stage's detail
+// with its party and amulets, and the first story chapter's stage list over its map with the
+// chapter's mini character walked to the selected stage.
 #pragma once
 
 namespace engine {
@@ -12,5 +13,6 @@ namespace Tarvik::QuestScreenSamples {
 bool ShowChapters(engine::Runtime& runtime);
 // From the chapter list, the first chapter's stages, then the detail of its first stage.
 bool ShowStageDetail(engine::Runtime& runtime);
+bool OpenFirstStoryChapter(engine::Runtime& runtime);
 
 }  // namespace Tarvik::QuestScreenSamples

@@ -12,6 +12,7 @@
 #include "game/data/master/MasterStageEntity.h"
 #include "game/data/master/MasterStageRepository.h"
 #include "game/quest/QuestMapCharacterMoveTrigger.h"
+#include "game/quest/QuestMiniCharacter.h"
 #include "game/quest/QuestStageCounts.h"
 #include "game/quest/QuestStageMapChangeAnimator.h"
 
@@ -77,9 +78,8 @@ void QuestStagePresenter::ReloadStageList(std::shared_ptr<MasterChapterEntity> m
     if (categoryNameText)
         categoryNameText->SetText(selectedMasterChapter->CategoryName().value_or(""));
     if (chapterNameText) chapterNameText->SetText(selectedMasterChapter->Name().value_or(""));
-    if (miniCharacterImage)
-        miniCharacterImage->SetSprite("Icon/chara_" +
-                                      std::to_string(selectedMasterChapter->MiniCharacterId()));
+    QuestMiniCharacter::Show(selectedMasterChapter->MiniCharacterId(), skeletonGraphicPlayer.Get(),
+                             miniCharacterImage.Get());
     const QuestType questType = selectedMasterChapter->QuestTypeId();
     Vornex::ExSceneNode::SafeSetActive(
         campaignStaminaObject.Get(),

@@ -14,6 +14,7 @@
 #include "framework/component/ComponentBase.h"
 #include "game/quest/QuestCellList.h"
 #include "game/quest/QuestStageListCellView.h"
+#include "game/shell/ui/skeleton/SkeletonGraphicPlayer.h"
 
 namespace Tarvik {
 
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::Text> categoryNameText;
     engine::Ref<engine::Text> chapterNameText;
     engine::Ref<engine::Text> clearMissionCountText;
+    // The chapter's mini character standing beside the list; its icon is the placeholder.
+    engine::Ref<SkeletonGraphicPlayer> skeletonGraphicPlayer;
     engine::Ref<engine::Image> miniCharacterImage;
     engine::Ref<engine::ScrollRect> stageListScroller;
     engine::Ref<QuestStageListCellView> stageListCellView;
@@ -62,8 +65,9 @@ public:
     std::vector<QuestStageListCellView*> Cells() const { return cells_.Cells(); }
 
     VORNEX_BIND_FIELDS(QuestStagePresenter, categoryNameText, chapterNameText,
-                       clearMissionCountText, miniCharacterImage, stageListScroller,
-                       stageListCellView, campaignStaminaObject, campaignExpObject)
+                       clearMissionCountText, skeletonGraphicPlayer, miniCharacterImage,
+                       stageListScroller, stageListCellView, campaignStaminaObject,
+                       campaignExpObject)
 
     void Update() override;
 

@@ -40,7 +40,9 @@ TARVIK_REGISTER_FEATURE(quest) {
     registry.Screen<QuestPresenter>(LevelState::Quest)
         .Main()
         .Moment("chapters", &QuestScreenSamples::ShowChapters)
-        .Moment("stage_detail", &QuestScreenSamples::ShowStageDetail);
+        .Moment("stage_detail", &QuestScreenSamples::ShowStageDetail)
+
+        .Moment("stage_list", &QuestScreenSamples::OpenFirstStoryChapter);
     registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward)
         .Popup(LevelState::Quest)
         .Entrance(102);

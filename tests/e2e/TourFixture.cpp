@@ -1,13 +1,8 @@
 #include "tests/e2e/TourFixture.h"
 
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/data/user/UserCharacterAlbumRepository.h"
-#include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
-#include "game/data/user/UserMissionRepository.h"
-#include "game/data/user/UserPartyNormalRepository.h"
-#include "game/data/user/UserPresentBoxRepository.h"
-#include "game/data/user/UserStageRepository.h"
+#include "tests/e2e/TablesDiffer.h"
 
 namespace tour_test {
 
@@ -133,117 +128,7 @@ std::string TourFixture::ServerAccountText(const char* column) const {
 }
 
 std::string TourFixture::TablesDiffer() const {
-    auto differ = [](const std::string& what, std::int64_t client, std::int64_t server) {
-        return client == server ? std::string()
-                                : what + ": the client holds " + std::to_string(client) +
-                                      ", the server " + std::to_string(server);
-    };
-    auto held = [](std::int64_t itemId) {
-        auto row = Tarvik::UserItemRepository::FindByItemType(itemId);
-        return row ? row->Quantity() : 0;
-    };
-    std::vector<std::string> found;
-    for (std::int64_t item :
-         {std::int64_t{90101}, std::int64_t{90102}, std::int64_t{30201}, std::int64_t{80101}})
-        found.push_back(differ("item " + std::to_string(item), held(item), ServerItem(item)));
-    // The start spends the amulets taken; the client hears of it with the battle's end.
-    if (client->CurrentScreen() != "Battle")
-        found.push_back(differ("item " + std::to_string(kAutoAmulet), held(kAutoAmulet),
-                               ServerItem(kAutoAmulet)));
-    auto user = Tarvik::UserBasicInfoRepository::GetCurrentUser();
-    if (user) {
-        found.push_back(differ("stamina", user->Stamina(), ServerStamina()));
-        // The café's outing and idols, the profile.
-        const std::pair<const char*, std::int64_t> columns[] = {
-            {"salesLevel", user->SalesLevel()},
-            {"salesExperience", user->SalesExperience()},
-            {"salesPlaceId", user->SalesPlaceId()},
-            {"selectDressId", user->SelectDressId()},
-            {"symbol", user->Symbol()},
-            {"favoriteCharaId", user->FavoriteCharaId()}};
-        for (const auto& [column, held] : columns)
-            found.push_back(differ(column, held, ServerAccount(column)));
-        if (user->Name().value_or("") != ServerAccountText("name"))
-            found.push_back("name: the client holds \"" + user->Name().value_or("") +
-                            "\", the server \"" + ServerAccountText("name") + "\"");
-        if (user->Birthday().value_or("") != ServerAccountText("birthday"))
-            found.push_back("birthday: the client holds \"" + user->Birthday().value_or("") +
-                            "\", the server \"" + ServerAccountText("birthday") + "\"");
-    }
-    for (std::int64_t item : {std::int64_t{30103}, std::int64_t{40101}})
-        found.push_back(differ("item " + std::to_string(item), held(item), ServerItem(item)));
-    for (auto& row : ServerRows("userPlayerAbility")) {
-        const auto& dict = *row.AsDict();
-        const std::int64_t id = dict.Find("masterPlayerAbilityId")->AsInteger();
-        std::int64_t level = 0;
-        for (const auto& ability : Tarvik::UserPlayerAbilityRepository::FindAll())
-            if (ability && ability->MasterPlayerAbilityId() == id) level = ability->Level();
-        found.push_back(differ("ability " + std::to_string(id) + " level", level,
-                               dict.Find("level")->AsInteger()));
-    }
-    for (auto& row : ServerRows("userCharacterAlbum")) {
-        const auto& dict = *row.AsDict();
-        const std::int64_t id = dict.Find("id")->AsInteger();
-        const auto* seen = dict.Find("isSeen");
-        bool held = false;
-        for (const auto& album : Tarvik::UserCharacterAlbumRepository::FindAll())
-            if (album && album->Id() == id) held = album->IsSeen();
-        found.push_back(differ("album row " + std::to_string(id) + " seen", held,
-                               seen && seen->IsBool() && seen->AsBool()));
-    }
-    found.push_back(differ(
-        "collection", static_cast<std::int64_t>(Tarvik::UserStorageRepository::FindAll().size()),
-        static_cast<std::int64_t>(ServerRows("userStorage").size())));
-    for (auto& row : ServerRows("userStage")) {
-        const std::int64_t id = row.AsDict()->Find("stageId")->AsInteger();
-        auto stage = Tarvik::UserStageRepository::FindByStageId(id);
-        found.push_back(differ("stage " + std::to_string(id) + " cleared",
-                               stage && stage->IsCleared(), ServerStageCleared(id)));
-    }
-    for (auto& row : ServerRows("userCharacter")) {
-        const auto& dict = *row.AsDict();
-        const std::int64_t id = dict.Find("id")->AsInteger();
-        auto character = Tarvik::UserCharacterRepository::FindById(id);
-        found.push_back(differ("character " + std::to_string(id) + " level",
-                               character ? character->Level() : -1,
-                               dict.Find("level")->AsInteger()));
-    }
-    // Presents received, missions claimed and parties saved, row by row.
-    for (auto& row : ServerRows("userPresentBox")) {
-        const auto& dict = *row.AsDict();
-        const std::int64_t id = dict.Find("id")->AsInteger();
-        auto present = Tarvik::UserPresentBoxRepository::FindById(id);
-        found.push_back(differ("present " + std::to_string(id) + " received",
-                               present && present->IsReceived(),
-                               dict.Find("isReceived")->AsBool()));
-    }
-    for (auto& row : ServerRows("userMission")) {
-        const auto& dict = *row.AsDict();
-        const std::int64_t id = dict.Find("missionId")->AsInteger();
-        bool received = false;
-        for (const auto& mission : Tarvik::UserMissionRepository::FindAll())
-            if (mission && mission->MissionId() == id) received = mission->IsReceived();
-        found.push_back(differ("mission " + std::to_string(id) + " received", received,
-                               dict.Find("isReceived")->AsBool()));
-    }
-    for (auto& row : ServerRows("userPartyNormal")) {
-        const auto& dict = *row.AsDict();
-        const std::int64_t number = dict.Find("partyNumber")->AsInteger();
-        std::shared_ptr<Tarvik::UserPartyNormalEntity> party;
-        for (const auto& p : Tarvik::UserPartyNormalRepository::FindAll())
-            if (p && p->PartyNumber() == number) party = p;
-        for (int position = 0; position < 10; ++position) {
-            const std::string column =
-                "position" + std::to_string(position + 1) + "CharacterGroupId";
-            const auto* server = dict.Find(column);
-            found.push_back(differ("party " + std::to_string(number) + " " + column,
-                                   party ? party->FindCharacterGroupIdByPosition(position) : -1,
-                                   server && server->IsInteger() ? server->AsInteger() : 0));
-        }
-    }
-    for (const std::string& f : found)
-        if (!f.empty()) return f;
-    return {};
+    return tour_test::TablesDiffer(server->World(), client->CurrentScreen() == "Battle");
 }
 
 }  // namespace tour_test

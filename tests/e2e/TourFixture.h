@@ -10,6 +10,7 @@
 #include "app/TourRoute.h"
 #include "app/TourRunner.h"
 #include "engine/json/Json.h"
+#include "tests/e2e/TablesDiffer.h"
 #include "tests/game/shell/levels/title/TitleFixture.h"
 
 namespace tour_test {
@@ -17,7 +18,7 @@ namespace tour_test {
 class TourFixture : public title_test::TitleFixture {
 protected:
     // The tour's player holds a few auto-summon amulets, so its battle can run on auto.
-    static constexpr std::int64_t kAutoAmulet = 10101;
+    static constexpr std::int64_t kAutoAmulet = tour_test::kAutoAmulet;
 
     // A tour that logs an error fails, whatever its route proved.
     void TearDown() override;

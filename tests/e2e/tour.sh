@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tour as scripts/run plays it, over both fake servers: a first tour on a fresh data folder
-# with a picture of each screen, then a second tour on the same data, from Home, then the
-# device's next session days later.
+# with a picture of each screen, then a second and a third on the same data, from Home, then the
+# device's next session days later; after each the device's tables are the server's.
 # Usage: tests/e2e/tour.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 export TARVIK_BUILD_DIR=$1
@@ -13,11 +13,21 @@ data=$work/data
 
 # Both streams: the client's log lines go to stderr, and any error or warning among them fails
 # the tour.
+check_tables() {
+  "$TARVIK_BUILD_DIR/tests/tour_tables_check" --data "$data" \
+    --state "$data-server/server-state.json" ||
+    { echo "tour: after the $1 tour the device's tables are not the server's" >&2; exit 1; }
+}
 "$root/scripts/run" --headless --data "$data" --tour --tour-shots "$work/shots" 2>&1 \
   | tee "$work/first.log"
-"$root/scripts/run" --headless --data "$data" --tour 2>&1 | tee "$work/second.log"
+check_tables first
+for log in second third; do
+  "$root/scripts/run" --headless --data "$data" --tour 2>&1 | tee "$work/$log.log"
+  check_tables "$log"
+done
 "$root/scripts/run" --headless --data "$data" --tour --second-session 2>&1 \
   | tee "$work/days-later.log"
+check_tables days-later
 
 # Each run ended whatever it started: nothing carrying the data folder is left running.
 if pgrep -af -- "$data" >&2; then
@@ -25,7 +35,7 @@ if pgrep -af -- "$data" >&2; then
   exit 1
 fi
 
-for log in first second; do
+for log in first second third; do
   for screen in Home Quest Battle Unit Gacha GachaResultTop CommonGem Shop HomePresentbox \
     HomeMission Cafe CafeSalesTop CafeSalesResult CafeSalesWorking CafeSalesDressUp CafeAbility \
     AlbumUnitChrList AlbumDetailCharacter_Unit AlbumPreview AlbumStorySelect UserInfo \
@@ -50,20 +60,24 @@ if grep -qE '^\[(error|warning)\]' "$work/days-later.log"; then
   grep -E '^\[(error|warning)\]' "$work/days-later.log" | sort | uniq -c | head -20 >&2
   exit 1
 fi
-# The first tour played the tutorial; the second, a returning player's, starts from Home.
+# The first tour played the tutorial; the later, a returning player's, start from Home.
 for screen in TutorialBase TutorialUser; do
   grep -q "^screen: $screen\$" "$work/first.log" ||
     { echo "tour: the first tour never showed $screen" >&2; exit 1; }
-  if grep -q "^screen: $screen\$" "$work/second.log"; then
-    echo "tour: the second tour showed $screen" >&2
+  for log in second third; do
+    if grep -q "^screen: $screen\$" "$work/$log.log"; then
+      echo "tour: the $log tour showed $screen" >&2
+      exit 1
+    fi
+  done
+done
+# The later tours meet the content the first downloaded.
+for log in second third; do
+  if grep -q '^screen: Download$' "$work/$log.log"; then
+    echo "tour: the $log tour downloaded the content again" >&2
     exit 1
   fi
 done
-# The second tour meets the content the first downloaded.
-if grep -q '^screen: Download$' "$work/second.log"; then
-  echo "tour: the second tour downloaded the content again" >&2
-  exit 1
-fi
 for screen in Home Quest Battle Unit Gacha Shop HomePresentbox HomeMission; do
   [[ -s $work/shots/$screen.png ]] || { echo "tour: no picture of $screen" >&2; exit 1; }
 done

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "engine/assets/AssetBundle.h"
@@ -14,6 +15,7 @@
 #include "framework/assets/AssetVersionRepository.h"
 #include "framework/crypto/Encrypt.h"
 #include "framework/scenario/AdvStoryCharacter.h"
+#include "game/battle/BuiltInFigure.h"
 #include "tests/support/world/StoryStands.h"
 #include "tools/kit/KitBadges.h"
 #include "tools/kit/KitIcons.h"
@@ -260,18 +262,34 @@ void FakeContentServer::LoadContent(const std::string& directory) {
 
 namespace {
 
-// The rows of a master file the master folder holds in plain text too ({"data": [rows]});
-// null when it holds none.
-engine::JsonValue PlainMasterRows(const std::string& masterDirectory, const char* file) {
+// The rows of a master file the master folder holds in plain text too; none without it.
+engine::JsonList PlainMasterRows(const std::string& masterDirectory, const char* fileName) {
     if (masterDirectory.empty()) return {};
-    fs::path plain = fs::path(masterDirectory) / file;
+    const fs::path plain = fs::path(masterDirectory) / fileName;
     if (!fs::is_regular_file(plain)) return {};
     auto rows = engine::Json::Parse(AsText(ReadFile(plain)));
+    // Master files hold {"data": [rows]}.
     if (const auto& dict = rows.AsDict(); dict && dict->Find("data")) {
         engine::JsonValue data = *dict->Find("data");
         rows = std::move(data);
     }
-    return rows;
+    auto list = rows.AsList();
+    return list ? *list : engine::JsonList{};
+}
+
+// A bundle named by the MD5 of the asset name, holding that one layout, downloaded with the
+// first content.
+FakeContentServer::File FirstTimeLayoutBundle(const std::string& assetName,
+                                              const std::string& layoutJson) {
+    const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
+    engine::AssetBundleWriter writer(bundleName);
+    writer.AddText(assetName, ".json", layoutJson);
+    FakeContentServer::File file;
+    file.name = bundleName;
+    file.originalName = assetName;
+    file.bytes = writer.Build();
+    file.isFirstTime = true;
+    return file;
 }
 
 }  // namespace
@@ -281,15 +299,14 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
     // The categories of the item master rows, when the master folder holds them in plain text
     // too: a gem's icon is the kit's gem.
     std::map<std::string, int> itemCategories;
-    if (auto list = PlainMasterRows(masterDirectory, "MasterItemRepository.json").AsList())
-        for (const auto& row : *list) {
-            auto dict = row.AsDict();
-            const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
-            const engine::JsonValue* category = dict ? dict->Find("categoryId") : nullptr;
-            auto idText = id ? id->TextForm() : std::nullopt;
-            auto categoryText = category ? category->TextForm() : std::nullopt;
-            if (idText && categoryText) itemCategories[*idText] = std::atoi(categoryText->c_str());
-        }
+    for (const auto& row : PlainMasterRows(masterDirectory, "MasterItemRepository.json")) {
+        auto dict = row.AsDict();
+        const engine::JsonValue* id = dict ? dict->Find("id") : nullptr;
+        const engine::JsonValue* category = dict ? dict->Find("categoryId") : nullptr;
+        auto idText = id ? id->TextForm() : std::nullopt;
+        auto categoryText = category ? category->TextForm() : std::nullopt;
+        if (idText && categoryText) itemCategories[*idText] = std::atoi(categoryText->c_str());
+    }
     std::vector<File> files;
     // One picture in a bundle named by the MD5 of its asset name, as the client asks for it.
     auto addPicture = [&files](const std::string& assetName, const Kit::KitCanvas& canvas) {
@@ -341,31 +358,48 @@ std::vector<FakeContentServer::File> FakeContentServer::WorldContent(
         addPicture("co_skill_icon_" + padded(skillType), Kit::PaintSkillBadge(skillType));
     // The help pages' pictures, named by the rows of the help table.
     int page = 0;
-    if (auto list =
-            PlainMasterRows(masterDirectory, "MasterGameExplanationRepository.json").AsList())
-        for (const auto& row : *list) {
-            auto fields = row.AsDict();
-            const engine::JsonValue* name = fields ? fields->Find("fileName") : nullptr;
-            auto text = name ? name->TextForm() : std::nullopt;
-            if (!text || text->empty()) continue;
-            const bool quest = text->find("quest") != std::string::npos;
-            addPicture(*text, Kit::PaintHelpPage(page++, quest ? "quest" : "home"));
-        }
+    for (const auto& row :
+         PlainMasterRows(masterDirectory, "MasterGameExplanationRepository.json")) {
+        auto fields = row.AsDict();
+        const engine::JsonValue* name = fields ? fields->Find("fileName") : nullptr;
+        auto text = name ? name->TextForm() : std::nullopt;
+        if (!text || text->empty()) continue;
+        const bool quest = text->find("quest") != std::string::npos;
+        addPicture(*text, Kit::PaintHelpPage(page++, quest ? "quest" : "home"));
+    }
     // The notices' banners (home banner rows of a window long past, so home never shows them).
     addPicture("notice_banner_2511", Kit::PaintNoticeBanner(2511, "notice"));
     addPicture("notice_banner_2512", Kit::PaintNoticeBanner(2512, "gacha"));
     // The story characters' templates, downloaded with the first content as icons are.
-    for (std::int64_t id : StoryStandIds(worldFile, masterDirectory)) {
-        const std::string assetName = Vornex::Scenario::AdvStoryCharacter::TemplateName(id);
-        const std::string bundleName = Vornex::Encrypt::MD5ToString(assetName);
-        engine::AssetBundleWriter writer(bundleName);
-        writer.AddText(assetName, ".json", StoryStandLayoutJson(id));
-        File file;
-        file.name = bundleName;
-        file.originalName = assetName;
-        file.bytes = writer.Build();
-        file.isFirstTime = true;
-        files.push_back(std::move(file));
+    for (std::int64_t id : StoryStandIds(worldFile, masterDirectory))
+        files.push_back(FirstTimeLayoutBundle(Vornex::Scenario::AdvStoryCharacter::TemplateName(id),
+                                              StoryStandLayoutJson(id)));
+    // Every character's skeleton figure ("chr_unit_<id>": the battle's soldier, the quest map's
+    // walker), the kit's body parts on the figure's bones; enemies in their own colours.
+    std::set<std::int64_t> enemies;
+    for (const auto& row : PlainMasterRows(masterDirectory, "MasterEnemyRepository.json"))
+        if (auto d = row.AsDict();
+            d && d->Find("characterId") && d->Find("characterId")->IsInteger())
+            enemies.insert(d->Find("characterId")->AsInteger());
+    std::vector<std::int64_t> figures = StoryStandIds(worldFile, masterDirectory);
+    // The quest map's walker of a chapter without its own.
+    figures.push_back(100901);
+    std::sort(figures.begin(), figures.end());
+    figures.erase(std::unique(figures.begin(), figures.end()), figures.end());
+    for (std::int64_t id : figures) {
+        const std::string assetName = "chr_unit_" + std::to_string(id);
+        engine::JsonValue skeleton =
+            engine::Json::Parse(Tarvik::BuiltInFigure::SkeletonJson(enemies.contains(id)));
+        skeleton.AsDict()->Set("name", assetName);
+        engine::JsonDict animation{
+            {"type", "SkeletonAnimation"},
+            {"properties",
+             engine::JsonDict{{"skeleton", std::move(skeleton)}, {"animationName", "wait"}}}};
+        engine::JsonDict figure{
+            {"name", assetName},
+            {"components",
+             engine::JsonList{std::move(animation), engine::JsonDict{{"type", "BattleSoldier"}}}}};
+        files.push_back(FirstTimeLayoutBundle(assetName, engine::Json::Write(figure)));
     }
     // Each gacha's banner and page art, downloaded with the first content.
     const fs::path gachaRows = fs::path(worldFile).parent_path() / "masters" / "Gacha.json";

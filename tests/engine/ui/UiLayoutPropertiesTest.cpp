@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/assets/LayoutAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -212,6 +214,32 @@ TEST_F(UiLayoutPropertiesTest, ScrollRectFindsItsNodesAndEachCopyScrollsItsOwn) 
     EXPECT_EQ(b->GetComponent<ScrollRect>()->Content()->GetNode(), b->Find("Viewport/Content"));
 }
 
+// A figure downloaded as a layout carries its skeleton in it, and the motion it starts with.
+TEST_F(UiLayoutPropertiesTest, SkeletonComponentsReadTheirSkeletonFromTheLayout) {
+    const std::string skeleton =
+        R"({"name": "walker", "bones": [{"name": "root"}, {"name": "head", "parent": "root",
+            "y": 40}], "slots": [{"name": "head", "bone": "head", "attachment": "Kit/circle"}],
+            "animations": [{"name": "wait", "duration": 1}, {"name": "move", "duration": 0.5}]})";
+    auto* graphic = One("SkeletonGraphic", R"({"skeleton": )" + skeleton +
+                                               R"(, "startingAnimation": "move",
+                                                  "startingLoop": false})")
+                        ->GetComponent<SkeletonGraphic>();
+    ASSERT_NE(graphic->SkeletonDataAsset(), nullptr);
+    EXPECT_EQ(graphic->SkeletonDataAsset()->name, "walker");
+    EXPECT_EQ(graphic->SkeletonDataAsset()->bones.size(), 2u);
+    ASSERT_TRUE(graphic->IsValid()) << "built when the copy woke";
+    ASSERT_NE(graphic->State()->GetCurrent(0), nullptr);
+    EXPECT_EQ(graphic->State()->GetCurrent(0)->Animation().name, "move");
+    auto* animation =
+        One("SkeletonAnimation", R"({"skeleton": )" + skeleton + R"(, "animationName": "wait"})")
+            ->GetComponent<SkeletonAnimation>();
+    ASSERT_TRUE(animation->IsValid());
+    EXPECT_EQ(animation->State()->GetCurrent(0)->Animation().name, "wait");
+    // Each copy of the template shares the one skeleton read from the file.
+    auto* again = layout->Instantiate(canvas)->GetComponent<SkeletonAnimation>();
+    EXPECT_EQ(again->SkeletonDataAsset(), animation->SkeletonDataAsset());
+}
+
 TEST_F(UiLayoutPropertiesTest, BadPropertiesAreErrorsNamingNodeAndProperty) {
     struct Case {
         std::string type;
@@ -247,6 +275,9 @@ TEST_F(UiLayoutPropertiesTest, BadPropertiesAreErrorsNamingNodeAndProperty) {
         {"ContentSizeFitter", R"({"verticalFit": "Preferred"})", "\"verticalFit\" must be one of"},
         {"ScrollRect", R"({"content": "Nowhere"})", "\"content\": no node \"Nowhere\""},
         {"ScrollRect", R"({"viewport": ""})", "\"viewport\" must name a node"},
+        {"SkeletonGraphic", R"({"skeleton": 3})", "\"skeleton\" must be a skeleton object"},
+        {"SkeletonGraphic", R"({"startingLoop": "yes"})", "\"startingLoop\" must be true or false"},
+        {"SkeletonAnimation", R"({"animation": "wait"})", "unknown property \"animation\""},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.type + " " + c.properties);

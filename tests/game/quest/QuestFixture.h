@@ -39,8 +39,8 @@ protected:
     }
 
     // Home with the world's master rows downloaded, then the quest level pushed.
-    void OpenQuest() {
-        LogInToHomeWithWorldContent();
+    void OpenQuest(const std::vector<std::string>& withoutContent = {}) {
+        LogInToHomeWithWorldContent(withoutContent);
         if (HasFatalFailure()) return;
         Vornex::LevelManager::PushLevel(Tarvik::LevelConfigFor(Tarvik::LevelState::Quest), true);
         ASSERT_TRUE(RunUntilScreen("Quest"));

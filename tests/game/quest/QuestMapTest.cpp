@@ -1,12 +1,14 @@
 // The quest map under the stage list over the fake servers: the walk to the selected stage,
-// the background sets with the list's openings in their order, and a drag of the list that
-// selects the stage it leaves at the snap point.
+// the background sets with the list's openings in their order, a drag of the list that
+// selects the stage it leaves at the snap point, and the chapter's mini character as its
+// downloaded skeleton figure (its icon when the figure's bundle is missing).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonData.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/data/local/LocalUserEntity.h"
 #include "game/quest/QuestCharacterMoveController.h"
@@ -23,7 +25,8 @@ using Tarvik::QuestViewStateType;
 class QuestMap : public QuestFixture {
 protected:
     // Stage 102 cleared too: the first chapter lists 103 (background set 2), 102 and 101 (set 1).
-    void OpenThreeStageChapter(bool shortViewport) {
+    void OpenThreeStageChapter(bool shortViewport,
+                               const std::vector<std::string>& withoutContent = {}) {
         StartServer();
         server->EditWorld([](engine::JsonDict& world) {
             auto& stages = *world.Find("tables")->AsDict()->Find("userStage")->AsList();
@@ -34,7 +37,7 @@ protected:
                                                  {"isCleared", true},
                                                  {"enable", true}});
         });
-        OpenQuest();
+        OpenQuest(withoutContent);
         if (HasFatalFailure()) return;
         if (shortViewport) {
             // A viewport of about one and a half cells, so the three cells scroll.
@@ -165,5 +168,47 @@ TEST_F(QuestMap, LiftingADraggedListSelectsTheStageAtTheSnapPoint) {
     EXPECT_TRUE(AwaitMapAt(points[static_cast<std::size_t>(chosen - 1)], 1));
     EXPECT_EQ(Quest()->State(), QuestViewStateType::Stage) << "a drag opens no detail";
 }
+
+// The first chapter's mini character is character 1001: its figure walks the map and stands
+// in the stage list; without the figure's bundle its icon stands in, in both places.
+class QuestMiniCharacter : public QuestMap, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuestMiniCharacter, IsItsSkeletonFigureAndItsIconOnlyWithoutOne) {
+    const bool downloaded = GetParam();
+    OpenThreeStageChapter(
+        false, downloaded ? std::vector<std::string>{} : std::vector<std::string>{"chr_unit_1001"});
+    ASSERT_FALSE(HasFatalFailure());
+    Tarvik::QuestStagePresenter& list = *Quest()->stagePresenter;
+    for (auto [figure, icon] :
+         {std::pair{Mover().skeletonGraphicPlayer.Get(), Mover().characterImage.Get()},
+          std::pair{list.skeletonGraphicPlayer.Get(), list.miniCharacterImage.Get()}}) {
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(figure->GetNode()->ActiveSelf(), downloaded);
+        EXPECT_EQ(icon->GetNode()->ActiveSelf(), !downloaded);
+        if (downloaded) {
+            ASSERT_TRUE(figure->IsInitialize());
+            EXPECT_FALSE(figure->SkeletonData()->bones.empty());
+        } else {
+            EXPECT_EQ(icon->Sprite(), "Icon/chara_1001");
+        }
+    }
+    if (!downloaded) return;
+    // The walk to the newest stage plays the figure's walk, then it stands.
+    engine::SkeletonGraphic* graphic = Mover().skeletonGraphicPlayer->skeletonGraphic.Get();
+    ASSERT_NE(graphic, nullptr);
+    auto playing = [graphic] {
+        auto track = graphic->State() ? graphic->State()->GetCurrent(0) : nullptr;
+        return track ? track->Animation().name : std::string();
+    };
+    ASSERT_TRUE(client->RunUntil([&] { return playing() == "move"; }, kSomeFrames));
+    ASSERT_TRUE(AwaitMapAt(Mover().TargetCoordinatePointList()[2], 2));
+    EXPECT_EQ(playing(), "wait");
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, QuestMiniCharacter, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Downloaded") : std::string("Missing");
+                         });
 
 }  // namespace

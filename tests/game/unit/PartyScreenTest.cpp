@@ -10,7 +10,6 @@
 #include "framework/screens/LevelManager.h"
 #include "game/album/detail/AlbumCharacterFamiliarDetailPresenter.h"
 #include "game/album/detail/AlbumCharacterUnitDetailPresenter.h"
-#include "game/battle/BuiltInFigure.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/local/TempUserPartyNormalRepository.h"
 #include "game/data/master/MasterCharacterEntity.h"
@@ -306,15 +305,18 @@ TEST_F(PartyScreen, ThePanelsFigureFollowsTheSelectionAndTheEmptyLookShowsAShado
     };
     ASSERT_GE(select->Candidates().size(), 2u);
 
-    // The fixture's characters have no downloaded figure: each shows the one it fights with,
-    // in motion, and the rest of the panel is its own, not the former selection's.
+    // Each of the fixture's characters shows its downloaded figure (the fake content's, named
+    // after its bundle), in motion, and the rest of the panel is its own, not the former
+    // selection's.
     for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{0}}) {
         const auto& view = select->Candidates()[i];
         select->UpdateView(view, nullptr);
         client->StepFrames(3);
         SCOPED_TRACE(view->MasterCharacterId());
         EXPECT_EQ(panel.FigureCharacterId(), view->MasterCharacterId());
-        EXPECT_EQ(player.SkeletonData(), BuiltInFigure::SkeletonOf(view->MasterCharacterId()));
+        ASSERT_NE(player.SkeletonData(), nullptr);
+        EXPECT_EQ(player.SkeletonData()->name,
+                  "chr_unit_" + std::to_string(view->MasterCharacterId()));
         EXPECT_TRUE(graphic.Enabled());
         EXPECT_TRUE(graphic.IsValid());
         EXPECT_EQ(graphic.color, engine::Color::White());

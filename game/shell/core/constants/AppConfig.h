@@ -16,7 +16,12 @@ public:
     // Shown on the title outside product builds.
     static constexpr int BuildNumber = 832;
     // Selects no server: the addresses below are separate.
+    // A build for developers (TARVIK_DEVELOPER_BUILD) is the test access point's.
+#ifdef TARVIK_DEVELOPER_BUILD
+    static constexpr Tarvik::AccessPoint AccessPoint = Tarvik::AccessPoint::test;
+#else
     static constexpr Tarvik::AccessPoint AccessPoint = Tarvik::AccessPoint::product;
+#endif
 
     // Game-server API base, joined with the API name.
     static constexpr std::string_view BaseUrl = "https://api.tarvik-game.example/api/";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -103,11 +104,13 @@ protected:
     // (tests/support/world/masters) and item icons. The login downloads them behind the
     // download pop-up and its completion dialog, so the master tables hold the world's rows
     // when Home stands. A server started before is kept.
-    void LogInToHomeWithWorldContent() {
+    // Files whose asset is named in `without` are left out of the content.
+    void LogInToHomeWithWorldContent(const std::vector<std::string>& without = {}) {
         content = std::make_unique<tarvik_test::FakeContentServer>();
         for (auto& file :
              tarvik_test::FakeContentServer::WorldContent(TARVIK_FAKE_WORLD, TARVIK_WORLD_MASTERS))
-            content->AddFile(std::move(file));
+            if (std::find(without.begin(), without.end(), file.originalName) == without.end())
+                content->AddFile(std::move(file));
         content->Start();
         if (!server) StartServer();
         Vornex::PathManager::Initialize();
