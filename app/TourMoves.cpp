@@ -264,14 +264,6 @@ Tarvik::CommonPresenter* Common() {
 
 }  // namespace
 
-TourMove When(const std::string& key, TourMove move) {
-    auto poll = move.poll;
-    move.poll = [key, poll](TourContext& context, std::string& why) {
-        return context.noted[key] != 0 ? poll(context, why) : MoveResult::Done;
-    };
-    return move;
-}
-
 TourMove HeaderBack() {
     return TapButton("the header's back", []() -> engine::Button* {
         Tarvik::CommonPresenter* common = Common();
