@@ -78,6 +78,8 @@ for log in second third; do
     exit 1
   fi
 done
-for screen in Home Quest Battle Unit Gacha Shop HomePresentbox HomeMission; do
+# A screen is pictured once it has stood its settle frames; the party editor is tapped through
+# sooner on every visit, so the gallery pictures it, not the tour.
+for screen in Home Quest Battle Gacha Shop HomePresentbox HomeMission; do
   [[ -s $work/shots/$screen.png ]] || { echo "tour: no picture of $screen" >&2; exit 1; }
 done
