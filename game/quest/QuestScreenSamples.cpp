@@ -54,10 +54,8 @@ bool ShowChapters(engine::Runtime& runtime) {
 
 bool ShowStageDetail(engine::Runtime& runtime) {
     QuestPresenter* quest = Quest();
-    if (!quest || !quest->chapterPresenter || quest->chapterPresenter->Cells().empty())
-        return false;
-    if (!TapTo(runtime, quest->chapterPresenter->Cells().front()->chapterButton.Get(),
-               QuestViewStateType::Stage))
+    if (!quest) return false;
+    if (quest->State() != QuestViewStateType::Stage && !OpenFirstStoryChapter(runtime))
         return false;
     quest = Quest();
     if (!quest || !quest->stagePresenter || quest->stagePresenter->Cells().empty()) return false;
@@ -67,10 +65,8 @@ bool ShowStageDetail(engine::Runtime& runtime) {
 
 bool OpenFirstStoryChapter(engine::Runtime& runtime) {
     QuestPresenter* quest = Quest();
-    if (!quest || !quest->topPresenter) return false;
-    Vornex::ExTrigger::OnForceClick(quest->topPresenter->storyButton.Get());
-    if (!Reaches(runtime, QuestViewStateType::Chapter)) return false;
-    ScreenSampleSteps::StepFrames(runtime, 30);
+    if (!quest) return false;
+    if (quest->State() != QuestViewStateType::Chapter && !ShowChapters(runtime)) return false;
     auto cells = Quest()->chapterPresenter->Cells();
     if (cells.empty()) return false;
     Vornex::ExTrigger::OnForceClick(cells.front()->chapterButton.Get());

@@ -40,9 +40,8 @@ TARVIK_REGISTER_FEATURE(quest) {
     registry.Screen<QuestPresenter>(LevelState::Quest)
         .Main()
         .Moment("chapters", &QuestScreenSamples::ShowChapters)
-        .Moment("stage_detail", &QuestScreenSamples::ShowStageDetail)
-
-        .Moment("stage_list", &QuestScreenSamples::OpenFirstStoryChapter);
+        .Moment("stage_list", &QuestScreenSamples::OpenFirstStoryChapter)
+        .Moment("stage_detail", &QuestScreenSamples::ShowStageDetail);
     registry.Screen<QuestDetailsClearRewardPresenter>(LevelState::QuestDetailsClearReward)
         .Popup(LevelState::Quest)
         .Entrance(102);

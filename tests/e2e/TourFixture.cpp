@@ -85,11 +85,16 @@ bool TourFixture::PlayTour(tarvik_app::TourRoute route, int maxFrames) {
     return runner->Passed();
 }
 
-engine::JsonList TourFixture::ServerRows(const char* table) const {
+engine::JsonDict TourFixture::AccountWorld() const {
     engine::JsonDict world = server->World();
     // An account taken over lives on under the uuid of its new device.
     if (const auto* moved = world.Find("migratedTo"); moved && moved->IsString())
         world = server->World(moved->AsString());
+    return world;
+}
+
+engine::JsonList TourFixture::ServerRows(const char* table) const {
+    const engine::JsonDict world = AccountWorld();
     const auto* tables = world.Find("tables");
     if (!tables || !tables->IsDict()) return {};
     auto* rows = tables->AsDict()->Find(table);
@@ -128,7 +133,7 @@ std::string TourFixture::ServerAccountText(const char* column) const {
 }
 
 std::string TourFixture::TablesDiffer() const {
-    return tour_test::TablesDiffer(server->World(), client->CurrentScreen() == "Battle");
+    return tour_test::TablesDiffer(AccountWorld(), client->CurrentScreen() == "Battle");
 }
 
 }  // namespace tour_test

@@ -41,6 +41,8 @@ protected:
     std::int64_t ServerStamina() const;
     std::int64_t ServerAccount(const char* column) const;
     std::string ServerAccountText(const char* column) const;
+    // The world of the account this device plays: the one it was taken over to, if it was.
+    engine::JsonDict AccountWorld() const;
     engine::JsonList ServerRows(const char* table) const;
 
     // The server's world lives on its clock between logins (stamina, the day's login bonus,
