@@ -121,11 +121,22 @@ TEST_F(Pipeline, TheRecordThroughItsStates) {
     Run(Client("Launch"));
     ASSERT_TRUE(RunUntilDone());
     EXPECT_FALSE(LocalLastApiRepository::IsLastApiFailure());
+    // The maintenance notice goes before the next call, else its dialogs are counted with it.
+    ASSERT_EQ(client.OpenDialogs().size(), 1u);
+    client.TopDialog()->Dismiss();
+    client.StepFrames(30);
 
-    // Code 2 does not; its retry does.
+    // Code 2 does not; its retry does. The server's message and the retry dialog over it can
+    // open in one frame or in two: wait for the retry.
     server.InjectFault("StartBattle", {Kind::ResultCode, 2});
     Run(Client("StartBattle"));
-    client.RunUntil([this] { return client.OpenDialogs().size() == 2; }, 400000);
+    ASSERT_TRUE(client.RunUntil(
+        [this] {
+            Vornex::AlertDialog* top = client.TopDialog();
+            return top && client.TitleOf(*top) == "リトライ";
+        },
+        400000));
+    EXPECT_EQ(client.OpenDialogs().size(), 2u);
     EXPECT_TRUE(LocalLastApiRepository::IsLastApiFailure());
     client.StepFrames(2);
     ASSERT_TRUE(client.PressDialogButton(1));
@@ -288,7 +299,12 @@ TEST_F(Pipeline, CallRetryApiRunsExactlyOneCallback) {
     // Code 2: the server's message, and the retry dialog over it; the retry can succeed.
     server.InjectFault("StartBattle", {Kind::ResultCode, 2});
     outcome = Run(Client("StartBattle"));
-    client.RunUntil([this] { return client.OpenDialogs().size() == 2; }, 400000);
+    ASSERT_TRUE(client.RunUntil(
+        [this] {
+            Vornex::AlertDialog* top = client.TopDialog();
+            return top && client.TitleOf(*top) == "リトライ";
+        },
+        400000));
     auto open = client.OpenDialogs();
     ASSERT_EQ(open.size(), 2u);
     EXPECT_EQ(client.TitleOf(*open[0]), "確 認");
