@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Kit {
@@ -22,8 +24,33 @@ struct Vec2 {
     float x = 0, y = 0;
 };
 
-// Signed distance in pixels from a point to a shape: negative inside.
-using Shape = std::function<float(float x, float y)>;
+// The box outside which a shape surely covers nothing.
+struct Bounds {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Signed distance in pixels from a point to a shape: negative inside. The kit's own shapes
+// also know their bounds, so a fill visits only the pixels near them; a shape made from a
+// bare function may reach anywhere.
+class Shape {
+public:
+    using Distance = std::function<float(float x, float y)>;
+
+    Shape() = default;
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Shape> &&
+             std::is_invocable_r_v<float, const F&, float, float>) Shape(F distance)
+        : distance_(std::move(distance)) {}
+    Shape(Distance distance, std::optional<Bounds> bounds)
+        : distance_(std::move(distance)), bounds_(bounds) {}
+
+    float operator()(float x, float y) const { return distance_(x, y); }
+    const std::optional<Bounds>& Within() const { return bounds_; }
+
+private:
+    Distance distance_;
+    std::optional<Bounds> bounds_;
+};
 
 // Paint for a point: a flat colour or a gradient.
 using Paint = std::function<Color(float x, float y)>;

@@ -338,7 +338,11 @@ void DrawGlyph(KitCanvas& canvas, const Glyph& glyph, float left, float top, flo
                float outline) {
     float s = size / 96.0f;
     auto place = [=](const Shape& shape) -> Shape {
-        return [=](float x, float y) { return shape((x - left) / s, (y - top) / s) * s; };
+        std::optional<Bounds> bounds = shape.Within();
+        if (bounds)
+            *bounds = {left + bounds->left * s, top + bounds->top * s, left + bounds->right * s,
+                       top + bounds->bottom * s};
+        return {[=](float x, float y) { return shape((x - left) / s, (y - top) / s) * s; }, bounds};
     };
     std::vector<Shape> all;
     for (const auto& layer : glyph) all.push_back(layer.shape);
