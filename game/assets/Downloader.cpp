@@ -89,19 +89,20 @@ void EmptyStaging() {
 
 using SaveWait = std::shared_ptr<engine::rx::ObservableYieldInstruction<engine::rx::Unit>>;
 
-// At most this many files of a run are sent at once. The driver's worker runs
-// WebRequestDriver::kBulkTransfers of them and starts the next as each one's landing ends, so no
-// frame gates the network and at most that many bodies are in memory.
+// At most this many files of a run are sent or staged at once (each staged file holds its
+// descriptor until its batch moves it). The driver's worker runs WebRequestDriver::kBulkTransfers
+// of them and starts the next as each one's landing ends, so no frame gates the network and at
+// most that many bodies are in memory.
 constexpr int kSentAtOnce = 256;
 
 // The first failed file of a run, read by its landings: nothing after it is written.
 using FirstFailed = std::shared_ptr<std::atomic<std::size_t>>;
 
-// A file's body in memory, checked and moved into the asset folder on a worker as soon as it has
-// arrived; its memory goes with the landing.
-class PlacingHandler final : public engine::DownloadHandlerBuffer {
+// A file's body in memory, checked and written to its staging file on a worker as soon as it has
+// arrived; its memory goes with the landing. The staged file waits for a batch to move it.
+class StagingHandler final : public engine::DownloadHandlerBuffer {
 public:
-    PlacingHandler(Downloader::ClientPtr client, std::size_t index, FirstFailed firstFailed)
+    StagingHandler(Downloader::ClientPtr client, std::size_t index, FirstFailed firstFailed)
         : client_(std::move(client)), index_(index), firstFailed_(std::move(firstFailed)) {}
     bool LandsOffMainThread() const override { return true; }
     void Land() override {
@@ -111,19 +112,24 @@ public:
             return;
         }
         try {
-            Downloader::PlaceVerified(*client_, data);
+            // One staging name per file of the run, so two entries of one name never share it.
+            staged_ = Downloader::StageVerified(*client_, data,
+                                                std::to_string(index_) + "-" + client_->FileName());
         } catch (...) {
             error_ = engine::Log::Describe(std::current_exception());
         }
     }
     // Landed after the run's failure, so not written.
     bool Skipped() const { return skipped_; }
+    // Main thread, once the request has completed.
+    engine::SafeFile::StagedFile TakeStaged() { return std::move(staged_); }
 
 private:
     Downloader::ClientPtr client_;
     std::size_t index_;
     FirstFailed firstFailed_;
     bool skipped_ = false;
+    engine::SafeFile::StagedFile staged_;
 };
 
 std::unique_ptr<engine::WebRequest> MakeRequest(const Downloader::ClientPtr& client,
@@ -134,18 +140,49 @@ std::unique_ptr<engine::WebRequest> MakeRequest(const Downloader::ClientPtr& cli
     if (!client->RedirectBase().empty()) request->FollowRedirectsWithin(client->RedirectBase());
     request->SetTimeout(static_cast<int>(DownloadClient::kTimeoutSeconds));
     request->SetBulk(true);
-    request->SetDownloadHandler(std::make_unique<PlacingHandler>(client, index, firstFailed));
+    request->SetDownloadHandler(std::make_unique<StagingHandler>(client, index, firstFailed));
     return request;
 }
 
 // One file of a run, from its transfer to its record.
 struct Job {
-    // Placed: checked, written and renamed into the folder, not yet durable; Flushing: in the
-    // folder flush under way; Saved: durable, to be recorded.
-    enum class Stage { Waiting, Receiving, Placed, Flushing, Saved, Missing, Skipped, Failed };
+    // Staged: checked and written to its staging file, data not yet flushed; Moving: in the batch
+    // under way (flushed, renamed, then the folder flushed); Saved: durable, to be recorded.
+    enum class Stage { Waiting, Receiving, Staged, Moving, Saved, Missing, Skipped, Failed };
     Downloader::ClientPtr client;
     Stage stage = Stage::Waiting;
-    std::unique_ptr<engine::WebRequest> request;  // while it is received and placed
+    std::unique_ptr<engine::WebRequest> request;  // while it is received and staged
+    engine::SafeFile::StagedFile staged;          // from its landing to its batch
+};
+
+// Staged files moved into the asset folder together on the pool: each one's data flushed, then
+// its rename, then one flush of the folder for all of them. The journal commits the flushes of
+// a batch together, where a flush per landing paid a commit each.
+struct MoveBatch {
+    std::vector<std::size_t> jobs;
+    std::vector<engine::SafeFile::StagedFile> files;
+    std::vector<std::string> errors;  // per file; empty: in place and durable
+
+    void Run() {
+        errors.assign(files.size(), {});
+        std::string moved;  // the first file whose rename the folder's flush keeps
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            try {
+                files[k].MoveOver();
+                if (moved.empty()) moved = files[k].Target();
+            } catch (...) {
+                errors[k] = engine::Log::Describe(std::current_exception());
+            }
+        }
+        if (moved.empty()) return;
+        try {
+            engine::SafeFile::FlushFolder(Vornex::SaveLocationConstants::AssetBundle(), moved);
+        } catch (...) {
+            const std::string why = engine::Log::Describe(std::current_exception());
+            for (std::string& error : errors)
+                if (error.empty()) error = why;
+        }
+    }
 };
 
 // The rows are copied now, on the main thread; the pool serializes, enciphers and writes them,
@@ -187,12 +224,13 @@ int Downloader::Progress() {
 }
 
 void Downloader::SaveVerified(const DownloadClient& client, const std::vector<std::uint8_t>& data) {
-    PlaceVerified(client, data);
+    StageVerified(client, data, client.FileName()).MoveOver();
     FlushAssetFolder(client.FileName());
 }
 
-void Downloader::PlaceVerified(const DownloadClient& client,
-                               const std::vector<std::uint8_t>& data) {
+engine::SafeFile::StagedFile Downloader::StageVerified(const DownloadClient& client,
+                                                       const std::vector<std::uint8_t>& data,
+                                                       const std::string& stagingName) {
     std::string name = client.FileName();
     if (!Vornex::AssetFileName::IsAcceptedName(name))
         throw DownloadRejectedError("the download " + client.DownloadUrl() +
@@ -216,10 +254,10 @@ void Downloader::PlaceVerified(const DownloadClient& client,
     const std::string folder = Vornex::SaveLocationConstants::AssetBundle();
     const std::string target = Vornex::ExIO::PathUnder(folder, name);
     const std::string staging =
-        Vornex::ExIO::PathCombine(Vornex::ExIO::PathCombine(folder, kStagingFolder), name);
+        Vornex::ExIO::PathCombine(Vornex::ExIO::PathCombine(folder, kStagingFolder), stagingName);
     // The staging name needs no flush of its own: only the rename into the asset folder must
     // last, and the folder's flush keeps it.
-    engine::SafeFile::WriteAndMove(
+    return engine::SafeFile::Stage(
         staging, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), target);
 }
 
@@ -240,9 +278,9 @@ engine::Task Downloader::StartDownload(ClientPtr client, TaskFactory onStopDownl
 namespace {
 
 // One run of the downloader, its phases apart: each frame the transfers that landed (checked and
-// placed on a worker) are taken, a finished folder flush makes its files durable, the placed
-// files start the next flush, the durable ones are recorded in the list's order, and new
-// transfers are sent.
+// staged on a worker) are taken, a finished batch makes its files durable, the staged files
+// start the next batch, the durable ones are recorded in the list's order, and new transfers are
+// sent.
 class DownloadRun {
 public:
     DownloadRun(const Downloader::ClientList& clients, Downloader::ProgressChanged onProgress)
@@ -267,35 +305,48 @@ public:
         }
     }
 
-    // One folder flush at a time keeps every file placed before it: a file is recorded only
-    // once a flush that started after its rename has succeeded.
-    void SettleFlush() {
-        if (!flush_ || !flush_->IsDone()) return;
-        for (std::size_t i : flushing_) {
-            if (flush_->HasError()) {
-                engine::Log::Error("the download " + jobs_[i].client->DownloadUrl() +
-                                   " was not saved: " + engine::Log::Describe(flush_->Error()));
-                Fail(i);
-            } else {
+    // One batch at a time: a file is recorded only once its batch's folder flush, after its
+    // rename, has succeeded.
+    void SettleBatch() {
+        if (!batch_ || !batchDone_->IsDone()) return;
+        const bool ran = !batchDone_->HasError() && batch_->errors.size() == batch_->jobs.size();
+        const std::string thrown =
+            batchDone_->HasError() ? engine::Log::Describe(batchDone_->Error()) : "not moved";
+        for (std::size_t k = 0; k < batch_->jobs.size(); ++k) {
+            const std::size_t i = batch_->jobs[k];
+            --staged_;
+            const std::string& error = ran ? batch_->errors[k] : thrown;
+            if (error.empty()) {
                 jobs_[i].stage = Job::Stage::Saved;
+                continue;
             }
+            engine::Log::Error("the download " + jobs_[i].client->DownloadUrl() +
+                               " was not saved: " + error);
+            Fail(i);
         }
-        flushing_.clear();
-        flush_.reset();
+        batch_.reset();
+        batchDone_.reset();
     }
 
-    void StartFlush() {
-        if (flush_) return;
-        for (std::size_t i = nextRecord_; i < nextStart_; ++i)
-            if (jobs_[i].stage == Job::Stage::Placed) {
-                jobs_[i].stage = Job::Stage::Flushing;
-                flushing_.push_back(i);
+    void StartBatch() {
+        if (batch_) return;
+        auto batch = std::make_shared<MoveBatch>();
+        for (std::size_t i = nextRecord_; i < nextStart_; ++i) {
+            Job& job = jobs_[i];
+            if (job.stage != Job::Stage::Staged) continue;
+            if (i > firstFailed_) {  // nothing after a failure is moved
+                job.stage = Job::Stage::Failed;
+                job.staged = {};
+                --staged_;
+                continue;
             }
-        if (flushing_.empty()) return;
-        std::string target = jobs_[flushing_.front()].client->FileName();
-        flush_ = engine::rx::Start([target] {
-                     Downloader::FlushAssetFolder(target);
-                 }).ToYieldInstruction();
+            job.stage = Job::Stage::Moving;
+            batch->jobs.push_back(i);
+            batch->files.push_back(std::move(job.staged));
+        }
+        if (batch->jobs.empty()) return;
+        batch_ = batch;
+        batchDone_ = engine::rx::Start([batch] { batch->Run(); }).ToYieldInstruction();
     }
 
     // The record follows the list's order: each file once those before it are settled.
@@ -334,23 +385,26 @@ public:
     // (Abandon).
     bool StopsAfterFailure() const {
         if (!failed_) return false;
-        bool waiting = flush_ != nullptr;
+        bool waiting = batch_ != nullptr;
         for (std::size_t i = nextRecord_; i < nextStart_ && i < firstFailed_; ++i)
-            waiting |=
-                jobs_[i].stage == Job::Stage::Receiving || jobs_[i].stage == Job::Stage::Placed;
+            waiting |= jobs_[i].stage == Job::Stage::Receiving ||
+                       jobs_[i].stage == Job::Stage::Staged || jobs_[i].stage == Job::Stage::Moving;
         return !waiting;
     }
 
     // Stops the transfers still running; a landing under way ends first, so nothing of this
     // run writes while a retry runs.
     void Abandon() {
-        for (Job& job : jobs_) job.request.reset();
+        for (Job& job : jobs_) {
+            job.request.reset();
+            job.staged = {};
+        }
     }
 
     // Transfers up to the bound, in the list's order, while nothing has failed; after this
     // frame's landings, so a slot freed now is taken again in the same frame.
     void StartTransfers() {
-        while (!failed_ && nextStart_ < jobs_.size() && receiving_ < kSentAtOnce) {
+        while (!failed_ && nextStart_ < jobs_.size() && receiving_ + staged_ < kSentAtOnce) {
             Job& job = jobs_[nextStart_++];
             if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
                 // Never requested: a name that would leave the asset folder.
@@ -382,11 +436,16 @@ private:
     void Land(std::size_t i) {
         Job& job = jobs_[i];
         const std::unique_ptr<engine::WebRequest> request = std::move(job.request);
-        const auto* handler = static_cast<const PlacingHandler*>(request->GetDownloadHandler());
+        auto* handler = static_cast<StagingHandler*>(request->GetDownloadHandler());
         if (request->Result() == engine::WebRequestResult::Success) {
-            // Nothing after a failure is recorded, even a file placed before it was known.
-            job.stage =
-                handler->Skipped() || i > firstFailed_ ? Job::Stage::Failed : Job::Stage::Placed;
+            // Nothing after a failure is moved or recorded, even a file staged before it was known.
+            if (handler->Skipped() || i > firstFailed_) {
+                job.stage = Job::Stage::Failed;
+                return;
+            }
+            job.staged = handler->TakeStaged();
+            job.stage = Job::Stage::Staged;
+            ++staged_;
             return;
         }
         if (request->IsHttpError() && request->ResponseCode() == 404) {
@@ -414,12 +473,13 @@ private:
     std::vector<SaveWait> saves_;
     std::size_t nextStart_ = 0, nextRecord_ = 0;
     int receiving_ = 0;  // sent, not yet seen landed
+    int staged_ = 0;     // staged or moving, holding their files open
     bool failed_ = false, missing_ = false;
     std::size_t firstFailed_ = static_cast<std::size_t>(-1);
     FirstFailed firstFailedShared_ = std::make_shared<std::atomic<std::size_t>>(firstFailed_);
     std::set<std::string> missingNow_;
-    SaveWait flush_;                     // the folder flush under way, if any
-    std::vector<std::size_t> flushing_;  // the files it keeps
+    std::shared_ptr<MoveBatch> batch_;  // the batch under way, if any
+    SaveWait batchDone_;
 };
 
 }  // namespace
@@ -439,8 +499,8 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     DownloadRun run(clientList, std::move(onProgressChanged));
     while (!run.Done()) {
         run.TakeLandings();
-        run.SettleFlush();
-        run.StartFlush();
+        run.SettleBatch();
+        run.StartBatch();
         run.Record();
         if (run.StopsAfterFailure()) break;
         run.StartTransfers();
