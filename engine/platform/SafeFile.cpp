@@ -192,9 +192,7 @@ void SafeFile::WriteAndMove(const std::string& stagingPath, std::string_view byt
     if (path.empty() || stagingPath.empty() || !HasNoNul(path) || !HasNoNul(stagingPath))
         throw std::invalid_argument("cannot write a file of an empty name or one with a NUL");
     std::lock_guard lock(TargetLock(path));
-    Writer writer(path, stagingPath);
-    writer.Staged();
-    writer.Write(bytes, {});
+    Stage(stagingPath, bytes, path).MoveOver();
 }
 
 SafeFile::StagedFile SafeFile::Stage(const std::string& stagingPath, std::string_view bytes,
