@@ -5,8 +5,11 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
@@ -98,72 +101,15 @@ constexpr int kSentAtOnce = 256;
 // The first failed file of a run, read by its landings: nothing after it is written.
 using FirstFailed = std::shared_ptr<std::atomic<std::size_t>>;
 
-// A file's body in memory, checked and written to its staging file on a worker as soon as it has
-// arrived; its memory goes with the landing. The staged file waits for a batch to move it.
-class StagingHandler final : public engine::DownloadHandlerBuffer {
-public:
-    StagingHandler(Downloader::ClientPtr client, std::size_t index, FirstFailed firstFailed)
-        : client_(std::move(client)), index_(index), firstFailed_(std::move(firstFailed)) {}
-    bool LandsOffMainThread() const override { return true; }
-    void Land() override {
-        const std::vector<std::uint8_t> data = TakeData();
-        if (index_ > firstFailed_->load()) {
-            skipped_ = true;
-            return;
-        }
-        try {
-            // One staging name per file of the run, so two entries of one name never share it.
-            staged_ = Downloader::StageVerified(*client_, data,
-                                                std::to_string(index_) + "-" + client_->FileName());
-        } catch (...) {
-            error_ = engine::Log::Describe(std::current_exception());
-        }
-    }
-    // Landed after the run's failure, so not written.
-    bool Skipped() const { return skipped_; }
-    // Main thread, once the request has completed.
-    engine::SafeFile::StagedFile TakeStaged() { return std::move(staged_); }
-
-private:
-    Downloader::ClientPtr client_;
-    std::size_t index_;
-    FirstFailed firstFailed_;
-    bool skipped_ = false;
-    engine::SafeFile::StagedFile staged_;
-};
-
-std::unique_ptr<engine::WebRequest> MakeRequest(const Downloader::ClientPtr& client,
-                                                std::size_t index, const FirstFailed& firstFailed) {
-    auto request = std::make_unique<engine::WebRequest>(client->DownloadUrl(), "GET");
-    if (const auto& headers = client->RequestHeaders())
-        for (const auto& [name, value] : *headers) request->SetRequestHeader(name, value);
-    if (!client->RedirectBase().empty()) request->FollowRedirectsWithin(client->RedirectBase());
-    request->SetTimeout(static_cast<int>(DownloadClient::kTimeoutSeconds));
-    request->SetBulk(true);
-    request->SetDownloadHandler(std::make_unique<StagingHandler>(client, index, firstFailed));
-    return request;
-}
-
-// One file of a run, from its transfer to its record.
-struct Job {
-    // Staged: checked and written to its staging file, data not yet flushed; Moving: in the batch
-    // under way (flushed, renamed, then the folder flushed); Saved: durable, to be recorded.
-    enum class Stage { Waiting, Receiving, Staged, Moving, Saved, Missing, Skipped, Failed };
-    Downloader::ClientPtr client;
-    Stage stage = Stage::Waiting;
-    std::unique_ptr<engine::WebRequest> request;  // while it is received and staged
-    engine::SafeFile::StagedFile staged;          // from its landing to its batch
-};
-
-// Staged files moved into the asset folder together on the pool: each one's data flushed, then
-// its rename, then one flush of the folder for all of them. The journal commits the flushes of
-// a batch together, where a flush per landing paid a commit each.
+// Staged files moved into the asset folder together: each one's data flushed, then its rename,
+// then one flush of the folder for all of them. The journal commits the flushes of a batch
+// together, where a flush per landing paid a commit each.
 struct MoveBatch {
     std::vector<std::size_t> jobs;
     std::vector<engine::SafeFile::StagedFile> files;
     std::vector<std::string> errors;  // per file; empty: in place and durable
 
-    void Run() {
+    void Run(const std::string& folder) {
         errors.assign(files.size(), {});
         std::string moved;  // the first file whose rename the folder's flush keeps
         for (std::size_t k = 0; k < files.size(); ++k) {
@@ -176,13 +122,153 @@ struct MoveBatch {
         }
         if (moved.empty()) return;
         try {
-            engine::SafeFile::FlushFolder(Vornex::SaveLocationConstants::AssetBundle(), moved);
+            engine::SafeFile::FlushFolder(folder, moved);
         } catch (...) {
             const std::string why = engine::Log::Describe(std::current_exception());
             for (std::string& error : errors)
                 if (error.empty()) error = why;
         }
     }
+};
+
+// Moves a run's staged files in batches on the pool as their landings hand them over, so no
+// frame gates a batch: while one is flushed and renamed, the next gathers. Nothing after the
+// run's first failure is moved (its staged file is removed).
+class Mover {
+public:
+    struct Moved {
+        std::size_t index;
+        std::string error;  // empty: in place and durable
+    };
+
+    Mover(std::string folder, FirstFailed firstFailed)
+        : folder_(std::move(folder)), firstFailed_(std::move(firstFailed)) {}
+
+    // Any thread.
+    static void Add(const std::shared_ptr<Mover>& self, std::size_t index,
+                    engine::SafeFile::StagedFile file) {
+        {
+            std::lock_guard lock(self->mutex_);
+            self->pending_.jobs.push_back(index);
+            self->pending_.files.push_back(std::move(file));
+            if (self->running_) return;
+            self->running_ = true;
+        }
+        engine::rx::WorkerPool::Shared().Post([self] { self->Drain(); });
+    }
+    // The files whose batch has ended since the last call.
+    std::vector<Moved> TakeMoved() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(moved_, {});
+    }
+    // Nothing waiting and no batch under way.
+    bool Idle() {
+        std::lock_guard lock(mutex_);
+        return !running_;
+    }
+
+private:
+    void Drain() {
+        for (;;) {
+            MoveBatch batch, dropped;
+            {
+                std::lock_guard lock(mutex_);
+                if (pending_.jobs.empty()) {
+                    running_ = false;
+                    return;
+                }
+                const std::size_t firstFailed = firstFailed_->load();
+                for (std::size_t k = 0; k < pending_.jobs.size(); ++k) {
+                    MoveBatch& to = pending_.jobs[k] > firstFailed ? dropped : batch;
+                    to.jobs.push_back(pending_.jobs[k]);
+                    to.files.push_back(std::move(pending_.files[k]));
+                }
+                pending_ = {};
+            }
+            dropped.files.clear();  // removes their staging files
+            try {
+                batch.Run(folder_);
+            } catch (...) {
+                batch.errors.assign(batch.jobs.size(),
+                                    engine::Log::Describe(std::current_exception()));
+            }
+            std::lock_guard lock(mutex_);
+            for (std::size_t k = 0; k < batch.jobs.size(); ++k)
+                moved_.push_back({batch.jobs[k], batch.errors[k]});
+            for (std::size_t index : dropped.jobs)
+                moved_.push_back({index, "staged after the run's failure"});
+        }
+    }
+
+    const std::string folder_;
+    const FirstFailed firstFailed_;
+    std::mutex mutex_;
+    MoveBatch pending_;
+    std::vector<Moved> moved_;
+    bool running_ = false;
+};
+
+// A file's body in memory, checked and written to its staging file on a worker as soon as it has
+// arrived, and handed to the run's mover; its memory goes with the landing.
+class StagingHandler final : public engine::DownloadHandlerBuffer {
+public:
+    StagingHandler(Downloader::ClientPtr client, std::size_t index, FirstFailed firstFailed,
+                   std::shared_ptr<Mover> mover)
+        : client_(std::move(client)),
+          index_(index),
+          firstFailed_(std::move(firstFailed)),
+          mover_(std::move(mover)) {}
+    bool LandsOffMainThread() const override { return true; }
+    void Land() override {
+        const std::vector<std::uint8_t> data = TakeData();
+        if (index_ > firstFailed_->load()) {
+            skipped_ = true;
+            return;
+        }
+        try {
+            // One staging name per file of the run, so two entries of one name never share it.
+            Mover::Add(mover_, index_,
+                       Downloader::StageVerified(
+                           *client_, data, std::to_string(index_) + "-" + client_->FileName()));
+        } catch (...) {
+            error_ = engine::Log::Describe(std::current_exception());
+        }
+    }
+    // Landed after the run's failure, so not written.
+    bool Skipped() const { return skipped_; }
+
+private:
+    Downloader::ClientPtr client_;
+    std::size_t index_;
+    FirstFailed firstFailed_;
+    std::shared_ptr<Mover> mover_;
+    bool skipped_ = false;
+};
+
+std::unique_ptr<engine::WebRequest> MakeRequest(const Downloader::ClientPtr& client,
+                                                std::size_t index, const FirstFailed& firstFailed,
+                                                const std::shared_ptr<Mover>& mover) {
+    auto request = std::make_unique<engine::WebRequest>(client->DownloadUrl(), "GET");
+    if (const auto& headers = client->RequestHeaders())
+        for (const auto& [name, value] : *headers) request->SetRequestHeader(name, value);
+    if (!client->RedirectBase().empty()) request->FollowRedirectsWithin(client->RedirectBase());
+    request->SetTimeout(static_cast<int>(DownloadClient::kTimeoutSeconds));
+    request->SetBulk(true);
+    request->SetDownloadHandler(
+        std::make_unique<StagingHandler>(client, index, firstFailed, mover));
+    return request;
+}
+
+// One file of a run, from its transfer to its record.
+struct Job {
+    // Moving: staged and handed to the mover (its data flushed, renamed, then the folder
+    // flushed); Saved: durable, to be recorded.
+    enum class Stage { Waiting, Receiving, Moving, Saved, Missing, Skipped, Failed };
+    Downloader::ClientPtr client;
+    Stage stage = Stage::Waiting;
+    std::unique_ptr<engine::WebRequest> request;  // while it is received and staged
+    // The mover's word, when it came before the transfer was seen landed.
+    std::optional<std::string> moved;
 };
 
 // The rows are copied now, on the main thread; the pool serializes, enciphers and writes them,
@@ -277,10 +363,9 @@ engine::Task Downloader::StartDownload(ClientPtr client, TaskFactory onStopDownl
 
 namespace {
 
-// One run of the downloader, its phases apart: each frame the transfers that landed (checked and
-// staged on a worker) are taken, a finished batch makes its files durable, the staged files
-// start the next batch, the durable ones are recorded in the list's order, and new transfers are
-// sent.
+// One run of the downloader, its phases apart: each frame the transfers that landed (checked,
+// staged and handed to the mover on a worker) are taken with the files the mover made durable,
+// the durable ones are recorded in the list's order, and new transfers are sent.
 class DownloadRun {
 public:
     DownloadRun(const Downloader::ClientList& clients, Downloader::ProgressChanged onProgress)
@@ -288,13 +373,16 @@ public:
         for (std::size_t i = 0; i < jobs_.size(); ++i) jobs_[i].client = clients[i];
     }
 
+    // True once the mover has nothing left: nothing of the run writes after that.
+    bool MoverIdle() const { return mover_->Idle(); }
+
     bool Done() const { return nextRecord_ >= jobs_.size(); }
     bool Failed() const { return failed_; }
     bool Missing() const { return missing_; }
     std::vector<SaveWait> TakeSaves() { return std::move(saves_); }
     std::set<std::string> TakeMissingNow() { return std::move(missingNow_); }
 
-    // The transfers that ended since the last frame, each already placed by its landing.
+    // The transfers that ended since the last frame, each already staged by its landing.
     void TakeLandings() {
         for (std::size_t i = nextRecord_; i < nextStart_; ++i) {
             Job& job = jobs_[i];
@@ -305,48 +393,15 @@ public:
         }
     }
 
-    // One batch at a time: a file is recorded only once its batch's folder flush, after its
-    // rename, has succeeded.
-    void SettleBatch() {
-        if (!batch_ || !batchDone_->IsDone()) return;
-        const bool ran = !batchDone_->HasError() && batch_->errors.size() == batch_->jobs.size();
-        const std::string thrown =
-            batchDone_->HasError() ? engine::Log::Describe(batchDone_->Error()) : "not moved";
-        for (std::size_t k = 0; k < batch_->jobs.size(); ++k) {
-            const std::size_t i = batch_->jobs[k];
-            --staged_;
-            const std::string& error = ran ? batch_->errors[k] : thrown;
-            if (error.empty()) {
-                jobs_[i].stage = Job::Stage::Saved;
-                continue;
-            }
-            engine::Log::Error("the download " + jobs_[i].client->DownloadUrl() +
-                               " was not saved: " + error);
-            Fail(i);
+    // A file is recorded only once its batch's folder flush, after its rename, has succeeded.
+    void SettleMoves() {
+        for (Mover::Moved& moved : mover_->TakeMoved()) {
+            Job& job = jobs_[moved.index];
+            if (job.stage == Job::Stage::Receiving)
+                job.moved = std::move(moved.error);  // settled once its transfer is seen
+            else if (job.stage == Job::Stage::Moving)
+                Settle(moved.index, moved.error);
         }
-        batch_.reset();
-        batchDone_.reset();
-    }
-
-    void StartBatch() {
-        if (batch_) return;
-        auto batch = std::make_shared<MoveBatch>();
-        for (std::size_t i = nextRecord_; i < nextStart_; ++i) {
-            Job& job = jobs_[i];
-            if (job.stage != Job::Stage::Staged) continue;
-            if (i > firstFailed_) {  // nothing after a failure is moved
-                job.stage = Job::Stage::Failed;
-                job.staged = {};
-                --staged_;
-                continue;
-            }
-            job.stage = Job::Stage::Moving;
-            batch->jobs.push_back(i);
-            batch->files.push_back(std::move(job.staged));
-        }
-        if (batch->jobs.empty()) return;
-        batch_ = batch;
-        batchDone_ = engine::rx::Start([batch] { batch->Run(); }).ToYieldInstruction();
     }
 
     // The record follows the list's order: each file once those before it are settled.
@@ -385,26 +440,23 @@ public:
     // (Abandon).
     bool StopsAfterFailure() const {
         if (!failed_) return false;
-        bool waiting = batch_ != nullptr;
+        bool waiting = !mover_->Idle();
         for (std::size_t i = nextRecord_; i < nextStart_ && i < firstFailed_; ++i)
-            waiting |= jobs_[i].stage == Job::Stage::Receiving ||
-                       jobs_[i].stage == Job::Stage::Staged || jobs_[i].stage == Job::Stage::Moving;
+            waiting |=
+                jobs_[i].stage == Job::Stage::Receiving || jobs_[i].stage == Job::Stage::Moving;
         return !waiting;
     }
 
-    // Stops the transfers still running; a landing under way ends first, so nothing of this
-    // run writes while a retry runs.
+    // Stops the transfers still running; a landing under way ends first. Nothing of this run
+    // writes while a retry runs once the mover is idle too.
     void Abandon() {
-        for (Job& job : jobs_) {
-            job.request.reset();
-            job.staged = {};
-        }
+        for (Job& job : jobs_) job.request.reset();
     }
 
     // Transfers up to the bound, in the list's order, while nothing has failed; after this
     // frame's landings, so a slot freed now is taken again in the same frame.
     void StartTransfers() {
-        while (!failed_ && nextStart_ < jobs_.size() && receiving_ + staged_ < kSentAtOnce) {
+        while (!failed_ && nextStart_ < jobs_.size() && receiving_ + moving_ < kSentAtOnce) {
             Job& job = jobs_[nextStart_++];
             if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
                 // Never requested: a name that would leave the asset folder.
@@ -418,7 +470,7 @@ public:
                 break;
             }
             try {
-                job.request = MakeRequest(job.client, nextStart_ - 1, firstFailedShared_);
+                job.request = MakeRequest(job.client, nextStart_ - 1, firstFailedShared_, mover_);
                 job.request->SendWebRequest();
             } catch (const std::exception& e) {
                 engine::Log::Warning("download failed: " + job.client->DownloadUrl() + ": " +
@@ -443,9 +495,9 @@ private:
                 job.stage = Job::Stage::Failed;
                 return;
             }
-            job.staged = handler->TakeStaged();
-            job.stage = Job::Stage::Staged;
-            ++staged_;
+            job.stage = Job::Stage::Moving;
+            ++moving_;
+            if (job.moved) Settle(i, *std::exchange(job.moved, std::nullopt));
             return;
         }
         if (request->IsHttpError() && request->ResponseCode() == 404) {
@@ -461,6 +513,19 @@ private:
         Fail(i);
     }
 
+    void Settle(std::size_t i, const std::string& error) {
+        --moving_;
+        if (i > firstFailed_) {  // after the run's failure: not recorded, even if in place
+            jobs_[i].stage = Job::Stage::Failed;
+        } else if (error.empty()) {
+            jobs_[i].stage = Job::Stage::Saved;
+        } else {
+            engine::Log::Error("the download " + jobs_[i].client->DownloadUrl() +
+                               " was not saved: " + error);
+            Fail(i);
+        }
+    }
+
     void Fail(std::size_t i) {
         jobs_[i].stage = Job::Stage::Failed;
         failed_ = true;
@@ -473,13 +538,13 @@ private:
     std::vector<SaveWait> saves_;
     std::size_t nextStart_ = 0, nextRecord_ = 0;
     int receiving_ = 0;  // sent, not yet seen landed
-    int staged_ = 0;     // staged or moving, holding their files open
+    int moving_ = 0;     // with the mover, holding their files open
     bool failed_ = false, missing_ = false;
     std::size_t firstFailed_ = static_cast<std::size_t>(-1);
     FirstFailed firstFailedShared_ = std::make_shared<std::atomic<std::size_t>>(firstFailed_);
     std::set<std::string> missingNow_;
-    std::shared_ptr<MoveBatch> batch_;  // the batch under way, if any
-    SaveWait batchDone_;
+    std::shared_ptr<Mover> mover_ =
+        std::make_shared<Mover>(Vornex::SaveLocationConstants::AssetBundle(), firstFailedShared_);
 };
 
 }  // namespace
@@ -499,14 +564,14 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     DownloadRun run(clientList, std::move(onProgressChanged));
     while (!run.Done()) {
         run.TakeLandings();
-        run.SettleBatch();
-        run.StartBatch();
+        run.SettleMoves();
         run.Record();
         if (run.StopsAfterFailure()) break;
         run.StartTransfers();
         if (!run.Done()) co_await engine::NextFrame();
     }
     run.Abandon();
+    while (!run.MoverIdle()) co_await engine::NextFrame();
     awake.Restore();
     if (run.Failed() || run.Missing()) {
         State().missingBefore = run.TakeMissingNow();
