@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -102,27 +103,39 @@ constexpr int kSentAtOnce = 256;
 using FirstFailed = std::shared_ptr<std::atomic<std::size_t>>;
 
 // Staged files moved into the asset folder together: each one's data flushed, then its rename,
-// then one flush of the folder for all of them. The journal commits the flushes of a batch
-// together, where a flush per landing paid a commit each.
+// then one flush of the folder for all of them. The flushes run side by side, so the journal
+// commits them together and the disk merges their cache flushes, where a flush per landing and
+// one at a time paid for each.
 struct MoveBatch {
+    static constexpr std::size_t kFlushThreads = 8;
     std::vector<std::size_t> jobs;
     std::vector<engine::SafeFile::StagedFile> files;
     std::vector<std::string> errors;  // per file; empty: in place and durable
 
     void Run(const std::string& folder) {
         errors.assign(files.size(), {});
-        std::string moved;  // the first file whose rename the folder's flush keeps
-        for (std::size_t k = 0; k < files.size(); ++k) {
-            try {
-                files[k].MoveOver();
-                if (moved.empty()) moved = files[k].Target();
-            } catch (...) {
-                errors[k] = engine::Log::Describe(std::current_exception());
+        std::atomic<std::size_t> next = 0;
+        auto moveSome = [&] {
+            for (std::size_t k; (k = next++) < files.size();) {
+                try {
+                    files[k].MoveOver();
+                } catch (...) {
+                    errors[k] = engine::Log::Describe(std::current_exception());
+                }
             }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t t = 1; t < std::min(kFlushThreads, files.size()); ++t)
+                helpers.emplace_back(moveSome);
+            moveSome();
         }
-        if (moved.empty()) return;
+        // The first file whose rename the folder's flush keeps.
+        std::size_t moved = 0;
+        while (moved < files.size() && !errors[moved].empty()) ++moved;
+        if (moved == files.size()) return;
         try {
-            engine::SafeFile::FlushFolder(folder, moved);
+            engine::SafeFile::FlushFolder(folder, files[moved].Target());
         } catch (...) {
             const std::string why = engine::Log::Describe(std::current_exception());
             for (std::string& error : errors)
