@@ -293,8 +293,12 @@ SaveWait SaveRecord() {
 // Waits for the record's saves of the run and reports each one that failed; the previous file
 // stays in place of a failed save.
 engine::Task FinishSaves(std::vector<SaveWait> saves) {
+    // Polled together: waited for one after another, each save took a frame of its own even once
+    // landed, and a run's dozen saves held its end back by as many frames.
+    while (std::any_of(saves.begin(), saves.end(),
+                       [](const SaveWait& save) { return !save->IsDone(); }))
+        co_await engine::NextFrame();
     for (const SaveWait& save : saves) {
-        co_await engine::WaitFor(save);
         if (save->HasError())
             engine::Log::Error("the asset version record could not be saved: " +
                                engine::Log::Describe(save->Error()));

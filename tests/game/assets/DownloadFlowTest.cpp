@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -509,9 +510,14 @@ TEST_F(DownloadFlow, AKillBeforeABatchIsRenamedLeavesNoFileAtItsNameAndTheNextRu
     StartUpdate();
     ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
     {
-        std::atomic<bool> killed = false;
+        // A kill stops every thread at once: the batch's other renames wait for the copy.
+        std::mutex killing;
+        bool killed = false;
         tarvik_test::FaultHookScope kill([&](engine::SafeFile::Call call) {
-            if (call == engine::SafeFile::Call::Rename && !killed.exchange(true)) {
+            if (call != engine::SafeFile::Call::Rename) return 0;
+            std::lock_guard lock(killing);
+            if (!killed) {
+                killed = true;
                 keep(AssetFolder(), atKill / "assets");
                 keep(recordFolder, atKill / "record");
             }
@@ -520,6 +526,7 @@ TEST_F(DownloadFlow, AKillBeforeABatchIsRenamedLeavesNoFileAtItsNameAndTheNextRu
         Vornex::ExTrigger::OnForceClick(Find<Tarvik::DownloadPopPresenter>()->allButton.Get());
         AnswerCompleted();
         ASSERT_TRUE(RunUntilContinued());
+        std::lock_guard lock(killing);
         ASSERT_TRUE(killed);
     }
     // The device starts again on the disk the kill left: the files and the record it held.
