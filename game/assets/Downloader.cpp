@@ -505,9 +505,9 @@ private:
     void Land(std::size_t i) {
         Job& job = jobs_[i];
         const std::unique_ptr<engine::WebRequest> request = std::move(job.request);
-        auto* handler = static_cast<StagingHandler*>(request->GetDownloadHandler());
+        const auto* handler = static_cast<const StagingHandler*>(request->GetDownloadHandler());
         if (request->Result() == engine::WebRequestResult::Success) {
-            // Nothing after a failure is moved or recorded, even a file staged before it was known.
+            // Nothing after a failure is recorded, even a file moved before it was known.
             if (handler->Skipped() || i > firstFailed_) {
                 job.stage = Job::Stage::Failed;
                 return;
