@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -64,6 +65,11 @@ public:
     }
 
     void Write(std::string_view bytes, const SafeFile::BeforeReplace& beforeReplace) {
+        Replace(OpenAndWrite(bytes), beforeReplace);
+    }
+
+    // The temporary made and written; its open descriptor is returned, the data not yet flushed.
+    int OpenAndWrite(std::string_view bytes) {
         auto folder = fs::path(target_).parent_path();
         if (folder.empty()) folder = ".";
         auto tempFolder = fs::path(temp_).parent_path();
@@ -83,11 +89,6 @@ public:
                 return fd >= 0;
             }))
             Throw("cannot create the file", temp_, e);
-        auto fail = [&](const char* what, int e) {
-            if (fd >= 0) ::close(fd);
-            ::unlink(temp_.c_str());
-            Throw(what, target_, e);
-        };
         const char* p = bytes.data();
         std::size_t n = bytes.size();
         do {
@@ -97,11 +98,15 @@ public:
                 return w >= 0;
             });
             if (e == EINTR) continue;
-            if (e) fail("cannot write the file", e);
+            if (e) {
+                ::close(fd);
+                ::unlink(temp_.c_str());
+                Throw("cannot write the file", target_, e);
+            }
             p += w;
             n -= static_cast<std::size_t>(w);
         } while (n > 0);
-        Replace(fd, beforeReplace);
+        return fd;
     }
 
     // The temporary, written through fd, flushed and closed, then renamed over the target and
@@ -187,9 +192,56 @@ void SafeFile::WriteAndMove(const std::string& stagingPath, std::string_view byt
     if (path.empty() || stagingPath.empty() || !HasNoNul(path) || !HasNoNul(stagingPath))
         throw std::invalid_argument("cannot write a file of an empty name or one with a NUL");
     std::lock_guard lock(TargetLock(path));
-    Writer writer(path, stagingPath);
+    Stage(stagingPath, bytes, path).MoveOver();
+}
+
+SafeFile::StagedFile SafeFile::Stage(const std::string& stagingPath, std::string_view bytes,
+                                     const std::string& path) {
+    if (path.empty() || stagingPath.empty() || !HasNoNul(path) || !HasNoNul(stagingPath))
+        throw std::invalid_argument("cannot write a file of an empty name or one with a NUL");
+    StagedFile staged;
+    staged.fd_ = Writer(path, stagingPath).OpenAndWrite(bytes);
+    staged.stagingPath_ = stagingPath;
+    staged.target_ = path;
+#ifdef __linux__
+    // Only a hint: the write-back starts now, so the later flush finds the data on its way and
+    // the flushes of many files share the journal's commits. Its errors surface in MoveOver.
+    ::sync_file_range(staged.fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    return staged;
+}
+
+SafeFile::StagedFile::StagedFile(StagedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      stagingPath_(std::move(other.stagingPath_)),
+      target_(std::move(other.target_)) {}
+
+SafeFile::StagedFile& SafeFile::StagedFile::operator=(StagedFile&& other) noexcept {
+    if (this != &other) {
+        Discard();
+        fd_ = std::exchange(other.fd_, -1);
+        stagingPath_ = std::move(other.stagingPath_);
+        target_ = std::move(other.target_);
+    }
+    return *this;
+}
+
+SafeFile::StagedFile::~StagedFile() {
+    Discard();
+}
+
+void SafeFile::StagedFile::Discard() noexcept {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(stagingPath_.c_str());
+}
+
+void SafeFile::StagedFile::MoveOver() {
+    if (fd_ < 0) throw std::logic_error("a staged file is moved once");
+    Writer writer(target_, stagingPath_);
     writer.Staged();
-    writer.Write(bytes, {});
+    writer.Replace(std::exchange(fd_, -1), {});
 }
 
 void SafeFile::FlushFolder(const std::string& folder, const std::string& target) {

@@ -58,6 +58,30 @@ public:
     static void WriteAndMove(const std::string& stagingPath, std::string_view bytes,
                              const std::string& path);
 
+    // WriteAndMove in two halves, so many files share their flushes: Stage writes the bytes to
+    // stagingPath and starts their write-back without waiting for it; MoveOver later flushes
+    // the data, closes the file and renames it over path (the folder is not flushed). The file
+    // stays open between the two, so a write-back error in between still fails MoveOver. A
+    // staged file dropped unmoved is removed. Failures throw as WriteAndMove does.
+    class StagedFile {
+    public:
+        StagedFile() = default;
+        StagedFile(StagedFile&& other) noexcept;
+        StagedFile& operator=(StagedFile&& other) noexcept;
+        ~StagedFile();
+        bool IsOpen() const { return fd_ >= 0; }
+        const std::string& Target() const { return target_; }
+        void MoveOver();
+
+    private:
+        friend class SafeFile;
+        void Discard() noexcept;
+        int fd_ = -1;
+        std::string stagingPath_, target_;
+    };
+    static StagedFile Stage(const std::string& stagingPath, std::string_view bytes,
+                            const std::string& path);
+
     // Flushes a folder so the renames made in it last across a power cut: its open, flush and
     // close are the OpenFolder, SyncFolder and CloseFolder calls of a write, and a failing one
     // throws NotDurableError naming target (the file whose rename needs it).

@@ -5,8 +5,12 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
@@ -89,20 +93,144 @@ void EmptyStaging() {
 
 using SaveWait = std::shared_ptr<engine::rx::ObservableYieldInstruction<engine::rx::Unit>>;
 
-// At most this many files of a run are sent at once. The driver's worker runs
-// WebRequestDriver::kBulkTransfers of them and starts the next as each one's landing ends, so no
-// frame gates the network and at most that many bodies are in memory.
+// At most this many files of a run are sent or staged at once (each staged file holds its
+// descriptor until its batch moves it). The driver's worker runs WebRequestDriver::kBulkTransfers
+// of them and starts the next as each one's landing ends, so no frame gates the network and at
+// most that many bodies are in memory.
 constexpr int kSentAtOnce = 256;
 
 // The first failed file of a run, read by its landings: nothing after it is written.
 using FirstFailed = std::shared_ptr<std::atomic<std::size_t>>;
 
-// A file's body in memory, checked and moved into the asset folder on a worker as soon as it has
-// arrived; its memory goes with the landing.
-class PlacingHandler final : public engine::DownloadHandlerBuffer {
+// Staged files moved into the asset folder together: each one's data flushed, then its rename,
+// then one flush of the folder for all of them. The flushes run side by side, so the journal
+// commits them together and the disk merges their cache flushes, where a flush per landing and
+// one at a time paid for each.
+struct MoveBatch {
+    static constexpr std::size_t kFlushThreads = 8;
+    std::vector<std::size_t> jobs;
+    std::vector<engine::SafeFile::StagedFile> files;
+    std::vector<std::string> errors;  // per file; empty: in place and durable
+
+    void Run(const std::string& folder) {
+        errors.assign(files.size(), {});
+        std::atomic<std::size_t> next = 0;
+        auto moveSome = [&] {
+            for (std::size_t k; (k = next++) < files.size();) {
+                try {
+                    files[k].MoveOver();
+                } catch (...) {
+                    errors[k] = engine::Log::Describe(std::current_exception());
+                }
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t t = 1; t < std::min(kFlushThreads, files.size()); ++t)
+                helpers.emplace_back(moveSome);
+            moveSome();
+        }
+        // The first file whose rename the folder's flush keeps.
+        std::size_t moved = 0;
+        while (moved < files.size() && !errors[moved].empty()) ++moved;
+        if (moved == files.size()) return;
+        try {
+            engine::SafeFile::FlushFolder(folder, files[moved].Target());
+        } catch (...) {
+            const std::string why = engine::Log::Describe(std::current_exception());
+            for (std::string& error : errors)
+                if (error.empty()) error = why;
+        }
+    }
+};
+
+// Moves a run's staged files in batches on the pool as their landings hand them over, so no
+// frame gates a batch: while one is flushed and renamed, the next gathers. Nothing after the
+// run's first failure is moved (its staged file is removed).
+class Mover {
 public:
-    PlacingHandler(Downloader::ClientPtr client, std::size_t index, FirstFailed firstFailed)
-        : client_(std::move(client)), index_(index), firstFailed_(std::move(firstFailed)) {}
+    struct Moved {
+        std::size_t index;
+        std::string error;  // empty: in place and durable
+    };
+
+    Mover(std::string folder, FirstFailed firstFailed)
+        : folder_(std::move(folder)), firstFailed_(std::move(firstFailed)) {}
+
+    // Any thread.
+    static void Add(const std::shared_ptr<Mover>& self, std::size_t index,
+                    engine::SafeFile::StagedFile file) {
+        {
+            std::lock_guard lock(self->mutex_);
+            self->pending_.jobs.push_back(index);
+            self->pending_.files.push_back(std::move(file));
+            if (self->running_) return;
+            self->running_ = true;
+        }
+        engine::rx::WorkerPool::Shared().Post([self] { self->Drain(); });
+    }
+    // The files whose batch has ended since the last call.
+    std::vector<Moved> TakeMoved() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(moved_, {});
+    }
+    // Nothing waiting and no batch under way.
+    bool Idle() {
+        std::lock_guard lock(mutex_);
+        return !running_;
+    }
+
+private:
+    void Drain() {
+        for (;;) {
+            MoveBatch batch, dropped;
+            {
+                std::lock_guard lock(mutex_);
+                if (pending_.jobs.empty()) {
+                    running_ = false;
+                    return;
+                }
+                const std::size_t firstFailed = firstFailed_->load();
+                for (std::size_t k = 0; k < pending_.jobs.size(); ++k) {
+                    MoveBatch& to = pending_.jobs[k] > firstFailed ? dropped : batch;
+                    to.jobs.push_back(pending_.jobs[k]);
+                    to.files.push_back(std::move(pending_.files[k]));
+                }
+                pending_ = {};
+            }
+            dropped.files.clear();  // removes their staging files
+            try {
+                batch.Run(folder_);
+            } catch (...) {
+                batch.errors.assign(batch.jobs.size(),
+                                    engine::Log::Describe(std::current_exception()));
+            }
+            std::lock_guard lock(mutex_);
+            for (std::size_t k = 0; k < batch.jobs.size(); ++k)
+                moved_.push_back({batch.jobs[k], batch.errors[k]});
+            for (std::size_t index : dropped.jobs)
+                moved_.push_back({index, "staged after the run's failure"});
+        }
+    }
+
+    const std::string folder_;
+    const FirstFailed firstFailed_;
+    std::mutex mutex_;
+    MoveBatch pending_;
+    std::vector<Moved> moved_;
+    bool running_ = false;
+};
+
+// A file's body in memory, checked and written to its staging file on a worker as soon as it has
+// arrived, and handed to the run's mover; its memory goes with the landing.
+class StagingHandler final : public engine::DownloadHandlerBuffer {
+public:
+    StagingHandler(Downloader::ClientPtr client, std::size_t index, FirstFailed firstFailed,
+                   std::shared_ptr<Mover> mover)
+        : client_(std::move(client)),
+          index_(index),
+          firstFailed_(std::move(firstFailed)),
+          mover_(std::move(mover)) {}
     bool LandsOffMainThread() const override { return true; }
     void Land() override {
         const std::vector<std::uint8_t> data = TakeData();
@@ -111,7 +239,10 @@ public:
             return;
         }
         try {
-            Downloader::PlaceVerified(*client_, data);
+            // One staging name per file of the run, so two entries of one name never share it.
+            Mover::Add(mover_, index_,
+                       Downloader::StageVerified(
+                           *client_, data, std::to_string(index_) + "-" + client_->FileName()));
         } catch (...) {
             error_ = engine::Log::Describe(std::current_exception());
         }
@@ -123,29 +254,34 @@ private:
     Downloader::ClientPtr client_;
     std::size_t index_;
     FirstFailed firstFailed_;
+    std::shared_ptr<Mover> mover_;
     bool skipped_ = false;
 };
 
 std::unique_ptr<engine::WebRequest> MakeRequest(const Downloader::ClientPtr& client,
-                                                std::size_t index, const FirstFailed& firstFailed) {
+                                                std::size_t index, const FirstFailed& firstFailed,
+                                                const std::shared_ptr<Mover>& mover) {
     auto request = std::make_unique<engine::WebRequest>(client->DownloadUrl(), "GET");
     if (const auto& headers = client->RequestHeaders())
         for (const auto& [name, value] : *headers) request->SetRequestHeader(name, value);
     if (!client->RedirectBase().empty()) request->FollowRedirectsWithin(client->RedirectBase());
     request->SetTimeout(static_cast<int>(DownloadClient::kTimeoutSeconds));
     request->SetBulk(true);
-    request->SetDownloadHandler(std::make_unique<PlacingHandler>(client, index, firstFailed));
+    request->SetDownloadHandler(
+        std::make_unique<StagingHandler>(client, index, firstFailed, mover));
     return request;
 }
 
 // One file of a run, from its transfer to its record.
 struct Job {
-    // Placed: checked, written and renamed into the folder, not yet durable; Flushing: in the
-    // folder flush under way; Saved: durable, to be recorded.
-    enum class Stage { Waiting, Receiving, Placed, Flushing, Saved, Missing, Skipped, Failed };
+    // Moving: staged and handed to the mover (its data flushed, renamed, then the folder
+    // flushed); Saved: durable, to be recorded.
+    enum class Stage { Waiting, Receiving, Moving, Saved, Missing, Skipped, Failed };
     Downloader::ClientPtr client;
     Stage stage = Stage::Waiting;
-    std::unique_ptr<engine::WebRequest> request;  // while it is received and placed
+    std::unique_ptr<engine::WebRequest> request;  // while it is received and staged
+    // The mover's word, when it came before the transfer was seen landed.
+    std::optional<std::string> moved;
 };
 
 // The rows are copied now, on the main thread; the pool serializes, enciphers and writes them,
@@ -157,8 +293,12 @@ SaveWait SaveRecord() {
 // Waits for the record's saves of the run and reports each one that failed; the previous file
 // stays in place of a failed save.
 engine::Task FinishSaves(std::vector<SaveWait> saves) {
+    // Polled together: waited for one after another, each save took a frame of its own even once
+    // landed, and a run's dozen saves held its end back by as many frames.
+    while (std::any_of(saves.begin(), saves.end(),
+                       [](const SaveWait& save) { return !save->IsDone(); }))
+        co_await engine::NextFrame();
     for (const SaveWait& save : saves) {
-        co_await engine::WaitFor(save);
         if (save->HasError())
             engine::Log::Error("the asset version record could not be saved: " +
                                engine::Log::Describe(save->Error()));
@@ -187,12 +327,13 @@ int Downloader::Progress() {
 }
 
 void Downloader::SaveVerified(const DownloadClient& client, const std::vector<std::uint8_t>& data) {
-    PlaceVerified(client, data);
+    StageVerified(client, data, client.FileName()).MoveOver();
     FlushAssetFolder(client.FileName());
 }
 
-void Downloader::PlaceVerified(const DownloadClient& client,
-                               const std::vector<std::uint8_t>& data) {
+engine::SafeFile::StagedFile Downloader::StageVerified(const DownloadClient& client,
+                                                       const std::vector<std::uint8_t>& data,
+                                                       const std::string& stagingName) {
     std::string name = client.FileName();
     if (!Vornex::AssetFileName::IsAcceptedName(name))
         throw DownloadRejectedError("the download " + client.DownloadUrl() +
@@ -216,10 +357,10 @@ void Downloader::PlaceVerified(const DownloadClient& client,
     const std::string folder = Vornex::SaveLocationConstants::AssetBundle();
     const std::string target = Vornex::ExIO::PathUnder(folder, name);
     const std::string staging =
-        Vornex::ExIO::PathCombine(Vornex::ExIO::PathCombine(folder, kStagingFolder), name);
+        Vornex::ExIO::PathCombine(Vornex::ExIO::PathCombine(folder, kStagingFolder), stagingName);
     // The staging name needs no flush of its own: only the rename into the asset folder must
     // last, and the folder's flush keeps it.
-    engine::SafeFile::WriteAndMove(
+    return engine::SafeFile::Stage(
         staging, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), target);
 }
 
@@ -239,10 +380,9 @@ engine::Task Downloader::StartDownload(ClientPtr client, TaskFactory onStopDownl
 
 namespace {
 
-// One run of the downloader, its phases apart: each frame the transfers that landed (checked and
-// placed on a worker) are taken, a finished folder flush makes its files durable, the placed
-// files start the next flush, the durable ones are recorded in the list's order, and new
-// transfers are sent.
+// One run of the downloader, its phases apart: each frame the transfers that landed (checked,
+// staged and handed to the mover on a worker) are taken with the files the mover made durable,
+// the durable ones are recorded in the list's order, and new transfers are sent.
 class DownloadRun {
 public:
     DownloadRun(const Downloader::ClientList& clients, Downloader::ProgressChanged onProgress)
@@ -250,13 +390,16 @@ public:
         for (std::size_t i = 0; i < jobs_.size(); ++i) jobs_[i].client = clients[i];
     }
 
+    // True once the mover has nothing left: nothing of the run writes after that.
+    bool MoverIdle() const { return mover_->Idle(); }
+
     bool Done() const { return nextRecord_ >= jobs_.size(); }
     bool Failed() const { return failed_; }
     bool Missing() const { return missing_; }
     std::vector<SaveWait> TakeSaves() { return std::move(saves_); }
     std::set<std::string> TakeMissingNow() { return std::move(missingNow_); }
 
-    // The transfers that ended since the last frame, each already placed by its landing.
+    // The transfers that ended since the last frame, each already staged by its landing.
     void TakeLandings() {
         for (std::size_t i = nextRecord_; i < nextStart_; ++i) {
             Job& job = jobs_[i];
@@ -267,35 +410,15 @@ public:
         }
     }
 
-    // One folder flush at a time keeps every file placed before it: a file is recorded only
-    // once a flush that started after its rename has succeeded.
-    void SettleFlush() {
-        if (!flush_ || !flush_->IsDone()) return;
-        for (std::size_t i : flushing_) {
-            if (flush_->HasError()) {
-                engine::Log::Error("the download " + jobs_[i].client->DownloadUrl() +
-                                   " was not saved: " + engine::Log::Describe(flush_->Error()));
-                Fail(i);
-            } else {
-                jobs_[i].stage = Job::Stage::Saved;
-            }
+    // A file is recorded only once its batch's folder flush, after its rename, has succeeded.
+    void SettleMoves() {
+        for (Mover::Moved& moved : mover_->TakeMoved()) {
+            Job& job = jobs_[moved.index];
+            if (job.stage == Job::Stage::Receiving)
+                job.moved = std::move(moved.error);  // settled once its transfer is seen
+            else if (job.stage == Job::Stage::Moving)
+                Settle(moved.index, moved.error);
         }
-        flushing_.clear();
-        flush_.reset();
-    }
-
-    void StartFlush() {
-        if (flush_) return;
-        for (std::size_t i = nextRecord_; i < nextStart_; ++i)
-            if (jobs_[i].stage == Job::Stage::Placed) {
-                jobs_[i].stage = Job::Stage::Flushing;
-                flushing_.push_back(i);
-            }
-        if (flushing_.empty()) return;
-        std::string target = jobs_[flushing_.front()].client->FileName();
-        flush_ = engine::rx::Start([target] {
-                     Downloader::FlushAssetFolder(target);
-                 }).ToYieldInstruction();
     }
 
     // The record follows the list's order: each file once those before it are settled.
@@ -334,15 +457,15 @@ public:
     // (Abandon).
     bool StopsAfterFailure() const {
         if (!failed_) return false;
-        bool waiting = flush_ != nullptr;
+        bool waiting = !mover_->Idle();
         for (std::size_t i = nextRecord_; i < nextStart_ && i < firstFailed_; ++i)
             waiting |=
-                jobs_[i].stage == Job::Stage::Receiving || jobs_[i].stage == Job::Stage::Placed;
+                jobs_[i].stage == Job::Stage::Receiving || jobs_[i].stage == Job::Stage::Moving;
         return !waiting;
     }
 
-    // Stops the transfers still running; a landing under way ends first, so nothing of this
-    // run writes while a retry runs.
+    // Stops the transfers still running; a landing under way ends first. Nothing of this run
+    // writes while a retry runs once the mover is idle too.
     void Abandon() {
         for (Job& job : jobs_) job.request.reset();
     }
@@ -350,7 +473,7 @@ public:
     // Transfers up to the bound, in the list's order, while nothing has failed; after this
     // frame's landings, so a slot freed now is taken again in the same frame.
     void StartTransfers() {
-        while (!failed_ && nextStart_ < jobs_.size() && receiving_ < kSentAtOnce) {
+        while (!failed_ && nextStart_ < jobs_.size() && receiving_ + moving_ < kSentAtOnce) {
             Job& job = jobs_[nextStart_++];
             if (!Vornex::AssetFileName::IsAcceptedName(job.client->FileName())) {
                 // Never requested: a name that would leave the asset folder.
@@ -364,7 +487,7 @@ public:
                 break;
             }
             try {
-                job.request = MakeRequest(job.client, nextStart_ - 1, firstFailedShared_);
+                job.request = MakeRequest(job.client, nextStart_ - 1, firstFailedShared_, mover_);
                 job.request->SendWebRequest();
             } catch (const std::exception& e) {
                 engine::Log::Warning("download failed: " + job.client->DownloadUrl() + ": " +
@@ -382,11 +505,16 @@ private:
     void Land(std::size_t i) {
         Job& job = jobs_[i];
         const std::unique_ptr<engine::WebRequest> request = std::move(job.request);
-        const auto* handler = static_cast<const PlacingHandler*>(request->GetDownloadHandler());
+        const auto* handler = static_cast<const StagingHandler*>(request->GetDownloadHandler());
         if (request->Result() == engine::WebRequestResult::Success) {
-            // Nothing after a failure is recorded, even a file placed before it was known.
-            job.stage =
-                handler->Skipped() || i > firstFailed_ ? Job::Stage::Failed : Job::Stage::Placed;
+            // Nothing after a failure is recorded, even a file moved before it was known.
+            if (handler->Skipped() || i > firstFailed_) {
+                job.stage = Job::Stage::Failed;
+                return;
+            }
+            job.stage = Job::Stage::Moving;
+            ++moving_;
+            if (job.moved) Settle(i, *std::exchange(job.moved, std::nullopt));
             return;
         }
         if (request->IsHttpError() && request->ResponseCode() == 404) {
@@ -402,6 +530,19 @@ private:
         Fail(i);
     }
 
+    void Settle(std::size_t i, const std::string& error) {
+        --moving_;
+        if (i > firstFailed_) {  // after the run's failure: not recorded, even if in place
+            jobs_[i].stage = Job::Stage::Failed;
+        } else if (error.empty()) {
+            jobs_[i].stage = Job::Stage::Saved;
+        } else {
+            engine::Log::Error("the download " + jobs_[i].client->DownloadUrl() +
+                               " was not saved: " + error);
+            Fail(i);
+        }
+    }
+
     void Fail(std::size_t i) {
         jobs_[i].stage = Job::Stage::Failed;
         failed_ = true;
@@ -414,12 +555,13 @@ private:
     std::vector<SaveWait> saves_;
     std::size_t nextStart_ = 0, nextRecord_ = 0;
     int receiving_ = 0;  // sent, not yet seen landed
+    int moving_ = 0;     // with the mover, holding their files open
     bool failed_ = false, missing_ = false;
     std::size_t firstFailed_ = static_cast<std::size_t>(-1);
     FirstFailed firstFailedShared_ = std::make_shared<std::atomic<std::size_t>>(firstFailed_);
     std::set<std::string> missingNow_;
-    SaveWait flush_;                     // the folder flush under way, if any
-    std::vector<std::size_t> flushing_;  // the files it keeps
+    std::shared_ptr<Mover> mover_ =
+        std::make_shared<Mover>(Vornex::SaveLocationConstants::AssetBundle(), firstFailedShared_);
 };
 
 }  // namespace
@@ -439,14 +581,14 @@ engine::Task Downloader::StartDownload(ClientList clientList, TaskFactory onStop
     DownloadRun run(clientList, std::move(onProgressChanged));
     while (!run.Done()) {
         run.TakeLandings();
-        run.SettleFlush();
-        run.StartFlush();
+        run.SettleMoves();
         run.Record();
         if (run.StopsAfterFailure()) break;
         run.StartTransfers();
         if (!run.Done()) co_await engine::NextFrame();
     }
     run.Abandon();
+    while (!run.MoverIdle()) co_await engine::NextFrame();
     awake.Restore();
     if (run.Failed() || run.Missing()) {
         State().missingBefore = run.TakeMissingNow();

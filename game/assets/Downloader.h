@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SafeFile.h"
 #include "engine/task/Task.h"
 #include "framework/network/DownloadClient.h"
 
@@ -55,11 +56,13 @@ public:
     // write's error; a failure before the rename leaves the old file and no staging file.
     static void SaveVerified(const Vornex::Network::DownloadClient& client,
                              const std::vector<std::uint8_t>& data);
-    // SaveVerified without the folder's flush: the file is in place, but may not survive a
-    // power cut until FlushAssetFolder has succeeded after it. A run moves many files and
-    // flushes the folder once for all of them before it records any.
-    static void PlaceVerified(const Vornex::Network::DownloadClient& client,
-                              const std::vector<std::uint8_t>& data);
+    // SaveVerified's first half: the checked bytes written to their staging file under
+    // stagingName, their data not yet flushed and nothing at the client's name. A run stages
+    // files as they land, then moves a batch of them (each flushed before its rename) and
+    // flushes the folder once for the batch before it records any.
+    static engine::SafeFile::StagedFile StageVerified(const Vornex::Network::DownloadClient& client,
+                                                      const std::vector<std::uint8_t>& data,
+                                                      const std::string& stagingName);
     // Flushes the asset folder; throws engine::SafeFile::NotDurableError naming `target`.
     static void FlushAssetFolder(const std::string& target);
 };

@@ -74,6 +74,29 @@ TEST_F(SafeFileTest, AStagedMoveFailsCleanlyAndLeavesTheFolderFlushToTheCaller) 
     EXPECT_EQ(ReadWhole(target), "third");
 }
 
+// Staged and moved later (WriteAndMove's two halves, whose failures the test above covers): until
+// its move the target keeps its old content, and a staged file dropped unmoved leaves nothing.
+TEST_F(SafeFileTest, AStagedFileTouchesItsTargetOnlyWhenMovedAndLeavesNothingWhenDropped) {
+    auto target = folder / "asset.bin";
+    auto staged = folder / "staging" / "asset.bin";
+    SafeFile::WriteAtomic(target.string(), "old");
+    {
+        SafeFile::StagedFile dropped = SafeFile::Stage(staged.string(), "dropped", target.string());
+        EXPECT_TRUE(fs::exists(staged));
+        EXPECT_EQ(ReadWhole(target), "old");
+    }
+    EXPECT_FALSE(fs::exists(staged));
+    EXPECT_EQ(ReadWhole(target), "old");
+
+    SafeFile::StagedFile kept = SafeFile::Stage(staged.string(), "new", target.string());
+    SafeFile::StagedFile moved = std::move(kept);
+    EXPECT_FALSE(kept.IsOpen());
+    moved.MoveOver();
+    EXPECT_EQ(ReadWhole(target), "new");
+    EXPECT_FALSE(fs::exists(staged));
+    EXPECT_THROW(moved.MoveOver(), std::logic_error);
+}
+
 TEST_F(SafeFileTest, WritesKilledBeforeTheirRenameLeaveOneTemporaryTheNextWriteReuses) {
     auto target = folder / "table.bytes";
     SafeFile::WriteAtomic(target.string(), "old");

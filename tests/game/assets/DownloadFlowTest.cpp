@@ -1,10 +1,12 @@
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
 
 #include "engine/platform/SafeFile.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Application.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "tests/game/assets/AssetsFixture.h"
 #include "tests/support/FaultInjection.h"
@@ -450,6 +452,111 @@ TEST_F(DownloadFlow, NoFileIsRecordedBeforeAFolderFlushAfterItsMoveSucceeds) {
     ASSERT_TRUE(RunUntilContinued());
     for (auto& name : names) EXPECT_NE(Record(name), nullptr) << name;
     client.log.Clear();
+}
+
+// Files are staged as they land and moved by batches: a data flush or a rename failing in a batch
+// fails its file like a failing write, the old copy stays and no staging file is left.
+TEST_F(DownloadFlow, AFailingFlushOrRenameInABatchKeepsTheOldFileAndItsRecord) {
+    using Call = engine::SafeFile::Call;
+    for (Call failing : {Call::Sync, Call::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        for (auto& f : std::vector<tarvik_test::FakeContentServer::File>(content.Files()))
+            content.RemoveFile(f.name);
+        LocalAssetVersionRepository::DeleteAll();
+        fs::remove_all(AssetFolder());
+        std::string a = AddBundle("moved-" + std::to_string(static_cast<int>(failing)));
+        StartUpdate();
+        ASSERT_NE(AcceptPopup(), nullptr);
+        AnswerCompleted();
+        ASSERT_TRUE(RunUntilContinued(*continued + 1));
+        std::string old = tarvik_test::ReadWhole(AssetFolder() / a);
+
+        AddBundle("moved-" + std::to_string(static_cast<int>(failing)), 1, 2);
+        StartUpdate();
+        ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+        {
+            tarvik_test::FaultHookScope broken(
+                [failing](Call call) { return call == failing ? EIO : 0; });
+            Vornex::ExTrigger::OnForceClick(Find<Tarvik::DownloadPopPresenter>()->allButton.Get());
+            Vornex::AlertDialog* dialog = WaitForDialog();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(tarvik_test::ClientHarness::TitleOf(*dialog), "通信エラー");
+        }
+        EXPECT_EQ(tarvik_test::ReadWhole(AssetFolder() / a), old);
+        EXPECT_EQ(Record(a)->Revision(), 1);
+        EXPECT_EQ(Listing(), Sorted({a, ListName()}));
+        EXPECT_TRUE(client.log.HasError("was not saved"));
+        AnswerRetry();
+        AnswerCompleted();
+        ASSERT_TRUE(RunUntilContinued(*continued + 1));
+        EXPECT_EQ(Record(a)->Revision(), 2);
+        client.log.Clear();
+    }
+}
+
+// A kill once a batch is written but before its renames: the disk holds the batch's files under
+// their staging names only, none at its own name, and the run after the kill fetches them again.
+TEST_F(DownloadFlow, AKillBeforeABatchIsRenamedLeavesNoFileAtItsNameAndTheNextRunFetchesIt) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) names.push_back(AddBundle("killed-" + std::to_string(i)));
+    const fs::path atKill = fs::path(engine::Application::PersistentDataPath()) / "at-kill";
+    const fs::path recordFolder = Vornex::SaveLocationConstants::AssetVersion();
+    // What a kill leaves of a folder: its files as they stand at that moment.
+    auto keep = [](const fs::path& from, const fs::path& to) {
+        fs::remove_all(to);
+        fs::create_directories(to);
+        if (fs::exists(from)) fs::copy(from, to, fs::copy_options::recursive);
+    };
+    StartUpdate();
+    ASSERT_TRUE(client.RunUntilScreen("DonwloadPop", kPatientFrames));
+    {
+        // A kill stops every thread at once: the batch's other renames wait for the copy.
+        std::mutex killing;
+        bool killed = false;
+        tarvik_test::FaultHookScope kill([&](engine::SafeFile::Call call) {
+            if (call != engine::SafeFile::Call::Rename) return 0;
+            std::lock_guard lock(killing);
+            if (!killed) {
+                killed = true;
+                keep(AssetFolder(), atKill / "assets");
+                keep(recordFolder, atKill / "record");
+            }
+            return 0;
+        });
+        Vornex::ExTrigger::OnForceClick(Find<Tarvik::DownloadPopPresenter>()->allButton.Get());
+        AnswerCompleted();
+        ASSERT_TRUE(RunUntilContinued());
+        std::lock_guard lock(killing);
+        ASSERT_TRUE(killed);
+    }
+    // The device starts again on the disk the kill left: the files and the record it held.
+    Settle();
+    keep(atKill / "assets", AssetFolder());
+    keep(atKill / "record", recordFolder);
+    LocalAssetVersionRepository::DeleteAll();
+    auto loaded = LocalAssetVersionRepository::LoadAsync(true).ToYieldInstruction();
+    ASSERT_TRUE(client.RunUntil([&] { return loaded->IsDone(); }, kPatientFrames));
+    // The batch's files, written whole, wait under their staging names.
+    EXPECT_FALSE(fs::is_empty(AssetFolder() / Tarvik::Downloader::kStagingFolder));
+    for (const auto& name : names) {
+        EXPECT_FALSE(OnDisk(name)) << name;
+        EXPECT_EQ(Record(name), nullptr) << name;
+    }
+    const int requests = content.CountFileRequests();
+    StartUpdate();
+    ASSERT_NE(AcceptPopup(), nullptr);
+    AnswerCompleted();
+    ASSERT_TRUE(RunUntilContinued(2));
+    EXPECT_EQ(content.CountFileRequests(), requests + static_cast<int>(names.size()));
+    std::vector<std::string> expected = names;
+    expected.push_back(ListName());
+    EXPECT_EQ(Listing(), Sorted(expected));
+    for (const auto& file : content.Files()) {
+        EXPECT_NE(Record(file.name), nullptr) << file.name;
+        EXPECT_EQ(tarvik_test::ReadWhole(AssetFolder() / file.name),
+                  std::string(file.bytes.begin(), file.bytes.end()))
+            << file.name;
+    }
 }
 
 // A kill between a staging write and its rename leaves a file there; the next run empties it.
