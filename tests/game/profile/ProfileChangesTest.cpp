@@ -281,6 +281,26 @@ TEST_F(ProfileChanges, TheBirthdayWheelsFollowTheMonthAndSendOnlyRealDays) {
     EXPECT_EQ(ServerAccountText("birthday"), "1231");
 }
 
+// The wheels turn under a player's swipe: up a day later, down a day earlier, a page a swipe.
+TEST_F(ProfileChanges, ASwipeTurnsTheDayWheelAPage) {
+    OpenUserInfo();
+    Vornex::LevelManager::PushSubLevel(Tarvik::LevelConfigFor(LevelState::UserInfoBirthDay), true);
+    ASSERT_TRUE(Settled("UserInfoBirthDay"));
+    auto* pop = Front<PlayerInfoBirthdayPresenter>();
+    ASSERT_NE(pop, nullptr);
+    const struct {
+        float dy;
+        const char* composed;
+    } swipes[] = {{60, "0102"}, {60, "0103"}, {-60, "0102"}};
+    for (const auto& swipe : swipes) {
+        const auto from = engine::ScriptedInput::ScreenPointOf(*pop->pageScrollDay->GetNode());
+        client->input.Drag(from, {from.x, from.y + swipe.dy}, 3);
+        client->PlayInput();
+        client->StepFrames(40);  // the snap plays out
+        EXPECT_EQ(pop->ComposedBirthday(), swipe.composed) << "after a swipe of " << swipe.dy;
+    }
+}
+
 TEST_F(ProfileChanges, TheServerRefusesWhatAPlayerCannotHaveAndTheDeviceKeepsTheAccount) {
     OpenUserInfo();
     struct Case {
