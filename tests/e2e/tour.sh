@@ -50,11 +50,14 @@ for log in first second third; do
     exit 1
   fi
 done
-# Days later: the day's bonus, the ended outing's result; no error or warning either.
+# Days later: the day's bonus, the ended outing's result, the daily missions afresh; no error or
+# warning either.
 grep -q '^tour: passed ' "$work/days-later.log" ||
   { echo "tour: the session days later did not pass" >&2; exit 1; }
 grep -q '^screen: CafeSalesResult$' "$work/days-later.log" ||
   { echo "tour: the session days later collected no outing" >&2; exit 1; }
+grep -q '^tour: daily missions$' "$work/days-later.log" ||
+  { echo "tour: the session days later never looked at the daily missions" >&2; exit 1; }
 if grep -qE '^\[(error|warning)\]' "$work/days-later.log"; then
   echo "tour: the session days later logged errors or warnings:" >&2
   grep -E '^\[(error|warning)\]' "$work/days-later.log" | sort | uniq -c | head -20 >&2
