@@ -286,7 +286,7 @@ TourStep ProfileStep() {
                       user ? user->FavoriteCharaId() : 0);
     }));
     // The birthday: its pop over the profile (opened by name: no screen leads there), the day
-    // wheel swiped a day back (on the 1st a day on), Yes.
+    // wheel swiped, Yes.
     m.push_back(Check("open the birthday pop", [](TourContext&) {
         Vornex::LevelManager::PushSubLevel(
             Tarvik::LevelConfigFor(Tarvik::LevelState::UserInfoBirthDay), true);
@@ -302,9 +302,16 @@ TourStep ProfileStep() {
                 why = "the birthday pop has no day wheel";
                 return MoveResult::Wait;
             }
+            // A day on from the day shown (back at the month's end), or another when that is
+            // the birthday held, so each tour changes it.
             if (context.phase == 0) {
-                context.noted["day from"] = pop->DayPage();
-                context.noted["day to"] = pop->DayPage() > 0 ? pop->DayPage() - 1 : 1;
+                const int from = pop->DayPage();
+                const auto composes = [month = pop->MonthPage()](int day) {
+                    return (month + 1) * 100 + day + 1;
+                };
+                int to = from < 27 ? from + 1 : from - 1;
+                if (composes(to) == Birthday()) to = from > 0 ? from - 1 : from + 2;
+                context.noted["day to"] = to;
                 context.phase = 1;
             }
             const int day = pop->DayPage();
