@@ -38,6 +38,14 @@ protected:
         pop->inputField->SetText(text);
         TapIn("UserInfoPlayerName", "yesButton");
     }
+    // The birthday pop over the profile (no screen of the game opens it).
+    PlayerInfoBirthdayPresenter* OpenBirthdayPop() {
+        OpenUserInfo();
+        Vornex::LevelManager::PushSubLevel(Tarvik::LevelConfigFor(LevelState::UserInfoBirthDay),
+                                           true);
+        if (!Settled("UserInfoBirthDay")) return nullptr;
+        return Front<PlayerInfoBirthdayPresenter>();
+    }
 };
 
 TEST_F(ProfileChanges, ANameIsSentAndShownWhileNoSendsNothing) {
@@ -252,10 +260,7 @@ TEST_F(ProfileChanges, TheItemListShowsEachTabsRowsByIdWithPlainQuantities) {
 }
 
 TEST_F(ProfileChanges, TheBirthdayWheelsFollowTheMonthAndSendOnlyRealDays) {
-    OpenUserInfo();
-    Vornex::LevelManager::PushSubLevel(Tarvik::LevelConfigFor(LevelState::UserInfoBirthDay), true);
-    ASSERT_TRUE(Settled("UserInfoBirthDay"));
-    auto* pop = Front<PlayerInfoBirthdayPresenter>();
+    auto* pop = OpenBirthdayPop();
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->ComposedBirthday(), "0101");
 
@@ -283,10 +288,7 @@ TEST_F(ProfileChanges, TheBirthdayWheelsFollowTheMonthAndSendOnlyRealDays) {
 
 // The wheels turn under a player's swipe: up a day later, down a day earlier, a page a swipe.
 TEST_F(ProfileChanges, ASwipeTurnsTheDayWheelAPage) {
-    OpenUserInfo();
-    Vornex::LevelManager::PushSubLevel(Tarvik::LevelConfigFor(LevelState::UserInfoBirthDay), true);
-    ASSERT_TRUE(Settled("UserInfoBirthDay"));
-    auto* pop = Front<PlayerInfoBirthdayPresenter>();
+    auto* pop = OpenBirthdayPop();
     ASSERT_NE(pop, nullptr);
     const struct {
         float dy;
