@@ -336,6 +336,14 @@ TourStep CafeLeaveOutingStep() {
     auto& m = step.moves;
     OpenSalesTop(m);
     StartOuting(m, kLongPlace);
+    // The working screen left by its back button, the outing running on.
+    m.push_back(BackTo("Cafe"));
+    m.push_back(Check("the outing runs on", [](TourContext&) {
+        std::string why = Expect("the outing's place", kLongPlace, SalesPlace());
+        if (why.empty() && SalesState() != Tarvik::CafeSalesState::Working)
+            why = "the outing at place " + std::to_string(kLongPlace) + " is not running";
+        return why;
+    }));
     LeaveCafe(m);
     return step;
 }

@@ -5,6 +5,7 @@
 #include "app/RunWatcher.h"
 #include "app/TourMoves.h"
 #include "game/data/master/MasterMissionEntity.h"
+#include "game/data/master/MasterMissionRepository.h"
 #include "game/data/user/UserCharacterRepository.h"
 #include "game/data/user/UserItemRepository.h"
 #include "game/data/user/UserMissionRepository.h"
@@ -178,6 +179,31 @@ TourStep MissionStep() {
                 return "mission " + std::to_string(kClaimedMission) + " is not marked received";
             return Expect("receivable presents", context.noted["receivable"] + 1, Receivable());
         })));
+    m.push_back(HeaderBack());
+    m.push_back(OnScreen("Home"));
+    return step;
+}
+
+TourStep DailyMissionsStep() {
+    TourStep step{"daily missions", "Home", {}, {}};
+    auto& m = step.moves;
+    m.push_back(HomeButton("missionButton", &Tarvik::HomePresenter::missionButton));
+    m.push_back(OnScreen("HomeMission"));
+    // The day's battle brought the server's mission rows: yesterday's daily missions stand
+    // afresh, neither cleared nor received.
+    m.push_back(Check("the daily missions afresh", [](TourContext&) {
+        auto daily = Tarvik::MasterMissionRepository::FindAllNormalMission();
+        int seen = 0;
+        for (const auto& master : daily ? *daily : Tarvik::MasterMissionRepository::RowList{})
+            for (const auto& row : Tarvik::UserMissionRepository::FindAll())
+                if (master && row && row->MissionId() == master->Id()) {
+                    if (row->IsClear() || row->IsReceived())
+                        return "daily mission " + std::to_string(master->Id()) + " is still " +
+                               (row->IsReceived() ? "received" : "cleared");
+                    ++seen;
+                }
+        return seen > 0 ? std::string() : std::string("the player holds no daily mission");
+    }));
     m.push_back(HeaderBack());
     m.push_back(OnScreen("Home"));
     return step;

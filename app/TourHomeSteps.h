@@ -10,6 +10,8 @@ namespace tarvik_app {
 TourStep PresentsStep();
 // The mission screen: one achieved mission's reward claimed.
 TourStep MissionStep();
+// The mission screen a day later: the daily missions stand afresh.
+TourStep DailyMissionsStep();
 // The party editor: the first party's third slot filled, or emptied when filled, saved on leaving.
 TourStep PartyStep();
 // Strengthening from the unit screen: one unit raised a level with held experience, sent on

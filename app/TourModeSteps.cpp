@@ -1,6 +1,7 @@
 #include "app/TourModeSteps.h"
 
 #include "app/TourMoves.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/InputField.h"
 #include "game/album/AlbumCharacterListPresenters.h"
 #include "game/album/AlbumMenuPresenters.h"
@@ -32,6 +33,7 @@
 #include "game/scenario/StoryPresenter.h"
 #include "game/shell/levels/title/TitlePresenter.h"
 #include "game/shell/ui/presenter/LevelConfigFor.h"
+#include "game/shell/ui/views/unit/UnitGridCellView.h"
 #include "game/shell/ui/views/unit/UnitGridDataPresenter.h"
 #include "game/tutorial/TutorialFastPopupPresenter.h"
 
@@ -44,6 +46,8 @@ using namespace tour;
 constexpr int kYes = static_cast<int>(Vornex::AlertButtonType::Yes);
 // The two names the tour gives the player in turn, so each tour changes it.
 constexpr const char* kNames[] = {"ツアー陰陽師", "巡り陰陽師"};
+// A swipe over a wheel that turns it a page.
+constexpr float kSwipePixels = 60.0f;
 
 // A button of the presenter of that type wherever it stands (a pop-up included).
 template <class P>
@@ -253,18 +257,25 @@ TourStep ProfileStep() {
                    ? std::string()
                    : "the symbol stays " + std::to_string(context.noted["symbol"]);
     }));
-    // The favourite: the list's first character, as a tap on its cell chooses it.
+    // The favourite: the list's first character's cell tapped.
     m.push_back(TapOf("favouriteCharacterChangeButton",
                       &Tarvik::PlayerInfoPresenter::favouriteCharacterChangeButton));
     m.push_back(OnScreen("UserInfoFavoiriteList"));
-    m.push_back(Check("the first character's cell", [](TourContext& context) {
+    m.push_back(TapButton("the first character's cell", []() -> engine::Button* {
+        auto* list = Found<Tarvik::PlayerInfoFavouriteListPresenter>();
+        auto* grid = list ? list->unitGridDataPresenter.Get() : nullptr;
+        for (Tarvik::UnitGridCellView* row :
+             grid ? grid->RowViews() : std::vector<Tarvik::UnitGridCellView*>{})
+            if (row && row->StartingIndex() == 0 && !row->rowCellViews.empty() &&
+                row->rowCellViews.front() && row->rowCellViews.front()->Data())
+                return row->rowCellViews.front()->characterButton.Get();
+        return nullptr;
+    }));
+    m.push_back(Note("favourite", [] {
         auto* list = Found<Tarvik::PlayerInfoFavouriteListPresenter>();
         auto* grid = list ? list->unitGridDataPresenter.Get() : nullptr;
         const auto& rows = grid ? grid->UnitGridCellDataList() : nullptr;
-        if (!rows || rows->empty()) return std::string("the favourite list is empty");
-        context.noted["favourite"] = rows->front()->GetMasterCharacter()->Id();
-        list->StartCoroutine(list->OnClickCharacterCell(rows->front()));
-        return std::string();
+        return rows && !rows->empty() ? rows->front()->GetMasterCharacter()->Id() : 0;
     }));
     m.push_back(Answer("the favourite's question", kYes));
     m.push_back(Answer("the favourite's change", 0));
@@ -274,31 +285,52 @@ TourStep ProfileStep() {
         return Expect("the favourite", context.noted["favourite"],
                       user ? user->FavoriteCharaId() : 0);
     }));
-    // The birthday: its pop over the profile, the wheels a day on.
+    // The birthday: its pop over the profile (opened by name: no screen leads there), the day
+    // wheel swiped, Yes.
     m.push_back(Check("open the birthday pop", [](TourContext&) {
         Vornex::LevelManager::PushSubLevel(
             Tarvik::LevelConfigFor(Tarvik::LevelState::UserInfoBirthDay), true);
         return std::string();
     }));
     m.push_back(OnScreen("UserInfoBirthDay"));
-    m.push_back(Check("turn the wheels", [](TourContext& context) {
-        auto* pop = Found<Tarvik::PlayerInfoBirthdayPresenter>();
-        if (!pop) return std::string("the birthday pop has no presenter");
-        const std::int64_t now = Birthday();
-        // The 1st to the 27th of the month shown, so every month has the day.
-        const int month = now > 0 ? static_cast<int>(now / 100) - 1 : 0;
-        const int day = now > 0 ? static_cast<int>(now % 100) % 27 : 0;
-        pop->SetMonthPage(month);
-        pop->SetDayPage(day);
-        context.noted["birthday"] = (month + 1) * 100 + day + 1;
-        return std::string();
-    }));
     m.push_back(Until(
-        "the wheels stand",
-        [](TourContext& context, std::string&) {
-            return ++context.frames > 5 ? MoveResult::Done : MoveResult::Wait;
+        "the day wheel swiped a day",
+        [](TourContext& context, std::string& why) {
+            auto* pop = Found<Tarvik::PlayerInfoBirthdayPresenter>();
+            Vornex::UI::PageScrollVertical* wheel = pop ? pop->pageScrollDay.Get() : nullptr;
+            if (!wheel) {
+                why = "the birthday pop has no day wheel";
+                return MoveResult::Wait;
+            }
+            // A day on from the day shown (back at the month's end), or another when that is
+            // the birthday held, so each tour changes it.
+            if (context.phase == 0) {
+                const int from = pop->DayPage();
+                const auto composes = [month = pop->MonthPage()](int day) {
+                    return (month + 1) * 100 + day + 1;
+                };
+                int to = from < 27 ? from + 1 : from - 1;
+                if (composes(to) == Birthday()) to = from > 0 ? from - 1 : from + 2;
+                context.noted["day to"] = to;
+                context.phase = 1;
+            }
+            const int day = pop->DayPage();
+            why = "the day wheel stands at page " + std::to_string(day);
+            if (!context.input->IsIdle()) return MoveResult::Wait;
+            // Its snap played out before it is read or swiped again.
+            if (++context.frames < 30) return MoveResult::Wait;
+            if (day == context.noted["day to"]) {
+                context.noted["birthday"] = std::stoll(pop->ComposedBirthday());
+                return MoveResult::Done;
+            }
+            // A swipe up turns a page to a later day, down to an earlier one.
+            const float direction = day < context.noted["day to"] ? 1.0f : -1.0f;
+            const engine::Vector2 from = engine::ScriptedInput::ScreenPointOf(*wheel->GetNode());
+            context.input->Drag(from, {from.x, from.y + direction * kSwipePixels}, 3);
+            context.frames = 0;
+            return MoveResult::Wait;
         },
-        60));
+        1200));
     m.push_back(TapOf("the birthday's yesButton", &Tarvik::PlayerInfoBirthdayPresenter::yesButton));
     m.push_back(OnScreen("UserInfo"));
     m.push_back(Check("the birthday changed", [](TourContext& context) {

@@ -514,6 +514,10 @@ TourRoute SecondSessionRoute() {
     route.push_back(Arrival(true));
     route.push_back(StaminaRecoveredStep());
     route.push_back(CafeCollectStep());
+    // The day's first battle; its result brings the server's mission rows, the day's afresh.
+    route.push_back(QuestStart("quest days later"));
+    route.push_back(Battle("battle days later"));
+    route.push_back(DailyMissionsStep());
     return route;
 }
 

@@ -228,6 +228,11 @@ engine::Task CafeSalesPresenter::OnClickBackButton() {
     return Back(Self(this));
 }
 
+engine::Task CafeSalesPresenter::BackFromAbove() {
+    auto tops = engine::FindObjectsOfType<CafeSalesPresenter>();
+    return tops.empty() ? engine::Task() : Back(Self(tops.front()));
+}
+
 engine::Task CafeSalesPresenter::Back(Self self) {
     const std::string current = Vornex::LevelManager::CurrentStateName();
     if (Is(current, LevelState::CafeSalesSelectPlace)) {

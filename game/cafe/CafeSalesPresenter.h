@@ -44,6 +44,9 @@ public:
     engine::Task ViewWillAppear() override;
     engine::Task ViewDidDisplay() override;
     engine::Task OnClickBackButton() override;
+    // The back button's step for the screens over the sales top, taken by the sales top in
+    // the scene (nothing without one).
+    static engine::Task BackFromAbove();
 
     // The gauge's fill: the level's experience so far over what the level needs; full when
     // the level has no row or needs nothing.
@@ -73,6 +76,13 @@ private:
     void BusGone();
     engine::TaskHandle bus_;
     engine::TaskHandle route_;
+};
+
+// The sales top's own screens over it: a screen in front serves the common back button, and
+// the sales top says where each of them leads back to.
+class CafeSalesBackRelay : public IBackButtonHandler {
+public:
+    engine::Task OnClickBackButton() override { return CafeSalesPresenter::BackFromAbove(); }
 };
 
 }  // namespace Tarvik

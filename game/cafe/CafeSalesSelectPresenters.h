@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/component/ComponentBase.h"
 #include "framework/screens/PresenterFields.h"
+#include "game/cafe/CafeSalesPresenter.h"
 #include "game/shell/core/enums/CafeStaffSalesType.h"
 #include "game/shell/ui/presenter/TarvikPresenter.h"
 
@@ -21,7 +22,7 @@ class ApiCallWait;
 class MasterCafeStaffSalesPlaceEntity;
 class MasterCafeStaffSalesRewardEntity;
 
-class CafeSalesSelectCategoryPresenter : public TarvikPresenter {
+class CafeSalesSelectCategoryPresenter : public TarvikPresenter, public CafeSalesBackRelay {
     ENGINE_COMPONENT(CafeSalesSelectCategoryPresenter)
 public:
     engine::Ref<engine::Button> categoryButton01;
@@ -68,7 +69,7 @@ private:
     bool tapLoopStarted_ = false;
 };
 
-class CafeSalesSelectPlacePresenter : public TarvikPresenter {
+class CafeSalesSelectPlacePresenter : public TarvikPresenter, public CafeSalesBackRelay {
     ENGINE_COMPONENT(CafeSalesSelectPlacePresenter)
 public:
     engine::Ref<CafeSalesSelectPlaceNodePresenter> placeNode;
@@ -88,7 +89,7 @@ private:
     bool pinned_ = false;
 };
 
-class CafeSalesStartPopupPresenter : public TarvikPresenter {
+class CafeSalesStartPopupPresenter : public TarvikPresenter, public CafeSalesBackRelay {
     ENGINE_COMPONENT(CafeSalesStartPopupPresenter)
 public:
     engine::Ref<engine::Text> contentsText;

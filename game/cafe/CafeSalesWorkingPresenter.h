@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/AlertDialog.h"
 #include "framework/screens/PresenterFields.h"
+#include "game/cafe/CafeSalesPresenter.h"
 #include "game/shell/ui/presenter/NormalButtonChanger.h"
 #include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/shell/ui/skeleton/SkeletonPlayer.h"
@@ -25,7 +26,7 @@ class MasterItemEntity;
 class UserBasicInfoEntity;
 class UserItemEntity;
 
-class CafeSalesWorkingPresenter : public TarvikPresenter {
+class CafeSalesWorkingPresenter : public TarvikPresenter, public CafeSalesBackRelay {
     ENGINE_COMPONENT(CafeSalesWorkingPresenter)
 public:
     static constexpr const char* kConfirmTitle = "使用確認";

@@ -13,6 +13,7 @@
 #include "game/data/local/LocalLastApiRepository.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
+#include "game/data/user/UserMissionRepository.h"
 #include "game/data/user/UserPresentBoxRepository.h"
 #include "tests/e2e/TourFixture.h"
 
@@ -173,8 +174,8 @@ tarvik_app::TourRoute StepsNamed(const std::vector<std::string>& names) {
 }
 
 // Days after a session that left an outing running, the same device starts again: the day's
-// login bonus, the stamina full, the outing that ended meanwhile collected; each as the server
-// holds it.
+// login bonus, the stamina full, the outing that ended meanwhile collected, a battle, the daily
+// missions afresh; each as the server holds it.
 TEST_F(Tour, TheSecondSessionDaysLaterThenATakeOverOnAnotherDevice) {
     dailyReset = true;
     ReachHome();
@@ -205,17 +206,30 @@ TEST_F(Tour, TheSecondSessionDaysLaterThenATakeOverOnAnotherDevice) {
     EXPECT_EQ(runner->StepsPassedBy(), std::vector<std::string>{"login bonus"});
     EXPECT_EQ(client->CurrentScreen(), "Home");
     EXPECT_EQ(ServerRows("userLoginBonus").size(), 1u);
-    EXPECT_EQ(ServerStamina(), ServerAccount("maxStamina"));
+    // Full on arrival (its step found the client's so, and the tables the server's), then the
+    // day's battle spent some.
+    EXPECT_EQ(std::count(stepsChecked.begin(), stepsChecked.end(), "stamina recovered"), 1);
+    EXPECT_LT(ServerStamina(), ServerAccount("maxStamina"));
+    EXPECT_GT(ServerStamina(), 10);
     EXPECT_EQ(ServerAccount("salesPlaceId"), 0);
     std::vector<std::string> apis;
     const auto calls = server->Calls();
     for (std::size_t i = callsBefore; i < calls.size(); ++i) apis.push_back(calls[i].api);
-    EXPECT_EQ(apis, std::vector<std::string>{"GetSalesResult"});
-    // The server's day began the daily missions afresh (the client hears of it with its next
-    // full sync: no screen asks for the mission list).
-    for (auto& row : ServerRows("userMission"))
-        if (row.AsDict()->Find("missionId")->AsInteger() == 301)
-            EXPECT_FALSE(row.AsDict()->Find("isClear")->AsBool());
+    EXPECT_EQ(apis, (std::vector<std::string>{"GetSalesResult", "StartBattle", "GetBattleResult"}));
+    // The server's day began the daily mission afresh; the day's battle result brought its row
+    // to the client, which the mission screen's step found so.
+    bool daily = false;
+    for (auto& row : ServerRows("userMission")) {
+        if (row.AsDict()->Find("missionId")->AsInteger() != 301) continue;
+        daily = true;
+        EXPECT_FALSE(row.AsDict()->Find("isClear")->AsBool());
+        EXPECT_FALSE(row.AsDict()->Find("isReceived")->AsBool());
+    }
+    EXPECT_TRUE(daily);
+    for (const auto& row : Tarvik::UserMissionRepository::FindAll())
+        if (row->MissionId() == 301) EXPECT_FALSE(row->IsClear() || row->IsReceived());
+    EXPECT_NE(std::find(stepsChecked.begin(), stepsChecked.end(), "daily missions"),
+              stepsChecked.end());
     EXPECT_EQ(TablesDiffer(), "");
     EXPECT_EQ(tarvik_app::LeftPending(), "");
 

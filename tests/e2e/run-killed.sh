@@ -14,7 +14,8 @@ data=$work/data
 run=$!
 # Whatever the outcome, nothing of this test outlives it.
 trap 'pkill -KILL -f -- "$data" 2>/dev/null || true' EXIT
-for _ in $(seq 1 600); do
+# The content is built first: on a loaded machine under a sanitizer that takes minutes.
+for _ in $(seq 1 2400); do
   pgrep -f -- "tarvik_client .*$data" >/dev/null && break
   sleep 0.1
 done

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The tour as scripts/run plays it, over both fake servers: a first tour on a fresh data folder
 # with a picture of each screen, then a second and a third on the same data, from Home, then the
-# device's next session days later; after each the device's tables are the server's.
-# Usage: tests/e2e/tour.sh BUILD_DIR WORK_DIR
+# device's next session days later; after each the device's tables are the server's. LATER says
+# how many of the second and third are played (the sanitizer builds, several times slower, play
+# none: the first tour and the session days later still cover every step).
+# Usage: tests/e2e/tour.sh BUILD_DIR WORK_DIR [LATER]
 set -euo pipefail
 export TARVIK_BUILD_DIR=$1
 work=$2
+later=(second third)
+later=("${later[@]:0:${3:-2}}")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$work"
 mkdir -p "$work"
@@ -21,7 +25,7 @@ check_tables() {
 "$root/scripts/run" --headless --data "$data" --tour --tour-shots "$work/shots" 2>&1 \
   | tee "$work/first.log"
 check_tables first
-for log in second third; do
+for log in "${later[@]}"; do
   "$root/scripts/run" --headless --data "$data" --tour 2>&1 | tee "$work/$log.log"
   check_tables "$log"
 done
@@ -35,7 +39,7 @@ if pgrep -af -- "$data" >&2; then
   exit 1
 fi
 
-for log in first second third; do
+for log in first "${later[@]}"; do
   for screen in Home Quest Battle Unit Gacha GachaResultTop CommonGem Shop HomePresentbox \
     HomeMission Cafe CafeSalesTop CafeSalesResult CafeSalesWorking CafeSalesDressUp CafeAbility \
     AlbumUnitChrList AlbumDetailCharacter_Unit AlbumPreview AlbumStorySelect UserInfo \
@@ -50,11 +54,14 @@ for log in first second third; do
     exit 1
   fi
 done
-# Days later: the day's bonus, the ended outing's result; no error or warning either.
+# Days later: the day's bonus, the ended outing's result, the daily missions afresh; no error or
+# warning either.
 grep -q '^tour: passed ' "$work/days-later.log" ||
   { echo "tour: the session days later did not pass" >&2; exit 1; }
 grep -q '^screen: CafeSalesResult$' "$work/days-later.log" ||
   { echo "tour: the session days later collected no outing" >&2; exit 1; }
+grep -q '^tour: daily missions$' "$work/days-later.log" ||
+  { echo "tour: the session days later never looked at the daily missions" >&2; exit 1; }
 if grep -qE '^\[(error|warning)\]' "$work/days-later.log"; then
   echo "tour: the session days later logged errors or warnings:" >&2
   grep -E '^\[(error|warning)\]' "$work/days-later.log" | sort | uniq -c | head -20 >&2
@@ -64,7 +71,7 @@ fi
 for screen in TutorialBase TutorialUser; do
   grep -q "^screen: $screen\$" "$work/first.log" ||
     { echo "tour: the first tour never showed $screen" >&2; exit 1; }
-  for log in second third; do
+  for log in "${later[@]}" days-later; do
     if grep -q "^screen: $screen\$" "$work/$log.log"; then
       echo "tour: the $log tour showed $screen" >&2
       exit 1
@@ -72,7 +79,7 @@ for screen in TutorialBase TutorialUser; do
   done
 done
 # The later tours meet the content the first downloaded.
-for log in second third; do
+for log in "${later[@]}" days-later; do
   if grep -q '^screen: Download$' "$work/$log.log"; then
     echo "tour: the $log tour downloaded the content again" >&2
     exit 1

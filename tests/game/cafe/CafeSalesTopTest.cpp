@@ -4,6 +4,7 @@
 #include "game/cafe/CafeSalesPresenter.h"
 #include "game/cafe/CafeSalesSelectPresenters.h"
 #include "game/cafe/CafeSalesWorkingPresenter.h"
+#include "game/shell/levels/common/CommonPresenter.h"
 #include "game/shell/ui/presenter/IBackButtonHandler.h"
 #include "tests/game/cafe/CafeFixture.h"
 
@@ -15,6 +16,13 @@ using Tarvik::LevelState;
 class CafeSalesTop : public tarvik_test::CafeFixture {
 protected:
     CafeSalesPresenter* OpenTop() {
+        // The common level, whose back button leaves these screens as the game's does.
+        if (!Vornex::LevelManager::CommonLevel()) {
+            engine::TaskHandle made =
+                Vornex::LevelManager::Get().StartCoroutine(Vornex::LevelManager::CreateCommonLevel(
+                    Tarvik::LevelConfigFor(LevelState::Common)));
+            client->RunUntil([&] { return made.IsDone(); }, 2000);
+        }
         if (!Push(LevelState::Cafe) || !Push(LevelState::CafeSalesTop)) return nullptr;
         client->StepFrames(10);
         return Anywhere<CafeSalesPresenter>();
@@ -27,6 +35,19 @@ protected:
         ASSERT_NE(top, nullptr);
         Tarvik::IBackButtonHandler* handler = top;
         top->StartCoroutine(handler->OnClickBackButton());
+        Settle();
+    }
+    // The common back button itself, tapped as a player taps it.
+    void TapBack() {
+        client->RunUntil([] { return Vornex::LevelManager::GetActiveEventSystem(); }, 600);
+        auto* common =
+            Vornex::LevelManager::CommonLevel()->FindPresenter<Tarvik::CommonPresenter>();
+        ASSERT_NE(common, nullptr);
+        client->Tap(*common->backButton->GetNode());
+        client->PlayInput();
+        Settle();
+    }
+    void Settle() {
         client->RunUntil([] { return !Vornex::LevelManager::IsTransitioningLevel(); }, 600);
         client->StepFrames(90);
     }
@@ -110,13 +131,18 @@ TEST_F(CafeSalesTop, BackStepsFromThePlacesToTheKindsToTheTopToTheCafe) {
     EXPECT_TRUE(OnScreen("Cafe"));
 }
 
-TEST_F(CafeSalesTop, BackOnTheWorkingScreenReturnsToTheCafe) {
+// The working screen in front serves the header's back button: it leads, through the sales
+// top, to the café with the outing running on (a pop of the working screen alone brings it
+// straight back).
+TEST_F(CafeSalesTop, TheBackButtonOnTheWorkingScreenReturnsToTheCafe) {
     SetOuting(101, 1800);
     ASSERT_NE(OpenTop(), nullptr);
     ASSERT_TRUE(OnScreen("CafeSalesWorking"));
-    Back();
+    TapBack();
     EXPECT_TRUE(OnScreen("Cafe"));
     EXPECT_EQ(client->SubLevelCount(), 0);
+    EXPECT_EQ(Tarvik::UserBasicInfoRepository::GetCurrentUser()->SalesPlaceId(), 101);
+    EXPECT_EQ(Sent("StopSales"), 0);
 }
 
 }  // namespace

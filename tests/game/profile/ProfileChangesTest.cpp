@@ -38,6 +38,14 @@ protected:
         pop->inputField->SetText(text);
         TapIn("UserInfoPlayerName", "yesButton");
     }
+    // The birthday pop over the profile (no screen of the game opens it).
+    PlayerInfoBirthdayPresenter* OpenBirthdayPop() {
+        OpenUserInfo();
+        Vornex::LevelManager::PushSubLevel(Tarvik::LevelConfigFor(LevelState::UserInfoBirthDay),
+                                           true);
+        if (!Settled("UserInfoBirthDay")) return nullptr;
+        return Front<PlayerInfoBirthdayPresenter>();
+    }
 };
 
 TEST_F(ProfileChanges, ANameIsSentAndShownWhileNoSendsNothing) {
@@ -252,10 +260,7 @@ TEST_F(ProfileChanges, TheItemListShowsEachTabsRowsByIdWithPlainQuantities) {
 }
 
 TEST_F(ProfileChanges, TheBirthdayWheelsFollowTheMonthAndSendOnlyRealDays) {
-    OpenUserInfo();
-    Vornex::LevelManager::PushSubLevel(Tarvik::LevelConfigFor(LevelState::UserInfoBirthDay), true);
-    ASSERT_TRUE(Settled("UserInfoBirthDay"));
-    auto* pop = Front<PlayerInfoBirthdayPresenter>();
+    auto* pop = OpenBirthdayPop();
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->ComposedBirthday(), "0101");
 
@@ -279,6 +284,23 @@ TEST_F(ProfileChanges, TheBirthdayWheelsFollowTheMonthAndSendOnlyRealDays) {
     TapIn("UserInfoBirthDay", "yesButton");
     ASSERT_TRUE(Settled("UserInfo"));
     EXPECT_EQ(ServerAccountText("birthday"), "1231");
+}
+
+// The wheels turn under a player's swipe: up a day later, down a day earlier, a page a swipe.
+TEST_F(ProfileChanges, ASwipeTurnsTheDayWheelAPage) {
+    auto* pop = OpenBirthdayPop();
+    ASSERT_NE(pop, nullptr);
+    const struct {
+        float dy;
+        const char* composed;
+    } swipes[] = {{60, "0102"}, {60, "0103"}, {-60, "0102"}};
+    for (const auto& swipe : swipes) {
+        const auto from = engine::ScriptedInput::ScreenPointOf(*pop->pageScrollDay->GetNode());
+        client->input.Drag(from, {from.x, from.y + swipe.dy}, 3);
+        client->PlayInput();
+        client->StepFrames(40);  // the snap plays out
+        EXPECT_EQ(pop->ComposedBirthday(), swipe.composed) << "after a swipe of " << swipe.dy;
+    }
 }
 
 TEST_F(ProfileChanges, TheServerRefusesWhatAPlayerCannotHaveAndTheDeviceKeepsTheAccount) {

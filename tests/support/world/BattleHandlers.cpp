@@ -212,8 +212,8 @@ Reply GetBattleResult(const Call& call, engine::JsonDict& world) {
                 {"id", id}, {"userId", userId}, {"scenarioId", scenarioId}, {"enable", true}});
     }
     world.Erase(kStartedBattleKey);
-    engine::JsonDict result =
-        Answer(world, {"userBasicInfo", "userItem", "userStage", "userChallenge", "userScenario"});
+    engine::JsonDict result = Answer(world, {"userBasicInfo", "userItem", "userStage",
+                                             "userChallenge", "userScenario", "userMission"});
     result.Set("stageRewardIds", std::move(rewardIds));
     Reply reply;
     reply.result = std::move(result);
