@@ -66,15 +66,24 @@ bool LeaveTwoStorageFiltersOut(engine::Runtime& runtime) {
 bool PickAUnitToForge(engine::Runtime& runtime) {
     // The star-reader: two materials, one held in plenty, one short.
     constexpr std::int64_t kCharacterId = 1004;
-    for (UnitGridRowCellView* cell : engine::FindObjectsOfType<UnitGridRowCellView>()) {
-        const auto& data = cell->Data();
-        auto master = data ? data->GetMasterCharacter() : nullptr;
-        if (!master || master->Id() != kCharacterId || !cell->characterButton) continue;
-        TapLikeAFinger(runtime, cell->characterButton.Get());
-        ScreenSampleSteps::StepFrames(runtime, 30);
-        return true;
-    }
-    return false;
+    UnitGridRowCellView* found = nullptr;
+    // The grid fills its rows once the screen is active: its cell may come a few frames late.
+    auto shown = [&found] {
+        for (UnitGridRowCellView* cell : engine::FindObjectsOfType<UnitGridRowCellView>()) {
+            const auto& data = cell->Data();
+            auto master = data ? data->GetMasterCharacter() : nullptr;
+            if (!master || master->Id() != kCharacterId || !cell->characterButton ||
+                !cell->GetNode()->ActiveInHierarchy())
+                continue;
+            found = cell;
+            return true;
+        }
+        return false;
+    };
+    if (!ScreenSampleSteps::StepUntil(runtime, shown, 120, 2)) return false;
+    TapLikeAFinger(runtime, found->characterButton.Get());
+    ScreenSampleSteps::StepFrames(runtime, 30);
+    return true;
 }
 
 }  // namespace Tarvik::UnitScreenSamples
