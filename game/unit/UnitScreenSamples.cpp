@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/unit/CharacterData.h"
 #include "game/shell/ui/presenter/ScreenSampleSteps.h"
@@ -61,6 +62,13 @@ bool LeaveTwoFiltersOut(engine::Runtime& runtime) {
 bool LeaveTwoStorageFiltersOut(engine::Runtime& runtime) {
     auto* filter = Open<StorageFilterPresenter>();
     return filter && TurnOff(runtime, {filter->familiarButton.Get(), filter->newButton.Get()});
+}
+
+void ShowEveryUnit(engine::Runtime&) {
+    const UnitViewType units = UnitViewType::Weapon;
+    if (!LocalUserSettingReository::IsEqualFilter(units, std::nullopt, std::nullopt))
+        LocalUserSettingReository::UpdateFilterAndSave(
+            units, {}, {}, LocalUserSettingReository::Current().GetInPartyPriority(units));
 }
 
 bool PickAUnitToForge(engine::Runtime& runtime) {

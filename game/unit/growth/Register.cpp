@@ -69,6 +69,7 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
     registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength).Main();
     registry.Screen<UnitForgePresenter>(LevelState::UnitForge)
         .Main()
+        .Sample(&UnitScreenSamples::ShowEveryUnit)
         .Moment("", &UnitScreenSamples::PickAUnitToForge);
     registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop)
         .Popup(LevelState::UnitForge)
