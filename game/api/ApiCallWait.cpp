@@ -60,6 +60,10 @@ public:
     }
 
     const std::shared_ptr<Shared>& Calls() const { return shared_; }
+    std::size_t Count() const {
+        std::lock_guard lock(shared_->mutex);
+        return shared_->calls.size();
+    }
     engine::Runtime& Owner() const { return runtime_; }
 
 private:
@@ -101,6 +105,10 @@ std::shared_ptr<ApiCallWait> ApiCallWait::Start(
                              ended();
                          }));
     return wait;
+}
+
+std::size_t ApiCallWait::RunningCount() {
+    return engine::Runtime::Get().Service<RunningCalls>().Count();
 }
 
 bool ApiCallWait::IsDone() const {

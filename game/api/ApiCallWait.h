@@ -3,6 +3,7 @@
 // still out when its runtime goes is ended with it.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,8 @@ public:
     bool IsFailed() const;
     std::exception_ptr Error() const;
     std::shared_ptr<HttpResponse> Result() const;
+    // The calls of the current runtime still out: sent, or their reply still being applied.
+    static std::size_t RunningCount();
 
 private:
     struct State {

@@ -63,6 +63,11 @@ engine::Task ArenaHomePresenter::ViewDidLoad() {
     SubscribeButtonLoop(&ArenaHomePresenter::OnClickRival4);
     SubscribeButtonLoop(&ArenaHomePresenter::OnClickRival5);
     if (changeText) changeText->SetText(changeButtonText[0]);
+    // What these would open (the points, the party, the news, the report, the shop) is not
+    // in the game: a tap only sounds, so a player is not shown them.
+    for (engine::Button* idle : {apButton.Get(), partyButton.Get(), infoButton.Get(),
+                                 reportButton.Get(), shopButton.Get()})
+        if (idle) idle->GetNode()->SetActive(false);
     return {};
 }
 

@@ -37,8 +37,10 @@ TARVIK_REGISTER_FEATURE(battle_screen) {
         .NotOpenedOverHome(
             "stands in the battle scene and plays the battle the server has just started; the "
             "battle screen tests open it from a started battle");
+    // The battle replaces itself with its result over the quest it was started from, where
+    // Next and Retry go back to.
     registry.Screen<BattleResultPresenter>(LevelState::BattleResult)
-        .Main()
+        .PushedOver(LevelState::Quest)
         .Sample(&BattleScreenSamples::SeedBattleResult)
         .Moment("", &BattleScreenSamples::ResultOffersNext);
     registry.Screen<BattlePausePopupPresenter>(LevelState::BattlePausePopup)

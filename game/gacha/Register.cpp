@@ -39,6 +39,8 @@ TARVIK_REGISTER_FEATURE(gacha) {
     registry.ApiClient<ExchangeCharacterHttpClient>();
     registry.Screen<GachaPresenter>(LevelState::Gacha)
         .Main()
+        .AtRest("banner_scroll_rect/viewport/banner_content/gacha_banner_0/gacha_banner_button",
+                "the banner of the page the screen opens on")
         .Moment("familiar", &GachaScreenSamples::SelectFamiliarPage);
     registry.Screen<GachaResultTopPresenter>(LevelState::GachaResultTop)
         .Main()
@@ -54,11 +56,17 @@ TARVIK_REGISTER_FEATURE(gacha) {
     registry.Screen<GachaResultTenPresenter>(LevelState::GachaResult10)
         .Main()
         .OpenedBy(&GachaScreenSamples::OpenTenDraw);
-    registry.Screen<GachaResultTalkPresenter>(LevelState::GachaResultTalk).Main();
+    // A drawn character's talk, over the final list whose icon opened it; a tap closes it.
+    registry.Screen<GachaResultTalkPresenter>(LevelState::GachaResultTalk)
+        .Popup(LevelState::GachaResult10);
     registry.Screen<TicketGacha_TicketSelectPresenter>(LevelState::GachaTicketSelect)
         .Popup(LevelState::Gacha);
     registry.Screen<TicketGacha_CharacterSelectPresenter>(LevelState::GachaTicketCharacterSelect)
-        .Popup(LevelState::Gacha);
+        .Popup(LevelState::Gacha)
+        .AtRest(
+            "character_scroll/viewport/character_cell_root_transform/character_cell/"
+            "character_button",
+            "the first choice, selected as the list opens");
     registry
         .Screen<TicketGacha_GetCharacterConfirmationPopPresenter>(LevelState::GachaTicketConfirmPop)
         .Popup(LevelState::GachaTicketCharacterSelect);

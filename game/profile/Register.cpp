@@ -18,6 +18,7 @@
 #include "game/profile/userinfo/UserItemCellView.h"
 #include "game/shell/ui/presenter/FeatureRegistry.h"
 #include "game/shell/ui/presenter/FeatureServices.h"
+#include "game/shell/ui/presenter/ScreenEntrance.h"
 #include "game/shell/ui/presenter/WebPageEntrance.h"
 
 namespace {
@@ -36,8 +37,15 @@ TARVIK_REGISTER_FEATURE(profile) {
     registry.ApiClient<GetMigrationUserInfoHttpClient>();
     registry.ApiClient<IssueMigrationPassHttpClient>();
     registry.ApiClient<SetProfileSymbolHttpClient>();
-    registry.OnApply(
-        [] { FeatureServices::Provide<WebPageEntrance>(std::make_shared<OkWebPage>()); });
+    registry.OnApply([] {
+        FeatureServices::Provide<WebPageEntrance>(std::make_shared<OkWebPage>());
+        // Opened by name rather than by the title's start: agreeing only closes it.
+        ScreenEntrance::Provide(
+            LevelState::CommonUserAgreementPop, [](Vornex::LevelData& level, std::int64_t) {
+                auto* terms = level.FindPresenter<CommonUserAgreementPresenter>();
+                return terms ? terms->Initialize({}) : engine::Task();
+            });
+    });
     registry.Component<VolumeSlider>();
     registry.Component<SymbolCellPresenter>();
     registry.Component<UserItemCellView>();
@@ -45,9 +53,12 @@ TARVIK_REGISTER_FEATURE(profile) {
         .Popup(LevelState::Other)
         .Sample(&ProfileGallery::SampleWebPage);
     registry.Screen<CommonUserAgreementPresenter>(LevelState::CommonUserAgreementPop)
-        .Popup(LevelState::Title);
+        .Popup(LevelState::Title)
+        .Entrance(0);
     registry.Screen<OtherPresenter>(LevelState::Other).Main();
-    registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop).Popup(LevelState::Other);
+    registry.Screen<OtherSoundPopPresenter>(LevelState::OtherSoundPop)
+        .Popup(LevelState::Other)
+        .AtRest("window/default_button", "the volumes stand at their defaults already");
     registry.Screen<OtherBattlePopPresenter>(LevelState::OtherBattlePop).Popup(LevelState::Other);
     registry.Screen<OtherNoticePopPresenter>(LevelState::OtherNoticcePop).Popup(LevelState::Other);
     registry.Screen<PlayerInfoPresenter>(LevelState::UserInfo).Main();
@@ -56,9 +67,14 @@ TARVIK_REGISTER_FEATURE(profile) {
     registry.Screen<PlayerInfoBirthdayPresenter>(LevelState::UserInfoBirthDay)
         .Popup(LevelState::UserInfo);
     registry.Screen<PlayerInfoSymbolPresenter>(LevelState::UserInfoSymbol)
-        .PushedOver(LevelState::UserInfo);
+        .PushedOver(LevelState::UserInfo)
+        .AtRest(
+            "list_panel/scroll_view/viewport/symbol_cell_parent/"
+            "symbol_cell_original_presenter_ItemId_60101/symbol_cell_button",
+            "the account's only title, shown selected already");
     registry.Screen<PlayerInfoFavouriteListPresenter>(LevelState::UserInfoFavoiriteList)
         .PushedOver(LevelState::UserInfo);
     registry.Screen<PlayerInfoItemListPresenter>(LevelState::UserInfoItemList)
-        .PushedOver(LevelState::UserInfo);
+        .PushedOver(LevelState::UserInfo)
+        .AtRest("consume_item_buttom", "the tab the list opens on");
 }

@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "framework/screens/LevelManager.h"
 #include "game/shell/ui/presenter/FeatureRegistry.h"
 #include "game/shell/ui/presenter/FeatureServices.h"
 #include "game/shell/ui/presenter/ScreenEntrance.h"
@@ -36,11 +39,15 @@ TARVIK_REGISTER_FEATURE(tutorial) {
     registry.Component<TutorialSwipeHandler>();
     registry.Component<TutorialScenarioPlayer>();
     registry.Screen<TutorialBasePresenter>(LevelState::TutorialBase).Main();
+    // Pictured and played at its birthday step, as the tutorial reaches it.
     registry.Screen<TutorialUserPresenter>(LevelState::TutorialUser)
         .Main()
+        .Entrance(static_cast<std::int64_t>(GameState::TutorialStep6))
         .Moment("name", &TutorialScreenSamples::ShowNamePanel);
+    // Asked for the 24th of December, as the birthday wheels' Yes asks it.
     registry.Screen<TutorialConfirmBirthdayPresenter>(LevelState::TutorialConfirmBirthdayPop)
-        .Popup(LevelState::TutorialUser);
+        .Popup(LevelState::TutorialUser)
+        .Entrance(1224);
     registry.Screen<TutorialScenarioPresenter>(LevelState::TutorialCommentary)
         .Popup(LevelState::Home);
     // Drawn on the home topic's pages, as the home screen opens it.
@@ -56,5 +63,21 @@ TARVIK_REGISTER_FEATURE(tutorial) {
                             : engine::Task();
             });
         FeatureServices::Provide<TutorialCommentaryEntrance>(std::make_shared<Commentary>());
+        ScreenEntrance::Provide(LevelState::TutorialUser,
+                                [](Vornex::LevelData& level, std::int64_t step) {
+                                    if (auto* user = level.FindPresenter<TutorialUserPresenter>())
+                                        user->StartStep(static_cast<GameState>(step));
+                                    return engine::Task();
+                                });
+        // The birthday as a month and day number (1224); its OK stores it and closes it.
+        ScreenEntrance::Provide(LevelState::TutorialConfirmBirthdayPop, [](Vornex::LevelData& level,
+                                                                           std::int64_t monthDay) {
+            auto* pop = level.FindPresenter<TutorialConfirmBirthdayPresenter>();
+            if (!pop) return engine::Task();
+            char birthday[8];
+            std::snprintf(birthday, sizeof birthday, "%04d", static_cast<int>(monthDay));
+            return pop->Initialize(birthday,
+                                   [] { return Vornex::LevelManager::PopSubLevelAsCoroutine(); });
+        });
     });
 }

@@ -16,13 +16,18 @@ void Show(engine::Component* panel, bool shown) {
 engine::Task TutorialUserPresenter::ViewDidLoad() {
     SetFieldsFromSceneNodes();
     if (!Validation::Common::IsValidUserBasicInfo()) return {};
-    const GameState state = UserBasicInfoRepository::GetCurrentUser()->GameState();
-    // Outside the two entry steps nothing is started and the panels stand as laid out.
-    if (state == GameState::TutorialStep6 || state == GameState::TutorialStep7) {
-        Show(tutorialUserBirthdayPresenter.Get(), state == GameState::TutorialStep6);
-        Show(tutorialUserNamePresenter.Get(), state == GameState::TutorialStep7);
-    }
     SoundManager::Play(SoundNameEnumExtensions::ClipName(SoundNameEnum::BgmHome001));
+    if (!started_) StartStep(UserBasicInfoRepository::GetCurrentUser()->GameState());
+    return {};
+}
+
+void TutorialUserPresenter::StartStep(GameState state) {
+    SetFieldsFromSceneNodes();
+    // Outside the two entry steps nothing is started and the panels stand as laid out.
+    if (state != GameState::TutorialStep6 && state != GameState::TutorialStep7) return;
+    started_ = true;
+    Show(tutorialUserBirthdayPresenter.Get(), state == GameState::TutorialStep6);
+    Show(tutorialUserNamePresenter.Get(), state == GameState::TutorialStep7);
     if (state == GameState::TutorialStep6) {
         if (auto* birthday = tutorialUserBirthdayPresenter.Get()) {
             engine::Ref<TutorialUserPresenter> self(this);
@@ -30,10 +35,9 @@ engine::Task TutorialUserPresenter::ViewDidLoad() {
                 return self ? self->DidProfileBirthdayApi() : engine::Task();
             });
         }
-    } else if (state == GameState::TutorialStep7) {
-        if (auto* name = tutorialUserNamePresenter.Get()) name->Initialize();
+    } else if (auto* name = tutorialUserNamePresenter.Get()) {
+        name->Initialize();
     }
-    return {};
 }
 
 engine::Task TutorialUserPresenter::DidProfileBirthdayApi() {

@@ -52,6 +52,12 @@ TARVIK_REGISTER_FEATURE(unit) {
                                                                         "ユニット");
         UnitCharacterPresenter::ProvideSelectInitializer(
             &UnitSelectCharacterPresenter::InitializeOn);
+        // Opened by the party page's name on the party it shows (the argument is unused).
+        ScreenEntrance::Provide(
+            LevelState::UnitRenamePartyName, [](Vornex::LevelData& level, std::int64_t) {
+                auto* rename = level.FindPresenter<UnitRenamePartyNamePresenter>();
+                return rename ? rename->Initialize() : engine::Task();
+            });
         // Opened elsewhere (Home, the stage detail) on the party the opener names.
         ScreenEntrance::Provide(
             LevelState::Unit, [](Vornex::LevelData& level, std::int64_t partyNumber) {
@@ -65,14 +71,22 @@ TARVIK_REGISTER_FEATURE(unit) {
     registry.Component<UnitRecommendUnitCellPresenter>();
     registry.Component<UnitPartySpellCellPresenter>();
     registry.Screen<UnitPresenter>(LevelState::Unit).Main().Entrance(2);
-    registry.Screen<UnitSelectCharacterPresenter>(LevelState::UnitSelectCharacter).Main();
+    // A member slot's tap pushes it over the party, which its OK and Remove go back to.
+    registry.Screen<UnitSelectCharacterPresenter>(LevelState::UnitSelectCharacter)
+        .PushedOver(LevelState::Unit);
     registry.Screen<UnitRecommendPopPresenter>(LevelState::UnitRecommendPop)
         .Popup(LevelState::Unit);
     registry.Screen<UnitPartySpellPresenter>(LevelState::UnitPartySpell)
-        .PushedOver(LevelState::Unit);
+        .PushedOver(LevelState::Unit)
+        .AtRest("grid_plate/grid_container/spell_50101/spell_button",
+                "the party's own spell, chosen already, the only one the account holds");
     registry.Screen<UnitRenamePartyNamePresenter>(LevelState::UnitRenamePartyName)
-        .Popup(LevelState::Unit);
-    registry.Screen<UnitSortPresenter>(LevelState::UnitSort).Popup(LevelState::Unit);
+        .Popup(LevelState::Unit)
+        .Entrance(0);
+    registry.Screen<UnitSortPresenter>(LevelState::UnitSort)
+        .Popup(LevelState::Unit)
+        .AtRest("window/level_button", "the list stands sorted by level already")
+        .AtRest("window/descending_order_button", "the list stands in descending order already");
     registry.Screen<UnitFilterPresenter>(LevelState::UnitFilter)
         .Popup(LevelState::Unit)
         .Moment("", &UnitScreenSamples::LeaveTwoFiltersOut);

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCharacterEntity.h"
 #include "game/data/unit/CharacterData.h"
 #include "game/shell/ui/presenter/ScreenSampleSteps.h"
@@ -63,18 +64,34 @@ bool LeaveTwoStorageFiltersOut(engine::Runtime& runtime) {
     return filter && TurnOff(runtime, {filter->familiarButton.Get(), filter->newButton.Get()});
 }
 
+void ShowEveryUnit(engine::Runtime&) {
+    const UnitViewType units = UnitViewType::Weapon;
+    if (!LocalUserSettingReository::IsEqualFilter(units, std::nullopt, std::nullopt))
+        LocalUserSettingReository::UpdateFilterAndSave(
+            units, {}, {}, LocalUserSettingReository::Current().GetInPartyPriority(units));
+}
+
 bool PickAUnitToForge(engine::Runtime& runtime) {
     // The star-reader: two materials, one held in plenty, one short.
     constexpr std::int64_t kCharacterId = 1004;
-    for (UnitGridRowCellView* cell : engine::FindObjectsOfType<UnitGridRowCellView>()) {
-        const auto& data = cell->Data();
-        auto master = data ? data->GetMasterCharacter() : nullptr;
-        if (!master || master->Id() != kCharacterId || !cell->characterButton) continue;
-        TapLikeAFinger(runtime, cell->characterButton.Get());
-        ScreenSampleSteps::StepFrames(runtime, 30);
-        return true;
-    }
-    return false;
+    UnitGridRowCellView* found = nullptr;
+    // The grid fills its rows once the screen is active: its cell may come a few frames late.
+    auto shown = [&found] {
+        for (UnitGridRowCellView* cell : engine::FindObjectsOfType<UnitGridRowCellView>()) {
+            const auto& data = cell->Data();
+            auto master = data ? data->GetMasterCharacter() : nullptr;
+            if (!master || master->Id() != kCharacterId || !cell->characterButton ||
+                !cell->GetNode()->ActiveInHierarchy())
+                continue;
+            found = cell;
+            return true;
+        }
+        return false;
+    };
+    if (!ScreenSampleSteps::StepUntil(runtime, shown, 120, 2)) return false;
+    TapLikeAFinger(runtime, found->characterButton.Get());
+    ScreenSampleSteps::StepFrames(runtime, 30);
+    return true;
 }
 
 }  // namespace Tarvik::UnitScreenSamples

@@ -33,6 +33,7 @@ TARVIK_REGISTER_FEATURE(album_detail) {
     registry.Screen<AlbumCharacterUnitDetailPresenter>(LevelState::AlbumDetailCharacter_Unit)
         .Main()
         .Entrance(28)
+        .AtRest("status_button", "the tab the detail opens on")
         .Moment("profile", &AlbumDetailGallerySamples::ShowProfileTab)
         .Moment("voice", &AlbumDetailGallerySamples::ShowVoiceTab);
     // Group 33: a familiar with a skill and its own profile text.
@@ -40,11 +41,13 @@ TARVIK_REGISTER_FEATURE(album_detail) {
         .Screen<AlbumCharacterFamiliarDetailPresenter>(LevelState::AlbumDetailCharacter_Familiar)
         .Main()
         .Entrance(33)
+        .AtRest("status_button", "the tab the detail opens on")
         .Moment("profile", &AlbumDetailGallerySamples::ShowProfileTab);
     // Enemy album row 2: an enemy defeated 27 times, with its profile.
     registry.Screen<AlbumCharacterEnemyDetailPresenter>(LevelState::AlbumDetailCharacter_Enemy)
         .Main()
         .Entrance(2)
+        .AtRest("status_button", "the tab the detail opens on")
         .Moment("profile", &AlbumDetailGallerySamples::ShowProfileTab);
     registry.Screen<AlbumPreviewPresenter>(LevelState::AlbumPreview)
         .Main()

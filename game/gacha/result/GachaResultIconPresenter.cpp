@@ -21,9 +21,12 @@ void GachaResultIconPresenter::Initialize(const MasterCharacterEntity& masterCha
     const int rarity = std::clamp(static_cast<int>(masterCharacter.RarityId()), 1, 5);
     if (rarityIcon) rarityIcon->SetSprite("Kit/frame_rarity_" + std::to_string(rarity));
     if (newIcon) newIcon->SetActive(isNew);
+    // A picture until the final list offers the talk: no button a tap would not answer.
+    if (characterIconButton) characterIconButton->SetEnabled(false);
 }
 
 void GachaResultIconPresenter::OfferTalk() {
+    if (characterIconButton) characterIconButton->SetEnabled(true);
     ArmTap();
 }
 

@@ -63,10 +63,13 @@ TARVIK_REGISTER_FEATURE(unit_growth) {
     registry.Screen<StorageConfirmationAllPresenter>(LevelState::StorageConfirmAll)
         .Popup(LevelState::Storage)
         .Entrance(2);
-    registry.Screen<UnitListPresenter>(LevelState::UnitList).Main();
+    registry.Screen<UnitListPresenter>(LevelState::UnitList)
+        .Main()
+        .AtRest("unit_button", "the tab the list opens on");
     registry.Screen<UnitStrengthPresenter>(LevelState::UnitStrength).Main();
     registry.Screen<UnitForgePresenter>(LevelState::UnitForge)
         .Main()
+        .Sample(&UnitScreenSamples::ShowEveryUnit)
         .Moment("", &UnitScreenSamples::PickAUnitToForge);
     registry.Screen<UnitForgeDetailPresener>(LevelState::UnitForgeItemDetailPop)
         .Popup(LevelState::UnitForge)

@@ -17,9 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Node.h"
+#include "engine/net/WebRequestDriver.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
@@ -32,11 +35,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/LevelData.h"
+#include "game/api/ApiCallWait.h"
 #include "game/shell/ui/presenter/ScreenOpener.h"
+#include "game/shell/ui/presenter/ScreenSampleSteps.h"
 #include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "tests/game/client/ScreensOverHome.h"
 #include "tests/game/layouts/LayoutCheck.h"
@@ -207,6 +213,22 @@ protected:
             }
         }
         lines.insert("time scale " + std::to_string(client->Runtime().GetClock().timeScale));
+        // A drawn figure's motion and where it stands (a motion changed, a knock-back).
+        for (const engine::SkeletonGraphic* figure :
+             engine::FindObjectsOfType<engine::SkeletonGraphic>()) {
+            if (!figure->IsActiveAndEnabled()) continue;
+            std::string line = PathOf(*figure->GetNode()) + " figure";
+            if (const engine::AnimationState* state = figure->State())
+                if (auto track = state->GetCurrent(0)) line += " " + track->Animation().name;
+            const engine::Vector3 at = figure->GetNode()->Position();
+            line += " at " + std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+                    std::to_string(static_cast<int>(std::lround(at.y)));
+            lines.insert(line);
+        }
+        // A field that has the focus (its caret, the keyboard up).
+        for (const engine::InputField* field : engine::FindObjectsOfType<engine::InputField>())
+            if (field->IsActiveAndEnabled() && field->IsFocused())
+                lines.insert(PathOf(*field->GetNode()) + " focused");
         // Where a list or a banner stands (an arrow turns the page).
         for (const engine::ScrollRect* scroll : engine::FindObjectsOfType<engine::ScrollRect>())
             if (scroll->IsActiveAndEnabled() && scroll->Content()) {
@@ -354,6 +376,30 @@ protected:
         for (Vornex::AlertDialog* dialog : client->OpenDialogs()) dialog->Dismiss();
         client->StepFrames(30);
     }
+    // What a tap set going has ended: its calls answered (their dialogs come with the reply,
+    // in real time), no level moving, each dialog it brought closed, and all of it quiet for
+    // half a second.
+    void SettleAfterTap() {
+        auto quiet = [this] {
+            return Tarvik::ApiCallWait::RunningCount() == 0 &&
+                   engine::Runtime::Get().Service<engine::WebRequestDriver>().ActiveCount() == 0 &&
+                   !Vornex::LevelManager::IsTransitioningLevel() && client->OpenDialogs().empty();
+        };
+        int quietFrames = 0;
+        for (int stretch = 0; stretch < 8 && quietFrames < 30;) {
+            if (!client->OpenDialogs().empty()) DismissDialogs();
+            if (quiet()) {
+                client->Step();
+                ++quietFrames;
+                continue;
+            }
+            quietFrames = 0;
+            ++stretch;
+            Tarvik::ScreenSampleSteps::StepUntil(
+                client->Runtime(), [&] { return quiet() || !client->OpenDialogs().empty(); }, 600,
+                2);
+        }
+    }
 };
 
 TEST_F(FilledScreens, NothingAPlayerTapsIsCoveredAtAnyScreenShape) {
@@ -419,20 +465,49 @@ TEST_F(FilledScreens, AButtonThatDoesNothingIsNamed) {
     EXPECT_TRUE(dead.front().ends_with("/dead_button")) << dead.front();
 }
 
-// The whole pass, every screen as declared. Off by default: screens that wait on the screen
-// that opens them (their pop-ups' answers) and moments not yet declared leave buttons that a
-// bare opening cannot wake; run it with --gtest_also_run_disabled_tests (TARVIK_SCREENS to
-// narrow it) to see which.
-TEST_F(FilledScreens, DISABLED_EveryButtonOfEveryScreenDoesSomething) {
+// The whole pass, every screen as declared, in shards of whole features that ctest runs side
+// by side: a feature's screens open after one another as a player goes through them (the café
+// with its rooms, "cafe_result" among them).
+constexpr int kButtonShards = 6;
+
+std::string FeatureOf(const std::string& folder) {
+    return folder.substr(0, folder.find('_'));
+}
+
+// The shard of each feature: the features in their opening order, each to the shard with the
+// fewest screens so far.
+std::map<std::string, int> ShardOfFeatures(
+    const std::vector<const FeatureRegistry::ScreenEntry*>& entries) {
+    std::map<std::string, int> screens;
+    std::vector<std::string> order;
+    for (const auto* entry : entries)
+        if (screens[FeatureOf(entry->folder)]++ == 0) order.push_back(FeatureOf(entry->folder));
+    std::map<std::string, int> shard;
+    std::vector<int> load(kButtonShards, 0);
+    for (const std::string& feature : order) {
+        const auto least = std::min_element(load.begin(), load.end());
+        shard[feature] = static_cast<int>(least - load.begin());
+        *least += screens[feature];
+    }
+    return shard;
+}
+
+class EveryButtonOfEveryScreen : public FilledScreens, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryButtonOfEveryScreen, DoesSomething) {
     ReachHome(true);
     if (HasFatalFailure()) return;
     const FeatureRegistry registry = screens_test::RecordedRegistrations();
     ScreenOpener opener = OpenerOn(registry);
-    for (const FeatureRegistry::ScreenEntry* entry : ScreenOpener::InOpeningOrder(registry)) {
+    std::vector<const FeatureRegistry::ScreenEntry*> entries;
+    for (const FeatureRegistry::ScreenEntry* entry : ScreenOpener::InOpeningOrder(registry))
         // The battle (its summon bar, its speed) is played by the battle screen's own tests
         // from a started battle, as the every-screen pass leaves it.
-        if (entry->state == LevelState::Download || !entry->notOpenedOverHome.empty()) continue;
-        if (!Chosen(*entry)) continue;
+        if (entry->state != LevelState::Download && entry->notOpenedOverHome.empty())
+            entries.push_back(entry);
+    const std::map<std::string, int> shards = ShardOfFeatures(entries);
+    for (const FeatureRegistry::ScreenEntry* entry : entries) {
+        if (shards.at(FeatureOf(entry->folder)) != GetParam() || !Chosen(*entry)) continue;
         const std::string name(Tarvik::ToString(entry->state));
         SCOPED_TRACE(name);
         try {
@@ -446,6 +521,8 @@ TEST_F(FilledScreens, DISABLED_EveryButtonOfEveryScreenDoesSomething) {
         opener.Forget();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, EveryButtonOfEveryScreen, ::testing::Range(0, kButtonShards));
 
 // Opens the screen as declared and taps each button it offers, the screen standing as it first
 // stood for each: back to it after a button that opened something over it, opened again after
@@ -464,13 +541,16 @@ std::vector<std::string> FilledScreens::TapEveryButton(ScreenOpener& opener,
         return dead;
     }
     const std::vector<std::string> buttons = TappableButtons(*view);
+    // The view goes when a tap leaves the screen and it opens again: its path stays.
+    const std::string viewPath = PathOf(*view);
     auto atRest = [&](const std::string& path) {
         for (const auto& [rest, why] : entry.atRest)
-            if (PathFromLevels(*view, rest) == path || path.ends_with("/" + rest)) return true;
+            if (path == viewPath + "/" + rest || path.ends_with("/" + rest)) return true;
         return false;
     };
     for (const std::string& path : buttons) {
         if (atRest(path)) continue;
+        SettleAfterTap();
         engine::Node* button = FindShown(path);
         if (!button) {
             // What the tap before it did hid it.
@@ -485,7 +565,7 @@ std::vector<std::string> FilledScreens::TapEveryButton(ScreenOpener& opener,
             dead.push_back(path);
             continue;
         }
-        DismissDialogs();
+        SettleAfterTap();
         if (!BackTo(name, levels, subLevels)) {
             opener.Forget();
             if (!opener.Open(entry).empty()) break;
