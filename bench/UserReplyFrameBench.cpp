@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -203,8 +204,9 @@ void BM_ReplyFileWritesOnly(benchmark::State& state) {
 }
 
 // The frame's steps one after another as the frame runs them, each timed on the calling
-// thread: staging spread over the pool, the commits, the snapshots (each write posted at
-// once), and the wait for the last write.
+// thread: staging spread over the pool, the commits, the snapshots (drain 0: each write posted
+// at once, as the frame does; drain 1: every snapshot first, then one drain job per thread),
+// and the wait for the last write.
 void BM_ReplyFrameSteps(benchmark::State& state) {
     Fixture fixture(MemoryFolder());
     engine::rx::WorkerPool pool(static_cast<std::size_t>(state.range(0)));
@@ -228,16 +230,39 @@ void BM_ReplyFrameSteps(benchmark::State& state) {
         std::mutex mutex;
         std::condition_variable finished;
         std::size_t done = 0;
-        for (auto& part : staged)
-            pool.Post([&, job = part->Snapshot()] {
-                job();
-                std::lock_guard lock(mutex);
-                if (++done == count) finished.notify_one();
-            });
+        auto landed = [&] {
+            std::lock_guard lock(mutex);
+            if (++done == count) finished.notify_one();
+        };
+        std::vector<std::function<void()>> jobs;
+        std::atomic<std::size_t> next{0};
+        std::size_t drainers = 0, exited = 0;
+        if (state.range(1) == 0) {
+            // Each write posted as its snapshot is taken, while the next table is copied.
+            for (auto& part : staged)
+                pool.Post([&, job = part->Snapshot()] {
+                    job();
+                    landed();
+                });
+        } else {
+            // Every snapshot first, then one drain job per thread taking the writes in turn.
+            for (auto& part : staged) jobs.push_back(part->Snapshot());
+            drainers = pool.ThreadCount();
+            for (std::size_t d = 0; d < drainers; ++d)
+                pool.Post([&] {
+                    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+                        jobs[i]();
+                        landed();
+                    }
+                    // The loop's state lives on the caller's stack: it waits for every drainer.
+                    std::lock_guard lock(mutex);
+                    if (++exited == drainers) finished.notify_one();
+                });
+        }
         auto t3 = now();
         {
             std::unique_lock lock(mutex);
-            finished.wait(lock, [&] { return done == count; });
+            finished.wait(lock, [&] { return done == count && exited == drainers; });
         }
         auto t4 = now();
         stage += ms(t0, t1);
@@ -251,7 +276,11 @@ void BM_ReplyFrameSteps(benchmark::State& state) {
     state.counters["snapshot_ms"] = snapshot / n;
     state.counters["tail_ms"] = tail / n;
 }
-BENCHMARK(BM_ReplyFrameSteps)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyFrameSteps)
+    ->ArgNames({"threads", "drain"})
+    ->ArgsProduct({{1, 4}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ReplyEncodeOnly)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplyFileWritesOnly)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
