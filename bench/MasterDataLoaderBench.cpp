@@ -4,6 +4,7 @@
 // and binding (beside the parser alone and the former path through the value model), and the
 // character, enemy and stage tables alone.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,11 +37,6 @@ const std::string& TablesFolder() {
     return folder;
 }
 
-void BM_FullLoadOnPool(benchmark::State& state) {
-    auto& folder = TablesFolder();
-    for (auto _ : state) benchmark::DoNotOptimize(Tarvik::MasterDataLoader::Load(folder));
-}
-
 // The load at the title of a fresh start: no rows to replace (a reload also frees the rows it
 // replaces, on the main thread).
 void BM_FirstLoadOnPool(benchmark::State& state) {
@@ -53,9 +49,46 @@ void BM_FirstLoadOnPool(benchmark::State& state) {
     }
 }
 
+// The page faults of this process per iteration: what fresh buffers for each file cost.
+class FaultCounter {
+public:
+    FaultCounter() : start_(Faults()) {}
+    void Report(benchmark::State& state) const {
+        state.counters["faults"] =
+            static_cast<double>(Faults() - start_) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    }
+
+private:
+    static long Faults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+    long start_;
+};
+
+void BM_FullLoadOnPool(benchmark::State& state) {
+    auto& folder = TablesFolder();
+    FaultCounter faults;
+    for (auto _ : state) benchmark::DoNotOptimize(Tarvik::MasterDataLoader::Load(folder));
+    faults.Report(state);
+}
+
 void BM_FullLoadOneThread(benchmark::State& state) {
     auto& folder = TablesFolder();
+    FaultCounter faults;
     for (auto _ : state) benchmark::DoNotOptimize(Tarvik::MasterDataLoader::Load(folder, nullptr));
+    faults.Report(state);
+}
+
+// The same tables, each through its repository's own load on this thread: a fresh read buffer
+// and parser for each file, as the loader read them before it kept one set per thread.
+void BM_FullLoadFreshBuffersOneThread(benchmark::State& state) {
+    auto& folder = TablesFolder();
+    FaultCounter faults;
+    for (auto _ : state) master_stages::RunAllTables(folder, 6);
+    faults.Report(state);
 }
 
 void BM_LargestTable(benchmark::State& state) {
@@ -147,6 +180,7 @@ BENCHMARK(BM_LargestTableLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullLoadOnPool)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstLoadOnPool)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullLoadOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullLoadFreshBuffersOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LargestTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullSetStages)->ArgName("stage")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullLoadModelPathOneThread)->Unit(benchmark::kMillisecond);

@@ -4,18 +4,26 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "bench/user_reply_tables/UserReplyBenchTables.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/rx/WorkerPool.h"
+#include "framework/crypto/Aes.h"
 #include "framework/data/CacheManager.h"
 #include "framework/data/PathManager.h"
+#include "framework/ext/ExIO.h"
 #include "game/data/user/UserReplyFrame.h"
+#include "game/data/user/UserReplyTables.h"
 
 namespace {
 
@@ -120,6 +128,164 @@ void BM_ApplyReplySharedPoolInMemory(benchmark::State& state) {
 void BM_ApplyReplyOneThreadInMemory(benchmark::State& state) {
     ApplyReply(state, MemoryFolder(), 1);
 }
+
+// The frame's two fanned-out stages on their own, to see which one scales: every table's
+// staging (the reply's rows bound into copies) and every table's write (serialize, encipher,
+// atomic file write), each run over a pool of range(0) threads, the caller waiting.
+template <class Job>
+void RunOnPool(engine::rx::WorkerPool& pool, std::size_t count, const Job& job) {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        pool.Post([&, i] {
+            job(i);
+            std::lock_guard lock(mutex);
+            if (++done == count) finished.notify_one();
+        });
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return done == count; });
+}
+
+void BM_ReplyStagingOnly(benchmark::State& state) {
+    Fixture fixture(MemoryFolder());
+    engine::rx::WorkerPool pool(static_cast<std::size_t>(state.range(0)));
+    auto& data = *fixture.result.AsDict();
+    for (auto _ : state)
+        RunOnPool(pool, fixture.keyed.size(), [&](std::size_t i) {
+            auto& [key, table] = fixture.keyed[i];
+            benchmark::DoNotOptimize(table->Stage(data.At(key).AsList().get(), nullptr));
+        });
+}
+
+void BM_ReplyWritesOnly(benchmark::State& state) {
+    Fixture fixture(MemoryFolder());
+    engine::rx::WorkerPool pool(static_cast<std::size_t>(state.range(0)));
+    auto& data = *fixture.result.AsDict();
+    std::vector<std::function<void()>> writes;
+    for (auto& [key, table] : fixture.keyed) {
+        auto staged = table->Stage(data.At(key).AsList().get(), nullptr);
+        staged->Commit();
+        writes.push_back(staged->Snapshot());
+    }
+    for (auto _ : state) RunOnPool(pool, writes.size(), [&](std::size_t i) { writes[i](); });
+}
+
+// The write split in two: the rows made the file's bytes (serialize, encipher), and those
+// bytes written to files atomically (one folder, as the tables' files lie).
+void BM_ReplyEncodeOnly(benchmark::State& state) {
+    Fixture fixture(MemoryFolder());
+    engine::rx::WorkerPool pool(static_cast<std::size_t>(state.range(0)));
+    auto& data = *fixture.result.AsDict();
+    for (auto& [key, table] : fixture.keyed)
+        table->Stage(data.At(key).AsList().get(), nullptr)->Commit();
+    const Vornex::AesKey key = Vornex::Aes::DeriveKey("bench", "bench salt");
+    for (auto _ : state)
+        RunOnPool(pool, fixture.keyed.size(), [&](std::size_t i) {
+            benchmark::DoNotOptimize(Vornex::Aes::Encrypt(fixture.keyed[i].table->RowsJson(), key));
+        });
+}
+
+void BM_ReplyFileWritesOnly(benchmark::State& state) {
+    Fixture fixture(MemoryFolder());
+    engine::rx::WorkerPool pool(static_cast<std::size_t>(state.range(0)));
+    auto& data = *fixture.result.AsDict();
+    const Vornex::AesKey key = Vornex::Aes::DeriveKey("bench", "bench salt");
+    std::vector<std::vector<std::uint8_t>> bytes;
+    for (auto& [name, table] : fixture.keyed) {
+        table->Stage(data.At(name).AsList().get(), nullptr)->Commit();
+        bytes.push_back(Vornex::Aes::Encrypt(table->RowsJson(), key));
+    }
+    auto folder = (fixture.dir / "files").string();
+    for (auto _ : state)
+        RunOnPool(pool, bytes.size(), [&](std::size_t i) {
+            Vornex::ExIO::WriteAllBytes(folder, "table" + std::to_string(i), bytes[i]);
+        });
+}
+
+// The frame's steps one after another as the frame runs them, each timed on the calling
+// thread: staging spread over the pool, the commits, the snapshots (drain 0: each write posted
+// at once, as the frame does; drain 1: every snapshot first, then one drain job per thread),
+// and the wait for the last write.
+void BM_ReplyFrameSteps(benchmark::State& state) {
+    Fixture fixture(MemoryFolder());
+    engine::rx::WorkerPool pool(static_cast<std::size_t>(state.range(0)));
+    auto& data = *fixture.result.AsDict();
+    const std::size_t count = fixture.keyed.size();
+    double stage = 0, commit = 0, snapshot = 0, tail = 0;
+    auto now = [] { return std::chrono::steady_clock::now(); };
+    auto ms = [](auto a, auto b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Tarvik::StagedReplyTable>> staged(count);
+        auto t0 = now();
+        RunOnPool(pool, count, [&](std::size_t i) {
+            auto& [key, table] = fixture.keyed[i];
+            staged[i] = table->Stage(data.At(key).AsList().get(), nullptr);
+        });
+        auto t1 = now();
+        for (auto& part : staged) part->Commit();
+        auto t2 = now();
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t done = 0;
+        auto landed = [&] {
+            std::lock_guard lock(mutex);
+            if (++done == count) finished.notify_one();
+        };
+        std::vector<std::function<void()>> jobs;
+        std::atomic<std::size_t> next{0};
+        std::size_t drainers = 0, exited = 0;
+        if (state.range(1) == 0) {
+            // Each write posted as its snapshot is taken, while the next table is copied.
+            for (auto& part : staged)
+                pool.Post([&, job = part->Snapshot()] {
+                    job();
+                    landed();
+                });
+        } else {
+            // Every snapshot first, then one drain job per thread taking the writes in turn.
+            for (auto& part : staged) jobs.push_back(part->Snapshot());
+            drainers = pool.ThreadCount();
+            for (std::size_t d = 0; d < drainers; ++d)
+                pool.Post([&] {
+                    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+                        jobs[i]();
+                        landed();
+                    }
+                    // The loop's state lives on the caller's stack: it waits for every drainer.
+                    std::lock_guard lock(mutex);
+                    if (++exited == drainers) finished.notify_one();
+                });
+        }
+        auto t3 = now();
+        {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [&] { return done == count && exited == drainers; });
+        }
+        auto t4 = now();
+        stage += ms(t0, t1);
+        commit += ms(t1, t2);
+        snapshot += ms(t2, t3);
+        tail += ms(t3, t4);
+    }
+    auto n = static_cast<double>(state.iterations());
+    state.counters["stage_ms"] = stage / n;
+    state.counters["commit_ms"] = commit / n;
+    state.counters["snapshot_ms"] = snapshot / n;
+    state.counters["tail_ms"] = tail / n;
+}
+BENCHMARK(BM_ReplyFrameSteps)
+    ->ArgNames({"threads", "drain"})
+    ->ArgsProduct({{1, 4}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ReplyEncodeOnly)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyFileWritesOnly)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyStagingOnly)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyWritesOnly)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ApplyReplySharedPool)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyReplyOneThread)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -2,11 +2,16 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/json/JsonRows.h"
+#include "engine/json/JsonRowsParser.h"
 #include "engine/json/JsonWriter.h"
 
 namespace engine {
@@ -169,9 +174,10 @@ public:
         simdjson::dom::element root;
         return TryParse(text, root) && Convert(root, out);
     }
-    // The document stays valid until the next parse on this parser.
-    bool TryParse(std::string_view text, simdjson::dom::element& root) {
-        return parser_.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
+    // The document stays valid until the next parse on this parser. A padded text is parsed
+    // where it lies; any other is copied into the parser's padded buffer first.
+    bool TryParse(std::string_view text, simdjson::dom::element& root, bool padded = false) {
+        return parser_.parse(text.data(), text.size(), !padded).get(root) == simdjson::SUCCESS;
     }
 
     static bool Convert(const simdjson::dom::element& e, JsonValue& out) {
@@ -350,26 +356,80 @@ JsonRowsResult ReadModelRows(const JsonValue& root, std::string_view listKey, Js
     }
     return JsonRowsResult::Read;
 }
-}  // namespace
 
-JsonRowsResult JsonRows::Read(std::string_view text, std::string_view listKey, JsonRowSink& sink) {
+JsonRowsResult ReadRows(std::string_view text, std::string_view listKey, JsonRowSink& sink,
+                        FastParser& parser, bool padded) {
     if (text.find('\0') == std::string_view::npos) {
         simdjson::dom::element root;
-        // A parser of its own: a member's reader may parse a text of its own mid-walk. A large
-        // text gets one that is freed after the walk, so no worker keeps a table's document
-        // buffers (a few times the text) for the rest of the run.
-        constexpr std::size_t kKeepBuffersBelow = 1 << 20;
-        if (text.size() >= kKeepBuffersBelow) {
-            auto once = std::make_unique<FastParser>();
-            if (once->TryParse(text, root)) return ReadDocumentRows(root, listKey, sink);
-        } else {
-            thread_local FastParser rowParser;
-            if (rowParser.TryParse(text, root)) return ReadDocumentRows(root, listKey, sink);
-        }
+        if (parser.TryParse(text, root, padded)) return ReadDocumentRows(root, listKey, sink);
     }
     // What the fast parser refuses: errors with their positions, and the texts the rules
     // accept beyond it, read through the model.
     return ReadModelRows(ParseText(text, false), listKey, sink);
+}
+
+// The parser lent to this thread's next JsonRows::Read, if any.
+thread_local JsonRowsParser* lentParser = nullptr;
+}  // namespace
+
+static_assert(JsonRowsParser::kPadding >= simdjson::SIMDJSON_PADDING);
+
+struct JsonRowsParser::Impl {
+    FastParser fast;
+    std::unique_ptr<char[]> text;
+    std::size_t capacity = 0;
+
+    // Whether the text lies in this parser's buffer with the padding after it.
+    bool Holds(std::string_view t) const {
+        auto begin = reinterpret_cast<std::uintptr_t>(text.get());
+        auto at = reinterpret_cast<std::uintptr_t>(t.data());
+        return text && at >= begin && at - begin + t.size() + kPadding <= capacity;
+    }
+};
+
+JsonRowsParser::JsonRowsParser() : impl_(std::make_unique<Impl>()) {}
+JsonRowsParser::~JsonRowsParser() = default;
+JsonRowsParser::JsonRowsParser(JsonRowsParser&&) noexcept = default;
+JsonRowsParser& JsonRowsParser::operator=(JsonRowsParser&&) noexcept = default;
+
+char* JsonRowsParser::Room(std::size_t size, std::size_t keep) {
+    auto& impl = *impl_;
+    if (size + kPadding > impl.capacity) {
+        auto bigger = std::make_unique_for_overwrite<char[]>(size + kPadding);
+        if (keep > 0) std::memcpy(bigger.get(), impl.text.get(), std::min(keep, impl.capacity));
+        impl.text = std::move(bigger);
+        impl.capacity = size + kPadding;
+    }
+    // What the parser may read ahead is never left unwritten.
+    std::memset(impl.text.get() + size, 0, kPadding);
+    return impl.text.get();
+}
+
+JsonRowsParser::Lend::Lend(JsonRowsParser& parser) {
+    lentParser = &parser;
+}
+JsonRowsParser::Lend::~Lend() {
+    lentParser = nullptr;
+}
+
+JsonRowsResult JsonRows::Read(std::string_view text, std::string_view listKey, JsonRowSink& sink) {
+    // Taken for this text alone: a reader that reads a text of its own mid-walk does not
+    // parse over the document being walked.
+    if (auto* lent = std::exchange(lentParser, nullptr)) {
+        auto& impl = *lent->impl_;
+        return ReadRows(text, listKey, sink, impl.fast, impl.Holds(text));
+    }
+    // A parser of its own: a member's reader may parse a text of its own mid-walk. A large
+    // text gets one that is freed after the walk, so no worker keeps a table's document
+    // buffers (a few times the text) for the rest of the run; a loader of many large texts
+    // lends a JsonRowsParser of its own for the load.
+    constexpr std::size_t kKeepBuffersBelow = 1 << 20;
+    if (text.size() >= kKeepBuffersBelow) {
+        auto once = std::make_unique<FastParser>();
+        return ReadRows(text, listKey, sink, *once, false);
+    }
+    thread_local FastParser rowParser;
+    return ReadRows(text, listKey, sink, rowParser, false);
 }
 
 JsonValue Json::Parse(std::string_view text) {

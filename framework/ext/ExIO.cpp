@@ -1,6 +1,7 @@
 #include "framework/ext/ExIO.h"
 
 #include "engine/platform/SafeFile.h"
+#include "framework/ext/WholeFileRead.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,10 +30,22 @@ ExIO::ReplaceHook replaceHook;
 }
 
 std::string ReadFile(const std::string& path, bool& found) {
-    found = false;
+    std::string data;
+    auto size = ReadWholeFile(path, [&](std::size_t n, std::size_t) {
+        data.resize(n);
+        return data.data();
+    });
+    found = size.has_value();
+    data.resize(size.value_or(0));
+    return data;
+}
+}  // namespace
+
+std::optional<std::size_t> ReadWholeFile(
+    const std::string& path, const std::function<char*(std::size_t, std::size_t)>& room) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         ThrowErrno("cannot open the file for reading", path);
     }
     struct Closer {
@@ -41,13 +54,14 @@ std::string ReadFile(const std::string& path, bool& found) {
     } closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0) ThrowErrno("cannot read the file", path);
-    if (!S_ISREG(info.st_mode)) return {};
+    if (!S_ISREG(info.st_mode)) return std::nullopt;
     // One byte more than the size, so the read that meets the end needs no growth.
-    std::string data(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
     std::size_t have = 0;
+    char* data = room(capacity, 0);
     for (;;) {
-        if (have == data.size()) data.resize(data.size() + 4096);
-        auto n = ::read(fd, data.data() + have, data.size() - have);
+        if (have == capacity) data = room(capacity += 4096, have);
+        auto n = ::read(fd, data + have, capacity - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowErrno("cannot read the file", path);
@@ -55,11 +69,8 @@ std::string ReadFile(const std::string& path, bool& found) {
         if (n == 0) break;
         have += static_cast<std::size_t>(n);
     }
-    data.resize(have);
-    found = true;
-    return data;
+    return have;
 }
-}  // namespace
 
 void ExIO::Append(std::string& out, std::string_view part) {
     if (part.empty()) return;

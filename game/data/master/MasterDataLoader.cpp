@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <numeric>
 
@@ -34,9 +35,11 @@ struct PrepareResult {
     std::string error;
 };
 
-void PrepareOne(const MasterLoaderTable& table, const std::string& folder, PrepareResult& result) {
+// Runs one table's prepare step, keeping what it threw in the result.
+template <class Prepare>
+void PrepareOne(PrepareResult& result, const Prepare& prepare) {
     try {
-        result.prepared = table.prepare(folder);
+        prepare();
     } catch (const std::exception& e) {
         result.failed = true;
         result.error = e.what();
@@ -46,15 +49,33 @@ void PrepareOne(const MasterLoaderTable& table, const std::string& folder, Prepa
     }
 }
 
+// The read buffers of a load: a job borrows a set and gives it back, so the next table of
+// its thread reuses the pages the last one touched. All are freed when the load ends.
+class BufferShelf {
+public:
+    std::unique_ptr<Vornex::TableReadBuffers> Take() {
+        std::lock_guard lock(mutex_);
+        if (free_.empty()) return std::make_unique<Vornex::TableReadBuffers>();
+        auto buffers = std::move(free_.back());
+        free_.pop_back();
+        return buffers;
+    }
+    void Give(std::unique_ptr<Vornex::TableReadBuffers> buffers) {
+        std::lock_guard lock(mutex_);
+        free_.push_back(std::move(buffers));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Vornex::TableReadBuffers>> free_;
+};
+
 std::vector<PrepareResult> PrepareAll(const std::string& folder, engine::rx::WorkerPool* pool) {
     const auto& tables = LoadedTables();
     std::vector<PrepareResult> results(tables.size());
-    if (!pool) {
-        for (std::size_t i = 0; i < tables.size(); ++i) PrepareOne(*tables[i], folder, results[i]);
-        return results;
-    }
     // The largest files first: a table's prepare time follows its file's size, and the
-    // longest one posted last would hold the whole load up after the others are done.
+    // longest one posted last would hold the whole load up after the others are done. On
+    // one thread, the first file sizes the buffers for all the others.
     std::vector<std::uintmax_t> sizes(tables.size());
     for (std::size_t i = 0; i < tables.size(); ++i) {
         std::error_code error;
@@ -66,6 +87,14 @@ std::vector<PrepareResult> PrepareAll(const std::string& folder, engine::rx::Wor
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    if (!pool) {
+        Vornex::TableReadBuffers buffers;
+        for (std::size_t i : order)
+            PrepareOne(results[i],
+                       [&] { results[i].prepared = tables[i]->prepare(folder, buffers); });
+        return results;
+    }
+    BufferShelf shelf;
     std::mutex mutex;
     std::condition_variable done;
     std::size_t remaining = tables.size();
@@ -73,7 +102,11 @@ std::vector<PrepareResult> PrepareAll(const std::string& folder, engine::rx::Wor
         // Each job writes its own slot only; the count under the lock orders those writes
         // before the main thread reads them.
         pool->Post([&, i] {
-            PrepareOne(*tables[i], folder, results[i]);
+            PrepareOne(results[i], [&] {
+                auto buffers = shelf.Take();
+                results[i].prepared = tables[i]->prepare(folder, *buffers);
+                shelf.Give(std::move(buffers));
+            });
             std::lock_guard lock(mutex);
             if (--remaining == 0) done.notify_one();
         });

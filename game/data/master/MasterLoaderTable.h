@@ -3,8 +3,10 @@
 // so that no one file instantiates every repository.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "framework/data/TableReadBuffers.h"
 #include "game/data/master/MasterRepositoryBase.h"
 
 namespace Tarvik {
@@ -12,9 +14,26 @@ namespace Tarvik {
 struct MasterLoaderTable {
     const std::string& (*name)();
     const std::string& (*fileName)();
-    PreparedMasterTable (*prepare)(const std::string&);
+    // The table's PrepareForSwap, in the read buffers of the loader's thread.
+    PreparedMasterTable (*prepare)(const std::string&, Vornex::TableReadBuffers&);
     void (*deleteAll)();
 };
+
+// KRepository::PrepareForSwap with the file read, deciphered and parsed in the buffers.
+template <class KRepository>
+PreparedMasterTable PrepareInBuffers(const std::string& folder, Vornex::TableReadBuffers& buffers) {
+    using Entity = typename KRepository::EntityType;
+    auto prepared = std::make_shared<typename KRepository::Prepared>();
+    auto text = buffers.ReadNamed(true, folder, KRepository::FileName(), KRepository::CipherKey(),
+                                  KRepository::TableName());
+    if (!text.empty()) {
+        // Master rows are replaced only as a whole table, so they share one allocation.
+        prepared->rows = buffers.Rows<Entity>(text, "the file of " + KRepository::TableName(),
+                                              Vornex::RowAllocation::OneBlock);
+        prepared->found = true;
+    }
+    return {KRepository::TableName(), [prepared] { KRepository::Swap(std::move(*prepared)); }};
+}
 
 }  // namespace Tarvik
 
@@ -121,10 +140,10 @@ TARVIK_MASTER_ALL_TABLES(TARVIK_MASTER_LOADER_TABLE_DECLARE_)
 #undef TARVIK_MASTER_LOADER_TABLE_DECLARE_
 
 // Defines a table's entry; used once per table, in the file of its group.
-#define TARVIK_MASTER_LOADER_TABLE(Name)                                                      \
-    const MasterLoaderTable& MasterLoaderTableOf##Name() {                                    \
-        static constexpr MasterLoaderTable table{                                             \
-            &Master##Name##Repository::TableName, &Master##Name##Repository::FileName,        \
-            &Master##Name##Repository::PrepareForSwap, &Master##Name##Repository::DeleteAll}; \
-        return table;                                                                         \
+#define TARVIK_MASTER_LOADER_TABLE(Name)                                                        \
+    const MasterLoaderTable& MasterLoaderTableOf##Name() {                                      \
+        static constexpr MasterLoaderTable table{                                               \
+            &Master##Name##Repository::TableName, &Master##Name##Repository::FileName,          \
+            &PrepareInBuffers<Master##Name##Repository>, &Master##Name##Repository::DeleteAll}; \
+        return table;                                                                           \
     }

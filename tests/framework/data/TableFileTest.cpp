@@ -6,6 +6,7 @@
 
 #include "framework/crypto/Aes.h"
 #include "framework/crypto/Encrypt.h"
+#include "framework/data/TableReadBuffers.h"
 #include "framework/ext/ExIO.h"
 #include "tests/framework/data/TestTables.h"
 #include "tests/support/FaultInjection.h"
@@ -381,6 +382,63 @@ TEST_F(TableFiles, RowsReadAsOneBlockLieSideBySideAndOutliveTheirList) {
     first.reset();
     EXPECT_EQ(last->Id(), 3);
     EXPECT_EQ(last->Name(), "c");
+}
+
+// One set of buffers read file after file, as a loader's thread reads them: each file gives
+// its own text and rows (never what a larger one before it left in the buffer), and a missing
+// or damaged file among them changes nothing for the next.
+TEST_F(TableFiles, ReadBuffersKeptFromFileToFileGiveEachFileItsOwnRows) {
+    auto folder = Vornex::SaveLocationConstants::UserData();
+    auto rowsJson = [](int count, int quantity) {
+        std::string json = R"({"data":[)";
+        for (int i = 0; i < count; ++i)
+            json += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
+                    R"(,"quantity":)" + std::to_string(quantity) + R"(,"name":"row )" +
+                    std::to_string(i) + R"("})";
+        return json + "]}";
+    };
+    auto write = [&](const std::string& name, std::string_view json) {
+        ExIO::WriteAllBytes(folder, name, Vornex::Aes::Encrypt(json, Items::CipherKey()));
+    };
+    write("large", rowsJson(3000, 7));
+    write("small", rowsJson(1, 9));
+    ExIO::WriteAllBytes(folder, "damaged", std::vector<std::uint8_t>(17, 1));
+    write("padding", std::string(32, '\0'));
+
+    struct Case {
+        const char* file;
+        std::size_t rows;       // 0: no text
+        std::int64_t quantity;  // of the last row
+        bool fails;
+    };
+    const Case cases[] = {
+        {"large", 3000, 7, false}, {"small", 1, 9, false},   {"damaged", 0, 0, true},
+        {"small", 1, 9, false},    {"missing", 0, 0, false}, {"padding", 0, 0, true},
+        {"large", 3000, 7, false}, {"small", 1, 9, false},
+    };
+    Vornex::TableReadBuffers buffers;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (c.fails) {
+            EXPECT_THROW(buffers.ReadNamed(true, folder, c.file, Items::CipherKey(), "t"),
+                         Vornex::TableFileError);
+            continue;
+        }
+        auto text = buffers.ReadNamed(true, folder, c.file, Items::CipherKey(), "t");
+        EXPECT_EQ(text,
+                  Vornex::TableFile::ReadNamed(true, folder, c.file, Items::CipherKey(), "t"));
+        if (c.rows == 0) {
+            EXPECT_TRUE(text.empty());
+            continue;
+        }
+        auto rows = buffers.Rows<UserItemEntity>(text, "t", Vornex::RowAllocation::OneBlock);
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows.back()->Quantity(), c.quantity);
+        EXPECT_EQ(rows.back()->Name(), "row " + std::to_string(c.rows - 1));
+    }
+    // A text of its own (not read into the buffers) is parsed as well, copied first.
+    auto own = rowsJson(2, 4);
+    EXPECT_EQ(buffers.Rows<UserItemEntity>(own, "t", Vornex::RowAllocation::PerRow).size(), 2u);
 }
 
 TEST_F(TableFiles, SerializationWrapsTheListItself) {

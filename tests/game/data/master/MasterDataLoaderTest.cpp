@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rx/WorkerPool.h"
 #include "framework/data/TableFile.h"
 #include "game/data/local/LocalAssetVersionRepository.h"
 #include "game/data/master/MasterDataLoader.h"
@@ -225,38 +226,43 @@ TEST_F(MasterDataLoaderTest, AReloadReplacesEveryTable) {
     EXPECT_FALSE(MasterItemRepository::FindById(1));
 }
 
+// On the pool and on one thread, whose tables share one set of read buffers in turn.
 TEST_F(MasterDataLoaderTest, ADamagedFileKeepsItsTableWhileTheOthersLoadAndIsMarkedForDownload) {
-    LOADED_TABLES(WRITE_ONE_)
-    LOADED_TABLES(FILL_KEPT_)
-    // Mid-order: one that does not decipher, one that deciphers to no JSON, one whose row
-    // holds a value its column cannot take.
-    WriteRaw<MasterGachaRepository>({1, 2, 3});
-    WriteFile<MasterItemRepository>("not json");
-    WriteFile<MasterMissionRepository>(R"({"data":[{"id":"seven"}]})");
-    LocalAssetVersionRepository::SetValue(MasterGachaRepository::FileName(), 1, 2);
-    LocalAssetVersionRepository::SetValue(MasterItemRepository::FileName(), 1, 2);
-    LocalAssetVersionRepository::SetValue(MasterStageRepository::FileName(), 1, 2);
+    for (auto* pool :
+         {&engine::rx::WorkerPool::Shared(), static_cast<engine::rx::WorkerPool*>(nullptr)}) {
+        SCOPED_TRACE(pool ? "on the pool" : "on one thread");
+        LOADED_TABLES(WRITE_ONE_)
+        LOADED_TABLES(FILL_KEPT_)
+        // Mid-order: one that does not decipher, one that deciphers to no JSON, one whose row
+        // holds a value its column cannot take.
+        WriteRaw<MasterGachaRepository>({1, 2, 3});
+        WriteFile<MasterItemRepository>("not json");
+        WriteFile<MasterMissionRepository>(R"({"data":[{"id":"seven"}]})");
+        LocalAssetVersionRepository::SetValue(MasterGachaRepository::FileName(), 1, 2);
+        LocalAssetVersionRepository::SetValue(MasterItemRepository::FileName(), 1, 2);
+        LocalAssetVersionRepository::SetValue(MasterStageRepository::FileName(), 1, 2);
 
-    auto failed = MasterDataLoader::Load();
+        auto failed = MasterDataLoader::Load(MasterItemRepository::DownloadFolder(), pool);
 
-    EXPECT_EQ(failed, (std::vector<std::string>{"MasterGachaRepository", "MasterItemRepository",
-                                                "MasterMissionRepository"}));
-    for (auto& [name, count] : LoadedCounts()) {
-        bool damaged = name == "Gacha" || name == "Item" || name == "Mission";
-        EXPECT_EQ(count, damaged ? 1 : 2) << name;
+        EXPECT_EQ(failed, (std::vector<std::string>{"MasterGachaRepository", "MasterItemRepository",
+                                                    "MasterMissionRepository"}));
+        for (auto& [name, count] : LoadedCounts()) {
+            bool damaged = name == "Gacha" || name == "Item" || name == "Mission";
+            EXPECT_EQ(count, damaged ? 1 : 2) << name;
+        }
+        EXPECT_TRUE(MasterGachaRepository::FindById(5));
+        EXPECT_FALSE(
+            LocalAssetVersionRepository::FindByAssetFileName(MasterGachaRepository::FileName()));
+        EXPECT_FALSE(
+            LocalAssetVersionRepository::FindByAssetFileName(MasterItemRepository::FileName()));
+        EXPECT_TRUE(
+            LocalAssetVersionRepository::FindByAssetFileName(MasterStageRepository::FileName()));
+
+        // The record without them is what the device keeps.
+        LocalAssetVersionRepository::DeleteAll();
+        LocalAssetVersionRepository::LoadSync(true);
+        EXPECT_EQ(LocalAssetVersionRepository::Count(), 1);
     }
-    EXPECT_TRUE(MasterGachaRepository::FindById(5));
-    EXPECT_FALSE(
-        LocalAssetVersionRepository::FindByAssetFileName(MasterGachaRepository::FileName()));
-    EXPECT_FALSE(
-        LocalAssetVersionRepository::FindByAssetFileName(MasterItemRepository::FileName()));
-    EXPECT_TRUE(
-        LocalAssetVersionRepository::FindByAssetFileName(MasterStageRepository::FileName()));
-
-    // The record without them is what the device keeps.
-    LocalAssetVersionRepository::DeleteAll();
-    LocalAssetVersionRepository::LoadSync(true);
-    EXPECT_EQ(LocalAssetVersionRepository::Count(), 1);
 }
 
 TEST_F(MasterDataLoaderTest, DeleteEmptiesItsTablesOnlyAndLeavesTheFiles) {
