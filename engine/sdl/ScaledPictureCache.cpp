@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
 std::size_t ScaledPictureCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>()(k.texture);
-    for (std::uint64_t v : {std::uint64_t(std::uint32_t(k.x)) << 32 | std::uint32_t(k.y),
-                            std::uint64_t(std::uint32_t(k.sw)) << 32 | std::uint32_t(k.sh),
-                            std::uint64_t(std::uint32_t(k.w)) << 32 | std::uint32_t(k.h),
-                            std::uint64_t{k.tint}})
+    for (std::uint64_t v :
+         {std::uint64_t(std::uint32_t(k.x)) << 32 | std::uint32_t(k.y),
+          std::uint64_t(std::uint32_t(k.sw)) << 32 | std::uint32_t(k.sh),
+          std::uint64_t(std::uint32_t(k.w)) << 32 | std::uint32_t(k.h), std::uint64_t{k.tint}})
         h = (h ^ std::hash<std::uint64_t>()(v)) * 0x100000001b3ull;
     return h;
 }
@@ -37,14 +38,9 @@ const ScaledPictureCache::Picture* ScaledPictureCache::Get(SDL_Texture* texture,
                                                            Tint tint) {
     made_ = false;
     if (!texture || w <= 0 || h <= 0 || from.w <= 0 || from.h <= 0) return nullptr;
-    const Key key{texture,
-                  from.x,
-                  from.y,
-                  from.w,
-                  from.h,
-                  w,
-                  h,
-                  std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b};
+    const Key key{
+        texture, from.x, from.y, from.w,
+        from.h,  w,      h,      std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b};
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -84,15 +80,19 @@ const ScaledPictureCache::Picture* ScaledPictureCache::Get(SDL_Texture* texture,
 }
 
 void ScaledPictureCache::Forget(SDL_Texture* texture) {
-    std::erase_if(pictures_, [&](const auto& entry) {
+    std::erase_if(pictures_, [&](auto& entry) {
         if (entry.first.texture != texture) return false;
         bytes_ -= entry.second.argb.size() * 4;
+        // A texture may go mid-frame (its picture made again): the painter's queue may still
+        // blend these pixels.
+        retired_.push_back(std::move(entry.second.argb));
         return true;
     });
 }
 
 void ScaledPictureCache::BeginFrame() {
     ++frame_;
+    retired_.clear();
     if (bytes_ <= budget_) return;
     std::vector<std::pair<std::int64_t, Key>> old;
     for (const auto& [key, picture] : pictures_)

@@ -40,7 +40,7 @@ public:
     // caller sets its own target, clip and draw colour again after a picture is made. The
     // pixels stay until the next BeginFrame.
     const Picture* Get(SDL_Texture* texture, const SDL_Rect& from, int w, int h, Tint tint);
-    // The texture is let go: so is what was made from it.
+    // The texture is let go: so is what was made from it (its pixels at the next BeginFrame).
     void Forget(SDL_Texture* texture);
     // A new drawn frame: past the budget, the pictures no frame drew for longest are let go,
     // down to three quarters of it, none drawn in the last kRecentFrames.
@@ -68,6 +68,7 @@ private:
     std::int64_t frame_ = 0;
     bool made_ = false;
     std::unordered_map<Key, Picture, KeyHash> pictures_;
+    std::vector<std::vector<std::uint32_t>> retired_;  // forgotten this frame
     SDL_Texture* scratch_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
 };
