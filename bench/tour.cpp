@@ -8,8 +8,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -35,6 +37,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/data/PathManager.h"
 #include "framework/screens/AlertDialog.h"
+#include "framework/screens/AlertDialogManager.h"
 #include "framework/screens/FadeManager.h"
 #include "framework/screens/LevelConfig.h"
 #include "framework/screens/LevelManager.h"
@@ -42,11 +45,15 @@
 #include "game/api/ApiManager.h"
 #include "game/assets/DownloadPopPresenter.h"
 #include "game/client/ClientSetup.h"
+#include "game/client/FeatureFolders.h"
 #include "game/data/local/LocalUserRepository.h"
 #include "game/home/present/HomePresentboxPresenter.h"
 #include "game/shell/core/constants/AppConfig.h"
 #include "game/shell/core/enums/GameExplanationType.h"
+#include "game/shell/core/enums/LevelState.h"
 #include "game/shell/levels/title/TitlePresenter.h"
+#include "game/shell/ui/presenter/FeatureRegistry.h"
+#include "game/shell/ui/presenter/ScreenOpener.h"
 #include "tests/support/FakeContentServer.h"
 #include "tests/support/FakeGameServer.h"
 
@@ -328,9 +335,53 @@ BENCHMARK(BM_FrameOnThePresentBox)
     ->Args({1, 2})
     ->Unit(benchmark::kMillisecond);
 
+// SDL's software renderer on a frame of its own drawing a frame's rectangles bare: a picture
+// copied into each picture's (a 64 x 64 texture, scaled) and a see-through fill into each fill's.
+class BareSdlLoop {
+public:
+    BareSdlLoop(int width, int height) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) return;
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     64, 64);
+        std::vector<std::uint32_t> pixels(64 * 64);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = (i % 3 ? 0xC0u : 0x60u) << 24 | 0x806040u;
+        SDL_UpdateTexture(picture_, nullptr, pixels.data(), 64 * 4);
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    ~BareSdlLoop() {
+        if (picture_) SDL_DestroyTexture(picture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    BareSdlLoop(const BareSdlLoop&) = delete;
+    BareSdlLoop& operator=(const BareSdlLoop&) = delete;
+    bool Ready() const { return picture_ != nullptr; }
+    void Draw(const std::vector<engine::SdlRenderer::DrawnRect>& rects) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, 200, 180, 160, 160);
+        for (const auto& r : rects) {
+            const SDL_Rect to{r.x, r.y, r.w, r.h};
+            if (r.picture)
+                SDL_RenderCopy(renderer_, picture_, nullptr, &to);
+            else
+                SDL_RenderFillRect(renderer_, &to);
+        }
+        SDL_RenderFlush(renderer_);
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* picture_ = nullptr;
+};
+
 // The baseline of a drawn present box frame: a bare SDL loop with the same software renderer
-// on a frame of the same size drawing the rectangles that frame drew, a picture copied into
-// each picture's (a 64 x 64 texture, scaled) and a see-through fill into each fill's.
+// on a frame of the same size drawing the rectangles that frame drew.
 void BM_BareSdlLoopOfThePresentBox(benchmark::State& state) {
     std::vector<engine::SdlRenderer::DrawnRect> rects;
     int width = 0, height = 0;
@@ -344,39 +395,102 @@ void BM_BareSdlLoopOfThePresentBox(benchmark::State& state) {
         width = engine::Screen::Width();
         height = engine::Screen::Height();
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
+    BareSdlLoop bare(width, height);
+    if (!bare.Ready()) {
         state.SkipWithError("no software renderer");
         return;
     }
-    SDL_Texture* picture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
-    std::vector<std::uint32_t> pixels(64 * 64);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = (i % 3 ? 0xC0u : 0x60u) << 24 | 0x806040u;
-    SDL_UpdateTexture(picture, nullptr, pixels.data(), 64 * 4);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawColor(renderer, 200, 180, 160, 160);
-        for (const auto& r : rects) {
-            const SDL_Rect to{r.x, r.y, r.w, r.h};
-            if (r.picture)
-                SDL_RenderCopy(renderer, picture, nullptr, &to);
-            else
-                SDL_RenderFillRect(renderer, &to);
-        }
-        SDL_RenderFlush(renderer);
-    }
+    for (auto _ : state) bare.Draw(rects);
     state.counters["drawn_rects"] = static_cast<double>(rects.size());
-    SDL_DestroyTexture(picture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_BareSdlLoopOfThePresentBox)->Unit(benchmark::kMillisecond);
+
+// Every screen of the gallery on the fixture world, opened as the gallery opens it, each drawn
+// anew every frame (none kept) by SDL's software renderer offscreen at 1136 x 640, beside a bare
+// SDL loop drawing the rectangles its frame drew: the slowest screens' milliseconds a frame (the
+// label: name, drawn, bare), and every screen's on the error stream.
+void BM_FrameOnEveryScreen(benchmark::State& state) {
+    constexpr int kFrames = 20;
+    tarvik_test::FakeContentServer content;
+    for (auto& file :
+         tarvik_test::FakeContentServer::WorldContent(TARVIK_FAKE_WORLD, TARVIK_WORLD_MASTERS))
+        content.AddFile(std::move(file));
+    content.Start();
+    tarvik_test::FakeGameServer server;
+    Run run(server.BaseUrl(), content.BaseUrl());
+    engine::Resources::SetRoots({TARVIK_SOURCE_DIR "/assets", TARVIK_GENERATED_ASSETS});
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlBackendOptions options;
+    options.headless = true;
+    options.sound = false;
+    if (!engine::SdlBackend::For(*run.runtime).Start(options)) {
+        state.SkipWithError("SDL's offscreen video did not start");
+        return;
+    }
+    engine::Screen::SetResolution(1136, 640);
+    if (!ReachHome(run)) {
+        state.SkipWithError("Home was not reached");
+        return;
+    }
+    engine::SdlRenderer* renderer = engine::SdlBackend::For(*run.runtime).Renderer();
+    Tarvik::FeatureRegistry registered(Tarvik::FeatureRegistry::Mode::Record);
+    Tarvik::RegisterAllFeatures(registered);
+    Tarvik::ScreenOpener opener(*run.runtime, registered);
+    BareSdlLoop bare(1136, 640);
+    struct Figure {
+        std::string name;
+        double drawn, bare;
+    };
+    std::vector<Figure> figures;
+    int failed = 0;
+    auto msPerFrame = [&](const std::function<void()>& frame) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kFrames; ++i) frame();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
+    };
+    for (auto _ : state) {
+        for (const auto* entry : Tarvik::ScreenOpener::InOpeningOrder(registered)) {
+            const std::string name(Tarvik::ToString(entry->state));
+            if (!opener.Open(*entry).empty()) {
+                ++failed;
+                continue;
+            }
+            renderer->SetReuseUnchangedFrames(false);
+            for (int i = 0; i < 3; ++i) run.runtime->Step(1.0f / 60);
+            const double drawn = msPerFrame([&] { run.runtime->Step(1.0f / 60); });
+            const std::vector<engine::SdlRenderer::DrawnRect> rects = renderer->DrawnRects();
+            const double baseline = msPerFrame([&] { bare.Draw(rects); });
+            renderer->SetReuseUnchangedFrames(true);
+            figures.push_back({name, drawn, baseline});
+            for (Vornex::AlertDialog* d : engine::FindObjectsOfType<Vornex::AlertDialog>())
+                if (d->GetNode()->ActiveInHierarchy() && !d->HasDismissed()) d->Dismiss();
+            run.StepUntil([] { return !Vornex::AlertDialogManager::IsShow(); }, 120);
+        }
+    }
+    std::sort(figures.begin(), figures.end(),
+              [](const Figure& a, const Figure& b) { return a.drawn > b.drawn; });
+    std::string slowest;
+    char line[160];
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        std::snprintf(line, sizeof line, "%-32s drawn %6.2f ms  bare SDL %6.2f ms\n",
+                      figures[i].name.c_str(), figures[i].drawn, figures[i].bare);
+        std::fputs(line, stderr);
+        if (i < 3) {
+            std::snprintf(line, sizeof line, "%s%s %.1f/%.1f", i ? ", " : "",
+                          figures[i].name.c_str(), figures[i].drawn, figures[i].bare);
+            slowest += line;
+        }
+    }
+    state.SetLabel(slowest);
+    state.counters["screens"] = static_cast<double>(figures.size());
+    state.counters["failed"] = failed;
+    state.counters["over_16_7ms"] = static_cast<double>(std::count_if(
+        figures.begin(), figures.end(), [](const Figure& f) { return f.drawn > 1000.0 / 60; }));
+    if (!figures.empty()) {
+        state.counters["slowest_ms"] = figures.front().drawn;
+        state.counters["slowest_bare_ms"] = figures.front().bare;
+    }
+}
+BENCHMARK(BM_FrameOnEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,7 +20,9 @@ if(TARVIK_LLD)
     include(CheckLinkerFlag)
     check_linker_flag(CXX -fuse-ld=lld TARVIK_HAS_LLD)
     if(TARVIK_HAS_LLD)
-      add_link_options(-fuse-ld=lld)
+      # Start-up code (TARVIK_STARTUP_CODE) kept together, as GNU ld's own layout keeps it, not
+      # strewn through the program's code.
+      add_link_options(-fuse-ld=lld -Wl,-z,keep-text-section-prefix)
     endif()
   endif()
 endif()

@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/StartupCode.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -35,7 +36,7 @@
 
 namespace engine {
 
-void RegisterTypes() {
+TARVIK_STARTUP_CODE void RegisterTypes() {
     ComponentRegistry::Register<Animator>();
     ComponentRegistry::Register<AudioListener>();
     ComponentRegistry::Register<AudioSource>();

@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/StartupCode.h"
 #include "framework/component/ObjectPoolManager.h"
 #include "framework/ext/iOSUtility.h"
 #include "framework/screens/AlertDialog.h"
@@ -46,7 +47,7 @@
 
 namespace Vornex {
 
-void RegisterTypes() {
+TARVIK_STARTUP_CODE void RegisterTypes() {
     engine::ComponentRegistry::Register<AlertDialog>();
     engine::ComponentRegistry::Register<iOSUtility>();
     engine::ComponentRegistry::Register<AlertDialogButton>();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StartupCode.h"
+
 namespace engine {
 
 class Component;
@@ -30,7 +32,7 @@ public:
 #include "engine/core/Node.h"
 
 template <class T>
-void engine::ComponentRegistry::Register() {
+TARVIK_STARTUP_CODE void engine::ComponentRegistry::Register() {
     Register(std::string(T::kTypeName),
              [](Node& node) -> Component* { return node.AddComponent<T>(); });
 }

@@ -160,11 +160,22 @@ inline void Over4(std::uint32_t* at, __m128i s) {
 }  // namespace
 
 void FramePainter::BlendRow(std::uint32_t* row, const std::uint32_t* src, int n,
-                            std::uint8_t alphaMod) {
+                            std::uint8_t alphaMod, bool exact) {
     if (alphaMod == 0) return;
     int i = 0;
     if (alphaMod != 255) {
         for (; i < n; ++i) row[i] = OverPixelModulated(src[i], row[i], alphaMod);
+        return;
+    }
+    if (exact) {
+        // Opaque pixels are copied and clear ones leave the frame alone, as the sums would.
+        for (; i < n; ++i) {
+            const std::uint32_t a = src[i] >> 24;
+            if (a == 255)
+                row[i] = src[i];
+            else if (a)
+                row[i] = OverPixelModulated(src[i], row[i], 255);
+        }
         return;
     }
 #if defined(TARVIK_X86)
@@ -325,7 +336,7 @@ void FramePainter::Blend(const Picture& picture, int x, int y, const Area& clip,
     if ((!picture.argb && !picture.coverage) || alphaMod == 0 || !Clip(to, clip)) return;
     const std::size_t first =
         static_cast<std::size_t>(to.y - y) * static_cast<std::size_t>(picture.w) + (to.x - x);
-    Op op{to, nullptr, nullptr, picture.w, picture.rgb & 0xffffffu, alphaMod};
+    Op op{to, nullptr, nullptr, picture.w, picture.rgb & 0xffffffu, alphaMod, picture.exact};
     if (picture.argb)
         op.argb = picture.argb + first;
     else
@@ -346,7 +357,7 @@ void FramePainter::DrawRows(const Frame& frame, int y0, int y1) const {
             const std::size_t at =
                 static_cast<std::size_t>(y - op.to.y) * op.srcPitch + (x0 - op.to.x);
             if (op.argb)
-                BlendRow(row, op.argb + at, n, op.alpha);
+                BlendRow(row, op.argb + at, n, op.alpha, op.exact);
             else if (op.coverage)
                 BlendRow(row, op.coverage + at, op.rgb, n, op.alpha);
             else

@@ -36,6 +36,9 @@ public:
         const std::uint8_t* coverage = nullptr;
         std::uint32_t rgb = 0;
         int w = 0, h = 0;
+        // Blended as SDL blends a scaled or tinted copy (each product divided by 255), not as
+        // its plain copy does (shifted by 8).
+        bool exact = false;
     };
     // The picture at (x, y), its alpha scaled by alphaMod. Its pixels must stay as they are
     // until the queue is drawn.
@@ -46,8 +49,8 @@ public:
     int Helpers() const;
 
     // One row of n pixels: the picture's over the frame's, as SDL blends a texture's copy.
-    static void BlendRow(std::uint32_t* row, const std::uint32_t* src, int n,
-                         std::uint8_t alphaMod);
+    static void BlendRow(std::uint32_t* row, const std::uint32_t* src, int n, std::uint8_t alphaMod,
+                         bool exact = false);
     static void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, std::uint32_t rgb, int n,
                          std::uint8_t alphaMod);
 
@@ -60,6 +63,7 @@ private:
         int srcPitch = 0;
         std::uint32_t rgb = 0;
         std::uint8_t alpha = 255;
+        bool exact = false;
     };
     void DrawRows(const Frame& frame, int y0, int y1) const;
 

@@ -24,6 +24,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/FramePainter.h"
 #include "engine/sdl/GlyphAtlas.h"
+#include "engine/sdl/ScaledPictureCache.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Image.h"
@@ -157,6 +158,10 @@ void SdlRenderer::MakeOffscreenRenderer() {
 void SdlRenderer::MakeRendererResources() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<SdlTextureCache>(renderer_);
+    if (painter_) {
+        scaled_ = std::make_unique<ScaledPictureCache>(renderer_);
+        textures_->SetOnRelease([scaled = scaled_.get()](SDL_Texture* t) { scaled->Forget(t); });
+    }
     glyphs_ = std::make_unique<GlyphAtlas>(
         renderer_, options_.fontPath.empty() ? GlyphAtlas::FindFont() : options_.fontPath);
     runs_ = std::make_unique<GlyphRunCache>(renderer_, painter_ != nullptr);
@@ -176,7 +181,8 @@ void SdlRenderer::DropRendererResources() {
         if (solid.texture) SDL_DestroyTexture(solid.texture);
     solids_.clear();
     glyphs_.reset();
-    textures_.reset();
+    textures_.reset();  // tells the scaled pictures of each texture it lets go
+    scaled_.reset();
     DropTargets();
     for (SDL_Texture** t : {&cutout_, &frame_})
         if (*t) SDL_DestroyTexture(std::exchange(*t, nullptr));
@@ -256,6 +262,7 @@ void SdlRenderer::Render(Runtime& runtime) {
     drawnDigest_.reset();
     // Pictures age with the frames drawn, not with those kept.
     textures_->BeginFrame();
+    if (scaled_) scaled_->BeginFrame();
     glyphs_->BeginFrame();
     Target(frame_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
@@ -688,6 +695,7 @@ void SdlRenderer::SubmitBatch() {
 
 void SdlRenderer::DrawGraphic(const DrawItem& item) {
     Graphic* g = item.graphic;
+    pictureTexture_ = nullptr;
     if (item.bits & CanvasDrawList::kLabel) return DrawLabel(item, *static_cast<LabelBase*>(g));
     const Mesh& mesh = g->GetMesh();
     if (mesh.triangles.empty()) return;
@@ -702,11 +710,14 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
         if (!asset) asset = sprites.FindOrPlaceholder(image->Sprite());
         texture = shapeColor_ ? textures_->Silhouette(asset) : textures_->Get(asset);
         placeholder = !texture;
+        if (!shapeColor_) pictureTexture_ = texture;
     }
     if (!shapeColor_)
         if (auto material = g->MaterialForRendering();
-            material && material->ShaderName() == kFadeShader)
+            material && material->ShaderName() == kFadeShader) {
             texture = FadeCutout(*material);
+            pictureTexture_ = nullptr;
+        }
     SetClip(item.clip);
     const bool solid = !texture;
     SDL_Texture* white = solid ? glyphs_->Texture() : nullptr;
@@ -734,6 +745,7 @@ void SdlRenderer::DrawGraphic(const DrawItem& item) {
         }
     }
     if (n >= 3) Emit(pair, 3, solid ? white : texture, solid);
+    pictureTexture_ = nullptr;
 }
 
 namespace {
@@ -1334,11 +1346,40 @@ bool SdlRenderer::DrawAsRect(const UprightRect& r, SDL_Texture* texture) {
                  static_cast<int>(std::lround((r.u1 - r.u0) * tw)),
                  static_cast<int>(std::lround((r.v1 - r.v0) * th))};
     if (src.w <= 0 || src.h <= 0) return false;
+    if (to.w > 0 && to.h > 0 && PaintPicture(texture, src, to, c)) return true;
     Flush();
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (to.w <= 0 || to.h <= 0) return true;  // narrower than half a pixel: nothing to draw
     SDL_RenderCopy(renderer_, texture, &src, &to);
+    return true;
+}
+
+bool SdlRenderer::PaintPicture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
+                               SDL_Color c) {
+    if (!scaled_ || texture != pictureTexture_ || !PaintsFrame() || c.a == 0) return false;
+    // A plain copy is SDL's fast path already.
+    if (from.w == to.w && from.h == to.h && c.r == 255 && c.g == 255 && c.b == 255) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    // SDL samples a copy the clip cuts from the part it keeps: only whole copies match.
+    const SDL_Rect area = PaintArea();
+    if (to.x < area.x || to.y < area.y || to.x + to.w > area.x + area.w ||
+        to.y + to.h > area.y + area.h)
+        return false;
+    SettleSdl();
+    const ScaledPictureCache::Picture* picture =
+        scaled_->Get(texture, from, to.w, to.h, {c.r, c.g, c.b});
+    if (scaled_->Made()) {
+        // Made on a target of its own: this one's target and clip are set again.
+        const std::optional<ScreenClip> clip = batchClip_;
+        SDL_SetRenderTarget(renderer_, target_);
+        clipKnown_ = false;
+        SetClip(clip);
+    }
+    if (!picture) return false;
+    painter_->Blend({picture->argb.data(), nullptr, 0, picture->w, picture->h, true}, to.x, to.y,
+                    {area.x, area.y, area.w, area.h}, c.a);
     return true;
 }
 

@@ -19,11 +19,13 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
 class FramePainter;
 class GlyphAtlas;
+class ScaledPictureCache;
 class Material;
 class SdlTextureCache;
 struct UprightRect;
@@ -91,6 +93,8 @@ public:
     GlyphAtlas& Glyphs() { return *glyphs_; }
     GlyphRunCache& Runs() { return *runs_; }
     SdlTextureCache& Textures() { return *textures_; }
+    // In memory only: pictures kept at the size they are drawn at.
+    ScaledPictureCache* Scaled() { return scaled_.get(); }
 
 private:
     void EnsureFrameSize();
@@ -156,6 +160,10 @@ private:
     // Solid draws sample the atlas's white block; a large solid rectangle is filled instead.
     void Emit(const SDL_Vertex* vertices, int count, SDL_Texture* texture, bool solid = false);
     bool DrawAsRect(const UprightRect& rect, SDL_Texture* texture);
+    // A picture's part copied scaled or tinted, queued for the painter at its drawn size; false
+    // when the painter cannot draw it as SDL would (not a kit picture, cut by the clip).
+    bool PaintPicture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
+                      SDL_Color color);
     // A picture of one see-through colour at the rectangle's size, kept while it is drawn.
     SDL_Texture* SolidPicture(const UprightRect& rect);
     void PruneSolids();
@@ -176,6 +184,9 @@ private:
     SDL_Texture* target_ = nullptr;  // what is drawn on now
     int width_ = 0, height_ = 0;
     std::unique_ptr<SdlTextureCache> textures_;
+    std::unique_ptr<ScaledPictureCache> scaled_;
+    // The kit picture of the graphic being drawn: what the scaled pictures may be made from.
+    SDL_Texture* pictureTexture_ = nullptr;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<GlyphRunCache> runs_;
     // At most one of the painter's queue and the triangle batch holds anything at a time.

@@ -53,11 +53,16 @@ SdlTextureCache::~SdlTextureCache() {
 }
 
 void SdlTextureCache::Release(Entry& e) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.texture) Destroy(e.texture);
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     e.texture = e.silhouette = nullptr;
     bytes_ -= e.bytes;
     e.bytes = 0;
+}
+
+void SdlTextureCache::Destroy(SDL_Texture* texture) {
+    if (onRelease_) onRelease_(texture);
+    SDL_DestroyTexture(texture);
 }
 
 void SdlTextureCache::Evict(Entry& e) {
@@ -120,7 +125,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture2D>& asset) {
     if (e.decoded && (!asset->EncodedBytes().empty() || e.applied == asset->ApplyCount()))
         return e.texture;
     if (e.texture) {
-        SDL_DestroyTexture(e.texture);
+        Destroy(e.texture);
         bytes_ -= e.bytes;
         e.bytes = 0;
         if (e.silhouette) SDL_DestroyTexture(std::exchange(e.silhouette, nullptr));

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -51,6 +53,10 @@ public:
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     // How many pictures were decoded so far (again after being let go, too).
     std::int64_t Decoded() const { return decodes_; }
+    // Told of each picture's texture just before it is let go: what was made from it goes too.
+    void SetOnRelease(std::function<void(SDL_Texture*)> onRelease) {
+        onRelease_ = std::move(onRelease);
+    }
 
 private:
     struct Entry {
@@ -69,6 +75,7 @@ private:
     // The entry of this asset, made empty when it is new or its address was reused.
     Entry& EntryFor(const std::shared_ptr<Texture2D>& asset);
     void Release(Entry& e);
+    void Destroy(SDL_Texture* texture);
     // Lets the entry's pictures go; the next use decodes them again.
     void Evict(Entry& e);
     SDL_Renderer* renderer_;
@@ -77,6 +84,7 @@ private:
     std::int64_t frame_ = 0;
     std::int64_t decodes_ = 0;
     std::unordered_map<const Texture2D*, Entry> entries_;
+    std::function<void(SDL_Texture*)> onRelease_;
 };
 
 }  // namespace engine

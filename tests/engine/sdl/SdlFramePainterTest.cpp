@@ -12,6 +12,7 @@
 
 #include "engine/sdl/FramePainter.h"
 #include "engine/sdl/GlyphAtlas.h"
+#include "engine/sdl/ScaledPictureCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -182,6 +183,86 @@ TEST(FramePainterTest, BandsOnSeveralThreadsDrawWhatOneThreadDraws) {
     many.Draw({b.data(), w, w, h});
     EXPECT_TRUE(a == b);
     EXPECT_TRUE(one.Empty() && many.Empty());
+}
+
+// A picture's part copied at another size and tinted, the way the kit's sliced panels and
+// tinted icons are drawn: sampled by SDL once and blended by the painter, it lands exactly where
+// and as SDL's own scaled copy lands it.
+TEST(FramePainterTest, ScaledAndTintedCopiesLandAsSdlDrawsThem) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    constexpr int W = 96, H = 64;
+    struct Row {
+        const char* name;
+        int pw, ph;     // the picture
+        SDL_Rect part;  // of it, copied
+        SDL_Rect to;    // into the frame
+        std::uint8_t r, g, b, a;
+    };
+    const Row rows[] = {
+        {"enlarged", 16, 16, {0, 0, 16, 16}, {3, 5, 37, 23}, 255, 255, 255, 255},
+        {"shrunk", 48, 48, {12, 12, 24, 24}, {50, 2, 7, 5}, 255, 255, 255, 255},
+        {"a slice's edge stretched one way",
+         48,
+         48,
+         {0, 12, 12, 24},
+         {80, 1, 12, 61},
+         255,
+         255,
+         255,
+         255},
+        {"tinted at its own size", 20, 10, {0, 0, 20, 10}, {1, 1, 20, 10}, 200, 120, 40, 255},
+        {"tinted, faded, enlarged", 13, 7, {2, 1, 9, 5}, {5, 9, 83, 51}, 90, 250, 160, 130},
+        {"faint", 30, 30, {0, 0, 30, 30}, {0, 0, 96, 64}, 255, 255, 255, 1},
+    };
+    std::uint32_t seed = 40;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::uint32_t> frame = Noise(W * H, ++seed);
+        std::mt19937 rng(++seed);
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(row.pw * row.ph));
+        for (auto& p : argb) p = GlyphAlpha(rng) << 24 | (rng() & 0xffffffu);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        for (int y = 0; y < H; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                        frame.data() + y * W, W * 4);
+        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           row.pw, row.ph);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(t, nullptr, argb.data(), row.pw * 4);
+        // Made first: making it leaves what SDL then draws alone.
+        engine::ScaledPictureCache cache(sdl);
+        const auto* picture = cache.Get(t, row.part, row.to.w, row.to.h, {row.r, row.g, row.b});
+        ASSERT_NE(picture, nullptr) << SDL_GetError();
+        SDL_SetTextureColorMod(t, row.r, row.g, row.b);
+        SDL_SetTextureAlphaMod(t, row.a);
+        SDL_RenderCopy(sdl, t, &row.part, &row.to);
+        SDL_RenderFlush(sdl);
+        FramePainter painter(0);
+        painter.Blend({picture->argb.data(), nullptr, 0, picture->w, picture->h, true}, row.to.x,
+                      row.to.y, {0, 0, W, H}, row.a);
+        painter.Draw({frame.data(), W, W, H});
+        int differ = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                differ +=
+                    frame[y * W + x] !=
+                    reinterpret_cast<const std::uint32_t*>(
+                        static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch)[x];
+        EXPECT_EQ(differ, 0);
+        // Kept: the same part at the same size and tint is not made again.
+        cache.Get(t, row.part, row.to.w, row.to.h, {row.r, row.g, row.b});
+        EXPECT_FALSE(cache.Made());
+        cache.Forget(t);
+        EXPECT_EQ(cache.Size(), 0u);
+        EXPECT_EQ(cache.Bytes(), 0u);
+        SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 using SdlBandsTest = SdlScreen;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/StartupCode.h"
 #include "framework/screens/LevelConfig.h"
 #include "game/shell/core/enums/LevelState.h"
 
@@ -114,7 +115,7 @@ public:
     // throws std::logic_error naming both folders.
     // The screen's header title is its LevelState's label.
     template <class P>
-    ScreenDeclaration Screen(LevelState state) {
+    TARVIK_STARTUP_CODE ScreenDeclaration Screen(LevelState state) {
         Component<P>();
         AddScreen(state, std::string(ExLevelState::IdentificationName(state)),
                   &Vornex::LevelConfig::AddPresenter<P>);
@@ -122,14 +123,14 @@ public:
     }
 
     template <class C>
-    void Component() {
+    TARVIK_STARTUP_CODE void Component() {
         if (mode_ == Mode::Apply) engine::ComponentRegistry::Register<C>();
     }
 
     // The client the factory makes by its API name (the replay of an unsettled call). An API
     // name registered twice throws std::logic_error.
     template <class Client>
-    void ApiClient() {
+    TARVIK_STARTUP_CODE void ApiClient() {
         ClientMaker make = []() -> std::shared_ptr<TarvikHttpClient> {
             return std::make_shared<Client>();
         };
@@ -179,4 +180,4 @@ private:
     namespace Tarvik {                                        \
     void RegisterFeature_##folder(FeatureRegistry& registry); \
     }                                                         \
-    void Tarvik::RegisterFeature_##folder(Tarvik::FeatureRegistry& registry)
+    TARVIK_STARTUP_CODE void Tarvik::RegisterFeature_##folder(Tarvik::FeatureRegistry& registry)
