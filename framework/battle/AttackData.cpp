@@ -28,9 +28,12 @@ AttackData::AttackData(engine::Vector3 position, float width, int power, int cou
       power(power),
       targetSoldierTags(targetTags ? std::move(targetTags)
                                    : std::make_shared<const std::vector<std::string>>()),
-      targetSoldierTagsString(SoldierTagsStringBuilder::Build(targetSoldierTags)),
-      targetKeyId(SoldierTagsStringBuilder::KeyId(targetSoldierTagsString)),
-      parameters(MakeParameters()) {}
+      parameters(MakeParameters()) {
+    const auto key =
+        SoldierTagsStringBuilder::Intern(SoldierTagsStringBuilder::Build(targetSoldierTags));
+    targetSoldierTagsString = key.key;
+    targetKeyId = key.id;
+}
 
 AttackData::AttackData(engine::Vector3 position, float width, int power, int count,
                        const Soldier& from)
@@ -39,7 +42,7 @@ AttackData::AttackData(engine::Vector3 position, float width, int power, int cou
       count(count),
       power(power),
       targetSoldierTags(from.TargetSoldierTagArray()),
-      targetSoldierTagsString(from.TargetSoldierTagsString()),
+      targetSoldierTagsString(&from.TargetSoldierTagsString()),
       targetKeyId(from.TargetSoldierTagsKeyId()),
       parameters(MakeParameters()) {}
 

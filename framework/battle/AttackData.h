@@ -27,6 +27,9 @@ public:
     // Copy of values; the tag and parameter arrays stay shared with the original.
     AttackData(const AttackData& other) = default;
     AttackData& operator=(const AttackData& other) = default;
+    // Only for an attack nobody reads again: the moved-from one holds no arrays.
+    AttackData(AttackData&& other) noexcept = default;
+    AttackData& operator=(AttackData&& other) noexcept = default;
 
     // Window from the soldier's position to its range ahead.
     static AttackData CreateForFrontAttack(const Soldier& soldier, int power, int count);
@@ -42,7 +45,7 @@ public:
     int Power() const { return power; }
     void SetPower(int p) { power = p; }
     const std::vector<std::string>& TargetSoldierTags() const { return *targetSoldierTags; }
-    const std::string& TargetSoldierTagsString() const { return targetSoldierTagsString; }
+    const std::string& TargetSoldierTagsString() const { return *targetSoldierTagsString; }
     std::uint32_t TargetSoldierTagsKeyId() const { return targetKeyId; }
     // [0] attacker id as decimal text, [1] skill type name or "0".
     ParameterArray& Parameters() const { return *parameters; }
@@ -57,7 +60,8 @@ private:
     int count = 0;
     int power = 0;
     SoldierTagList targetSoldierTags;
-    std::string targetSoldierTagsString;
+    // The interned key: read only, so copies may share it.
+    const std::string* targetSoldierTagsString = nullptr;
     std::uint32_t targetKeyId = 0;
     std::shared_ptr<ParameterArray> parameters;
 };
