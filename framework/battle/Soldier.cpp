@@ -87,7 +87,7 @@ void Soldier::SetTags(const std::vector<std::string>& tags,
     for (std::size_t i = 0; i < std::size(kSideTags); ++i)
         if (std::find(tags.begin(), tags.end(), kSideTags[i]) != tags.end())
             sideTagBits |= static_cast<std::uint8_t>(1u << i);
-    targetSoldierTags = std::make_shared<const std::vector<std::string>>(targetTags);
+    targetSoldierTags = SoldierTagsStringBuilder::InternList(targetTags);
     const auto key =
         SoldierTagsStringBuilder::Intern(SoldierTagsStringBuilder::Build(targetSoldierTags));
     targetSoldierTagsString = key.key;

@@ -216,7 +216,8 @@ private:
     friend class SoldierController;
 
     SoldierTagList soldierTags = std::make_shared<const std::vector<std::string>>();
-    SoldierTagList targetSoldierTags = std::make_shared<const std::vector<std::string>>();
+    // Interned: its attacks point at it for as long as they live, which may be longer.
+    SoldierTagList targetSoldierTags = SoldierTagsStringBuilder::InternList({});
     // Interned: an attack shares it by pointer.
     const std::string* targetSoldierTagsString = SoldierTagsStringBuilder::Intern({}).key;
     float nonAttackRange = 0;

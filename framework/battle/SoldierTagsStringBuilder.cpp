@@ -1,6 +1,7 @@
 #include "framework/battle/SoldierTagsStringBuilder.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 
@@ -33,6 +34,20 @@ SoldierTagsStringBuilder::Interned SoldierTagsStringBuilder::Intern(const std::s
     std::lock_guard lock(mutex);
     const auto it = ids.try_emplace(key, static_cast<std::uint32_t>(ids.size() + 1)).first;
     return {it->second, &it->first};
+}
+
+}  // namespace Vornex
+
+namespace Vornex {
+
+const SoldierTagList& SoldierTagsStringBuilder::InternList(const std::vector<std::string>& tags) {
+    static std::mutex mutex;
+    // Map nodes never move, and no list is ever dropped.
+    static std::map<std::vector<std::string>, SoldierTagList> lists;
+    std::lock_guard lock(mutex);
+    auto [it, added] = lists.try_emplace(tags);
+    if (added) it->second = std::make_shared<const std::vector<std::string>>(tags);
+    return it->second;
 }
 
 }  // namespace Vornex

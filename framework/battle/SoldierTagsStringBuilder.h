@@ -27,6 +27,9 @@ public:
         const std::string* key = nullptr;
     };
     static Interned Intern(const std::string& key);
+    // One list per distinct content, kept for the whole run: a soldier's target tags, which
+    // its attacks then share without counting references.
+    static const SoldierTagList& InternList(const std::vector<std::string>& tags);
 };
 
 }  // namespace Vornex
