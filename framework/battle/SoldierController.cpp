@@ -108,6 +108,7 @@ void SoldierController::Register(Soldier* soldier) {
         registeredSoldiers.push_back(soldier);
         soldier->registeredTags.value = soldier->SoldierTagArray();
     }
+    ++membership;
     for (const auto& tag : soldier->SoldierTags()) {
         TagSet* set = FindTagSet(tag);
         if (!set) set = &taggedSoldiers.emplace_back(TagSet{tag, {}});
@@ -141,6 +142,7 @@ void SoldierController::Deregister(Soldier* soldier) {
 }
 
 void SoldierController::SettleLeaving() const {
+    ++membership;
     std::erase_if(registeredSoldiers, [this](Soldier* s) { return leaving.contains(s); });
     for (std::size_t i = 0; i < taggedSoldiers.size(); ++i)
         std::erase_if(taggedSoldiers[i].soldiers, [this, i](Soldier* s) {
@@ -155,6 +157,7 @@ void SoldierController::SettleLeaving() const {
 }
 
 void SoldierController::DeregisterNow(Soldier* soldier) {
+    ++membership;
     auto removeFrom = [soldier](const std::vector<std::string>& tags, auto& self) {
         for (const auto& tag : tags)
             if (TagSet* set = self.FindTagSet(tag)) std::erase(set->soldiers, soldier);
@@ -230,10 +233,24 @@ const std::vector<Soldier*>& SoldierController::CachedOrMerged(const Soldier& so
     if (keyId >= keySlots.size()) keySlots.resize(keyId + 1);
     keySlots[keyId] = {mergeStep, static_cast<std::uint32_t>(mergedCount)};
     MergedTargets& entry = margedTargetSoldiers[mergedCount++];
+    const std::vector<std::string>* tags = &soldier.TargetSoldierTags();
+    // The same tags over the same registry, with nobody destroyed since, merge into last
+    // step's list: when its fronts still compare as they did, the list stands as it is.
+    if (entry.keyId == keyId && entry.tags == tags && entry.membership == membership &&
+        Unchanged(entry))
+        return entry.soldiers;
     entry.key = soldier.TargetSoldierTagsString();
     entry.keyId = keyId;
-    MergeInto(soldier.TargetSoldierTags(), entry.soldiers, &entry.sorted);
+    entry.tags = tags;
+    entry.membership = membership;
+    MergeInto(*tags, entry.soldiers, &entry.sorted);
     return entry.soldiers;
+}
+
+bool SoldierController::Unchanged(const MergedTargets& entry) {
+    for (const Soldier* s : entry.soldiers)
+        if (s->IsDestroyed()) return false;
+    return entry.soldiers.size() < 2 || entry.sorted.StillSorted(entry.soldiers);
 }
 
 void SoldierController::FindSoldierTargets(float deltaTime) {

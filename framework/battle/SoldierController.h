@@ -75,6 +75,10 @@ private:
         std::vector<Soldier*> soldiers;
         // The order of the list built in this place last step, reused while it holds.
         SortedFronts sorted;
+        // What the list was merged from: the tag list and the registry's version. While both
+        // stand, the merge would give the same soldiers in the same order.
+        const std::vector<std::string>* tags = nullptr;
+        std::uint64_t membership = 0;
     };
 
     TagSet* FindTagSet(std::string_view tag);
@@ -83,6 +87,7 @@ private:
                    SortedFronts* sorted = nullptr);
     const std::vector<Soldier*>* CachedTargets(std::uint32_t keyId) const;
     const std::vector<Soldier*>& CachedOrMerged(const Soldier& soldier);
+    static bool Unchanged(const MergedTargets& entry);
     void UpdateSoldiersPosition(float deltaTime);
     void FindSoldierTargets(float deltaTime);
     void ForgetInStep(Soldier* soldier);
@@ -133,6 +138,8 @@ private:
     std::vector<engine::Ref<Soldier>> dyingScratch;
     std::vector<AttackData> attackDataList;
     std::uint64_t mergeGeneration = 0;
+    // Bumped by every change of the tag sets' members.
+    mutable std::uint64_t membership = 1;
 };
 
 }  // namespace Vornex
