@@ -1,19 +1,27 @@
 #include "framework/battle/AttackData.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/core/ObjectHeap.h"
 #include "framework/battle/Soldier.h"
 
 namespace Vornex {
 
-namespace {
 // Every strike makes one: from the object heap's free list rather than the general heap.
-std::shared_ptr<AttackData::ParameterArray> MakeParameters() {
-    return std::allocate_shared<AttackData::ParameterArray>(
-        engine::ObjectHeapAllocator<AttackData::ParameterArray>());
+AttackData::SharedParameters::SharedParameters() {
+    engine::ObjectHeapAllocator<Block> heap;
+    using Traits = std::allocator_traits<engine::ObjectHeapAllocator<Block>>;
+    block = Traits::allocate(heap, 1);
+    Traits::construct(heap, block);
 }
-}  // namespace
+
+void AttackData::SharedParameters::Release(Block* block) noexcept {
+    engine::ObjectHeapAllocator<Block> heap;
+    using Traits = std::allocator_traits<engine::ObjectHeapAllocator<Block>>;
+    Traits::destroy(heap, block);
+    Traits::deallocate(heap, block, 1);
+}
 
 AttackData::AttackData(engine::Vector3 position, float width, int power, int count,
                        const std::vector<std::string>& targetTags)
@@ -26,11 +34,12 @@ AttackData::AttackData(engine::Vector3 position, float width, int power, int cou
       width(width),
       count(count),
       power(power),
-      targetSoldierTags(targetTags ? std::move(targetTags)
-                                   : std::make_shared<const std::vector<std::string>>()),
-      targetSoldierTagsString(SoldierTagsStringBuilder::Build(targetSoldierTags)),
-      targetKeyId(SoldierTagsStringBuilder::KeyId(targetSoldierTagsString)),
-      parameters(MakeParameters()) {}
+      heldTags(targetTags ? std::move(targetTags) : SoldierTagsStringBuilder::InternList({})) {
+    targetSoldierTags = heldTags.get();
+    const auto key = SoldierTagsStringBuilder::Intern(SoldierTagsStringBuilder::Build(heldTags));
+    targetSoldierTagsString = key.key;
+    targetKeyId = key.id;
+}
 
 AttackData::AttackData(engine::Vector3 position, float width, int power, int count,
                        const Soldier& from)
@@ -38,10 +47,9 @@ AttackData::AttackData(engine::Vector3 position, float width, int power, int cou
       width(width),
       count(count),
       power(power),
-      targetSoldierTags(from.TargetSoldierTagArray()),
-      targetSoldierTagsString(from.TargetSoldierTagsString()),
-      targetKeyId(from.TargetSoldierTagsKeyId()),
-      parameters(MakeParameters()) {}
+      targetSoldierTags(&from.TargetSoldierTags()),
+      targetSoldierTagsString(&from.TargetSoldierTagsString()),
+      targetKeyId(from.TargetSoldierTagsKeyId()) {}
 
 AttackData AttackData::CreateForFrontAttack(const Soldier& soldier, int power, int count) {
     engine::Vector3 p = soldier.CachedLocalPosition();

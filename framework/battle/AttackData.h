@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,35 @@ class AttackData {
 public:
     using ParameterArray = std::array<std::string, 2>;
 
+    // The parameter array an attack shares with its copies. Counted without atomic operations:
+    // attacks live on the main thread only, and every strike and hit copies one.
+    class SharedParameters {
+    public:
+        SharedParameters();
+        SharedParameters(const SharedParameters& other) noexcept : block(other.block) {
+            if (block) ++block->refs;
+        }
+        SharedParameters(SharedParameters&& other) noexcept : block(other.block) {
+            other.block = nullptr;
+        }
+        SharedParameters& operator=(SharedParameters other) noexcept {
+            std::swap(block, other.block);
+            return *this;
+        }
+        ~SharedParameters() {
+            if (block && --block->refs == 0) Release(block);
+        }
+        ParameterArray& Values() const { return block->values; }
+
+    private:
+        struct Block {
+            ParameterArray values;
+            std::uint32_t refs = 1;
+        };
+        static void Release(Block* block) noexcept;
+        Block* block;
+    };
+
     // Copies the tags; both parameters start empty.
     AttackData(engine::Vector3 position, float width, int power, int count,
                const std::vector<std::string>& targetTags);
@@ -27,6 +57,9 @@ public:
     // Copy of values; the tag and parameter arrays stay shared with the original.
     AttackData(const AttackData& other) = default;
     AttackData& operator=(const AttackData& other) = default;
+    // Only for an attack nobody reads again: the moved-from one holds no arrays.
+    AttackData(AttackData&& other) noexcept = default;
+    AttackData& operator=(AttackData&& other) noexcept = default;
 
     // Window from the soldier's position to its range ahead.
     static AttackData CreateForFrontAttack(const Soldier& soldier, int power, int count);
@@ -42,10 +75,10 @@ public:
     int Power() const { return power; }
     void SetPower(int p) { power = p; }
     const std::vector<std::string>& TargetSoldierTags() const { return *targetSoldierTags; }
-    const std::string& TargetSoldierTagsString() const { return targetSoldierTagsString; }
+    const std::string& TargetSoldierTagsString() const { return *targetSoldierTagsString; }
     std::uint32_t TargetSoldierTagsKeyId() const { return targetKeyId; }
     // [0] attacker id as decimal text, [1] skill type name or "0".
-    ParameterArray& Parameters() const { return *parameters; }
+    ParameterArray& Parameters() const { return parameters.Values(); }
 
 private:
     // Shares the soldier's tag array and takes its key as built: no key is sorted and joined
@@ -56,10 +89,14 @@ private:
     float width = 0;
     int count = 0;
     int power = 0;
-    SoldierTagList targetSoldierTags;
-    std::string targetSoldierTagsString;
+    // A soldier's target tags are kept for the whole run (SoldierTagsStringBuilder::InternList)
+    // and shared by pointer; a list handed in from elsewhere is held as well.
+    const std::vector<std::string>* targetSoldierTags = nullptr;
+    SoldierTagList heldTags;
+    // The interned key: read only, so copies may share it.
+    const std::string* targetSoldierTagsString = nullptr;
     std::uint32_t targetKeyId = 0;
-    std::shared_ptr<ParameterArray> parameters;
+    SharedParameters parameters;
 };
 
 }  // namespace Vornex

@@ -19,26 +19,46 @@ std::string SoldierTag::Entry(std::int64_t entryId) {
     return "Entry" + std::to_string(entryId);
 }
 
+bool AttackDataEvent::Known(const void* owner) const {
+    for (const auto& entry : handlers)
+        if (entry.owner == owner) return true;
+    return false;
+}
+
 void AttackDataEvent::Subscribe(const void* owner, Handler handler) {
-    for (auto& [key, h] : handlers)
-        if (key == owner) return;
-    handlers.emplace_back(owner, std::make_shared<const Handler>(std::move(handler)));
+    if (Known(owner)) return;
+    handlers.push_back({owner, std::make_shared<const Handler>(std::move(handler)), {}});
+}
+
+void AttackDataEvent::Subscribe(const void* owner, Sink sink) {
+    if (Known(owner) || !sink.call) return;
+    handlers.push_back({owner, nullptr, sink});
 }
 
 void AttackDataEvent::Unsubscribe(const void* owner) {
-    std::erase_if(handlers, [owner](const auto& entry) { return entry.first == owner; });
+    std::erase_if(handlers, [owner](const Entry& entry) { return entry.owner == owner; });
 }
 
-void AttackDataEvent::Raise(const AttackData& attack) const {
+void AttackDataEvent::Raise(AttackData&& attack) const {
     // A handler may unsubscribe while the event runs: each is held for the call, not copied.
-    // The usual one listener (the controller) is held alone, without a list for every attack.
+    // The usual one listener (the controller's sink) needs nothing held.
     if (handlers.size() == 1) {
-        const std::shared_ptr<const Handler> only = handlers.front().second;
-        (*only)(attack);
+        const Entry& only = handlers.front();
+        if (!only.handler) {
+            only.sink.call(only.sink.target, std::move(attack));
+            return;
+        }
+        const std::shared_ptr<const Handler> held = only.handler;
+        (*held)(attack);
         return;
     }
-    auto current = handlers;
-    for (auto& [key, h] : current) (*h)(attack);
+    const auto current = handlers;
+    for (const Entry& entry : current) {
+        if (entry.handler)
+            (*entry.handler)(attack);
+        else
+            entry.sink.call(entry.sink.target, AttackData(attack));
+    }
 }
 
 Soldier::~Soldier() {
@@ -67,9 +87,11 @@ void Soldier::SetTags(const std::vector<std::string>& tags,
     for (std::size_t i = 0; i < std::size(kSideTags); ++i)
         if (std::find(tags.begin(), tags.end(), kSideTags[i]) != tags.end())
             sideTagBits |= static_cast<std::uint8_t>(1u << i);
-    targetSoldierTags = std::make_shared<const std::vector<std::string>>(targetTags);
-    targetSoldierTagsString = SoldierTagsStringBuilder::Build(targetSoldierTags);
-    targetKeyId = SoldierTagsStringBuilder::KeyId(targetSoldierTagsString);
+    targetSoldierTags = SoldierTagsStringBuilder::InternList(targetTags);
+    const auto key =
+        SoldierTagsStringBuilder::Intern(SoldierTagsStringBuilder::Build(targetSoldierTags));
+    targetSoldierTagsString = key.key;
+    targetKeyId = key.id;
 }
 
 bool Soldier::ContainsSoldierTag(std::string_view tag) const {
@@ -101,34 +123,11 @@ void Soldier::ChangeState(StateEnum st, bool isBlow) {
     }
 }
 
-void Soldier::UpdatePosition(float seconds) {
-    if (state != StateEnum::Moving) return;
-    engine::Vector3 p = cachedLocalPosition;
-    p.x += moveSpeedPerSeconds * seconds * moveDirectionX;
-    SetCachedLocalPosition(p);
-}
-
-void Soldier::NoticeTarget(float seconds, bool hasFound) {
-    if (stopTime > 0) return;
-    if (!hasFound) {
-        if (state == StateEnum::Waiting) ChangeState(StateEnum::Moving, false);
-        return;
-    }
-    if (state == StateEnum::Waiting) {
-        attackWaitingTime += seconds;
-        if (attackWaitingTime >= attackInterval) ChangeState(StateEnum::Attacking, false);
-    } else if (state == StateEnum::Moving) {
-        attackWaitingTime += seconds;
-        ChangeState(attackWaitingTime >= attackInterval ? StateEnum::Attacking : StateEnum::Waiting,
-                    false);
-    }
-}
-
 void Soldier::AddAttackData(AttackData attack, const std::array<std::string, 2>& parameters) {
     if (!OnAttackDataCreated.HasSubscribers()) return;
     attack.Parameters()[0] = parameters[0];
     attack.Parameters()[1] = parameters[1];
-    OnAttackDataCreated.Raise(attack);
+    OnAttackDataCreated.Raise(std::move(attack));
 }
 
 void Soldier::AddDamagedAttackData(const AttackData& attack) {

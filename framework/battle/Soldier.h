@@ -44,17 +44,31 @@ enum Bit : std::uint8_t {
 class AttackDataEvent {
 public:
     using Handler = std::function<void(const AttackData&)>;
+    // A plain function and its target: the controller's own listener, called on every strike
+    // with no handler object to hold and no indirection through std::function.
+    struct Sink {
+        void (*call)(void* target, AttackData&& attack) = nullptr;
+        void* target = nullptr;
+    };
     AttackDataEvent() = default;
     AttackDataEvent(const AttackDataEvent&) {}
     AttackDataEvent& operator=(const AttackDataEvent&) { return *this; }
     // A second subscription of the same owner replaces nothing and adds nothing.
     void Subscribe(const void* owner, Handler handler);
+    void Subscribe(const void* owner, Sink sink);
     void Unsubscribe(const void* owner);
     bool HasSubscribers() const { return !handlers.empty(); }
-    void Raise(const AttackData& attack) const;
+    // A lone sink takes the attack itself; otherwise every listener sees it (a sink a copy).
+    void Raise(AttackData&& attack) const;
 
 private:
-    std::vector<std::pair<const void*, std::shared_ptr<const Handler>>> handlers;
+    struct Entry {
+        const void* owner;
+        std::shared_ptr<const Handler> handler;  // null for a sink
+        Sink sink;
+    };
+    bool Known(const void* owner) const;
+    std::vector<Entry> handlers;
 };
 
 // Aligned, so that the per-frame fields at its end take one cache line.
@@ -98,7 +112,7 @@ public:
     const SoldierTagList& SoldierTagArray() const { return soldierTags; }
     const std::vector<std::string>& TargetSoldierTags() const { return *targetSoldierTags; }
     const SoldierTagList& TargetSoldierTagArray() const { return targetSoldierTags; }
-    const std::string& TargetSoldierTagsString() const { return targetSoldierTagsString; }
+    const std::string& TargetSoldierTagsString() const { return *targetSoldierTagsString; }
     std::uint32_t TargetSoldierTagsKeyId() const { return targetKeyId; }
 
     float MoveSpeedPerSeconds() const { return moveSpeedPerSeconds; }
@@ -137,8 +151,36 @@ public:
     std::int64_t EnemyId = 0;
     AttackDataEvent OnAttackDataCreated;
 
-    void UpdatePosition(float seconds);
-    void NoticeTarget(float seconds, bool hasFound);
+    void UpdatePosition(float seconds) {
+        if (state != StateEnum::Moving) return;
+        engine::Vector3 p = cachedLocalPosition;
+        p.x += moveSpeedPerSeconds * seconds * moveDirectionX;
+        SetCachedLocalPosition(p);
+    }
+    // Asks for the lines a pass reads (the object's head, with its virtual table and destroyed
+    // flag, and the per-step fields) ahead of the pass: the soldiers lie scattered in memory,
+    // where no prefetcher guesses the next one.
+    void PrefetchStepFields() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&mergeMark);
+    }
+    // Inline: the target search calls it for every soldier of every step.
+    void NoticeTarget(float seconds, bool hasFound) {
+        if (stopTime > 0) return;
+        if (!hasFound) {
+            if (state == StateEnum::Waiting) ChangeState(StateEnum::Moving, false);
+            return;
+        }
+        if (state == StateEnum::Waiting) {
+            attackWaitingTime += seconds;
+            if (attackWaitingTime >= attackInterval) ChangeState(StateEnum::Attacking, false);
+        } else if (state == StateEnum::Moving) {
+            attackWaitingTime += seconds;
+            ChangeState(
+                attackWaitingTime >= attackInterval ? StateEnum::Attacking : StateEnum::Waiting,
+                false);
+        }
+    }
     // Launches an attack; dropped when nobody listens (the soldier is not registered).
     void AddAttackData(AttackData attack, const std::array<std::string, 2>& parameters);
     void AddDamagedAttackData(const AttackData& attack);
@@ -174,8 +216,10 @@ private:
     friend class SoldierController;
 
     SoldierTagList soldierTags = std::make_shared<const std::vector<std::string>>();
-    SoldierTagList targetSoldierTags = std::make_shared<const std::vector<std::string>>();
-    std::string targetSoldierTagsString;
+    // Interned: its attacks point at it for as long as they live, which may be longer.
+    SoldierTagList targetSoldierTags = SoldierTagsStringBuilder::InternList({});
+    // Interned: an attack shares it by pointer.
+    const std::string* targetSoldierTagsString = SoldierTagsStringBuilder::Intern({}).key;
     float nonAttackRange = 0;
     int defaultHp = 0;
     int attackPower = 0;

@@ -15,6 +15,14 @@ namespace {
 const std::vector<Soldier*> kNoSoldiers;
 constexpr std::string_view kCriticalSkill = "Critical";
 
+// The soldier a few places on in a pass over a list: its line is on its way by then.
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<Soldier*>& soldiers,
+                                                 std::size_t i) {
+    constexpr std::size_t kAhead = 4;
+    if (i + kAhead < soldiers.size() && soldiers[i + kAhead])
+        soldiers[i + kAhead]->PrefetchStepFields();
+}
+
 bool IsBase(const Soldier& s) {
     return s.HasSideTag(SoldierTag::PlayerBaseBit) || s.HasSideTag(SoldierTag::EnemyBaseBit);
 }
@@ -86,14 +94,21 @@ void SoldierController::Register(Soldier* soldier) {
     if (soldier->controller.value && soldier->controller.value != this)
         soldier->controller.value->Deregister(soldier);
     soldier->Initialize();
+    // The soldier's event is emptied in Deregister and in this controller's destructor, so the
+    // sink never outlives it.
     soldier->OnAttackDataCreated.Subscribe(
-        this, [this](const AttackData& attack) { OnAttackDataCreated(attack); });
+        this,
+        AttackDataEvent::Sink{[](void* c, AttackData&& attack) {
+                                  static_cast<SoldierController*>(c)->Queue(std::move(attack));
+                              },
+                              this});
     bool known = soldier->controller.value == this;
     soldier->controller.value = this;
     if (!known) {
         registeredSoldiers.push_back(soldier);
         soldier->registeredTags.value = soldier->SoldierTagArray();
     }
+    ++membership;
     for (const auto& tag : soldier->SoldierTags()) {
         TagSet* set = FindTagSet(tag);
         if (!set) set = &taggedSoldiers.emplace_back(TagSet{tag, {}});
@@ -127,6 +142,7 @@ void SoldierController::Deregister(Soldier* soldier) {
 }
 
 void SoldierController::SettleLeaving() const {
+    ++membership;
     std::erase_if(registeredSoldiers, [this](Soldier* s) { return leaving.contains(s); });
     for (std::size_t i = 0; i < taggedSoldiers.size(); ++i)
         std::erase_if(taggedSoldiers[i].soldiers, [this, i](Soldier* s) {
@@ -141,6 +157,7 @@ void SoldierController::SettleLeaving() const {
 }
 
 void SoldierController::DeregisterNow(Soldier* soldier) {
+    ++membership;
     auto removeFrom = [soldier](const std::vector<std::string>& tags, auto& self) {
         for (const auto& tag : tags)
             if (TagSet* set = self.FindTagSet(tag)) std::erase(set->soldiers, soldier);
@@ -162,24 +179,33 @@ void SoldierController::ForgetInStep(Soldier* soldier) {
 }
 
 void SoldierController::OnAttackDataCreated(const AttackData& attack) {
+    Queue(AttackData(attack));
+}
+
+void SoldierController::Queue(AttackData&& attack) {
     Settle();
-    attackDataList.push_back(attack);
+    attackDataList.push_back(std::move(attack));
 }
 
 void SoldierController::Update(float deltaTime) {
     InStep step(*this);
     UpdateSoldiersPosition(deltaTime);
     mergedCount = 0;
+    ++mergeStep;
     FindSoldierTargets(deltaTime);
     ResolveSoldiersAttack();
     DieSoldiers();
     // Index loops read the current list: a callback may register or deregister.
-    for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) registeredSoldiers[i]->Progress();
+    for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) {
+        PrefetchAhead(registeredSoldiers, i);
+        registeredSoldiers[i]->Progress();
+    }
 }
 
 void SoldierController::UpdateSoldiersPosition(float deltaTime) {
     InStep step(*this);
     for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) {
+        PrefetchAhead(registeredSoldiers, i);
         Soldier* s = registeredSoldiers[i];
         if (s->Controlable) s->UpdatePosition(deltaTime);
     }
@@ -194,39 +220,49 @@ const std::vector<Soldier*>* SoldierController::CachedTargets(const std::string&
 
 const std::vector<Soldier*>* SoldierController::CachedTargets(std::uint32_t keyId) const {
     Settle();
-    for (std::size_t i = 0; i < mergedCount; ++i)
-        if (margedTargetSoldiers[i].keyId == keyId) return &margedTargetSoldiers[i].soldiers;
-    return nullptr;
+    const MergedTargets* entry = EntryOf(keyId);
+    return entry ? &entry->soldiers : nullptr;
 }
 
 const std::vector<Soldier*>& SoldierController::CachedOrMerged(const Soldier& soldier) {
     Settle();
     const std::uint32_t keyId = soldier.TargetSoldierTagsKeyId();
-    if (lastMerged < mergedCount && margedTargetSoldiers[lastMerged].keyId == keyId)
-        return margedTargetSoldiers[lastMerged].soldiers;
-    for (std::size_t i = 0; i < mergedCount; ++i)
-        if (margedTargetSoldiers[i].keyId == keyId) {
-            lastMerged = i;
-            return margedTargetSoldiers[i].soldiers;
-        }
+    if (const MergedTargets* entry = EntryOf(keyId)) return entry->soldiers;
     // Reuse a spare entry's storage: no allocation per step once warmed up.
     if (mergedCount == margedTargetSoldiers.size()) margedTargetSoldiers.emplace_back();
-    lastMerged = mergedCount;
+    if (keyId >= keySlots.size()) keySlots.resize(keyId + 1);
+    keySlots[keyId] = {mergeStep, static_cast<std::uint32_t>(mergedCount)};
     MergedTargets& entry = margedTargetSoldiers[mergedCount++];
+    const std::vector<std::string>* tags = &soldier.TargetSoldierTags();
+    // The same tags over the same registry, with nobody destroyed since, merge into last
+    // step's list: when its fronts still compare as they did, the list stands as it is.
+    if (entry.keyId == keyId && entry.tags == tags && entry.membership == membership &&
+        Unchanged(entry))
+        return entry.soldiers;
     entry.key = soldier.TargetSoldierTagsString();
-    entry.keyId = soldier.TargetSoldierTagsKeyId();
-    MergeInto(soldier.TargetSoldierTags(), entry.soldiers, &entry.sorted);
+    entry.keyId = keyId;
+    entry.tags = tags;
+    entry.membership = membership;
+    MergeInto(*tags, entry.soldiers, &entry.sorted);
     return entry.soldiers;
+}
+
+bool SoldierController::Unchanged(const MergedTargets& entry) {
+    for (const Soldier* s : entry.soldiers)
+        if (s->IsDestroyed()) return false;
+    return entry.soldiers.size() < 2 || entry.sorted.StillSorted(entry.soldiers);
 }
 
 void SoldierController::FindSoldierTargets(float deltaTime) {
     InStep step(*this);
     for (std::size_t i = 0; i < registeredSoldiers.size(); ++i) {
+        PrefetchAhead(registeredSoldiers, i);
         Soldier* s = registeredSoldiers[i];
         if (!s->Controlable || s->TargetSoldierTagsKeyId() == 0) continue;
         // The list is cached under its key at first use in the step, even when a later base
-        // snap moves a soldier in it.
-        const std::vector<Soldier*>& targets = CachedOrMerged(*s);
+        // snap moves a soldier in it; found by the key's id, without a call, after that.
+        const MergedTargets* cached = EntryOf(s->TargetSoldierTagsKeyId());
+        const std::vector<Soldier*>& targets = cached ? cached->soldiers : CachedOrMerged(*s);
         bool found = FindTargetIn(*s, targets);
         s->NoticeTarget(deltaTime, found);
     }
@@ -242,7 +278,9 @@ void SoldierController::MergeInto(const std::vector<std::string>& tags, std::vec
     for (const auto& tag : tags) {
         const TagSet* set = FindTagSet(tag);
         if (!set) continue;
-        for (Soldier* s : set->soldiers) {
+        for (std::size_t i = 0; i < set->soldiers.size(); ++i) {
+            PrefetchAhead(set->soldiers, i);
+            Soldier* s = set->soldiers[i];
             if (!s || s->IsDestroyed() || s->mergeMark.value == mark) continue;
             s->mergeMark.value = mark;
             out.push_back(s);
@@ -275,13 +313,18 @@ void SoldierController::ResolveSoldiersAttack() {
     InStep step(*this);
     dyingScratch.clear();
     ISkillDamageValue* skills = owner ? owner->SkillDamage() : nullptr;
-    // Attacks launched by a callback of this phase join it: the list is read at each index,
-    // and each attack is taken out of it before its hits, which may make the list move.
+    // Attacks launched by a callback of this phase join it: the list is read at each index.
     for (std::size_t a = 0; a < attackDataList.size(); ++a) {
-        const AttackData attack = std::move(attackDataList[a]);
+        // A callback's launch may move the list: its values are read here once, and each hit
+        // is copied from the list's entry as it stands.
+        const AttackData& attack = attackDataList[a];
         const std::vector<Soldier*>* list = CachedTargets(attack.TargetSoldierTagsKeyId());
         if (!list || list->empty()) continue;
-        // The attack holds its parameters for as long as it is resolved.
+        const float from = attack.Position().x - attack.Width() * 0.5f;
+        const float to = attack.Position().x + attack.Width() * 0.5f;
+        const int attackPower = attack.Power();
+        const int count = attack.Count();
+        // The parameter array lives as long as the entry, wherever the list moves it.
         const std::string& skillName = attack.Parameters()[1];
         const int attackerId = skills ? ExNumber::ToInt(attack.Parameters()[0], 0) : 0;
         const bool fromLast = list->front()->GotoRight();
@@ -290,8 +333,10 @@ void SoldierController::ResolveSoldiersAttack() {
         const std::size_t n = list->size();
         for (std::size_t k = 0; k < n && k < list->size(); ++k) {
             Soldier* t = fromLast ? (*list)[list->size() - 1 - k] : (*list)[k];
-            if (!t->Controlable || t->Hp() <= 0 || !HitAttack(*t, attack)) continue;
-            int power = attack.Power();
+            if (!t->Controlable || t->Hp() <= 0) continue;
+            const float front = t->FrontX();
+            if (!(front >= from && front <= to)) continue;
+            int power = attackPower;
             const auto& elements = t->CharacterElementList();
             bool steel = std::find(elements.begin(), elements.end(), Soldier::kSteelBodyElement) !=
                          elements.end();
@@ -307,11 +352,11 @@ void SoldierController::ResolveSoldiersAttack() {
             }
             if (power != 1) power = static_cast<int>(std::ceil(m * static_cast<float>(power)));
             // The hit is the attack with its own power, made in the target's queue at once.
-            t->damagedAttackDataList.push_back(attack);
+            t->damagedAttackDataList.push_back(attackDataList[a]);
             t->damagedAttackDataList.back().SetPower(power);
             t->ResolveDamage();
             if (t->Hp() < 1) dyingScratch.emplace_back(t);
-            if (++hits == attack.Count()) break;
+            if (++hits == count) break;
         }
     }
     attackDataList.clear();

@@ -30,6 +30,8 @@ public:
     void Register(Soldier* soldier);
     void Deregister(Soldier* soldier);
     void OnAttackDataCreated(const AttackData& attack);
+    // The same for an attack nobody else holds: moved in, not copied.
+    void Queue(AttackData&& attack);
     void Update(float deltaTime);
 
     bool ExistsSoldierWidthTag(std::string_view tag) const;
@@ -73,6 +75,10 @@ private:
         std::vector<Soldier*> soldiers;
         // The order of the list built in this place last step, reused while it holds.
         SortedFronts sorted;
+        // What the list was merged from: the tag list and the registry's version. While both
+        // stand, the merge would give the same soldiers in the same order.
+        const std::vector<std::string>* tags = nullptr;
+        std::uint64_t membership = 0;
     };
 
     TagSet* FindTagSet(std::string_view tag);
@@ -81,6 +87,7 @@ private:
                    SortedFronts* sorted = nullptr);
     const std::vector<Soldier*>* CachedTargets(std::uint32_t keyId) const;
     const std::vector<Soldier*>& CachedOrMerged(const Soldier& soldier);
+    static bool Unchanged(const MergedTargets& entry);
     void UpdateSoldiersPosition(float deltaTime);
     void FindSoldierTargets(float deltaTime);
     void ForgetInStep(Soldier* soldier);
@@ -115,13 +122,24 @@ private:
     // This step's merged lists; entries past mergedCount are kept for their storage.
     mutable std::vector<MergedTargets> margedTargetSoldiers;
     std::size_t mergedCount = 0;
-    // The merged entry the last soldier of the target search read: neighbours in the registry
-    // mostly share their target tags.
-    std::size_t lastMerged = 0;
+    // This step's merged entry of each key id, found without a search: an entry's place is
+    // valid only while its stamp is this step's.
+    struct KeySlot {
+        std::uint64_t step = 0;
+        std::uint32_t entry = 0;
+    };
+    std::vector<KeySlot> keySlots;
+    std::uint64_t mergeStep = 1;
+    const MergedTargets* EntryOf(std::uint32_t keyId) const {
+        if (keyId >= keySlots.size() || keySlots[keyId].step != mergeStep) return nullptr;
+        return &margedTargetSoldiers[keySlots[keyId].entry];
+    }
     std::vector<engine::Ref<Soldier>> dyingSoldiers;
     std::vector<engine::Ref<Soldier>> dyingScratch;
     std::vector<AttackData> attackDataList;
     std::uint64_t mergeGeneration = 0;
+    // Bumped by every change of the tag sets' members.
+    mutable std::uint64_t membership = 1;
 };
 
 }  // namespace Vornex

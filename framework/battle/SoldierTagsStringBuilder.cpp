@@ -1,6 +1,7 @@
 #include "framework/battle/SoldierTagsStringBuilder.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 
@@ -21,11 +22,32 @@ std::string SoldierTagsStringBuilder::Build(const SoldierTagList& tags) {
 }
 
 std::uint32_t SoldierTagsStringBuilder::KeyId(const std::string& key) {
-    if (key.empty()) return 0;
+    return Intern(key).id;
+}
+
+SoldierTagsStringBuilder::Interned SoldierTagsStringBuilder::Intern(const std::string& key) {
+    static const std::string empty;
+    if (key.empty()) return {0, &empty};
     static std::mutex mutex;
+    // Nodes never move, so a key's text stays where the first caller found it.
     static std::unordered_map<std::string, std::uint32_t> ids;
     std::lock_guard lock(mutex);
-    return ids.try_emplace(key, static_cast<std::uint32_t>(ids.size() + 1)).first->second;
+    const auto it = ids.try_emplace(key, static_cast<std::uint32_t>(ids.size() + 1)).first;
+    return {it->second, &it->first};
+}
+
+}  // namespace Vornex
+
+namespace Vornex {
+
+const SoldierTagList& SoldierTagsStringBuilder::InternList(const std::vector<std::string>& tags) {
+    static std::mutex mutex;
+    // Map nodes never move, and no list is ever dropped.
+    static std::map<std::vector<std::string>, SoldierTagList> lists;
+    std::lock_guard lock(mutex);
+    auto [it, added] = lists.try_emplace(tags);
+    if (added) it->second = std::make_shared<const std::vector<std::string>>(tags);
+    return it->second;
 }
 
 }  // namespace Vornex

@@ -21,6 +21,17 @@ bool SortedFronts::SameAsLast(const std::vector<Soldier*>& soldiers) const {
     return true;
 }
 
+bool SortedFronts::StillSorted(const std::vector<Soldier*>& sorted) const {
+    if (!comparable || order.size() != sorted.size()) return false;
+    float a = sorted.empty() ? 0 : sorted[0]->FrontX();
+    for (std::size_t k = 1; k < sorted.size(); ++k) {
+        const float b = sorted[k]->FrontX();
+        if (tiedUp[k] ? !(a == b) : !(a < b)) return false;
+        a = b;
+    }
+    return true;
+}
+
 void SortedFronts::Sort(std::vector<Soldier*>& soldiers) {
     const std::size_t n = soldiers.size();
     reused = false;

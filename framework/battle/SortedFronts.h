@@ -21,6 +21,9 @@ public:
     void Sort(std::vector<Soldier*>& soldiers);
     // Whether the last Sort reused the order it kept.
     bool Reused() const { return reused; }
+    // Whether the list the last Sort left, unchanged since, would come out of a Sort of the
+    // same input as it stands: every pair of its fronts compares as it did then.
+    bool StillSorted(const std::vector<Soldier*>& sorted) const;
 
 private:
     bool SameAsLast(const std::vector<Soldier*>& soldiers) const;

@@ -490,7 +490,7 @@ void BattleSoldier::HandleHitAttackEvent(engine::TrackEntry& entry, const engine
         NonAttackRange() <= 0
             ? Vornex::AttackData::CreateForFrontAttack(*this, AttackPower(), AttackCount())
             : Vornex::AttackData::CreateForRangeAttack(*this, AttackPower(), AttackCount());
-    AddAttackData(attack, {std::to_string(id), ExSkillType::Name(skillType)});
+    AddAttackData(std::move(attack), {std::to_string(id), ExSkillType::Name(skillType)});
     int effectType = masterCharacter ? static_cast<int>(masterCharacter->AttackEffectTypeId()) : 0;
     if (isSkill) {
         const std::int64_t skillId =

@@ -204,6 +204,35 @@ TEST_F(SoldierControllerTest, TheBaseSnapHoldsAttackersAtNinetyNineHundredthsOfT
     }
 }
 
+// A step over the same registry keeps last step's list while its fronts compare as before;
+// every other step must give what a fresh merge and sort give.
+TEST_F(SoldierControllerTest, TheCachedTargetListFollowsFrontsThatMoveBetweenSteps) {
+    auto* hero = Add(MakeSoldier("hero", -5, true));
+    hero->SetAttackRange(0.5f);  // finds nobody, so it walks and nobody strikes
+    std::vector<CountingSoldier*> foes;
+    for (float x : {1.0f, 2.0f, 3.0f, 3.0f})
+        foes.push_back(Enemy("e" + std::to_string(foes.size()), x));
+    for (auto* f : foes) f->SetAttackRange(0.1f);
+    manager->StartBattle();
+    // Each move happens between steps, as the game's knock-backs and base snaps do.
+    const std::vector<std::pair<int, float>> moves = {{-1, 0},   {-1, 0},   {0, 2.5f}, {-1, 0},
+                                                      {3, 2.0f}, {1, 2.5f}, {2, 0.5f}, {-1, 0}};
+    for (const auto& [who, x] : moves) {
+        if (who >= 0) foes[static_cast<std::size_t>(who)]->SetCachedLocalPosition({x, 0, 0});
+        manager->UpdateBattle(0);
+        const auto* cached = controller.CachedTargets(hero->TargetSoldierTagsString());
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(Names(*cached), Names(controller.MergeTaggedSoldiers(hero->TargetSoldierTags())))
+            << "after moving e" << who << " to " << x;
+    }
+    // A soldier destroyed with nothing else changed leaves the list at the next step.
+    DestroyImmediate(foes[1]->GetNode());
+    manager->UpdateBattle(0);
+    EXPECT_EQ(Names(*controller.CachedTargets(hero->TargetSoldierTagsString())),
+              Names(controller.MergeTaggedSoldiers(hero->TargetSoldierTags())));
+    EXPECT_EQ(controller.CachedTargets(hero->TargetSoldierTagsString())->size(), 3u);
+}
+
 TEST_F(SoldierControllerTest, AttacksHitFrontFirstUpToTheirCount) {
     auto* hero = Add(MakeSoldier("hero", 0, true));
     auto* a = Enemy("a", 1);
