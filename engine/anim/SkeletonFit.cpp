@@ -16,7 +16,8 @@ std::optional<Rect> PictureBounds(const Skeleton& skeleton, const PictureSize& s
         const std::optional<Vector2> pixels = size(attachment->region);
         if (!pixels) continue;
         const float hw = pixels->x / 2, hh = pixels->y / 2;
-        for (Vector2 corner : {Vector2{-hw, hh}, Vector2{hw, hh}, Vector2{hw, -hh}, Vector2{-hw, -hh}}) {
+        for (Vector2 corner :
+             {Vector2{-hw, hh}, Vector2{hw, hh}, Vector2{hw, -hh}, Vector2{-hw, -hh}}) {
             const Vector2 at = slot.GetBone().LocalToWorld(corner);
             lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
             hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
@@ -27,15 +28,14 @@ std::optional<Rect> PictureBounds(const Skeleton& skeleton, const PictureSize& s
 }
 
 SkeletonFit FitInto(const Rect& bounds, const Rect& frame, float margin) {
-    if (bounds.width <= 0 || bounds.height <= 0 || frame.width <= 0 || frame.height <= 0)
-        return {};
+    if (bounds.width <= 0 || bounds.height <= 0 || frame.width <= 0 || frame.height <= 0) return {};
     const float inset = std::clamp(margin, 0.0f, 0.45f);
     const float width = frame.width * (1 - 2 * inset), height = frame.height * (1 - 2 * inset);
     const float scale = std::min(width / bounds.width, height / bounds.height);
     const Vector2 centre = bounds.center();
     return {scale,
-            {frame.center().x - centre.x * scale, frame.yMin() + frame.height * inset -
-                                                      bounds.yMin() * scale}};
+            {frame.center().x - centre.x * scale,
+             frame.yMin() + frame.height * inset - bounds.yMin() * scale}};
 }
 
 }  // namespace engine
