@@ -30,6 +30,12 @@ bool Flag(const std::string& key, const JsonValue& value) {
     return value.AsBool();
 }
 
+float Number(const std::string& key, const JsonValue& value) {
+    if (!value.IsDouble() && !value.IsInteger())
+        throw std::runtime_error("\"" + key + "\" must be a number");
+    return static_cast<float>(value.AsDouble());
+}
+
 [[noreturn]] void Unknown(const std::string& key) {
     throw std::runtime_error("unknown property \"" + key + "\"");
 }
@@ -57,6 +63,10 @@ void RegisterSkeletonLayoutProperties() {
                 c.startingAnimation = Text(key, value);
             else if (key == "startingLoop")
                 c.startingLoop = Flag(key, value);
+            else if (key == "fitToFrame")
+                c.fitToFrame = Flag(key, value);
+            else if (key == "fitMargin")
+                c.fitMargin = Number(key, value);
             else
                 Unknown(key);
         }

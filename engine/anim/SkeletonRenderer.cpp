@@ -103,6 +103,8 @@ SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& other)
       startingAnimation(other.startingAnimation),
       startingLoop(other.startingLoop),
       color(other.color),
+      fitToFrame(other.fitToFrame),
+      fitMargin(other.fitMargin),
       data_(other.data_) {}
 
 void SkeletonGraphic::Awake() {

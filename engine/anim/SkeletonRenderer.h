@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonFit.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -114,6 +115,21 @@ public:
     std::string startingAnimation;
     bool startingLoop = true;
     Color color = Color::White();
+    // Drawn to fill the node's rectangle (less the margin, a fraction of it on each side)
+    // rather than a skeleton unit to a canvas unit: the figure's size is the layout's frame.
+    bool fitToFrame = false;
+    float fitMargin = 0.04f;
+    // The placement the renderer worked out for the data and the frame; it keeps it while
+    // both stay, so the figure does not swell and shrink with its motions.
+    std::optional<SkeletonFit> FitFor(const Rect& frame) const {
+        if (fitData_ != data_.get() || !(fitFrame_ == frame)) return std::nullopt;
+        return fit_;
+    }
+    void KeepFit(const Rect& frame, SkeletonFit fit) const {
+        fitData_ = data_.get();
+        fitFrame_ = frame;
+        fit_ = fit;
+    }
     // Counts material rebuild requests; the renderer rebuilds once per frame.
     void SetMaterialDirty() { ++materialDirtyCount_; }
     int MaterialDirtyCount() const { return materialDirtyCount_; }
@@ -131,6 +147,9 @@ private:
     mutable std::optional<AnimationState> state_;  // in place, as in SkeletonAnimation
     int materialDirtyCount_ = 0;
     bool rebuildPending_ = false;
+    mutable const SkeletonData* fitData_ = nullptr;
+    mutable Rect fitFrame_;
+    mutable std::optional<SkeletonFit> fit_;
 };
 
 }  // namespace engine

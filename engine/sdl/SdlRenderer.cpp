@@ -1168,7 +1168,8 @@ void SdlRenderer::FindCovered() {
 void SdlRenderer::DrawSkeleton(const DrawItem& item) {
     Skeleton* skeleton = nullptr;
     Color tint = Color::White();
-    if (auto* graphic = dynamic_cast<SkeletonGraphic*>(item.renderer)) {
+    SkeletonGraphic* graphic = dynamic_cast<SkeletonGraphic*>(item.renderer);
+    if (graphic) {
         skeleton = graphic->GetSkeleton();
         tint = graphic->color;
     } else if (auto* renderer = dynamic_cast<SkeletonRenderer*>(item.renderer)) {
@@ -1179,6 +1180,25 @@ void SdlRenderer::DrawSkeleton(const DrawItem& item) {
     skeleton->UpdateWorldTransform();
     SetClip(item.clip);
     auto& sprites = frameRuntime_->Service<SpriteLibrary>();
+    SkeletonFit fit;
+    if (const RectTransform* frame = graphic && graphic->fitToFrame
+                                         ? graphic->GetNode()->GetComponent<RectTransform>()
+                                         : nullptr) {
+        const Rect rect = frame->GetRect();
+        if (auto kept = graphic->FitFor(rect)) {
+            fit = *kept;
+        } else {
+            auto size = [&sprites](const std::string& region) -> std::optional<Vector2> {
+                auto picture = sprites.Find(region);
+                if (!picture) return std::nullopt;
+                return Vector2{static_cast<float>(picture->Width()),
+                               static_cast<float>(picture->Height())};
+            };
+            if (auto bounds = PictureBounds(*skeleton, size))
+                fit = FitInto(*bounds, rect, graphic->fitMargin);
+            graphic->KeepFit(rect, fit);
+        }
+    }
     // Slots in order, later ones on top; each region's picture centred on its bone, a skeleton
     // unit to a pixel of the picture, turned and scaled with the bone.
     for (const auto& slot : skeleton->Slots()) {
@@ -1197,7 +1217,7 @@ void SdlRenderer::DrawSkeleton(const DrawItem& item) {
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         SDL_Vertex quad[4];
         for (int i = 0; i < 4; ++i) {
-            Vector2 at = bone.LocalToWorld(corners[i]);
+            Vector2 at = fit.Apply(bone.LocalToWorld(corners[i]));
             Vector2 sp = CanvasDrawList::ToScreen(item, {at.x, at.y, 0});
             quad[i] = {SDL_FPoint{sp.x, height_ - sp.y}, color,
                        texture ? uv[i] : SDL_FPoint{glyphs_->WhiteU(), glyphs_->WhiteV()}};

@@ -10,10 +10,10 @@
 #include "framework/screens/LevelData.h"
 #include "framework/screens/LevelManager.h"
 #include "game/cafe/CafeSalesTime.h"
+#include "game/cafe/result/CafeHeader.h"
 #include "game/data/local/LocalUserSettingReository.h"
 #include "game/data/master/MasterCafeStaffRepository.h"
 #include "game/data/user/UserBasicInfoRepository.h"
-#include "game/shell/ui/presenter/CommonHeaderSwitch.h"
 #include "game/shell/ui/presenter/LevelConfigFor.h"
 #include "game/sound/SoundManager.h"
 
@@ -23,20 +23,6 @@ namespace {
 
 void Play(SoundNameEnum sound) {
     SoundManager::Play(SoundNameEnumExtensions::ClipName(sound));
-}
-
-CommonHeaderSwitch* Header() {
-    Vornex::LevelData* common = Vornex::LevelManager::CommonLevel();
-    return common ? common->FindPresenter<CommonHeaderSwitch>() : nullptr;
-}
-
-void FadeHeader(bool in) {
-    if (CommonHeaderSwitch* header = Header()) {
-        if (in)
-            header->PlayHeaderAndBackFadeIn(CafeSalesPresenter::kHeaderFadeSeconds);
-        else
-            header->PlayHeaderAndBackFadeOut(CafeSalesPresenter::kHeaderFadeSeconds);
-    }
 }
 
 bool Is(const std::string& name, LevelState state) {
@@ -105,7 +91,7 @@ engine::Task CafeSalesPresenter::ViewWillActive() {
 engine::Task CafeSalesPresenter::ViewWillAppear() {
     SetFieldsFromSceneNodes();
     if (JustStarted()) {
-        FadeHeader(false);
+        header_.FadeOut();
         return {};
     }
     if (route_.IsRunning()) route_.Stop();
@@ -128,6 +114,11 @@ engine::Task CafeSalesPresenter::Route(Self self) {
         co_return;
     }
     co_await Vornex::LevelManager::PushSubLevelAsCoroutine(config, false);
+}
+
+engine::Task CafeSalesPresenter::ViewWillUnload() {
+    header_.Restore();
+    return {};
 }
 
 engine::Task CafeSalesPresenter::ViewDidDisplay() {
@@ -179,7 +170,7 @@ engine::Task CafeSalesPresenter::PlayBusGoAnimation(Self self) {
     co_await engine::WaitForSeconds(kAfterBusSeconds);
     if (!self) co_return;
     self->BusGone();
-    FadeHeader(true);
+    self->header_.FadeIn();
     co_await StackSettled();
     if (!self) co_return;
     co_await Vornex::LevelManager::PushSubLevelAsCoroutine(
@@ -201,12 +192,12 @@ engine::Task CafeSalesPresenter::OpenChoice(Self self) {
     co_await self->OnAnimationClickAsCoroutine(button);
     if (!self || !IsTapTarget(button)) co_return;
     Play(SoundNameEnum::SeOk001);
-    FadeHeader(false);
+    self->header_.FadeOut();
     if (auto* bg = self->bgAnimator.Get()) bg->Play("Bg_Select", 0, 0);
     self->ShowDressUp(false);
     co_await WaitState(self->bgAnimator);
     if (!self) co_return;
-    FadeHeader(true);
+    self->header_.FadeIn();
     co_await Vornex::LevelManager::PushSubLevelAsCoroutine(
         LevelConfigFor(LevelState::CafeSalesSelectCategory), true);
 }
@@ -242,12 +233,12 @@ engine::Task CafeSalesPresenter::Back(Self self) {
     if (Is(current, LevelState::CafeSalesSelectCategory)) {
         co_await Vornex::LevelManager::PopSubLevelAsCoroutine();
         if (!self) co_return;
-        FadeHeader(false);
+        self->header_.FadeOut();
         if (auto* bg = self->bgAnimator.Get()) bg->Play("Bg_UnSelect", 0, 0);
         self->ShowDressUp(true);
         co_await WaitState(self->bgAnimator);
         if (!self) co_return;
-        FadeHeader(true);
+        self->header_.FadeIn();
         co_return;
     }
     // The sales top itself and whatever lies over it (the working screen, the start pop-up,

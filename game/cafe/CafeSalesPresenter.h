@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
+#include "game/cafe/result/CafeHeader.h"
 #include "game/shell/ui/presenter/IBackButtonHandler.h"
 #include "game/shell/ui/presenter/TarvikPresenter.h"
 #include "game/shell/ui/views/GageController.h"
@@ -20,7 +21,6 @@ namespace Tarvik {
 class CafeSalesPresenter : public TarvikPresenter, public IBackButtonHandler {
     ENGINE_COMPONENT(CafeSalesPresenter)
 public:
-    static constexpr float kHeaderFadeSeconds = 0.5f;
     static constexpr double kAfterBusSeconds = 0.1;
     // The nine departure voices, one drawn at random.
     static constexpr SoundNameEnum kBusVoices[9] = {
@@ -43,6 +43,7 @@ public:
     engine::Task ViewWillActive() override;
     engine::Task ViewWillAppear() override;
     engine::Task ViewDidDisplay() override;
+    engine::Task ViewWillUnload() override;
     engine::Task OnClickBackButton() override;
     // The back button's step for the screens over the sales top, taken by the sales top in
     // the scene (nothing without one).
@@ -76,6 +77,7 @@ private:
     void BusGone();
     engine::TaskHandle bus_;
     engine::TaskHandle route_;
+    CafeHeader header_;
 };
 
 // The sales top's own screens over it: a screen in front serves the common back button, and

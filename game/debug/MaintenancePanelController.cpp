@@ -1,5 +1,6 @@
 #include "game/debug/MaintenancePanelController.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/assets/LayoutAsset.h"
@@ -170,6 +171,8 @@ void MaintenancePanelController::Update() {
     if (engine::Image* picture = eye.Get(); picture && imageList.size() >= 2)
         picture->SetSprite(imageList[visible ? 0 : 1]);
     if (!visible) return;
+    if (Vornex::BattleManager* m = battleManager.Get())
+        ElapsedTime = static_cast<int>(std::floor(m->GetTimeKeeper().ElapsedTime()));
     if (time) time->SetText("時 間：" + std::to_string(ElapsedTime) + " 秒");
     if (distance) distance->SetText("距 離：" + std::to_string(StageDistance));
     if (spirit) spirit->SetText("神力増：" + std::to_string(SpiritAdd) + " /sec");

@@ -46,6 +46,8 @@ public:
     engine::Ref<DebugToggle> debugToggle, commentToggle, appearToggle, spiritToggle, skillToggle,
         costToggle, playerNoAttackToggle, enemyNoAttackToggle, playerGateNoDamageToggle,
         enemyGateNoDamageToggle;
+    // Whole seconds of the battle clock, read each frame the panel is open (a battle in the
+    // scene); the layout's value otherwise.
     int ElapsedTime = 0;
     int StageDistance = 0;
     int SpiritAdd = 0;

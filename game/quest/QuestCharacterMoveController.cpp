@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "framework/ext/ExSceneNode.h"
 #include "game/data/master/MasterChapterRepository.h"
 #include "game/data/master/MasterStageMapRepository.h"
@@ -24,16 +25,42 @@ void QuestCharacterMoveController::Initialize(std::int64_t chapterId) {
     if (chapterId == 0) return;
     targetCoordinatePointList.clear();
     backgroundTypeList.clear();
-    auto stages = MasterStageRepository::FindAllByChapterId(chapterId);
-    if (!stages) return;
-    for (const auto& stage : *stages) {
-        if (!stage) continue;
-        auto point = MasterStageMapRepository::FindById(stage->PointId());
-        targetCoordinatePointList.push_back(
-            point ? engine::Vector3{static_cast<float>(point->XPoint()),
-                                    static_cast<float>(point->YPoint()), 0}
-                  : engine::Vector3{});
-        backgroundTypeList.push_back(point ? point->BgID() : 1);
+    std::vector<std::string> placeNames;
+    if (auto stages = MasterStageRepository::FindAllByChapterId(chapterId)) {
+        for (const auto& stage : *stages) {
+            if (!stage) continue;
+            auto point = MasterStageMapRepository::FindById(stage->PointId());
+            targetCoordinatePointList.push_back(
+                point ? engine::Vector3{static_cast<float>(point->XPoint()),
+                                        static_cast<float>(point->YPoint()), 0}
+                      : engine::Vector3{});
+            backgroundTypeList.push_back(point ? point->BgID() : 1);
+            placeNames.push_back(point ? point->PlaceName().value_or("") : "");
+        }
+    }
+    PlaceStagePoints(placeNames);
+}
+
+void QuestCharacterMoveController::PlaceStagePoints(const std::vector<std::string>& placeNames) {
+    for (auto& shown : stagePoints)
+        if (shown) engine::Destroy(shown.Get());
+    stagePoints.clear();
+    engine::Node* root = stagePointRoot ? stagePointRoot->GetNode() : nullptr;
+    if (!root || !stagePoint) return;
+    stagePoint->SetActive(false);
+    for (std::size_t i = 0; i < targetCoordinatePointList.size(); ++i) {
+        engine::Node* copy = engine::Instantiate(stagePoint.Get(), root);
+        copy->SetName("stage_point_" + std::to_string(i + 1));
+        // Under the figure's feet when it stands on the stage (the figure is centred on it).
+        const engine::Vector3 at = targetCoordinatePointList[i];
+        if (auto* rect = copy->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({at.x, at.y + kStagePointLift});
+        for (engine::Text* label : copy->GetComponentsInChildren<engine::Text>(true)) {
+            if (label->GetNode()->Name() == "number_text") label->SetText(std::to_string(i + 1));
+            if (label->GetNode()->Name() == "place_name_text") label->SetText(placeNames[i]);
+        }
+        copy->SetActive(true);
+        stagePoints.emplace_back(copy);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Tween.h"
@@ -28,6 +29,9 @@ public:
     // The figure's motions: walking to a stage, standing on it.
     static constexpr const char* kWalkAnimation = "move";
     static constexpr const char* kStandAnimation = "wait";
+    // A stage point lies this far below the stage's map point, just under the feet of the
+    // figure standing there (the figure is centred on the point).
+    static constexpr float kStagePointLift = -68;
 
     engine::Ref<engine::RectTransform> movableCharacterObjectRT;
     engine::Ref<engine::RectTransform> backgroundRectTransform;
@@ -40,6 +44,10 @@ public:
     engine::Ref<engine::Node> backGroundObject1;
     engine::Ref<engine::Node> backGroundObject2;
     engine::Ref<engine::Node> backGroundObject3;
+    // The chapter's stage points on the map, one copy of the hidden template per stage
+    // (numbered in the chapter's order, with its place's name), laid under the figure.
+    engine::Ref<engine::RectTransform> stagePointRoot;
+    engine::Ref<engine::Node> stagePoint;
 
     void Bind();
     // Chapter 0 shows the default figure only; another chapter its mini character and the
@@ -56,18 +64,24 @@ public:
         return targetCoordinatePointList;
     }
     const std::vector<int>& BackgroundTypeList() const { return backgroundTypeList; }
+    // The stage points shown now, in the chapter's stage order.
+    const std::vector<engine::Ref<engine::Node>>& StagePoints() const { return stagePoints; }
     int CurrentMapType() const { return currentMapType; }
 
     VORNEX_BIND_FIELDS(QuestCharacterMoveController, movableCharacterObjectRT,
                        backgroundRectTransform, cameraCenterRectTransform, skeletonGraphicPlayer,
-                       characterImage, backGroundObject1, backGroundObject2, backGroundObject3)
+                       characterImage, backGroundObject1, backGroundObject2, backGroundObject3,
+                       stagePointRoot, stagePoint)
+    VORNEX_OPTIONAL_FIELDS(QuestCharacterMoveController, stagePointRoot, stagePoint)
 
 private:
     void ShowBackgroundSet(int type);
+    void PlaceStagePoints(const std::vector<std::string>& placeNames);
     void PlayFigure(const char* animation);
 
     std::vector<engine::Vector3> targetCoordinatePointList;
     std::vector<int> backgroundTypeList;
+    std::vector<engine::Ref<engine::Node>> stagePoints;
     std::vector<std::shared_ptr<engine::Tween>> currentPlayTweenAnim;
     std::shared_ptr<engine::Tween> currentMapChangeTweenAnim;
     int currentMapType = 1;

@@ -15,11 +15,17 @@ CommonHeaderSwitch* Header() {
 }  // namespace
 
 void CafeHeader::FadeOut(float seconds) {
+    fadedOut_ = true;
     if (CommonHeaderSwitch* header = Header()) header->PlayHeaderAndBackFadeOut(seconds);
 }
 
 void CafeHeader::FadeIn(float seconds) {
+    fadedOut_ = false;
     if (CommonHeaderSwitch* header = Header()) header->PlayHeaderAndBackFadeIn(seconds);
+}
+
+void CafeHeader::Restore() {
+    if (fadedOut_) FadeIn();
 }
 
 }  // namespace Tarvik

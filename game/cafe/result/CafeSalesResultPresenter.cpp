@@ -108,7 +108,7 @@ engine::Task CafeSalesResultPresenter::ViewDidLoad() {
     if (textNode) SetActive(textNode.Get(), false);
     const bool watched = LocalUserSettingReository::Current().DidWatchCompletedAnimation();
     SetActive(compleatSalesButton.Get(), watched);
-    if (!watched) CafeHeader::FadeOut();
+    if (!watched) header_.FadeOut();
     placeId_ = user ? user->SalesPlaceId() : 0;
     if (engine::Text* label = reportOverview.Get()) label->SetText(OverviewText(placeId_));
     return {};
@@ -124,6 +124,11 @@ engine::Task CafeSalesResultPresenter::ViewWillAppear() {
 engine::Task CafeSalesResultPresenter::ViewDidDisplay() {
     if (LocalUserSettingReository::Current().DidWatchCompletedAnimation()) return {};
     return PlayBusBackAnimation(Self(this));
+}
+
+engine::Task CafeSalesResultPresenter::ViewWillUnload() {
+    header_.Restore();
+    return {};
 }
 
 engine::Task CafeSalesResultPresenter::WaitForState(engine::Animator* animator) {
@@ -148,7 +153,7 @@ engine::Task CafeSalesResultPresenter::PlayBusBackAnimation(Self self) {
     co_await engine::WaitForSeconds(0.1);
     if (!self) co_return;
     SetActive(self->compleatSalesButton.Get(), true);
-    CafeHeader::FadeIn();
+    self->header_.FadeIn();
 }
 
 engine::Task CafeSalesResultPresenter::WaitForClickOfCompleteSalesButton() {
@@ -176,7 +181,7 @@ engine::Task CafeSalesResultPresenter::CompleteSales(Self self) {
 
 engine::Task CafeSalesResultPresenter::OnSuccessSalesResultApi(Self self,
                                                                std::shared_ptr<ApiCallWait> call) {
-    CafeHeader::FadeOut();
+    self->header_.FadeOut();
     self->itemIdList_.clear();
     self->newScenarioList_.clear();
     std::shared_ptr<HttpResponse> reply = call ? call->Result() : nullptr;
@@ -351,7 +356,7 @@ engine::Task CafeSalesResultPresenter::GetReward(Self self) {
         // The window is gone with its close: its button takes no second tap.
         window->GetNode()->SetActive(false);
     }
-    CafeHeader::FadeOut();
+    self->header_.FadeOut();
     std::vector<GetItemData> rows =
         MasterCafeStaffSalesRewardRepository::CreateGetItemDataList(self->rewardIdListString_);
     const engine::Image* icon = self->idolIcon.Get();
@@ -428,7 +433,7 @@ engine::Task CafeSalesResultPresenter::AddIdleExperience(Self self) {
             GaugeFraction(user->SalesLevel(), user->SalesExperience()));
     co_await engine::WaitForSeconds(0.5);
     if (!self) co_return;
-    CafeHeader::FadeIn();
+    self->header_.FadeIn();
     Vornex::LevelManager::ReplaceLevel(LevelConfigFor(LevelState::CafeSalesTop), true);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/PresenterFields.h"
 #include "game/api/ApiCallWait.h"
+#include "game/cafe/result/CafeHeader.h"
 #include "game/cafe/result/CafeSalesReport.h"
 #include "game/cafe/result/CafeSalesResultReportNodePresenter.h"
 #include "game/shell/ui/presenter/TarvikPresenter.h"
@@ -53,6 +54,7 @@ public:
     engine::Task ViewDidLoad() override;
     engine::Task ViewWillAppear() override;
     engine::Task ViewDidDisplay() override;
+    engine::Task ViewWillUnload() override;
 
     engine::Task WaitForClickOfCompleteSalesButton();
     engine::Task WaitForClickOfGetRewardButton();
@@ -81,6 +83,7 @@ public:
 
 private:
     using Self = engine::Ref<CafeSalesResultPresenter>;
+    CafeHeader header_;
     static engine::Task PlayBusBackAnimation(Self self);
     static engine::Task CompleteSales(Self self);
     static engine::Task OnSuccessSalesResultApi(Self self, std::shared_ptr<ApiCallWait> call);

@@ -93,4 +93,31 @@ TEST_F(SdlSkeletonTest, CanvasFigureTakesItsColourAndTheGroupsAlpha) {
     EXPECT_TRUE(Near(Pixel(95, 50), kBlack));
 }
 
+// Fitted to its frame, the figure is as large as the frame allows, on the frame's bottom and
+// centred across; a later motion moves it at that scale rather than fitting it again.
+TEST_F(SdlSkeletonTest, AFigureFittedToItsFrameFillsIt) {
+    engine::Node* canvas = MakeCanvas("Canvas");
+    // The figure spans 25 x 20 units (body x -10..10, hand x 5..15, y -10..10): four pixels a
+    // unit fill the 100 x 80 frame at x 20..120, y 10..90, the root at (60, 50).
+    engine::Node* n = Place(canvas, "Frame", 20, 10, 100, 80);
+    auto* figure = n->AddComponent<engine::SkeletonGraphic>();
+    figure->fitToFrame = true;
+    figure->fitMargin = 0;
+    figure->SetSkeletonDataAsset(data);
+    figure->Initialize(true);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(23, 50), kRed));    // the body's left end on the frame's edge
+    EXPECT_TRUE(Near(Pixel(17, 50), kBlack));  // and nothing past it
+    EXPECT_TRUE(Near(Pixel(117, 87), kBlue));  // the hand's top on the frame's top right
+    EXPECT_TRUE(Near(Pixel(117, 93), kBlack));
+    EXPECT_TRUE(Near(Pixel(50, 75), kBlack));  // above the body, left of the hand
+
+    // The root five units on: twenty pixels, at the same scale.
+    figure->GetSkeleton()->FindBone("root")->SetX(5);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(37, 50), kBlack));
+    EXPECT_TRUE(Near(Pixel(43, 50), kRed));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/cafe/result/CafeSalesLevelupPopupPresenter.h"
 #include "game/cafe/result/CafeSalesResultPresenter.h"
+#include "game/shell/levels/common/CommonPresenter.h"
 #include "game/shell/ui/dialogs/CommonGetItemPopPresenter.h"
 #include "tests/game/cafe/CafeResultFixture.h"
 
@@ -110,6 +111,39 @@ TEST_F(CafeSalesResultTest, AnOutingEndsThroughTheResult) {
     EXPECT_TRUE(OnScreen("CafeSalesTop"));
     EXPECT_EQ(ServerAccountInt("salesLevel"), 2);
     EXPECT_EQ(ServerAccountInt("salesExperience"), 80);
+}
+
+// The header fades out for the bus's return; a stack reset in the middle of it must not leave
+// the header faded (and deaf to taps) on Home and on the café's next visit, which plays no
+// return and so never fades it in itself.
+TEST_F(CafeSalesResultTest, AResetDuringTheBusReturnGivesTheHeaderBack) {
+    auto header = [] {
+        Vornex::LevelData* common = Vornex::LevelManager::CommonLevel();
+        auto* presenter = common ? common->FindPresenter<Tarvik::CommonPresenter>() : nullptr;
+        return presenter ? presenter->canvasGroup.Get() : nullptr;
+    };
+    engine::TaskHandle made = Vornex::LevelManager::Get().StartCoroutine(
+        Vornex::LevelManager::CreateCommonLevel(Tarvik::LevelConfigFor(LevelState::Common)));
+    ASSERT_TRUE(client->RunUntil([&] { return made.IsDone(); }, 2000));
+    ASSERT_NE(header(), nullptr);
+    Tarvik::LocalUserSettingReository::UpdateWatchCompletedAnimation(false);
+    Open(LevelState::CafeSalesResult);
+    ASSERT_TRUE(OnScreen("CafeSalesResult"));
+    client->StepFrames(40);
+    ASSERT_LT(header()->Alpha(), 0.1f) << "faded out while the bus comes back";
+    ASSERT_FALSE(Shown(Result()->compleatSalesButton.Get())) << "still coming back";
+
+    Vornex::LevelManager::ResetLevel(Tarvik::LevelConfigFor(LevelState::Home), false);
+    ASSERT_TRUE(OnScreen("Home"));
+    client->StepFrames(40);
+    EXPECT_FLOAT_EQ(header()->Alpha(), 1);
+    EXPECT_TRUE(header()->BlocksRaycasts());
+
+    Open(LevelState::CafeSalesResult);
+    ASSERT_TRUE(OnScreen("CafeSalesResult"));
+    client->StepFrames(40);
+    EXPECT_FLOAT_EQ(header()->Alpha(), 1);
+    EXPECT_TRUE(header()->BlocksRaycasts());
 }
 
 TEST_F(CafeSalesResultTest, ASecondVisitFromTheCafeTopFindsTheBusParked) {

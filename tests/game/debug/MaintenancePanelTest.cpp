@@ -81,7 +81,10 @@ TEST_F(Maintenance, ThePanelSlidesFourHundredEightyUnitsAndShowsTheLiveCounts) {
     EXPECT_NEAR(rect->AnchoredPosition().y, closed + 480, 0.5f);
     EXPECT_EQ(panel->unitCount->GetText(), "出現数 味方：" + std::to_string(Count("Player")) +
                                                " 敵：" + std::to_string(Count("Enemy")));
-    EXPECT_EQ(panel->time->GetText(), "時 間：0 秒");
+    // The battle clock in whole seconds, seconds into the battle by now.
+    const int seconds = static_cast<int>(Manager().GetTimeKeeper().ElapsedTime());
+    EXPECT_GE(seconds, 3);
+    EXPECT_EQ(panel->time->GetText(), "時 間：" + std::to_string(seconds) + " 秒");
     EXPECT_EQ(panel->spirit->GetText(), "神力増：0 /sec");
 
     // Comments only while their switch is on.

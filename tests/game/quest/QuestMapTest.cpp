@@ -10,6 +10,8 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/local/LocalUserEntity.h"
 #include "game/quest/QuestCharacterMoveController.h"
 #include "game/quest/QuestMapCharacterMoveTrigger.h"
@@ -119,6 +121,47 @@ TEST_F(QuestMap, ANewSetOpensTheListForwardAndTheWayBackOpensItBackward) {
     ASSERT_TRUE(AwaitMapAt(points[1], 1));
     EXPECT_EQ(Facing(), 1.0f) << "102 stands right of 101: the map scrolls left";
     EXPECT_EQ(Animator().PlayedStates().size(), 2u);
+}
+
+// Each stage of the chapter stands on the map as a numbered point with its place's name, where
+// the figure's feet come to rest; setting the chapter up again lays them anew, not twice.
+TEST_F(QuestMap, TheChaptersStagesStandOnTheMapAsNumberedPoints) {
+    OpenThreeStageChapter(false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto shownPoints = [&] {
+        std::vector<engine::Node*> shown;
+        engine::Node* root = Mover().stagePointRoot->GetNode();
+        for (std::size_t i = 0; i < root->ChildCount(); ++i)
+            if (root->GetChild(i)->ActiveSelf()) shown.push_back(root->GetChild(i));
+        return shown;
+    };
+    auto label = [](engine::Node* point, const char* name) {
+        for (engine::Text* text : point->GetComponentsInChildren<engine::Text>(true))
+            if (text->GetNode()->Name() == name) return text->GetText();
+        return std::string("(none)");
+    };
+    const auto& points = Mover().TargetCoordinatePointList();
+    ASSERT_EQ(points.size(), 3u);
+    auto shown = shownPoints();
+    ASSERT_EQ(shown.size(), 3u);
+    // Chapter 1001 holds 101, 102 and 103, on the map rows 1, 2 and 3.
+    const std::vector<std::string> places{"森の入口", "小川", "古い橋"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const engine::Vector2 at =
+            shown[i]->GetComponent<engine::RectTransform>()->AnchoredPosition();
+        EXPECT_TRUE(Near(at.x, points[i].x)) << i;
+        EXPECT_TRUE(Near(at.y, points[i].y + Tarvik::QuestCharacterMoveController::kStagePointLift))
+            << i;
+        EXPECT_EQ(label(shown[i], "number_text"), std::to_string(i + 1));
+        EXPECT_EQ(label(shown[i], "place_name_text"), places[i]);
+    }
+    // Laid under the walking figure.
+    EXPECT_LT(Mover().stagePointRoot->GetNode()->GetSiblingIndex(),
+              Mover().movableCharacterObjectRT->GetNode()->Parent()->GetSiblingIndex());
+
+    Mover().Initialize(1001);
+    client->StepFrames(1);
+    EXPECT_EQ(shownPoints().size(), 3u);
 }
 
 TEST_F(QuestMap, WithoutAnAnimatorTheSetsStillSwitch) {
