@@ -121,13 +121,16 @@ TEST_F(CafeSalesTop, BackStepsFromThePlacesToTheKindsToTheTopToTheCafe) {
     TapButton(kinds->categoryButton01.Get());
     ASSERT_TRUE(OnScreen("CafeSalesSelectPlace"));
 
-    Back();
+    // Tapped as a player taps it, once the list has come in: the choices' shade leaves the
+    // header's back button free.
+    client->StepFrames(120);
+    TapBack();
     EXPECT_EQ(client->CurrentScreen(), "CafeSalesSelectCategory");
-    Back();
+    TapBack();
     EXPECT_EQ(client->CurrentScreen(), "CafeSalesTop");
     EXPECT_TRUE(top->dressUpObject->ActiveSelf());
     EXPECT_TRUE(top->bgAnimator->GetCurrentAnimatorStateInfo(0).IsName("Bg_UnSelect"));
-    Back();
+    TapBack();
     EXPECT_TRUE(OnScreen("Cafe"));
 }
 
