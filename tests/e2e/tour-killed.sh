@@ -4,12 +4,15 @@
 # the next tour on the same data folder picks the route up where the device and the server left
 # it and passes, and the device's tables are then the server's. A kill in the tutorial needs an
 # account still in it: it starts a fresh data folder; a later kill goes on on the folder before.
-# Usage: tests/e2e/tour-killed.sh BUILD_DIR WORK_DIR [KILLS [SEED]]
+# Usage: tests/e2e/tour-killed.sh BUILD_DIR WORK_DIR [KILLS [SEED [FIRST]]]
+# FIRST (1 unless given) is the first of the seeded points to play: runs from different points
+# of one seed play different kills, each on its own folders, side by side.
 set -euo pipefail
 export TARVIK_BUILD_DIR=$1
 work=$2
 kills=${3:-20}
 seed=${4:-74165}
+first=${5:-1}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$work"
 mkdir -p "$work"
@@ -42,7 +45,13 @@ echo "tour-killed: ${#steps[@]} steps: ${steps[*]}"
 
 folder=0
 data=""
-for kill in $(seq 1 "$kills"); do
+# The points before the first drawn and passed over: each point is the same whichever run
+# plays it.
+for ((skipped = 1; skipped < first; ++skipped)); do
+  draw "${#steps[@]}"
+  draw 1250
+done
+for kill in $(seq "$first" $((first + kills - 1))); do
   draw "${#steps[@]}"
   step=${steps[$drawn]}
   # A drawn share of the step's length as the clean tour played it (the same shares every
