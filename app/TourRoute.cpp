@@ -319,6 +319,15 @@ TourStep GachaDraw() {
         },
         6000));
     m.push_back(OnScreen("Gacha"));
+    // A look at the lobby after the draw, as long as its picture needs: however fast the draw
+    // came, the tour pictures the screen it stands on.
+    m.push_back(Until(
+        "a look at the lobby",
+        [](TourContext& context, std::string&) {
+            context.frames = Settled("Gacha", context) ? context.frames + 1 : 0;
+            return context.frames > 120 ? MoveResult::Done : MoveResult::Wait;
+        },
+        600));
     m.push_back(Back());
     m.push_back(OnScreen("Home"));
     return step;
